@@ -1,0 +1,208 @@
+// The open-file routine, the path splitter with the shared token buffer, and the shell open.
+#include "rutinas_internas.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
+#include <cerrno>
+
+#include "errores.h"
+#include "mensajes.h"
+#include "rutas.h"
+
+namespace rutinas {
+
+using plataforma::Botones;
+using plataforma::Estilo;
+
+int num_tokens = 0;
+QVector<QString> tokens(1);
+QVector<int> fin_tokens(1);
+int fin_analisis = 0;
+int pos_analisis = 0;
+QString token_actual;
+
+namespace {
+
+void avisar_error(int numero, const QString& ruta, const QString& accion) {
+    plataforma::mensaje(Estilo::critico, Botones::ok,
+                        QStringLiteral("Se ha producido el siguiente error: ") + QLatin1Char(' ') +
+                            QString::number(numero) + accion + ruta,
+                        QStringLiteral("Atención"));
+}
+
+const QString al_abrir = QStringLiteral(", al intentar abrir el fichero: ");
+
+} // namespace
+
+FicheroTexto::~FicheroTexto() {
+    if (escritura_)
+        escritura_->cancelWriting();
+}
+
+QString FicheroTexto::leer_linea() {
+    return fin() ? QString() : lineas_[siguiente_++];
+}
+
+void FicheroTexto::escribir_linea(const QString& linea) {
+    escribir(linea + QStringLiteral("\r\n"));
+}
+
+void FicheroTexto::escribir(const QString& texto) {
+    const QByteArray bytes = texto.toUtf8();
+    if (escritura_)
+        escritura_->write(bytes);
+    else if (anadido_)
+        anadido_->write(bytes);
+}
+
+bool FicheroTexto::cerrar() {
+    bool ok = true;
+    int numero = 0;
+    errno = 0;
+    if (escritura_) {
+        ok = escritura_->commit();
+        if (!ok)
+            numero = plataforma::numero_error_fichero(*escritura_, ruta_);
+        escritura_.reset();
+    } else if (anadido_) {
+        ok = anadido_->flush() && anadido_->error() == QFileDevice::NoError;
+        if (!ok)
+            numero = plataforma::numero_error_fichero(*anadido_, ruta_);
+        anadido_->close();
+        anadido_.reset();
+    }
+    modo_ = -1;
+    if (!ok)
+        avisar_error(numero, ruta_, QStringLiteral(", al intentar escribir el fichero: "));
+    return ok;
+}
+
+bool abrir_fichero(const QString& carpeta, const QString& nombre, FicheroTexto& numero, int modo) {
+    numero.cerrar();
+    numero.lineas_.clear();
+    numero.siguiente_ = 0;
+    const QString pedida = carpeta + nombre;
+    const QString encontrada = plataforma::buscar_fichero(carpeta, nombre);
+    numero.ruta_ = encontrada.isEmpty() ? pedida : encontrada;
+    errno = 0;
+    int error = 0;
+    switch (modo) {
+    case modo_lectura: {
+        if (encontrada.isEmpty())
+            return false;
+        QFile f(encontrada);
+        if (!f.open(QIODevice::ReadOnly)) {
+            error = plataforma::numero_error_fichero(f, encontrada);
+            break;
+        }
+        const QByteArray datos = f.readAll();
+        if (f.error() != QFileDevice::NoError) {
+            error = plataforma::numero_error_fichero(f, encontrada);
+            break;
+        }
+        numero.lineas_ = plataforma::partir_lineas(plataforma::decodificar(datos, &numero.formato_));
+        numero.modo_ = modo;
+        return true;
+    }
+    case modo_escritura: {
+        auto f = std::make_unique<QSaveFile>(numero.ruta_);
+        // A name with a folder part is written where it points, as the original did.
+        if (!f->open(QIODevice::WriteOnly)) {
+            error = plataforma::numero_error_fichero(*f, numero.ruta_);
+            break;
+        }
+        numero.escritura_ = std::move(f);
+        numero.modo_ = modo;
+        return true;
+    }
+    case modo_anadir: {
+        if (encontrada.isEmpty())
+            return false;
+        auto f = std::make_unique<QFile>(encontrada);
+        if (!f->open(QIODevice::WriteOnly | QIODevice::Append)) {
+            error = plataforma::numero_error_fichero(*f, encontrada);
+            break;
+        }
+        numero.anadido_ = std::move(f);
+        numero.modo_ = modo;
+        return true;
+    }
+    default:
+        error = plataforma::error_nombre_fichero;
+        break;
+    }
+    avisar_error(error, pedida, al_abrir);
+    return false;
+}
+
+QStringList leer_lineas_fichero(const QString& carpeta, const QString& nombre, bool* existe) {
+    FicheroTexto f;
+    const bool ok = abrir_fichero(carpeta, nombre, f, modo_lectura);
+    if (existe)
+        *existe = ok;
+    return ok ? f.lineas() : QStringList();
+}
+
+bool escribir_lineas_fichero(const QString& carpeta, const QString& nombre, const QStringList& lineas) {
+    FicheroTexto f;
+    if (!abrir_fichero(carpeta, nombre, f, modo_escritura))
+        return false;
+    for (const QString& l : lineas)
+        f.escribir_linea(l);
+    return f.cerrar();
+}
+
+void ampliar_tokens(int n) {
+    if (tokens.size() < n + 2) {
+        tokens.resize(n + 2);
+        fin_tokens.resize(n + 2);
+    }
+}
+
+void separar_ruta(const QString& ruta) {
+    const QString s = ruta.trimmed();
+    const QChar sep = plataforma::separador;
+    fin_analisis = s.size() + 1;
+    num_tokens = 0;
+    token_actual.clear();
+    int i = 1; // 1-based position in s
+    auto caracter = [&](int pos) { return pos >= 1 && pos <= s.size() ? s[pos - 1] : QChar(); };
+    while (i <= fin_analisis) {
+        QChar c = caracter(i);
+        if (c == sep) {
+            do {
+                ++i;
+                c = caracter(i);
+            } while (c == sep && i < fin_analisis);
+        } else {
+            do {
+                if (!c.isNull())
+                    token_actual += c;
+                ++i;
+                c = caracter(i);
+            } while (c != sep && i < fin_analisis);
+        }
+        token_actual = token_actual.trimmed();
+        if (!token_actual.isEmpty()) {
+            ++num_tokens;
+            ampliar_tokens(num_tokens);
+            tokens[num_tokens] = token_actual;
+            fin_tokens[num_tokens] = i;
+            ++i;
+        }
+        token_actual.clear();
+    }
+}
+
+bool GShell(const QString& fichero, const QString& operacion, void* propietario) {
+    Q_UNUSED(propietario);
+    if (operacion.compare(QLatin1String("open"), Qt::CaseInsensitive) != 0)
+        return false;
+    const QUrl url = fichero.contains(QLatin1String("://")) ? QUrl(fichero) : QUrl::fromLocalFile(fichero);
+    if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile()))
+        return false;
+    return QDesktopServices::openUrl(url);
+}
+
+} // namespace rutinas

@@ -1,0 +1,84 @@
+// Shared routines of the four programs: the open-file routine and the path splitter with its token buffer.
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QSaveFile>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <memory>
+
+#include "texto.h"
+
+namespace rutinas {
+
+enum ModoFichero : int { modo_lectura = 0, modo_escritura = 1, modo_anadir = 2 };
+
+// An open text file of the kit. Reading: the whole file decoded (UTF-8, else Windows-1252), line by line.
+// Writing: lines end in CR LF; a rewrite goes through a temporary file that replaces the old one on cerrar(),
+// so a failed write loses nothing.
+class FicheroTexto {
+public:
+    FicheroTexto() = default;
+    FicheroTexto(const FicheroTexto&) = delete;
+    FicheroTexto& operator=(const FicheroTexto&) = delete;
+    ~FicheroTexto(); // an unclosed write is discarded, never half-written
+
+    bool abierto() const { return modo_ >= 0; }
+    const QString& ruta() const { return ruta_; }
+
+    // Reading.
+    bool fin() const { return siguiente_ >= lineas_.size(); }
+    QString leer_linea(); // "" past the end
+    const QStringList& lineas() const { return lineas_; }
+    const plataforma::FormatoTexto& formato() const { return formato_; }
+
+    // Writing.
+    void escribir_linea(const QString& linea);
+    void escribir(const QString& texto); // without a line end
+
+    // Ends the use of the file. For a write, commits it: false (with the kit's message) when it failed.
+    bool cerrar();
+
+private:
+    friend bool abrir_fichero(const QString&, const QString&, FicheroTexto&, int);
+    int modo_ = -1;
+    QString ruta_;
+    QStringList lineas_;
+    int siguiente_ = 0;
+    plataforma::FormatoTexto formato_;
+    std::unique_ptr<QSaveFile> escritura_;
+    std::unique_ptr<QFile> anadido_;
+};
+
+// Opens carpeta + nombre (no separator is added) in modo 0 (read), 1 (write, create or truncate) or
+// 2 (append). A missing file in modo 0 or 2 gives false silently; other failures show
+// "Se ha producido el siguiente error:  N, al intentar abrir el fichero: <path>" and give false.
+// The file is found case-insensitively; a name with a folder part never exists.
+bool abrir_fichero(const QString& carpeta, const QString& nombre, FicheroTexto& numero, int modo);
+
+// Whole-file helpers built on abrir_fichero: the lines of a file (empty when missing), and a rewrite.
+QStringList leer_lineas_fichero(const QString& carpeta, const QString& nombre, bool* existe = nullptr);
+bool escribir_lineas_fichero(const QString& carpeta, const QString& nombre, const QStringList& lineas);
+
+// The token buffer shared by the tokenizers: tokens[1..num_tokens], fin_tokens[1..num_tokens].
+// Entries above num_tokens keep what an earlier call left; the arrays only grow.
+extern int num_tokens;
+extern QVector<QString> tokens;
+extern QVector<int> fin_tokens;
+extern int fin_analisis;
+extern int pos_analisis;
+extern QString token_actual;
+
+// Grows tokens and fin_tokens so that index n + 1 is valid, keeping every entry.
+void ampliar_tokens(int n);
+
+// Splits a path at the separator into the token buffer: runs of separators are skipped, blank segments give
+// no token, fin_tokens holds the 1-based position just after each token in the trimmed text.
+void separar_ruta(const QString& ruta);
+
+// Asks the desktop to open a file or address; true on success. Shows nothing.
+bool GShell(const QString& fichero, const QString& operacion = QStringLiteral("open"), void* propietario = nullptr);
+
+} // namespace rutinas

@@ -1,0 +1,30 @@
+// Error numbers shown in messages, in the numbering the kit's users know (path not found 76, ...).
+#pragma once
+
+#include <QFileDevice>
+#include <QString>
+
+namespace plataforma {
+
+enum NumeroError : int {
+    error_ninguno = 0,
+    error_nombre_fichero = 52,  // bad file name or number
+    error_no_encontrado = 53,   // file not found
+    error_ya_abierto = 55,
+    error_entrada_salida = 57,
+    error_disco_lleno = 61,
+    error_demasiados = 67,      // too many files
+    error_permiso = 70,         // permission denied (locked)
+    error_no_preparado = 71,    // drive not ready
+    error_acceso = 75,          // path/file access error
+    error_ruta = 76,            // path not found
+};
+
+// Maps a C errno value to the kit's error number.
+int numero_error_errno(int errno_valor);
+
+// The error number for a failed open or write of `ruta` by a QFileDevice (uses errno when Qt leaves it set,
+// and tells a missing folder (76) from a missing file (53)).
+int numero_error_fichero(const QFileDevice& fichero, const QString& ruta);
+
+} // namespace plataforma

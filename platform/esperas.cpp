@@ -1,0 +1,89 @@
+// Waits built on a local event loop: window events keep running, the thread sleeps while nothing happens.
+#include "esperas.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QList>
+#include <QTimer>
+#include <cmath>
+
+namespace plataforma {
+
+namespace {
+bool terminando = false;
+double factor_periodos = 1.0;
+QList<QEventLoop*> bucles_activos;
+
+// Ends every wait when the application is about to quit, whoever asks it to.
+void vigilar_salida() {
+    static bool conectado = false;
+    if (conectado || !QCoreApplication::instance())
+        return;
+    conectado = true;
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] { terminar_esperas(); });
+}
+} // namespace
+
+FinEspera esperar_hasta(const std::function<bool()>& hecho, int limite_ms, int intervalo_ms) {
+    vigilar_salida();
+    if (terminando)
+        return FinEspera::programa_terminando;
+    if (hecho())
+        return FinEspera::hecho;
+    QDeadlineTimer plazo = limite_ms < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(limite_ms);
+    QEventLoop bucle;
+    QTimer limite;
+    limite.setSingleShot(true);
+    limite.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&limite, &QTimer::timeout, &bucle, &QEventLoop::quit);
+    QTimer sondeo;
+    QObject::connect(&sondeo, &QTimer::timeout, &bucle, &QEventLoop::quit);
+    if (intervalo_ms > 0)
+        sondeo.start(intervalo_ms);
+    bucles_activos.append(&bucle);
+    FinEspera fin = FinEspera::tiempo_agotado;
+    while (true) {
+        if (terminando) {
+            fin = FinEspera::programa_terminando;
+            break;
+        }
+        if (hecho()) {
+            fin = FinEspera::hecho;
+            break;
+        }
+        if (plazo.hasExpired())
+            break;
+        if (!plazo.isForever())
+            limite.start(static_cast<int>(std::max<qint64>(0, plazo.remainingTime())));
+        bucle.exec(QEventLoop::AllEvents);
+    }
+    bucles_activos.removeOne(&bucle);
+    return fin;
+}
+
+bool esperar_ms(int ms) {
+    return esperar_hasta([] { return false; }, ms) != FinEspera::programa_terminando;
+}
+
+void despertar() {
+    for (QEventLoop* b : bucles_activos)
+        b->quit();
+}
+
+void terminar_esperas() {
+    terminando = true;
+    despertar();
+}
+
+bool programa_terminando() { return terminando; }
+
+void reiniciar_esperas_para_pruebas() { terminando = false; }
+
+int periodo(int ms) {
+    return std::max(1, static_cast<int>(std::lround(ms * factor_periodos)));
+}
+
+void fijar_factor_periodos_para_pruebas(double factor) { factor_periodos = factor; }
+
+} // namespace plataforma

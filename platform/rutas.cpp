@@ -1,0 +1,129 @@
+// Native paths, the drive-C mapping and the case-insensitive lookup that stands in for Windows' file system.
+#include "rutas.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace plataforma {
+
+QString con_separador(const QString& carpeta) {
+    if (carpeta.isEmpty() || carpeta.endsWith(separador))
+        return carpeta;
+    return carpeta + separador;
+}
+
+QString carpeta_programa() {
+    return con_separador(QCoreApplication::applicationDirPath());
+}
+
+QString unidad_c() {
+    const QByteArray propia = qgetenv("NORVESSA_UNIDAD_C");
+    if (!propia.isEmpty())
+        return con_separador(QDir::cleanPath(QString::fromLocal8Bit(propia)));
+    return con_separador(QDir::homePath() + QStringLiteral("/.local/share/norvessa/C"));
+}
+
+QString ruta_nativa(const QString& ruta_windows, bool* lista) {
+    if (lista)
+        *lista = true;
+    static const QRegularExpression unidad(QStringLiteral("^([A-Za-z]):(.*)$"));
+    const QRegularExpressionMatch m = unidad.match(ruta_windows);
+    if (!m.hasMatch())
+        return ruta_windows;
+    if (m.captured(1).toUpper() != QLatin1String("C")) {
+        if (lista)
+            *lista = false;
+        return QString();
+    }
+    QString resto = m.captured(2);
+    resto.replace(QLatin1Char('\\'), separador);
+    while (resto.startsWith(separador))
+        resto.remove(0, 1);
+    return unidad_c() + resto;
+}
+
+QString buscar_fichero(const QString& carpeta, const QString& nombre) {
+    if (nombre.isEmpty() || nombre.contains(separador) || nombre.contains(QLatin1Char('\\')))
+        return QString();
+    const QString exacta = carpeta + nombre;
+    QFileInfo info(exacta);
+    if (info.exists() && info.isFile() && info.fileName() == nombre)
+        return exacta;
+    // The folder part itself is taken as written; only the last component is matched without case.
+    const QString ruta_carpeta = carpeta.isEmpty() ? QStringLiteral(".") : carpeta;
+    QDir dir(ruta_carpeta);
+    if (!dir.exists())
+        return QString();
+    const QString buscado = nombre.toUpper();
+    const QStringList entradas = dir.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& e : entradas) {
+        if (e.toUpper() == buscado)
+            return carpeta + e;
+    }
+    return QString();
+}
+
+QString carpeta_de(const QString& ruta) {
+    const int i = ruta.lastIndexOf(separador);
+    return i < 0 ? QString() : ruta.left(i + 1);
+}
+
+QString nombre_de(const QString& ruta) {
+    const int i = ruta.lastIndexOf(separador);
+    return i < 0 ? ruta : ruta.mid(i + 1);
+}
+
+bool existe_fichero(const QString& ruta_completa) {
+    return !buscar_fichero(carpeta_de(ruta_completa), nombre_de(ruta_completa)).isEmpty();
+}
+
+QString resolver_ruta(const QString& ruta) {
+    if (ruta.isEmpty())
+        return ruta;
+    const bool absoluta = ruta.startsWith(separador);
+    const QStringList partes = ruta.split(separador, Qt::SkipEmptyParts);
+    QString actual = absoluta ? QString(separador) : QString();
+    for (int i = 0; i < partes.size(); ++i) {
+        const QString& p = partes[i];
+        QString elegido = p;
+        const QString base = actual.isEmpty() ? QStringLiteral(".") : actual;
+        QFileInfo exacta(base + separador + p);
+        if (!exacta.exists() && p != QLatin1String(".") && p != QLatin1String("..")) {
+            const QStringList entradas =
+                QDir(base).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+            const QString buscado = p.toUpper();
+            for (const QString& e : entradas) {
+                if (e.toUpper() == buscado) {
+                    elegido = e;
+                    break;
+                }
+            }
+        }
+        actual = con_separador(actual) + elegido;
+        if (actual.startsWith(QLatin1String("//")))
+            actual.remove(0, 1);
+    }
+    if (ruta.endsWith(separador) && !actual.endsWith(separador))
+        actual += separador;
+    return actual;
+}
+
+QString clave_fichero(const QString& ruta) {
+    const QString resuelta = resolver_ruta(ruta);
+    const QString canonica = QFileInfo(resuelta).canonicalFilePath();
+    return canonica.isEmpty() ? QDir::cleanPath(resuelta) : canonica;
+}
+
+bool es_nombre_simple(const QString& nombre) {
+    if (nombre.trimmed().isEmpty() || nombre == QLatin1String(".") || nombre == QLatin1String(".."))
+        return false;
+    for (const QChar c : nombre) {
+        if (c == separador || c == QLatin1Char('\\') || c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return false;
+    }
+    return true;
+}
+
+} // namespace plataforma

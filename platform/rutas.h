@@ -1,0 +1,47 @@
+// Native paths for the kit: the drive-C mapping of Windows-form folders and case-insensitive file lookup.
+#pragma once
+
+#include <QString>
+
+namespace plataforma {
+
+// Folder separator of this platform; every folder value of the kit ends with it.
+inline constexpr QChar separador = QLatin1Char('/');
+
+// The folder with a trailing separator (unchanged when it already has one; "" stays "").
+QString con_separador(const QString& carpeta);
+
+// Folder of the running program, with a trailing separator.
+QString carpeta_programa();
+
+// Folder that stands for drive C: (NORVESSA_UNIDAD_C, else ~/.local/share/norvessa/C/), with a trailing separator.
+QString unidad_c();
+
+// Turns a Windows-form absolute path ("C:\cygwin\gcc-m68k") into a native one under unidad_c(), with "/"
+// separators and a trailing separator kept when the input had one. Paths that are already native pass
+// unchanged. Any drive other than C: is "not ready": the result is empty and *lista is set to false.
+QString ruta_nativa(const QString& ruta_windows, bool* lista = nullptr);
+
+// Case-insensitive lookup as on Windows: the on-disk path of the regular file in `carpeta` whose name matches
+// `nombre` (an exact match first, then upper-cased). Empty when there is none, when `nombre` has a folder
+// part, or when it names a folder. No separator is added: `carpeta` should end with one.
+QString buscar_fichero(const QString& carpeta, const QString& nombre);
+
+// The file-existence test of the kit: buscar_fichero on the path's folder and last component.
+bool existe_fichero(const QString& ruta_completa);
+
+// The on-disk spelling of a path: every component resolved case-insensitively where an entry matches,
+// doubled separators removed. Components that do not exist are kept as written.
+QString resolver_ruta(const QString& ruta);
+
+// Two spellings of one file (case, doubled separators, symbolic links) give the same key.
+QString clave_fichero(const QString& ruta);
+
+// Folder part (with trailing separator) and name of a path.
+QString carpeta_de(const QString& ruta);
+QString nombre_de(const QString& ruta);
+
+// A plain file or folder name: not empty, no separator ("/" or "\"), not "." or "..", no control characters.
+bool es_nombre_simple(const QString& nombre);
+
+} // namespace plataforma
