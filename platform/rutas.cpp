@@ -47,20 +47,23 @@ QString ruta_nativa(const QString& ruta_windows, bool* lista) {
 QString buscar_fichero(const QString& carpeta, const QString& nombre) {
     if (nombre.isEmpty() || nombre.contains(separador) || nombre.contains(QLatin1Char('\\')))
         return QString();
-    const QString exacta = carpeta + nombre;
-    QFileInfo info(exacta);
-    if (info.exists() && info.isFile() && info.fileName() == nombre)
-        return exacta;
-    // The folder part itself is taken as written; only the last component is matched without case.
-    const QString ruta_carpeta = carpeta.isEmpty() ? QStringLiteral(".") : carpeta;
-    QDir dir(ruta_carpeta);
+    // The lookup takes the last component of carpeta + nombre, as written: with no separator at the end of
+    // carpeta that component is not nombre, and the file never counts as existing.
+    const QString completa = carpeta + nombre;
+    const QString dentro = carpeta_de(completa);
+    const QString buscado = nombre_de(completa);
+    if (buscado.toUpper() != nombre.toUpper())
+        return QString();
+    QFileInfo info(completa);
+    if (info.exists() && info.isFile() && info.fileName() == buscado)
+        return completa;
+    QDir dir(dentro.isEmpty() ? QStringLiteral(".") : dentro);
     if (!dir.exists())
         return QString();
-    const QString buscado = nombre.toUpper();
     const QStringList entradas = dir.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& e : entradas) {
-        if (e.toUpper() == buscado)
-            return carpeta + e;
+        if (e.toUpper() == buscado.toUpper())
+            return dentro + e;
     }
     return QString();
 }

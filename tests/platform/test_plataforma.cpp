@@ -1,0 +1,143 @@
+// The platform layer: text files, list fields, the drive-C mapping, file lookup and waits.
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "errores.h"
+#include "esperas.h"
+#include "rutas.h"
+#include "texto.h"
+
+using namespace plataforma;
+
+class TestPlataforma : public QObject {
+    Q_OBJECT
+private slots:
+    void campos_data() {
+        QTest::addColumn<QString>("linea");
+        QTest::addColumn<QStringList>("campos");
+        QTest::newRow("entrecomillados con coma") << R"("C:\a,b\x.nvp","2")" << QStringList({"C:\\a,b\\x.nvp", "2"});
+        QTest::newRow("sin comillas, blancos fuera") << "  uno , dos  ,tres" << QStringList({"uno", "dos", "tres"});
+        QTest::newRow("campo vacio al final") << "a," << QStringList({"a", ""});
+        QTest::newRow("comilla sin cerrar") << "\"abc" << QStringList({"abc"});
+        QTest::newRow("blancos dentro de comillas") << "\" a \"" << QStringList({" a "});
+    }
+    void campos() {
+        QFETCH(QString, linea);
+        QFETCH(QStringList, campos);
+        QCOMPARE(campos_lista(linea), campos);
+    }
+
+    void registro_ida_y_vuelta() {
+        const QStringList c = {"57600", "n", "/dev/pts/3", "a, b"};
+        QCOMPARE(registro_entrecomillado(c), QString(R"("57600","n","/dev/pts/3","a, b")"));
+        QCOMPARE(campos_lista(registro_entrecomillado(c)), c);
+        QCOMPARE(texto_booleano(true), QString("True"));
+        QCOMPARE(texto_booleano(false), QString("False"));
+    }
+
+    void decodificar_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("utf8");
+        QTest::addColumn<QByteArray>("fin");
+        QTest::newRow("utf8 crlf") << QByteArray("a\xc3\xb1\r\nb") << QString("añ\r\nb") << true << QByteArray("\r\n");
+        QTest::newRow("1252 lf") << QByteArray("a\xf1\x80\nb") << QString("añ€\nb") << false << QByteArray("\n");
+        QTest::newRow("cr solo") << QByteArray("a\rb") << QString("a\rb") << true << QByteArray("\r");
+    }
+    void decodificar() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, texto);
+        QFETCH(bool, utf8);
+        QFETCH(QByteArray, fin);
+        FormatoTexto f;
+        QCOMPARE(plataforma::decodificar(bytes, &f), texto);
+        QCOMPARE(f.utf8, utf8);
+        QCOMPARE(f.fin_linea, fin);
+        QCOMPARE(codificar(texto, f), bytes); // read and written back unchanged
+    }
+
+    void lineas() {
+        QCOMPARE(partir_lineas("a\r\nb\nc\rd\r\n"), QStringList({"a", "b", "c", "d"}));
+        QCOMPARE(partir_lineas("a\r\n\r\n"), QStringList({"a", ""}));
+        QCOMPARE(partir_lineas(""), QStringList());
+    }
+
+    void unidad() {
+        QTemporaryDir tmp;
+        qputenv("NORVESSA_UNIDAD_C", tmp.path().toLocal8Bit());
+        bool lista = false;
+        QCOMPARE(ruta_nativa("C:\\cygwin\\gcc-m68k\\bin", &lista), tmp.path() + "/cygwin/gcc-m68k/bin");
+        QVERIFY(lista);
+        QCOMPARE(ruta_nativa("c:\\Datos\\Vantiro-m68k\\"), tmp.path() + "/Datos/Vantiro-m68k/");
+        QCOMPARE(ruta_nativa("D:\\x", &lista), QString());
+        QVERIFY(!lista);
+        QCOMPARE(ruta_nativa("/home/u/p"), QString("/home/u/p"));
+        qunsetenv("NORVESSA_UNIDAD_C");
+    }
+
+    void busqueda() {
+        QTemporaryDir tmp;
+        const QString c = tmp.path() + "/";
+        QDir(c).mkdir("Sub");
+        QFile f(c + "Sub/Main.C");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        QCOMPARE(buscar_fichero(c + "Sub/", "MAIN.c"), c + "Sub/Main.C");
+        QVERIFY(buscar_fichero(c, "Sub/Main.C").isEmpty()); // a folder part never exists
+        QVERIFY(buscar_fichero(c, "sub").isEmpty());        // folders are not files
+        QCOMPARE(resolver_ruta(c + "SUB//main.c"), c + "Sub/Main.C");
+        QCOMPARE(clave_fichero(c + "sub/MAIN.C"), clave_fichero(c + "Sub//Main.C"));
+        QVERIFY(!es_nombre_simple("../x"));
+        QVERIFY(!es_nombre_simple(".."));
+        QVERIFY(!es_nombre_simple("a\nb"));
+        QVERIFY(es_nombre_simple("Mi proyecto"));
+    }
+
+    void error_de_carpeta_y_fichero() {
+        QTemporaryDir tmp;
+        QFile falta_carpeta(tmp.path() + "/no/a.txt");
+        QVERIFY(!falta_carpeta.open(QIODevice::ReadOnly));
+        QCOMPARE(numero_error_fichero(falta_carpeta, falta_carpeta.fileName()), 76);
+        errno = 0;
+        QFile falta(tmp.path() + "/a.txt");
+        QVERIFY(!falta.open(QIODevice::ReadOnly));
+        QCOMPARE(numero_error_fichero(falta, falta.fileName()), 53);
+        QCOMPARE(numero_error_errno(ENOSPC), 61);
+        QCOMPARE(numero_error_errno(EACCES), 75);
+    }
+
+    void espera_hasta_condicion_y_limite() {
+        bool listo = false;
+        QTimer::singleShot(30, [&] {
+            listo = true;
+            despertar();
+        });
+        QElapsedTimer t;
+        t.start();
+        QVERIFY(esperar_hasta([&] { return listo; }, 5000) == FinEspera::hecho);
+        QVERIFY(t.elapsed() < 4000);
+        QVERIFY(esperar_hasta([] { return false; }, 20) == FinEspera::tiempo_agotado);
+        QVERIFY(esperar_ms(10));
+    }
+
+    void terminar_corta_las_esperas() {
+        QTimer::singleShot(20, [] { terminar_esperas(); });
+        QVERIFY(esperar_hasta([] { return false; }, -1) == FinEspera::programa_terminando);
+        QVERIFY(!esperar_ms(1000)); // later waits return at once too
+        reiniciar_esperas_para_pruebas();
+        QVERIFY(esperar_ms(1));
+    }
+
+    void periodos() {
+        QCOMPARE(periodo(2000), 2000);
+        fijar_factor_periodos_para_pruebas(0.01);
+        QCOMPARE(periodo(2000), 20);
+        fijar_factor_periodos_para_pruebas(1.0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPlataforma)
+#include "test_plataforma.moc"
