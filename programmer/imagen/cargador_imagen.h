@@ -1,0 +1,50 @@
+// The loaders of the output image: S-record and binary files, chosen by the file's type.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "aviso.h"
+#include "imagenes_flash.h"
+
+namespace programador {
+
+struct resultado_carga {
+    // The output image was replaced (show the path). False when the file was refused: the image, its flags
+    // and its loaded end stay as they were, and `mensaje` says why.
+    bool imagen_cambiada = false;
+    long bytes_cargados = 0; // data and padding bytes stored
+    aviso mensaje;           // to show when not empty
+};
+
+class cargador_imagen {
+public:
+    explicit cargador_imagen(imagenes_flash& imagenes) : imagenes_(imagenes) {}
+
+    // The stop request, tested before each line of an S-record file. After an S-record load the caller
+    // clears it and sets the progress bar back to 0.
+    std::function<bool()> detener;
+    // Called for each line of an S-record file with the file's length and the line's length.
+    std::function<void(qint64 total, qint64 incremento)> avanzar_progreso;
+
+    // "S19": cargar_s19; "BIN": cargar_bin; any other type leaves the image empty and says nothing.
+    resultado_carga cargar_por_extension(const QString& ruta);
+
+    // Every record is checked before the image is touched; a file with a faulty record, or with data
+    // outside the image, is refused with a message naming the line.
+    resultado_carga cargar_s19(const QString& ruta);
+
+    // The file's bytes from address 0 upward.
+    resultado_carga cargar_bin(const QString& ruta);
+
+    // The last three characters of the path, trimmed and upper-cased: "S19", "BIN", ...
+    static QString tipo_fichero(const QString& ruta);
+
+    // The text of the status bar's path panel.
+    static QString texto_ruta(const QString& ruta);
+
+private:
+    imagenes_flash& imagenes_;
+};
+
+} // namespace programador
