@@ -32,7 +32,8 @@ struct ListasConstruccion {
 // line 10 on go to files_to_compile.
 void leer_settings_proy(const QString& carpeta, AjustesConstruccion& ajustes, QStringList& files_to_compile);
 
-// Writes "SETTINGS.NVS" in `carpeta`: the nine settings, then carpeta + each link entry.
+// Writes "SETTINGS.NVS" in `carpeta`: the nine settings, then carpeta + each link entry. Blank entries and
+// entries that are already absolute paths are written unchanged, since a folder prefix would spoil them.
 bool guardar_settings_proy(const QString& carpeta, const AjustesConstruccion& ajustes,
                            const QStringList& files_to_compile);
 
@@ -42,4 +43,5 @@ void cargar_includes(const QString& ruta_proyecto, QStringList& incl_to_compile)
 void cargar_lib_propias(const QString& ruta_proyecto, QStringList& libp_to_compile);
 
 // Seeds a new project's "INCLUDES.NVI" from `origen` (with separator), adding the new folder (without one).
-void copiar_includes(const QString& origen, const QString& carpeta_nueva);
+// False when the new list could not be written; a missing source list writes nothing and gives true.
+bool copiar_includes(const QString& origen, const QString& carpeta_nueva);

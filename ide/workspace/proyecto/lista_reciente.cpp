@@ -1,0 +1,82 @@
+// The recent-projects and recent-files lists and their files in the program folder.
+#include "lista_reciente.h"
+
+#include "mensajes.h"
+#include "rutas.h"
+#include "rutinas_internas.h"
+#include "texto.h"
+
+using plataforma::Botones;
+using plataforma::Estilo;
+
+ListaReciente::ListaReciente(const QString& carpeta, const QString& nombre_fichero)
+    : carpeta_(plataforma::con_separador(carpeta)), nombre_(nombre_fichero) {}
+
+void ListaReciente::cargar() {
+    entradas_.clear();
+    for (const QString& linea : rutinas::leer_lineas_fichero(carpeta_, nombre_)) {
+        for (const QString& campo : plataforma::campos_lista(linea)) {
+            const QString ruta = campo.trimmed();
+            if (!ruta.isEmpty() && entradas_.size() < maximo)
+                entradas_.append(ruta);
+        }
+    }
+}
+
+bool ListaReciente::reescribir() const {
+    QStringList lineas;
+    for (const QString& e : entradas_)
+        lineas.append(plataforma::registro_entrecomillado({e}));
+    return rutinas::escribir_lineas_fichero(carpeta_, nombre_, lineas);
+}
+
+bool ListaReciente::anadir(const QString& ruta) {
+    if (ruta.isEmpty() || entradas_.contains(ruta))
+        return false;
+    if (entradas_.size() < maximo) {
+        entradas_.append(ruta);
+        // Appending is only safe to the file of this exact name; otherwise the whole list is written, so
+        // that the entries read from a file of another spelling are not lost.
+        if (plataforma::buscar_fichero(carpeta_, nombre_) == carpeta_ + nombre_) {
+            rutinas::FicheroTexto f;
+            if (rutinas::abrir_fichero(carpeta_, nombre_, f, rutinas::modo_anadir)) {
+                f.escribir_linea(plataforma::registro_entrecomillado({ruta}));
+                f.cerrar();
+            }
+        } else {
+            reescribir();
+        }
+        return true;
+    }
+    const QStringList anteriores = entradas_;
+    entradas_.removeFirst();
+    entradas_.append(ruta);
+    if (!reescribir()) {
+        entradas_ = anteriores;
+        return false;
+    }
+    return true;
+}
+
+QString ListaReciente::texto_menu(const QString& ruta) {
+    QString texto = ruta;
+    return texto.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+bool confirmar_proyecto_reciente(const QString& ruta, const QString& fichero_proyecto) {
+    if (ruta.isEmpty() || !plataforma::existe_fichero(ruta)) {
+        plataforma::mensaje(
+            Estilo::critico, Botones::ok,
+            QStringLiteral("El Proyecto que intenta abrir no existe o la ruta especificada ya no "
+                           "es válida"),
+            QStringLiteral("Atención"));
+        return false;
+    }
+    if (ruta != fichero_proyecto)
+        return true;
+    return plataforma::mensaje(
+               Estilo::informacion, Botones::si_no,
+               QStringLiteral("Está intentando reabrir el proyecto que esta acualmente activo, "
+                              "desea continuar S/N?"),
+               QStringLiteral("Atención")) == plataforma::Respuesta::si;
+}

@@ -1,0 +1,140 @@
+// Build settings "SETTINGS.NVS" and the path-list files of a project folder.
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "ajustes_construccion.h"
+#include "ficheros_prueba.h"
+#include "mensajes.h"
+
+class TestAjustesConstruccion : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        QVERIFY(dir_.isValid());
+        carpeta_ = dir_.path() + QLatin1Char('/');
+    }
+    void cleanup() { QCOMPARE(grabador_.textos(), QStringList()); }
+
+    void sin_fichero_valen_los_valores_por_defecto() {
+        AjustesConstruccion ajustes;
+        ajustes.opcion_optimizar = QStringLiteral("-O3");
+        QStringList fuentes{QStringLiteral("viejo.c")};
+        leer_settings_proy(carpeta_, ajustes, fuentes);
+        QCOMPARE(ajustes, AjustesConstruccion());
+        QCOMPARE(fuentes, QStringList());
+    }
+
+    void lectura_linea_a_linea_data() {
+        QTest::addColumn<QByteArray>("contenido");
+        QTest::addColumn<QString>("optimizar");
+        QTest::addColumn<bool>("elf");
+        QTest::addColumn<QString>("errores");
+        QTest::addColumn<QStringList>("fuentes");
+        const QByteArray seis = "-m5200\r\n-Wall\r\n";
+        QTest::newRow("nueve lineas, sin fuentes")
+            << QByteArray(seis + " -O2\r\nM.C\r\nM.S19\r\nM.ELF\r\nFalse\r\nx.ld\r\nE.LOG\r\n") << " -O2"
+            << false << "E.LOG" << QStringList();
+        QTest::newRow("undecima en blanco da una entrada vacia")
+            << QByteArray(
+                   seis +
+                   "-O1\r\nM.C\r\nM.S19\r\nM.ELF\r\nFalse\r\nx.ld\r\nE.LOG\r\n/p/MAIN.C\r\n\r\n/p/B.C\r\n")
+            << "-O1" << false << "E.LOG" << QStringList{"/p/MAIN.C", "", "/p/B.C"};
+        QTest::newRow("Falso es falso") << QByteArray(seis + "-O0\r\na\r\nb\r\nc\r\nFalso\r\n") << "-O0"
+                                        << false << "ERROR.LOG" << QStringList();
+        QTest::newRow("false en minusculas es verdadero")
+            << QByteArray(seis + "-O0\r\na\r\nb\r\nc\r\nfalse\r\n") << "-O0" << true << "ERROR.LOG"
+            << QStringList();
+        QTest::newRow("septima en blanco es verdadero") << QByteArray(seis + "-O0\r\na\r\nb\r\nc\r\n\r\n")
+                                                        << "-O0" << true << "ERROR.LOG" << QStringList();
+        QTest::newRow("fichero corto deja el resto por defecto")
+            << QByteArray(seis) << "-O0" << false << "ERROR.LOG" << QStringList();
+        QTest::newRow("fines de linea LF") << QByteArray("a\nb\n-O3\nd\ne\nf\nTrue\nh\ni\n/p/X.C\n") << "-O3"
+                                           << true << "i" << QStringList{"/p/X.C"};
+    }
+    void lectura_linea_a_linea() {
+        QFETCH(QByteArray, contenido);
+        prueba::escribir(carpeta_ + "SETTINGS.NVS", contenido);
+        AjustesConstruccion ajustes;
+        QStringList fuentes;
+        leer_settings_proy(carpeta_, ajustes, fuentes);
+        QTEST(ajustes.opcion_optimizar, "optimizar");
+        QTEST(ajustes.crear_elf_depuracion, "elf");
+        QTEST(ajustes.fichero_errores, "errores");
+        QTEST(fuentes, "fuentes");
+    }
+
+    void ida_y_vuelta_data() {
+        QTest::addColumn<bool>("elf");
+        QTest::newRow("depuracion falsa") << false;
+        QTest::newRow("depuracion verdadera") << true;
+    }
+    void ida_y_vuelta() {
+        QFETCH(bool, elf);
+        AjustesConstruccion ajustes;
+        ajustes.parametros_gcc = QStringLiteral("-m5200");
+        ajustes.opcion_warnings = QStringLiteral("-Wall");
+        ajustes.opcion_optimizar = QStringLiteral(" -O2");
+        ajustes.fichero_principal = QStringLiteral("APP.C");
+        ajustes.fichero_s19 = QStringLiteral("APP.S19");
+        ajustes.fichero_elf = QStringLiteral("APP.ELF");
+        ajustes.crear_elf_depuracion = elf;
+        ajustes.script_enlazador = QStringLiteral("otro.ld");
+        ajustes.fichero_errores = QStringLiteral("ERR.LOG");
+        QVERIFY(guardar_settings_proy(carpeta_, ajustes, {"MAIN.C", "UART.C", "", "/lib/otro.c", "sub/x.c"}));
+
+        const QStringList lineas = prueba::leer_lineas(carpeta_ + "SETTINGS.NVS");
+        QCOMPARE(lineas.value(6), elf ? QStringLiteral("True") : QStringLiteral("False"));
+        // Bare names land in the folder; a blank entry or an absolute path is not spoilt by a prefix.
+        QCOMPARE(lineas.mid(9), (QStringList{carpeta_ + "MAIN.C", carpeta_ + "UART.C", "", "/lib/otro.c",
+                                             carpeta_ + "sub/x.c"}));
+
+        AjustesConstruccion leidos;
+        QStringList fuentes;
+        leer_settings_proy(carpeta_, leidos, fuentes);
+        QCOMPARE(leidos, ajustes);
+        QCOMPARE(fuentes, lineas.mid(9));
+    }
+
+    void listas_de_rutas() {
+        prueba::escribir(carpeta_ + "INCLUDES.NVI", "   \r\n  /opt/inc  \r\n\r\n/usr/h\r\n");
+        prueba::escribir(carpeta_ + "libreria.nvl", "/opt/lib\n");
+        prueba::escribir(carpeta_ + "LIBPROP.NVL", " libuart.a\r\nlibspi.a");
+        ListasConstruccion listas;
+        listas.libs_to_compile = QStringList{"queda de antes"};
+        cargar_includes(carpeta_, listas.incl_to_compile);
+        cargar_librerias(carpeta_, listas.libs_to_compile);
+        cargar_lib_propias(carpeta_, listas.libp_to_compile);
+        QCOMPARE(listas.incl_to_compile, (QStringList{"/opt/inc", "/usr/h"}));
+        QCOMPARE(listas.libs_to_compile, QStringList{"/opt/lib"});
+        QCOMPARE(listas.libp_to_compile, (QStringList{"libuart.a", "libspi.a"}));
+
+        QTemporaryDir vacia;
+        cargar_librerias(vacia.path() + QLatin1Char('/'), listas.libs_to_compile);
+        QCOMPARE(listas.libs_to_compile, QStringList());
+    }
+
+    void copiar_includes_anade_la_carpeta_nueva() {
+        const QString origen = carpeta_ + "SOURCE/";
+        prueba::escribir(origen + "INCLUDES.NVI", "/opt/m68k/include\r\n  /opt/otro \r\n");
+        const QString nueva = carpeta_ + "P1";
+        QVERIFY(QDir().mkpath(nueva));
+        QVERIFY(copiar_includes(origen, nueva));
+        QCOMPARE(prueba::leer_lineas(nueva + "/INCLUDES.NVI"),
+                 (QStringList{"/opt/m68k/include", "  /opt/otro ", nueva}));
+
+        // Without a source list nothing is written.
+        const QString otra = carpeta_ + "P2";
+        QVERIFY(QDir().mkpath(otra));
+        QVERIFY(copiar_includes(carpeta_ + "NADA/", otra));
+        QVERIFY(!QFileInfo::exists(otra + "/INCLUDES.NVI"));
+    }
+
+private:
+    QTemporaryDir dir_;
+    QString carpeta_;
+    plataforma::MensajeroGrabador grabador_;
+};
+
+QTEST_GUILESS_MAIN(TestAjustesConstruccion)
+#include "test_ajustes_construccion.moc"

@@ -1,0 +1,168 @@
+// The recent lists "MENU_IDE_P.TXT" and "MENU_IDE_F.TXT": adding, the ten-entry limit, loading, menu texts.
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "ficheros_prueba.h"
+#include "lista_reciente.h"
+#include "mensajes.h"
+
+namespace {
+
+QStringList entrecomilladas(const QStringList& rutas) {
+    QStringList lineas;
+    for (const QString& r : rutas)
+        lineas.append('"' + r + '"');
+    return lineas;
+}
+
+QStringList rutas(int desde, int hasta) {
+    QStringList r;
+    for (int i = desde; i <= hasta; ++i)
+        r.append(QStringLiteral("/p/%1/P.NVP").arg(i));
+    return r;
+}
+
+} // namespace
+
+class TestListaReciente : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        QVERIFY(entorno_.preparar());
+        carpeta_ = entorno_.ruta() + QLatin1Char('/');
+    }
+
+    void anadir_repetidas_y_caja() {
+        ListaReciente lista(carpeta_, ListaReciente::fichero_proyectos);
+        lista.cargar();
+        QVERIFY(lista.anadir("/p/A.NVP"));
+        QVERIFY(lista.anadir("/p/B.NVP"));
+        QVERIFY(!lista.anadir("/p/A.NVP")); // listed already: not even moved
+        QVERIFY(lista.anadir("/p/a.nvp"));  // another spelling is another path
+        QVERIFY(!lista.anadir(QString()));
+        QCOMPARE(lista.entradas(), (QStringList{"/p/A.NVP", "/p/B.NVP", "/p/a.nvp"}));
+        QCOMPARE(prueba::leer_lineas(carpeta_ + "MENU_IDE_P.TXT"), entrecomilladas(lista.entradas()));
+        QCOMPARE(entorno_.grabador->textos(), QStringList());
+    }
+
+    void decima_y_undecima() {
+        ListaReciente lista(carpeta_, ListaReciente::fichero_ficheros);
+        for (const QString& r : rutas(1, 10))
+            QVERIFY(lista.anadir(r));
+        QCOMPARE(lista.entradas(), rutas(1, 10));
+        QCOMPARE(prueba::leer_lineas(carpeta_ + "MENU_IDE_F.TXT"), entrecomilladas(rutas(1, 10)));
+        QVERIFY(!lista.anadir(rutas(1, 1).first()));
+        QVERIFY(lista.anadir(rutas(11, 11).first()));
+        QCOMPARE(lista.entradas(), rutas(2, 11));
+        QCOMPARE(prueba::leer_lineas(carpeta_ + "MENU_IDE_F.TXT"), entrecomilladas(rutas(2, 11)));
+
+        ListaReciente releida(carpeta_, ListaReciente::fichero_ficheros);
+        releida.cargar();
+        QCOMPARE(releida.entradas(), rutas(2, 11));
+    }
+
+    void cargar_data() {
+        QTest::addColumn<QByteArray>("contenido");
+        QTest::addColumn<QStringList>("entradas");
+        QTest::newRow("comas dentro de las comillas") << QByteArray("\"/p/a,b/X.NVP\"\r\n\"/p/c, d.c\"\r\n")
+                                                      << QStringList{"/p/a,b/X.NVP", "/p/c, d.c"};
+        QTest::newRow("linea en blanco y de espacios")
+            << QByteArray("\"/p/A\"\r\n\r\n    \r\n\"/p/B\"\r\n") << QStringList{"/p/A", "/p/B"};
+        QTest::newRow("sin comillas la coma parte")
+            << QByteArray(" /p/A , /p/B\n") << QStringList{"/p/A", "/p/B"};
+        QTest::newRow("blancos dentro de comillas se quitan")
+            << QByteArray("\"  /p/A  \"\r\n") << QStringList{"/p/A"};
+        QTest::newRow("vacio") << QByteArray() << QStringList();
+        QTest::newRow("trece lineas dan diez entradas")
+            << QByteArray(entrecomilladas(rutas(1, 13)).join("\r\n").toUtf8()) << rutas(1, 10);
+    }
+    void cargar() {
+        QFETCH(QByteArray, contenido);
+        prueba::escribir(carpeta_ + "MENU_IDE_P.TXT", contenido);
+        ListaReciente lista(carpeta_, ListaReciente::fichero_proyectos);
+        lista.cargar();
+        QTEST(lista.entradas(), "entradas");
+    }
+
+    void lista_larga_se_recorta_al_anadir() {
+        prueba::escribir_lineas(carpeta_ + "MENU_IDE_P.TXT", entrecomilladas(rutas(1, 13)));
+        ListaReciente lista(carpeta_, ListaReciente::fichero_proyectos);
+        lista.cargar();
+        QVERIFY(lista.anadir("/nuevo.nvp"));
+        QCOMPARE(prueba::leer_lineas(carpeta_ + "MENU_IDE_P.TXT"),
+                 entrecomilladas(rutas(2, 10) << "/nuevo.nvp"));
+    }
+
+    void fichero_con_otra_caja_no_pierde_entradas() {
+        prueba::escribir_lineas(carpeta_ + "menu_ide_p.txt", entrecomilladas({"/p/A", "/p/B"}));
+        ListaReciente lista(carpeta_, ListaReciente::fichero_proyectos);
+        lista.cargar();
+        QVERIFY(lista.anadir("/p/C"));
+        // One file, never a second spelling of it, with all three entries.
+        QCOMPARE(QDir(carpeta_).entryList(QDir::Files), QStringList{"menu_ide_p.txt"});
+        QCOMPARE(prueba::leer_lineas(carpeta_ + "menu_ide_p.txt"), entrecomilladas({"/p/A", "/p/B", "/p/C"}));
+    }
+
+    void fallo_al_reescribir_deja_la_lista() {
+        ListaReciente lista(carpeta_, ListaReciente::fichero_proyectos);
+        for (const QString& r : rutas(1, 10))
+            lista.anadir(r);
+        // A folder in the way of the list file makes the rewrite fail.
+        QVERIFY(QFile::remove(carpeta_ + "MENU_IDE_P.TXT"));
+        QVERIFY(QDir().mkpath(carpeta_ + "MENU_IDE_P.TXT"));
+        QVERIFY(!lista.anadir("/otro.nvp"));
+        QCOMPARE(lista.entradas(), rutas(1, 10));
+        QCOMPARE(entorno_.grabador->mostrados.size(), 1);
+        QVERIFY(entorno_.grabador->textos().first().startsWith("Se ha producido el siguiente error: "));
+    }
+
+    void texto_menu_data() {
+        QTest::addColumn<QString>("ruta");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("normal") << "/home/u/proyectos/largo/de/verdad/P.NVP"
+                                << "/home/u/proyectos/largo/de/verdad/P.NVP";
+        QTest::newRow("ampersand") << "/p/I&D/a&&b.c"
+                                   << "/p/I&&D/a&&&&b.c";
+    }
+    void texto_menu() {
+        QFETCH(QString, ruta);
+        QTEST(ListaReciente::texto_menu(ruta), "texto");
+    }
+
+    void elegir_un_proyecto_reciente() {
+        prueba::escribir(carpeta_ + "DEMO.NVP", "");
+        const QString demo = carpeta_ + "DEMO.NVP";
+        // The file test ignores letter case, as everywhere in the kit.
+        QVERIFY(confirmar_proyecto_reciente(carpeta_ + "demo.nvp", QString()));
+        QVERIFY(confirmar_proyecto_reciente(demo, carpeta_ + "OTRO.NVP"));
+        QCOMPARE(entorno_.grabador->textos(), QStringList());
+
+        entorno_.grabador->respuestas = {plataforma::Respuesta::no, plataforma::Respuesta::si};
+        QVERIFY(!confirmar_proyecto_reciente(demo, demo));
+        QVERIFY(confirmar_proyecto_reciente(demo, demo));
+        QCOMPARE(entorno_.grabador->mostrados.size(), 2);
+        const auto pregunta = entorno_.grabador->mostrados.first();
+        QCOMPARE(pregunta.texto,
+                 QStringLiteral("Está intentando reabrir el proyecto que esta acualmente activo, "
+                                "desea continuar S/N?"));
+        QCOMPARE(pregunta.titulo, QStringLiteral("Atención"));
+        QCOMPARE(pregunta.botones, plataforma::Botones::si_no);
+        QCOMPARE(pregunta.estilo, plataforma::Estilo::informacion);
+
+        entorno_.grabador->limpiar();
+        QVERIFY(!confirmar_proyecto_reciente(carpeta_ + "NO_ESTA.NVP", QString()));
+        QVERIFY(!confirmar_proyecto_reciente(QString(), QString()));
+        const QString no_existe =
+            QStringLiteral("El Proyecto que intenta abrir no existe o la ruta especificada ya no es válida");
+        QCOMPARE(entorno_.grabador->textos(), (QStringList{no_existe, no_existe}));
+        QCOMPARE(entorno_.grabador->mostrados.first().estilo, plataforma::Estilo::critico);
+    }
+
+private:
+    prueba::Entorno entorno_;
+    QString carpeta_;
+};
+
+QTEST_GUILESS_MAIN(TestListaReciente)
+#include "test_lista_reciente.moc"

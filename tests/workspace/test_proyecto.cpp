@@ -1,0 +1,221 @@
+// The project model: opening a ".nvp" file, members, saving, save as and the window layout "VISTAS.NVV".
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "ficheros_prueba.h"
+#include "mensajes.h"
+#include "proyecto.h"
+
+class TestProyecto : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        QVERIFY(entorno_.preparar());
+        programa_ = entorno_.ruta() + "/programa/";
+        p_ = entorno_.ruta() + "/P/";
+        QVERIFY(QDir().mkpath(programa_));
+        QVERIFY(QDir().mkpath(p_));
+    }
+
+    void abrir_un_proyecto() {
+        prueba::escribir_lineas(p_ + "DEMO.NVP", {"MAIN.C", "UART.C"});
+        prueba::escribir(p_ + "leeme.txt", "hola\r\n");
+        Proyecto proyecto(programa_);
+        QVERIFY(!proyecto.abierto());
+        QCOMPARE(proyecto.ruta_proyecto(), programa_);
+        QVERIFY(proyecto.abrir(p_ + "DEMO.NVP"));
+        QVERIFY(proyecto.abierto());
+        QCOMPARE(proyecto.nombres(), (QStringList{"MAIN.C", "UART.C"}));
+        QCOMPARE(proyecto.direcciones(), (QStringList{p_ + "MAIN.C", p_ + "UART.C"}));
+        QCOMPARE(proyecto.ruta_proyecto(), p_);
+        QCOMPARE(Proyecto::titulo_ventana(proyecto.fichero_proyecto()),
+                 "Norvessa EDI - " + (p_ + "DEMO.NVP").toUpper());
+        // The readme is opened under the name it has on disk, so a second window on it is never made.
+        QCOMPARE(proyecto.leeme(), p_ + "leeme.txt");
+        QCOMPARE(entorno_.grabador->textos(), QStringList());
+    }
+
+    void lineas_raras_del_fichero_de_proyecto_data() {
+        QTest::addColumn<QByteArray>("contenido");
+        QTest::addColumn<QStringList>("nombres");
+        QTest::newRow("vacio") << QByteArray() << QStringList();
+        QTest::newRow("solo un fin de linea") << QByteArray("\r\n") << QStringList();
+        QTest::newRow("lineas en blanco y de espacios")
+            << QByteArray("A.C\r\n\r\n   \r\nB.C\r\n") << QStringList{"A.C", "B.C"};
+        QTest::newRow("nombre repetido") << QByteArray("A.C\r\nB.C\r\nA.C\r\n") << QStringList{"A.C", "B.C"};
+        QTest::newRow("repetido con otra caja es otro nodo")
+            << QByteArray("a.c\r\nA.C\r\n") << QStringList{"a.c", "A.C"};
+        QTest::newRow("sin fin de linea final y con LF")
+            << QByteArray("A.C\nB.C") << QStringList{"A.C", "B.C"};
+        QTest::newRow("coma y blancos se quedan")
+            << QByteArray("a,b.c\r\n x.c\r\n") << QStringList{"a,b.c", " x.c"};
+    }
+    void lineas_raras_del_fichero_de_proyecto() {
+        QFETCH(QByteArray, contenido);
+        QFETCH(QStringList, nombres);
+        prueba::escribir(p_ + "RARO.NVP", contenido);
+        Proyecto proyecto(programa_);
+        QVERIFY(proyecto.abrir(p_ + "RARO.NVP"));
+        QVERIFY(proyecto.abierto()); // an empty project is still an open project
+        QCOMPARE(proyecto.nombres(), nombres);
+        QStringList direcciones;
+        for (const QString& n : nombres)
+            direcciones.append(p_ + n);
+        QCOMPARE(proyecto.direcciones(), direcciones);
+    }
+
+    void un_fichero_que_falta_no_cambia_nada() {
+        prueba::escribir_lineas(p_ + "DEMO.NVP", {"MAIN.C"});
+        prueba::escribir_lineas(p_ + "INCLUDES.NVI", {"/inc"});
+        Proyecto proyecto(programa_);
+        QVERIFY(proyecto.abrir(p_ + "DEMO.NVP"));
+        QVERIFY(!proyecto.abrir(entorno_.ruta() + "/otra/NADA.NVP"));
+        QVERIFY(!proyecto.abrir(QString()));
+        QCOMPARE(proyecto.fichero_proyecto(), p_ + "DEMO.NVP");
+        QCOMPARE(proyecto.nombres(), QStringList{"MAIN.C"});
+        QCOMPARE(proyecto.listas.incl_to_compile, QStringList{"/inc"});
+        QCOMPARE(entorno_.grabador->textos(), QStringList());
+    }
+
+    void miembros() {
+        prueba::escribir_lineas(p_ + "DEMO.NVP", {"MAIN.C", "UART.C", "SPI.C"});
+        Proyecto proyecto(programa_);
+        QVERIFY(proyecto.abrir(p_ + "DEMO.NVP"));
+        // A file with the name of a member, from any folder, is not added.
+        QVERIFY(!proyecto.anadir_fichero_proyecto("/lib/UART.C"));
+        QVERIFY(proyecto.anadir_fichero_proyecto("/lib/ADC.C"));
+        QVERIFY(proyecto.existe_en_arbol("ADC.C"));
+        QVERIFY(!proyecto.existe_en_arbol("adc.c"));
+        // A member saved under a new name moves to the end.
+        const int i = proyecto.buscar_direccion(p_ + "UART.C");
+        QCOMPARE(i, 1);
+        proyecto.sustituir_miembro(i, p_ + "UART2.C");
+        proyecto.eliminar_miembro(0);
+        proyecto.eliminar_miembro(7); // out of range: nothing
+        QCOMPARE(proyecto.nombres(), (QStringList{"SPI.C", "ADC.C", "UART2.C"}));
+        QCOMPARE(proyecto.direcciones(), (QStringList{p_ + "SPI.C", "/lib/ADC.C", p_ + "UART2.C"}));
+        // Only SPI.C is in the folder: the others are offered a save under a new name.
+        prueba::escribir(p_ + "spi.c", "");
+        QCOMPARE(proyecto.miembros_ausentes(p_), (QStringList{"/lib/ADC.C", p_ + "UART2.C"}));
+    }
+
+    // Open, change, save, close and reopen: members, settings, path lists and window layout come back.
+    void ida_y_vuelta() {
+        prueba::escribir_lineas(programa_ + "SETTINGS.NVS", {"-m5200", "-w", "-O1"});
+        prueba::escribir_lineas(p_ + "DEMO.NVP", {"MAIN.C", "UART.C"});
+        prueba::escribir_lineas(p_ + "SETTINGS.NVS",
+                                {"-m5200 -mmac", "-Wall", "-O2", "MAIN.C", "A.S19", "A.ELF", "True",
+                                 "MCF521x.ld", "E.LOG", p_ + "MAIN.C", p_ + "UART.C"});
+        prueba::escribir_lineas(p_ + "INCLUDES.NVI", {"/opt/inc", p_.chopped(1)});
+        prueba::escribir_lineas(p_ + "LIBRERIA.NVL", {"/opt/lib"});
+        prueba::escribir_lineas(p_ + "LIBPROP.NVL", {"libuart.a"});
+
+        Proyecto proyecto(programa_);
+        QCOMPARE(proyecto.ajustes.opcion_optimizar, QStringLiteral("-O1"));
+        QVERIFY(proyecto.abrir(p_ + "DEMO.NVP"));
+        QCOMPARE(proyecto.ajustes.opcion_optimizar, QStringLiteral("-O2"));
+        QVERIFY(proyecto.ajustes.crear_elf_depuracion);
+        const AjustesConstruccion ajustes = proyecto.ajustes;
+        const ListasConstruccion listas = proyecto.listas;
+        QCOMPARE(listas.files_to_compile, (QStringList{p_ + "MAIN.C", p_ + "UART.C"}));
+        QCOMPARE(listas.incl_to_compile, (QStringList{"/opt/inc", p_.chopped(1)}));
+        QCOMPARE(listas.libs_to_compile, QStringList{"/opt/lib"});
+        QCOMPARE(listas.libp_to_compile, QStringList{"libuart.a"});
+
+        QVERIFY(proyecto.anadir_fichero_proyecto(p_ + "ADC.C"));
+        proyecto.eliminar_miembro(0);
+        QVERIFY(proyecto.guardar());
+        Vistas vistas;
+        vistas.barra_info = false;
+        vistas.ventanas = {p_ + "UART.C", "Fichero (1)", p_ + "con, coma.c", "Opciones"};
+        QVERIFY(proyecto.guardar_vistas(vistas));
+        QCOMPARE(prueba::leer_lineas(p_ + "DEMO.NVP"), (QStringList{"UART.C", "ADC.C"}));
+
+        proyecto.cerrar();
+        QVERIFY(!proyecto.abierto());
+        QCOMPARE(proyecto.ruta_proyecto(), programa_);
+        QCOMPARE(proyecto.nombres(), QStringList());
+        QCOMPARE(proyecto.ajustes.opcion_optimizar, QStringLiteral("-O1"));
+        QCOMPARE(proyecto.listas.files_to_compile, QStringList());
+
+        QVERIFY(proyecto.abrir(p_ + "DEMO.NVP"));
+        QCOMPARE(proyecto.nombres(), (QStringList{"UART.C", "ADC.C"}));
+        QCOMPARE(proyecto.direcciones(), (QStringList{p_ + "UART.C", p_ + "ADC.C"}));
+        QCOMPARE(proyecto.ajustes, ajustes);
+        QCOMPARE(proyecto.listas, listas);
+        Vistas leidas;
+        QVERIFY(proyecto.cargar_vistas(leidas));
+        QCOMPARE(leidas, vistas);
+        QCOMPARE(entorno_.grabador->textos(), QStringList());
+    }
+
+    void guardar_como() {
+        prueba::escribir_lineas(p_ + "DEMO.NVP", {"MAIN.C"});
+        Proyecto proyecto(programa_);
+        QVERIFY(!proyecto.guardar()); // no project open: the window runs save as instead
+        QVERIFY(proyecto.abrir(p_ + "DEMO.NVP"));
+        QVERIFY(proyecto.anadir_fichero_proyecto(p_ + "B.C"));
+
+        // A folder that is not there: nothing written, the project stays where it was.
+        QVERIFY(!proyecto.guardar_como(entorno_.ruta() + "/no/hay/X.NVP"));
+        QCOMPARE(entorno_.grabador->mostrados.size(), 1);
+        QVERIFY(entorno_.grabador->textos().first().startsWith("Se ha producido el siguiente error:  76"));
+        QCOMPARE(proyecto.fichero_proyecto(), p_ + "DEMO.NVP");
+        QCOMPARE(proyecto.ruta_proyecto(), p_);
+        QVERIFY(!proyecto.guardar_como("   "));
+
+        const QString q = entorno_.ruta() + "/Q/";
+        QVERIFY(QDir().mkpath(q));
+        QVERIFY(proyecto.guardar_como(" " + q + "NUEVO.NVP "));
+        QCOMPARE(proyecto.fichero_proyecto(), q + "NUEVO.NVP");
+        QCOMPARE(proyecto.ruta_proyecto(), q);
+        QCOMPARE(prueba::leer_lineas(q + "NUEVO.NVP"), (QStringList{"MAIN.C", "B.C"}));
+        QCOMPARE(prueba::leer_lineas(p_ + "DEMO.NVP"), QStringList{"MAIN.C"});
+        QVERIFY(proyecto.guardar_vistas(Vistas()));
+        QVERIFY(QFileInfo::exists(q + "VISTAS.NVV"));
+    }
+
+    void leer_vistas_data() {
+        QTest::addColumn<QByteArray>("contenido");
+        QTest::addColumn<QList<bool>>("paneles");
+        QTest::addColumn<QStringList>("ventanas");
+        QTest::newRow("true FALSE TRUE")
+            << QByteArray("true\r\nFALSE\r\nTRUE\r\n") << QList<bool>{true, false, true} << QStringList();
+        QTest::newRow("otra palabra oculta")
+            << QByteArray("si\r\nTrue\r\n\r\n") << QList<bool>{false, true, false} << QStringList();
+        QTest::newRow("solo una linea deja los demas")
+            << QByteArray("FALSE\r\n") << QList<bool>{false, true, true} << QStringList();
+        QTest::newRow("ventanas enteras, sin lineas en blanco")
+            << QByteArray("TRUE\r\nTRUE\r\nFALSE\r\n/p/a, b.c\r\n\r\n  \r\n/p/Main.c\r\nFichero (2)\r\n")
+            << QList<bool>{true, true, false} << QStringList{"/p/a, b.c", "/p/Main.c", "Fichero (2)"};
+    }
+    void leer_vistas() {
+        QFETCH(QByteArray, contenido);
+        QFETCH(QList<bool>, paneles);
+        prueba::escribir(p_ + "vistas.nvv", contenido);
+        Vistas vistas;
+        vistas.ventanas = {"se borra"};
+        QVERIFY(leer_fichero_vistas(p_, vistas));
+        QCOMPARE((QList<bool>{vistas.barra_herramientas, vistas.barra_info, vistas.work_space}), paneles);
+        QTEST(vistas.ventanas, "ventanas");
+    }
+
+    void sin_vistas_no_cambia_nada() {
+        Vistas vistas;
+        vistas.barra_info = false;
+        vistas.ventanas = {"/p/x.c"};
+        const Vistas antes = vistas;
+        QVERIFY(!leer_fichero_vistas(p_, vistas));
+        QCOMPARE(vistas, antes);
+        QCOMPARE(entorno_.grabador->textos(), QStringList());
+    }
+
+private:
+    prueba::Entorno entorno_;
+    QString programa_;
+    QString p_;
+};
+
+QTEST_GUILESS_MAIN(TestProyecto)
+#include "test_proyecto.moc"
