@@ -82,6 +82,10 @@ void poner_config_a_cero(imagenes_flash& imagenes) {
 
 } // namespace
 
+long cargador_imagen::procesar_registro_s(const registro_s& registro) {
+    return guardar(imagenes_, registro.direccion, registro.datos);
+}
+
 QString cargador_imagen::tipo_fichero(const QString& ruta) {
     return ruta.trimmed().right(3).toUpper();
 }
@@ -166,7 +170,7 @@ resultado_carga cargador_imagen::cargar_s19(const QString& ruta) {
     imagenes_.llenar_buffer_salida();
     imagenes_.olvidar_carga();
     for (const registro_s& registro : registros)
-        r.bytes_cargados += guardar(imagenes_, registro.direccion, registro.datos);
+        r.bytes_cargados += procesar_registro_s(registro);
     if (!registros.empty())
         poner_config_a_cero(imagenes_);
     r.imagen_cambiada = true;

@@ -6,6 +6,7 @@
 
 #include "aviso.h"
 #include "imagenes_flash.h"
+#include "registro_s.h"
 
 namespace programador {
 
@@ -44,6 +45,9 @@ public:
     static QString texto_ruta(const QString& ruta);
 
 private:
+    // Stores one checked data record: its bytes, flags and the padding to whole words.
+    long procesar_registro_s(const registro_s& registro);
+
     imagenes_flash& imagenes_;
 };
 
