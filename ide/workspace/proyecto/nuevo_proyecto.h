@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+// The folder dialog checks the folder name with this before it asks for the project name.
 // The reason a name typed for the new folder (`es_carpeta`) or project cannot be used, as the message to
 // show; empty when it is a plain name. A blank name is no error: the command just stops.
 QString motivo_nombre_no_valido(const QString& nombre, bool es_carpeta);

@@ -21,9 +21,11 @@ public:
     const QStringList& nombres() const { return nombres_; }         // node texts of the tree
     const QStringList& direcciones() const { return direcciones_; } // full path of each member
 
-    // Opens the project file `esta_ruta`. A missing or unreadable file (or an empty path) changes nothing and
-    // gives false. Otherwise the folder's settings and path lists are loaded, and every non-blank line of the
-    // file not already listed becomes a member (an empty file is a project with no members).
+    // Opens the project file `esta_ruta` (the window then adds it to the recent projects, sets the caption,
+    // enables the project commands, restores the layout and opens the readme). A missing or unreadable file
+    // (or an empty path) changes nothing and gives false. Otherwise the folder's settings and path lists are
+    // loaded, and every non-blank line of the file not already listed becomes a member (an empty file is a
+    // project with no members).
     bool abrir(const QString& esta_ruta);
 
     // Back to no project: program folder, its settings. The three path lists keep what they held.
