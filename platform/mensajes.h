@@ -6,7 +6,7 @@
 
 namespace plataforma {
 
-enum class Estilo { critico, exclamacion, informacion, pregunta };
+enum class Estilo { ninguno, critico, exclamacion, informacion, pregunta };
 enum class Botones { ok, ok_cancelar, si_no, si_no_cancelar, reintentar_cancelar };
 enum class Respuesta { ok, cancelar, si, no, reintentar };
 

@@ -22,6 +22,9 @@ Respuesta MensajeroVentanas::mostrar(Estilo estilo, Botones botones, const QStri
         break;
     case Estilo::informacion:
         break;
+    case Estilo::ninguno:
+        icono = QMessageBox::NoIcon;
+        break;
     }
     QMessageBox::StandardButtons b = QMessageBox::Ok;
     switch (botones) {
