@@ -1,0 +1,279 @@
+// The adapter link: sends, the receive handler, the waits and the no-reply question.
+#include "enlace_ezport.h"
+
+#include "esperas.h"
+#include "mensajes.h"
+#include "rutinas_internas.h"
+#include "trama.h"
+
+namespace programador {
+
+namespace {
+
+using plataforma::Botones;
+using plataforma::Estilo;
+using plataforma::Respuesta;
+
+constexpr int periodo_sin_respuesta_ms = 1000;
+
+} // namespace
+
+enlace_ezport::enlace_ezport(const configuracion_enlace& configuracion, QObject* parent)
+    : QObject(parent), configuracion(configuracion) {
+    spera_resp_.setTimerType(Qt::PreciseTimer);
+    connect(&spera_resp_, &QTimer::timeout, this, &enlace_ezport::spera_resp_Timer);
+    connect(&puerto_, &puerto_serie::recepcion, this, &enlace_ezport::recibir);
+    // The no-reply period counts silence: while characters keep coming the reply is still on its way.
+    connect(&puerto_, &puerto_serie::actividad, this, [this] {
+        if (spera_resp_.isActive())
+            spera_resp_.start();
+    });
+}
+
+void enlace_ezport::leer_config_serial() {
+    programador::leer_config_serial(ajustes, ruta_config, configuracion.crear_fichero_ajustes);
+}
+
+bool enlace_ezport::guardar_config_serial() {
+    return programador::guardar_config_serial(ajustes, ruta_config, configuracion.crear_fichero_ajustes);
+}
+
+bool enlace_ezport::abrir_puerto() {
+    if (!puerto_.abrir(ajustes, configuracion.abierto_es_exito))
+        return false;
+    // A question cancelled in an earlier operation does not reach into this one.
+    sin_respuesta = false;
+    return true;
+}
+
+void enlace_ezport::cerrar_puerto() {
+    spera_resp_.stop();
+    puerto_.cerrar();
+}
+
+void enlace_ezport::enviar_trama(const QByteArray& comando) {
+    enviar_trama_fichero(comando, nullptr);
+}
+
+void enlace_ezport::enviar_trama_fichero(const QByteArray& comando, rutinas::FicheroTexto* traza) {
+    ultimo_comando = comando.isEmpty() ? char(0) : comando.at(0);
+    checksum_calculado = hex_mayusculas(suma_caracteres(comando));
+    const QByteArray trama = componer_trama(comando);
+    if (configuracion.traza && traza && traza->abierto())
+        traza->escribir_linea(QString::fromLatin1(trama));
+    escribir_trama(trama);
+}
+
+void enlace_ezport::escribir_trama(const QByteArray& trama) {
+    trama_valida = false;
+    respuesta_recibida = false;
+    trama_completa = false;
+    respuesta_invalida = false;
+    ultima_trama_ = trama;
+    if (spera_resp_.isActive())
+        spera_resp_.start();
+    puerto_.escribir(trama);
+    emit trama_enviada(trama);
+}
+
+void enlace_ezport::recibir(const QByteArray& leido) {
+    entrada_serie = leido;
+    respuesta_recibida = true;
+    switch (puerto_.umbral()) {
+    case 1:
+        for (char c : leido) {
+            if (c == STX)
+                trama_recibida.clear();
+            else if (c == ETX)
+                procesar_trama();
+            else if (trama_recibida.size() <= 256) // a longer text fails the check whatever follows
+                trama_recibida.append(c);
+        }
+        break;
+    case 5: // short reply: code and checksum
+        trama_recibida = leido.mid(1, 3);
+        break;
+    case 15:
+    case 47:
+        trama_recibida = leido;
+        break;
+    case 16: // the eight digits of a sum
+        trama_recibida = leido.mid(5, 8);
+        break;
+    default:
+        break;
+    }
+    plataforma::despertar();
+}
+
+void enlace_ezport::procesar_trama() {
+    trama_completa = true;
+    if (!validar_checksum(trama_recibida, &checksum_calculado)) {
+        plataforma::mensaje(
+            Estilo::critico, Botones::ok,
+            QStringLiteral("Error en la comunicación, el Cheksum ha fallado, verifique la conexión "
+                           "y el cableado"),
+            QStringLiteral("Atención Error"));
+        return;
+    }
+    trama_valida = true;
+    codigo_respuesta = trama_recibida.at(0);
+    if (codigo_respuesta != '0') {
+        if (trama_recibida.mid(1, 5) == "RESET") {
+            plataforma::mensaje(Estilo::informacion, Botones::ok,
+                                QStringLiteral("Se ha recibido una señal de RESET"),
+                                QStringLiteral("Atención"));
+            enviar_trama("A");
+            armar_spera_resp();
+        } else {
+            mostrar_error_chip(codigo_respuesta);
+        }
+    } else if (ultimo_comando == 'c') {
+        leer_estado();
+    }
+}
+
+void enlace_ezport::leer_estado() {
+    // The register is the two characters after the code; the checksum digits are not part of it.
+    const QByteArray carga = trama_recibida.mid(1, trama_recibida.size() - 3);
+    const std::optional<quint32> valor = leer_hex(carga.left(2));
+    if (carga.size() < 2 || !valor) {
+        respuesta_invalida = true;
+        plataforma::mensaje(
+            Estilo::critico, Botones::ok,
+            QStringLiteral("La respuesta del dispositivo no es válida, verifique la conexión y el "
+                           "cableado"),
+            QStringLiteral("Atención Error"));
+        return;
+    }
+    registro_estado = static_cast<quint8>(*valor);
+    if (registro_estado == 0xFF) {
+        plataforma::mensaje(
+            Estilo::critico, Botones::ok,
+            QStringLiteral("Verifique la conexión con el dispositivo, y compruebe que el EzPort está activo"),
+            QStringLiteral("Atención"));
+        return;
+    }
+    const auto bit = [this](quint8 mascara) -> quint8 { return (registro_estado & mascara) ? 1 : 0; };
+    estado_ocupado = bit(bit_ocupado);
+    estado_escritura = bit(bit_escritura);
+    estado_config = bit(bit_config);
+    estado_error = bit(bit_error);
+    estado_protegida = bit(bit_protegida);
+}
+
+std::optional<QString> enlace_ezport::texto_error_chip(char codigo) {
+    switch (codigo) {
+    case '1':
+        return QString();
+    case '2':
+        return QStringLiteral("El comando enviado fue demasiado largo");
+    case '3':
+        return QStringLiteral("Error en CRC");
+    case '4':
+        return QStringLiteral("El comando enviado fue demasiado corto");
+    case '5':
+        return QStringLiteral("El comando enviado tiene un formato incorrecto");
+    case '6':
+        return QStringLiteral("El tipo de comando no es soportado por el chip");
+    case '7':
+        return QStringLiteral("Ez Port no está activado");
+    case '8':
+        return QStringLiteral("Comando no implementado");
+    case '9':
+        return QStringLiteral("Error parámetros fuera de rango");
+    default:
+        return std::nullopt;
+    }
+}
+
+void enlace_ezport::mostrar_error_chip(char codigo) {
+    if (const auto texto = texto_error_chip(codigo))
+        plataforma::mensaje(Estilo::critico, Botones::ok, *texto,
+                            QStringLiteral("Atención respuesta del Chip"));
+}
+
+bool enlace_ezport::condicion(tipo_espera tipo) const {
+    switch (tipo) {
+    case tipo_espera::trama:
+        // In the framed mode the whole reply must have been handled before the operation reads the status.
+        return puerto_.umbral() == 1 ? trama_completa : respuesta_recibida;
+    default:
+        return trama_valida;
+    }
+}
+
+bool enlace_ezport::esperar(tipo_espera tipo) {
+    if (tipo == tipo_espera::respuesta)
+        sin_respuesta = false;
+    const tipo_espera anterior = espera_;
+    espera_ = tipo;
+    armar_spera_resp();
+    const plataforma::FinEspera fin = plataforma::esperar_hasta(
+        [this, tipo] { return condicion(tipo) || sin_respuesta || salir_pedido; }, -1);
+    espera_ = anterior;
+    if (anterior == tipo_espera::ninguna)
+        spera_resp_.stop();
+    return fin == plataforma::FinEspera::hecho && !sin_respuesta && !salir_pedido;
+}
+
+bool enlace_ezport::esperar_respuesta() {
+    return esperar(tipo_espera::respuesta);
+}
+bool enlace_ezport::esperar_trama() {
+    return esperar(tipo_espera::trama);
+}
+bool enlace_ezport::esperar_trama_continua() {
+    return esperar(tipo_espera::trama);
+}
+bool enlace_ezport::esperar_trama_valida() {
+    return esperar(tipo_espera::valida);
+}
+
+bool enlace_ezport::detenido() const {
+    return sin_respuesta || salir_pedido || plataforma::programa_terminando();
+}
+
+void enlace_ezport::armar_spera_resp() {
+    spera_resp_.start(plataforma::periodo(periodo_sin_respuesta_ms));
+}
+
+void enlace_ezport::spera_resp_Timer() {
+    if (preguntando_)
+        return;
+    spera_resp_.stop();
+    if (condicion(espera_))
+        return;
+    preguntando_ = true;
+    salir_pedido = false;
+    const Respuesta r = plataforma::mensaje(
+        Estilo::critico, Botones::si_no_cancelar,
+        QStringLiteral("No hay respuesta del Dispositivo, verifique la conexión con el puerto.\r\n"
+                       "Desea intentar conectarse?, si pulsa No, se saldrá del sistema"),
+        QStringLiteral("Atención error de comunicación"));
+    preguntando_ = false;
+    switch (r) {
+    case Respuesta::si:
+        if (condicion(espera_))
+            break; // the reply came while the question was open
+        if (espera_ == tipo_espera::respuesta || espera_ == tipo_espera::ninguna) {
+            enviar_trama("A");
+        } else {
+            // Whatever part of the lost reply came would misplace the fixed positions of the next one.
+            puerto_.descartar_entrada();
+            escribir_trama(ultima_trama_);
+        }
+        armar_spera_resp();
+        break;
+    case Respuesta::no:
+        salir_pedido = true;
+        emit salida_pedida();
+        break;
+    default:
+        sin_respuesta = true;
+        break;
+    }
+    plataforma::despertar();
+}
+
+} // namespace programador

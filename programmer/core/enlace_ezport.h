@@ -1,0 +1,124 @@
+// The link to the EzPort adapter: serial settings and port, frames sent, the receive handler of framed and
+// fixed-length replies, the waits, and the no-reply question. Device operations are sequences of sends and
+// waits on this object.
+#pragma once
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <optional>
+
+#include "config_serial.h"
+#include "configuracion_enlace.h"
+#include "puerto_serie.h"
+
+namespace rutinas {
+class FicheroTexto;
+}
+
+namespace programador {
+
+// Status register bits.
+inline constexpr quint8 bit_ocupado = 0x01;
+inline constexpr quint8 bit_escritura = 0x02;
+inline constexpr quint8 bit_config = 0x20;
+inline constexpr quint8 bit_error = 0x40;
+inline constexpr quint8 bit_protegida = 0x80;
+
+class enlace_ezport : public QObject {
+    Q_OBJECT
+public:
+    explicit enlace_ezport(const configuracion_enlace& configuracion = configuracion_enlace::zentaro(),
+                           QObject* parent = nullptr);
+
+    const configuracion_enlace configuracion;
+
+    // Serial settings and their folder (ending in a separator).
+    ajustes_serie ajustes;
+    QString ruta_config;
+    void leer_config_serial();
+    bool guardar_config_serial();
+
+    // Every device operation opens the port first and closes it on every path after a successful open.
+    bool abrir_puerto();
+    void cerrar_puerto();
+    bool puerto_abierto() const { return puerto_.abierto(); }
+
+    // Receive threshold and input length (1 and 1: framed replies; 5, 15, 16 or 47: fixed-length blocks).
+    void fijar_recepcion(int umbral, int longitud_entrada) {
+        puerto_.fijar_recepcion(umbral, longitud_entrada);
+    }
+    int umbral_recepcion() const { return puerto_.umbral(); }
+    int longitud_entrada() const { return puerto_.longitud_entrada(); }
+
+    // Sends one frame; does not wait. `comando` may hold raw bytes.
+    void enviar_trama(const QByteArray& comando);
+    // The same, writing the frame as one line of `traza` first (when this build keeps a trace).
+    void enviar_trama_fichero(const QByteArray& comando, rutinas::FicheroTexto* traza);
+
+    // The waits let window events run. True when the awaited reply came; false when the operation must stop:
+    // the user cancelled the no-reply question (`sin_respuesta`), asked to leave (`salir_pedido`), or the
+    // program is ending. Every wait asks the no-reply question after one period without any character.
+    bool esperar_respuesta();      // a valid frame; clears `sin_respuesta` first; Yes sends "A" again
+    bool esperar_trama();          // the reply: a whole frame in the framed mode, one block otherwise
+    bool esperar_trama_continua(); // as esperar_trama, for the programming loop
+    bool esperar_trama_valida();   // a valid frame
+    bool detenido() const;
+
+    // The receive event of the serial control: what one read returned. Tests call it directly.
+    void recibir(const QByteArray& leido);
+
+    // The chip's message for a reply code, if it has one.
+    static std::optional<QString> texto_error_chip(char codigo);
+    static void mostrar_error_chip(char codigo);
+
+    // Protocol state.
+    bool trama_valida = false;       // a complete framed reply passed the checksum since the last send
+    bool respuesta_recibida = false; // a receive event happened since the last send
+    bool trama_completa = false;     // a framed reply reached its ETX since the last send, valid or not
+    bool sin_respuesta = false;      // the user cancelled the no-reply question
+    bool salir_pedido = false;       // the user answered No to it
+    bool respuesta_invalida = false; // the last "c" reply held no hexadecimal register
+    char ultimo_comando = 0;
+    QString checksum_calculado;
+    QByteArray entrada_serie;
+    QByteArray trama_recibida;
+    char codigo_respuesta = 0;
+    quint8 registro_estado = 0;
+    quint8 estado_ocupado = 0;
+    quint8 estado_escritura = 0;
+    quint8 estado_config = 0;
+    quint8 estado_error = 0;
+    quint8 estado_protegida = 0;
+
+    // Hooks of the device operations: the stop request and the progress bar (0 to 24).
+    bool detener = false;
+    void mostrar_progreso(int valor) { emit progreso(valor); }
+
+signals:
+    void progreso(int valor);
+    // The user chose to leave in the no-reply question; every wait has ended.
+    void salida_pedida();
+    // A frame went out (what the port was given).
+    void trama_enviada(const QByteArray& trama);
+
+private:
+    enum class tipo_espera { ninguna, respuesta, trama, valida };
+    bool esperar(tipo_espera tipo);
+    bool condicion(tipo_espera tipo) const;
+    void escribir_trama(const QByteArray& trama);
+    void procesar_trama();
+    void leer_estado();
+    void spera_resp_Timer();
+    void armar_spera_resp();
+
+    puerto_serie puerto_;
+    QTimer spera_resp_;
+    tipo_espera espera_ = tipo_espera::ninguna;
+    QByteArray ultima_trama_;
+    bool preguntando_ = false;
+};
+
+} // namespace programador

@@ -1,0 +1,169 @@
+// Opening the serial port with the kit's messages, and the threshold-driven receive events.
+#include "puerto_serie.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include "mensajes.h"
+
+namespace programador {
+
+namespace {
+
+using plataforma::Botones;
+using plataforma::Estilo;
+
+const QString titulo_atencion = QStringLiteral("Atención");
+
+bool ajustar_linea(QSerialPort& puerto, const ajustes_serie& a) {
+    bool ok = false;
+    const int velocidad = a.velocidad_serie.trimmed().toInt(&ok);
+    if (!ok || velocidad <= 0)
+        return false;
+    QSerialPort::Parity paridad;
+    const QString p = a.paridad_serie.trimmed().toLower();
+    if (p == QLatin1String("n"))
+        paridad = QSerialPort::NoParity;
+    else if (p == QLatin1String("e"))
+        paridad = QSerialPort::EvenParity;
+    else if (p == QLatin1String("o"))
+        paridad = QSerialPort::OddParity;
+    else if (p == QLatin1String("m"))
+        paridad = QSerialPort::MarkParity;
+    else if (p == QLatin1String("s"))
+        paridad = QSerialPort::SpaceParity;
+    else
+        return false;
+    const int datos = a.bits_datos_serie.trimmed().toInt(&ok);
+    if (!ok || datos < 5 || datos > 8)
+        return false;
+    // One and a half stop bits exist only on Windows serial drivers.
+    const QString s = a.bits_parada_serie.trimmed();
+    QSerialPort::StopBits parada;
+    if (s == QLatin1String("1"))
+        parada = QSerialPort::OneStop;
+    else if (s == QLatin1String("2"))
+        parada = QSerialPort::TwoStop;
+    else
+        return false;
+    return puerto.setBaudRate(velocidad) && puerto.setParity(paridad) &&
+           puerto.setDataBits(static_cast<QSerialPort::DataBits>(datos)) && puerto.setStopBits(parada) &&
+           puerto.setFlowControl(QSerialPort::NoFlowControl);
+}
+
+} // namespace
+
+puerto_serie::puerto_serie(QObject* parent) : QObject(parent) {
+    connect(&puerto_, &QSerialPort::readyRead, this, &puerto_serie::leer_disponible);
+}
+
+QString puerto_serie::ruta_dispositivo(const QString& nombre) {
+    static const QRegularExpression com(QStringLiteral("^[Cc][Oo][Mm]([0-9])$"));
+    const auto m = com.match(nombre);
+    if (m.hasMatch()) {
+        const int n = m.captured(1).toInt();
+        return n == 0 ? QStringLiteral("-") : QStringLiteral("/dev/ttyS%1").arg(n - 1);
+    }
+    if (nombre.startsWith(QLatin1Char('/')))
+        return nombre;
+    return QString();
+}
+
+bool puerto_serie::abrir(const ajustes_serie& ajustes, bool abierto_es_exito) {
+    const QString ruta = ruta_dispositivo(ajustes.nombre_puerto);
+    if (ruta.isEmpty()) {
+        plataforma::mensaje(Estilo::exclamacion, Botones::ok,
+                            QStringLiteral("Debe escribir un puerto válido, o seleccionar uno de la lista"),
+                            titulo_atencion);
+        return false;
+    }
+    if (puerto_.isOpen()) {
+        if (abierto_es_exito)
+            return true;
+        plataforma::mensaje(Estilo::exclamacion, Botones::ok,
+                            QStringLiteral("El puerto ya está siendo utilizado por otra aplicación"),
+                            titulo_atencion);
+        return false;
+    }
+    if (!QFileInfo::exists(ruta)) {
+        plataforma::mensaje(
+            Estilo::exclamacion, Botones::ok,
+            QStringLiteral("Es probable que el puerto no exista, verifique en su Sistema Operativo "
+                           "los puertos existentes"),
+            titulo_atencion);
+        return false;
+    }
+    puerto_.setPortName(ruta);
+    if (!ajustar_linea(puerto_, ajustes)) {
+        plataforma::mensaje(
+            Estilo::exclamacion, Botones::ok,
+            QStringLiteral("Verifique los valores de: Velocidad de transmisión, Bit de paridad, "
+                           "Bits de datos y bit de parada"),
+            QStringLiteral("Atención ocurrió un error"));
+        return false;
+    }
+    if (!puerto_.open(QIODevice::ReadWrite)) {
+        plataforma::mensaje(Estilo::exclamacion, Botones::ok,
+                            QStringLiteral("El puerto ya ha sido utilizado por otra aplicación"),
+                            titulo_atencion);
+        return false;
+    }
+    // A reply that reached the port after the previous operation closed it belongs to no one now.
+    puerto_.clear(QSerialPort::Input);
+    pendiente_.clear();
+    return true;
+}
+
+void puerto_serie::cerrar() {
+    if (puerto_.isOpen())
+        puerto_.close();
+    pendiente_.clear();
+    // The next operation starts in the framed mode whatever the last one left.
+    umbral_ = 1;
+    longitud_ = 1;
+}
+
+void puerto_serie::escribir(const QByteArray& datos) {
+    if (!puerto_.isOpen())
+        return;
+    puerto_.write(datos);
+    puerto_.flush();
+}
+
+void puerto_serie::descartar_entrada() {
+    if (puerto_.isOpen())
+        puerto_.clear(QSerialPort::Input);
+    pendiente_.clear();
+}
+
+void puerto_serie::fijar_recepcion(int umbral, int longitud_entrada) {
+    umbral_ = std::max(1, umbral);
+    longitud_ = std::max(0, longitud_entrada);
+}
+
+void puerto_serie::leer_disponible() {
+    const QByteArray llegado = puerto_.readAll();
+    if (llegado.isEmpty())
+        return;
+    pendiente_.append(llegado);
+    emit actividad();
+    despachar();
+}
+
+void puerto_serie::despachar() {
+    // A receive event may show a message box, whose event loop lets more characters in: they are queued
+    // here and delivered by the loop already running, in order.
+    if (despachando_)
+        return;
+    despachando_ = true;
+    while (pendiente_.size() >= umbral_) {
+        qsizetype n = umbral_ == 1 ? 1 : (longitud_ == 0 ? pendiente_.size() : longitud_);
+        n = std::min(n, pendiente_.size());
+        const QByteArray leido = pendiente_.left(n);
+        pendiente_.remove(0, n);
+        emit recepcion(leido);
+    }
+    despachando_ = false;
+}
+
+} // namespace programador

@@ -1,0 +1,67 @@
+// A deterministic EzPort adapter with a 256 KB MCF521x flash: frames in, replies out, no input or output
+// of its own (the pseudo-terminal driver feeds it). The contract it keeps is in README.md.
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+
+namespace ezport_sim {
+
+inline constexpr int tamano_flash = 0x40000;
+
+struct fallos_simulador {
+    int silencio_tras = -1;     // answers only the first N commands (-1: all of them)
+    int sondeos_ocupado = 2;    // "c" polls that still show an erase busy
+    bool error_borrado = false; // every erase ends with the error bit and erases nothing
+    bool estado_ff = false;     // every "c" answers the register FF
+    bool protegido = false;     // the flash starts secured (security word at 0x414)
+    int checksum_malo_en = 0;   // the reply to this command (from 1) carries a wrong checksum
+    int reset_en = 0;           // this command (from 1) is answered "1RESET"
+};
+
+class adaptador_simulado {
+public:
+    explicit adaptador_simulado(const fallos_simulador& fallos = {});
+
+    QByteArray flash; // tamano_flash bytes
+
+    // Puts an earlier flash content in place (a shorter one from address 0); a secured start stays secured.
+    void cargar_flash(const QByteArray& contenido);
+
+    // Feeds bytes from the line; returns the whole replies to the commands they completed, in order.
+    QList<QByteArray> recibir(QByteArrayView bytes);
+
+    quint8 estado() const;
+    bool sesion_abierta() const { return sesion_; }
+    int comandos() const { return comandos_; }
+    // True once after a session ended ("D") with the flash changed since the last time it said so.
+    bool tomar_flash_cambiada();
+
+private:
+    QByteArray responder(QByteArrayView texto);
+    QByteArray atender(QByteArrayView comando);
+    QByteArray rango(QByteArrayView comando);
+    QByteArray programar(QByteArrayView comando);
+    QByteArray leer(QByteArrayView comando);
+    void terminar_borrado();
+    quint8 byte_flash(qint64 direccion) const;
+    bool protegida_por_palabra() const;
+    QByteArray enmarcar(const QByteArray& texto);
+    void aplicar_proteccion_inicial();
+
+    fallos_simulador fallos_;
+    bool dentro_ = false;
+    QByteArray texto_;
+    bool sesion_ = false;
+    bool escritura_ = false;
+    bool config_ = false;
+    bool error_ = false;
+    bool protegida_ = false;
+    int sondeos_pendientes_ = 0; // > 0: an erase is busy
+    int comandos_ = 0;
+    bool cambiada_ = false;
+    bool cambiada_aviso_ = false;
+};
+
+} // namespace ezport_sim

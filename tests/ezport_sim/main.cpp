@@ -1,0 +1,82 @@
+// ezport_sim: the EzPort adapter simulator on a pseudo-terminal (see README.md for the command line).
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <cstdio>
+
+#include "adaptador_simulado.h"
+#include "servidor_pty.h"
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCommandLineParser p;
+    p.setApplicationDescription(QStringLiteral("Simulador del adaptador EzPort y de la flash de un MCF521x"));
+    p.addHelpOption();
+    const auto opcion = [&p](const char* nombre, const char* ayuda, const char* valor = nullptr) {
+        QCommandLineOption o(QString::fromLatin1(nombre), QString::fromUtf8(ayuda));
+        if (valor)
+            o.setValueName(QString::fromLatin1(valor));
+        p.addOption(o);
+        return o;
+    };
+    const auto link = opcion("link", "ruta del enlace al pseudoterminal", "RUTA");
+    const auto baud = opcion("baud", "velocidad de línea simulada (sin ella, sin pausas)", "N");
+    const auto flash = opcion("flash", "fichero de la flash: se lee al empezar y se guarda", "FICHERO");
+    const auto silence = opcion("silence", "no responde nunca");
+    const auto silence_after = opcion("silence-after", "responde solo a los N primeros comandos", "N");
+    const auto erase_busy = opcion("erase-busy", "sondeos \"c\" en que el borrado sigue ocupado (2)", "N");
+    const auto erase_error = opcion("erase-error", "el borrado termina con el bit de error");
+    const auto status_ff = opcion("status-ff", "\"c\" responde siempre FF");
+    const auto secured = opcion("secured", "la flash empieza protegida");
+    const auto bad_checksum =
+        opcion("bad-checksum", "la respuesta al comando N lleva un checksum erróneo", "N");
+    const auto reset = opcion("reset", "el comando N se responde \"1RESET\"", "N");
+    const auto split = opcion("split", "cada respuesta en dos partes");
+    const auto garbage = opcion("garbage", "ruido antes de cada respuesta");
+    const auto delay = opcion("delay", "pausa antes de cada respuesta, en ms", "MS");
+    p.process(app);
+
+    const auto entero = [&p](const QCommandLineOption& o, int defecto) {
+        if (!p.isSet(o))
+            return defecto;
+        bool ok = false;
+        const int v = p.value(o).toInt(&ok);
+        if (!ok || v < 0) {
+            std::fprintf(stderr, "ezport_sim: valor no válido para --%s\n", qPrintable(o.names().first()));
+            std::exit(2);
+        }
+        return v;
+    };
+    if (!p.isSet(link)) {
+        std::fprintf(stderr, "ezport_sim: falta --link RUTA\n");
+        return 2;
+    }
+    ezport_sim::fallos_simulador f;
+    f.silencio_tras = p.isSet(silence) ? 0 : entero(silence_after, -1);
+    f.sondeos_ocupado = entero(erase_busy, 2);
+    f.error_borrado = p.isSet(erase_error);
+    f.estado_ff = p.isSet(status_ff);
+    f.protegido = p.isSet(secured);
+    f.checksum_malo_en = entero(bad_checksum, 0);
+    f.reset_en = entero(reset, 0);
+    ezport_sim::adaptador_simulado adaptador(f);
+
+    ezport_sim::opciones_linea o;
+    o.enlace = p.value(link);
+    o.baudios = entero(baud, 0);
+    o.retardo_ms = entero(delay, 0);
+    o.partir = p.isSet(split);
+    o.basura = p.isSet(garbage);
+    o.fichero_flash = p.value(flash);
+    if (!o.fichero_flash.isEmpty()) {
+        QFile fichero(o.fichero_flash);
+        if (fichero.exists()) {
+            if (!fichero.open(QIODevice::ReadOnly)) {
+                std::fprintf(stderr, "ezport_sim: no se puede leer %s\n", qPrintable(o.fichero_flash));
+                return 2;
+            }
+            adaptador.cargar_flash(fichero.read(ezport_sim::tamano_flash));
+        }
+    }
+    return ezport_sim::servir(adaptador, o);
+}

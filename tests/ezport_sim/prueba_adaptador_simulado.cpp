@@ -1,0 +1,240 @@
+// Tests of the adapter simulator: its contract command by command, its faults, and the program on a
+// pseudo-terminal.
+#include <QSerialPort>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "adaptador_simulado.h"
+#include "proceso_simulador.h"
+#include "trama.h"
+
+using ezport_sim::adaptador_simulado;
+using ezport_sim::fallos_simulador;
+
+namespace {
+
+QByteArray trama(const QByteArray& texto) {
+    return programador::componer_trama(texto);
+}
+
+// Sends each command as a frame and returns the last reply's text (between STX and the checksum).
+QByteArray ultima_respuesta(adaptador_simulado& a, const QList<QByteArray>& comandos) {
+    QByteArray r;
+    for (const QByteArray& c : comandos) {
+        const QList<QByteArray> rs = a.recibir(trama(c));
+        r = rs.isEmpty() ? QByteArray() : rs.last();
+    }
+    if (r.size() < 4 || r.front() != programador::STX || r.back() != programador::ETX)
+        return r;
+    return r.sliced(1, r.size() - 4);
+}
+
+} // namespace
+
+class prueba_adaptador_simulado : public QObject {
+    Q_OBJECT
+private slots:
+    void respuestas_data() {
+        QTest::addColumn<QList<QByteArray>>("comandos");
+        QTest::addColumn<QByteArray>("esperada");
+        const QByteArray A("A");
+        QTest::newRow("sesion") << QList<QByteArray>{A} << QByteArray("0");
+        QTest::newRow("sin sesion") << QList<QByteArray>{"a"} << QByteArray("7");
+        QTest::newRow("fin de sesion sin sesion") << QList<QByteArray>{"D"} << QByteArray("0");
+        QTest::newRow("desconocido") << QList<QByteArray>{A, "x"} << QByteArray("6");
+        QTest::newRow("no implementado") << QList<QByteArray>{A, "b"} << QByteArray("8");
+        QTest::newRow("demasiado largo") << QList<QByteArray>{A, "cc"} << QByteArray("2");
+        QTest::newRow("demasiado corto") << QList<QByteArray>{A, "d2"} << QByteArray("4");
+        QTest::newRow("formato") << QList<QByteArray>{A, "dZZ"} << QByteArray("5");
+        QTest::newRow("cuenta fuera de rango") << QList<QByteArray>{A, "e00000041"} << QByteArray("9");
+        QTest::newRow("direccion no alineada")
+            << QList<QByteArray>{A, "a", "g000002FFFFFFFF"} << QByteArray("9");
+        QTest::newRow("direccion fuera") << QList<QByteArray>{A, "a", "g040000FFFFFFFF"} << QByteArray("9");
+        QTest::newRow("estado inicial") << QList<QByteArray>{A, "c"} << QByteArray("000");
+        QTest::newRow("escritura habilitada") << QList<QByteArray>{A, "a", "c"} << QByteArray("002");
+        QTest::newRow("configuracion") << QList<QByteArray>{A, "a", "d2E", "c"} << QByteArray("020");
+        QTest::newRow("borrado sin habilitar") << QList<QByteArray>{A, "i", "c"} << QByteArray("040");
+        QTest::newRow("escritura sin habilitar")
+            << QList<QByteArray>{A, "g00000000000000", "c"} << QByteArray("040");
+        QTest::newRow("programa y lee")
+            << QList<QByteArray>{A, "a", "g0001001122EEFF", "e00010004"} << QByteArray("01122EEFF");
+        QTest::newRow("solo borra bits")
+            << QList<QByteArray>{A, "a", "g0000000F0F0F0F", "a", "g000000F0F0FFFF", "e00000004"}
+            << QByteArray("000000F0F");
+        QTest::newRow("lectura mas alla") << QList<QByteArray>{A, "e03FFFE04"} << QByteArray("0FFFFFFFF");
+        QTest::newRow("reset") << QList<QByteArray>{A, "a", "d2E", "j", "c"} << QByteArray("000");
+    }
+    void respuestas() {
+        QFETCH(QList<QByteArray>, comandos);
+        QFETCH(QByteArray, esperada);
+        adaptador_simulado a;
+        QCOMPARE(ultima_respuesta(a, comandos), esperada);
+    }
+
+    void checksum_recibido_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("esperada");
+        QTest::newRow("erroneo") << QByteArray("\x02"
+                                               "c00\x03")
+                                 << QByteArray("3");
+        QTest::newRow("minusculas") << QByteArray("\x02"
+                                                  "d2Edb\x03")
+                                    << QByteArray("3");
+        QTest::newRow("sin texto") << QByteArray("\x02\x03") << QByteArray("4");
+        QTest::newRow("ruido y trama cortada") << QByteArray("xx\x02"
+                                                             "c\x02"
+                                                             "A41\x03")
+                                               << QByteArray("0");
+    }
+    void checksum_recibido() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, esperada);
+        adaptador_simulado a;
+        const QList<QByteArray> r = a.recibir(bytes);
+        QCOMPARE(r.size(), 1);
+        QCOMPARE(r.first().sliced(1, r.first().size() - 4), esperada);
+    }
+
+    void borrado_sondeado() {
+        fallos_simulador f;
+        f.sondeos_ocupado = 3;
+        adaptador_simulado a(f);
+        ultima_respuesta(a, {"A", "a", "g00000000000000"});
+        QCOMPARE(quint8(a.flash.at(0)), quint8(0));
+        ultima_respuesta(a, {"a", "i"});
+        QByteArrayList estados;
+        for (int i = 0; i < 4; ++i)
+            estados << ultima_respuesta(a, {"c"});
+        QCOMPARE(estados, QByteArrayList({"001", "001", "001", "000"}));
+        QCOMPARE(quint8(a.flash.at(0)), quint8(0xFF));
+    }
+
+    void borrado_con_error() {
+        fallos_simulador f;
+        f.error_borrado = true;
+        f.sondeos_ocupado = 1;
+        adaptador_simulado a(f);
+        ultima_respuesta(a, {"A", "a", "g00000000000000", "a", "i"});
+        QCOMPARE(ultima_respuesta(a, {"c"}), QByteArray("001"));
+        QCOMPARE(ultima_respuesta(a, {"c"}), QByteArray("040"));
+        QCOMPARE(quint8(a.flash.at(0)), quint8(0)); // nothing erased
+    }
+
+    void pagina_en_bruto() {
+        // STX and ETX bytes inside a raw 64-byte page are data, not frame marks.
+        adaptador_simulado a;
+        ultima_respuesta(a, {"A", "a"});
+        QByteArray pagina(64, char(0x55));
+        pagina[0] = programador::STX;
+        pagina[10] = programador::ETX;
+        pagina[63] = programador::ETX;
+        QCOMPARE(ultima_respuesta(a, {"g000040" + pagina}), QByteArray("0"));
+        QCOMPARE(a.flash.mid(0x40, 64), pagina);
+    }
+
+    void rango_data() {
+        QTest::addColumn<QByteArray>("comando");
+        QTest::addColumn<int>("largo");
+        QTest::addColumn<int>("desde"); // 1-based position of what the programmer reads
+        QTest::addColumn<QByteArray>("esperado");
+        QTest::newRow("sonda en blanco") << QByteArray("C000000000000") << 15 << 3 << QByteArray("FF");
+        QTest::newRow("suma de 0x401") << QByteArray("C000000000400") << 16 << 6 << QByteArray("0003FCFF");
+        QTest::newRow("bloque: en blanco") << QByteArray("C000000007FFF") << 47 << 35 << QByteArray("FF");
+        QTest::newRow("bloque: suma") << QByteArray("C000000007FFF") << 47 << 37 << QByteArray("007F8000");
+        QTest::newRow("bloque sobre la flash") << QByteArray("C040000007FFF") << 47 << 35 << QByteArray("FF");
+    }
+    void rango() {
+        QFETCH(QByteArray, comando);
+        QFETCH(int, largo);
+        QFETCH(int, desde);
+        QFETCH(QByteArray, esperado);
+        adaptador_simulado a;
+        a.recibir(trama("A"));
+        const QByteArray r = a.recibir(trama(comando)).value(0);
+        QCOMPARE(r.size(), largo);
+        QCOMPARE(r.mid(desde - 1, esperado.size()), esperado);
+        QVERIFY(programador::validar_checksum(r.sliced(1, r.size() - 2)));
+    }
+
+    void proteccion() {
+        adaptador_simulado a;
+        ultima_respuesta(a, {"A", "a", "g000414FFFF4AC8", "D", "A"});
+        QCOMPARE(ultima_respuesta(a, {"c"}), QByteArray("080"));
+        QCOMPARE(ultima_respuesta(a, {"e00000004"}), QByteArray("000000000"));
+        ultima_respuesta(a, {"a", "i", "c", "c"});
+        QCOMPARE(ultima_respuesta(a, {"c"}), QByteArray("000"));
+
+        fallos_simulador f;
+        f.protegido = true;
+        adaptador_simulado b(f);
+        QCOMPARE(ultima_respuesta(b, {"A", "c"}), QByteArray("080"));
+    }
+
+    void fallos_de_contenido() {
+        fallos_simulador silencio;
+        silencio.silencio_tras = 1;
+        adaptador_simulado a(silencio);
+        QCOMPARE(a.recibir(trama("A")).size(), 1);
+        QCOMPARE(a.recibir(trama("D")).size(), 0);
+
+        fallos_simulador ff;
+        ff.estado_ff = true;
+        adaptador_simulado b(ff);
+        QCOMPARE(ultima_respuesta(b, {"A", "c"}), QByteArray("0FF"));
+
+        fallos_simulador malo;
+        malo.checksum_malo_en = 2;
+        adaptador_simulado c(malo);
+        c.recibir(trama("A"));
+        const QByteArray r = c.recibir(trama("D")).value(0);
+        QVERIFY(!programador::validar_checksum(r.sliced(1, r.size() - 2)));
+        QCOMPARE(c.recibir(trama("A")).value(0), trama("0"));
+
+        fallos_simulador reset;
+        reset.reset_en = 1;
+        adaptador_simulado d(reset);
+        QCOMPARE(ultima_respuesta(d, {"A"}), QByteArray("1RESET"));
+    }
+
+    void programa_en_pseudoterminal_data() {
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::newRow("directo") << QStringList{};
+        QTest::newRow("partido y con ruido") << QStringList{"--split", "--garbage"};
+        QTest::newRow("a 57600 baudios") << QStringList{"--baud", "57600"};
+    }
+    void programa_en_pseudoterminal() {
+        QFETCH(QStringList, argumentos);
+        QTemporaryDir dir;
+        const QString flash = dir.filePath(QStringLiteral("flash.bin"));
+        proceso_simulador sim;
+        QVERIFY(
+            sim.iniciar(dir.filePath(QStringLiteral("ezport")), argumentos + QStringList{"--flash", flash}));
+        QSerialPort puerto(sim.enlace);
+        QVERIFY(puerto.open(QIODevice::ReadWrite));
+        const auto pedir = [&puerto](const QByteArray& comando, const QByteArray& esperada) {
+            puerto.write(trama(comando));
+            QByteArray r;
+            QDeadlineTimer plazo(5000);
+            while (!r.endsWith(esperada) && !plazo.hasExpired()) {
+                puerto.waitForReadyRead(100);
+                r += puerto.readAll();
+            }
+            return r.endsWith(esperada);
+        };
+        QVERIFY(pedir("A", trama("0")));
+        QVERIFY(pedir("a", trama("0")));
+        QVERIFY(pedir("g00000012345678", trama("0")));
+        QVERIFY(pedir("D", trama("0")));
+        puerto.close();
+        // The flash file is written after a session that changed the flash.
+        QTRY_COMPARE(QFileInfo(flash).size(), qint64(ezport_sim::tamano_flash));
+        QFile f(flash);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.read(4), QByteArray::fromHex("12345678"));
+        sim.detener();
+        QVERIFY(!QFileInfo::exists(sim.enlace));
+    }
+};
+
+QTEST_GUILESS_MAIN(prueba_adaptador_simulado)
+#include "prueba_adaptador_simulado.moc"
