@@ -1,5 +1,4 @@
-// Argument lists of the build: the Part's command pieces in native form, then translated when Debian's tools
-// run.
+// Argument lists of the build: the original command's pieces, translated when Debian's tools run.
 #include "ordenes.h"
 
 #include <QProcess>
@@ -41,7 +40,7 @@ QStringList opciones(const QString& texto) {
     return QProcess::splitCommand(texto);
 }
 
-// The pieces of the Part's gcc command, in its order, as arguments.
+// The pieces of the original gcc command, in its order, as arguments.
 struct PiezasGcc {
     QStringList opciones;         // processor options, warnings, debug information, optimisation
     QStringList busqueda;         // linker script, include and library folders
