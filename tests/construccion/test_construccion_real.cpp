@@ -1,6 +1,4 @@
-// Real builds of the kit's blank project and template with the m68k cross compiler, from the argument lists
-// of the build logic, run without a shell; the S-record file is checked with srecord's tools.
-#include <QDirIterator>
+// Real builds of the kit's projects with the m68k cross compiler, run from the build logic's argument lists.
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>

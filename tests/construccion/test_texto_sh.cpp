@@ -1,5 +1,4 @@
-// The sh text of the batch files: hostile names are quoted so that they run nothing, and the text reruns the
-// very command the build ran.
+// The sh text of the batch files: hostile names run nothing, and the text reruns the command the build ran.
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>

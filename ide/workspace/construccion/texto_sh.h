@@ -1,5 +1,4 @@
-// The `sh` text written into "RUNGCC.BAT" and "RUNOBJCOPY.BAT": the command that actually ran, to read and
-// rerun.
+// The `sh` text of "RUNGCC.BAT" and "RUNOBJCOPY.BAT": the command that actually ran, to read and rerun.
 #pragma once
 
 #include <QByteArray>
