@@ -1,0 +1,31 @@
+// The IDE's splash: an elliptic window with the kit's title, closed by its timer or by a click.
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+class QLabel;
+class QTimer;
+
+class frm_presenta : public QWidget {
+    Q_OBJECT
+
+public:
+    frm_presenta();
+
+    QTimer* tiempo = nullptr;
+    QLabel* Label1 = nullptr; // web address
+    QLabel* Label2 = nullptr; // "Desarrollo Integrado"
+    QLabel* Label3 = nullptr; // "Entorno"
+    QLabel* Label6 = nullptr; // "de"
+    QLabel* Image2 = nullptr; // the kit's logo
+
+protected:
+    void paintEvent(QPaintEvent* evento) override;
+    void mousePressEvent(QMouseEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+
+private:
+    QPixmap superficie_; // off-screen drawing surface, held while the splash lives
+    bool descargada_ = false;
+};

@@ -1,0 +1,24 @@
+// The IDE program: message boxes, the program's title, the splash and then the main window.
+#include <QApplication>
+
+#include "esperas.h"
+#include "frm_presenta.h"
+#include "mdiform_ini.h"
+#include "mensajes.h"
+#include "mensajes_ventanas.h"
+
+int main(int argc, char* argv[]) {
+    QApplication aplicacion(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("IDE"));
+    plataforma::MensajeroVentanas mensajero;
+    plataforma::instalar_mensajero(&mensajero);
+    plataforma::fijar_titulo_programa(QStringLiteral("IDE"));
+
+    auto* presentacion = new frm_presenta;
+    presentacion->setAttribute(Qt::WA_DeleteOnClose);
+    presentacion->show();
+    const int resultado = QApplication::exec();
+    plataforma::terminar_esperas();
+    delete MDIform_ini::instancia();
+    return resultado;
+}

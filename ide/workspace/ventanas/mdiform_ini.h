@@ -1,0 +1,314 @@
+// The IDE's main window: the document frame with its menus, toolbar, project panel and information bar.
+#pragma once
+
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <bitset>
+#include <memory>
+
+#include "ajustes_construccion.h"
+
+class QAction;
+class QFont;
+class QFrame;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QPrinter;
+class QTimer;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class procesador;
+namespace construccion {
+struct OrdenHerramienta;
+}
+
+class MDIform_ini : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit MDIform_ini(QWidget* parent = nullptr);
+    ~MDIform_ini() override;
+
+    // The one main window of the program, reached by every other window; null before it is created.
+    static MDIform_ini* instancia();
+
+    // ---- Public members, in the order the other windows know them ----
+    void desac_com_tex();
+    void ac_com_tex();
+    void activar_opciones();
+    void des_activar_opciones();
+    void abre_este_fichero(const QString& fichero, qint16 que_linea);
+    void abre_este_proy(const QString& esta_ruta);
+    qint64 tamano(const QString& especificaciondearchivo);
+    qint16 busca_vent_act(const QString& que_ventana);
+    void menu_guardar_arc_Click();
+    void menu_guardar_arc_nuevo(bool& si_guardo);
+    void accion_pegar();
+    void menu_pegar_Click();
+    void menu_guardar_arc_como(bool& si_guardo);
+
+    // ---- Start-up and shared state ----
+    void iniciar_entorno();
+
+    QString ruta_programa;    // program folder, with separator
+    QString ruta_proyecto;    // project folder (the program folder while no project is open)
+    QString fichero_proyecto; // open project file; empty: no project
+    quint8 contador_ficheros_nuevos = 0;
+    QString fuente_editor;        // editor font name
+    QString tamano_fuente_editor; // editor font size, as text
+
+    // The build settings and the four build lists; the lista_ names refer to the same lists.
+    AjustesConstruccion ajustes;
+    QStringList files_to_compile;
+    QStringList incl_to_compile;
+    QStringList libs_to_compile;
+    QStringList libp_to_compile;
+    QStringList& lista_ficheros = files_to_compile;
+    QStringList& lista_librerias = libs_to_compile;
+    QStringList& lista_lib_propias = libp_to_compile;
+    QStringList& lista_includes = incl_to_compile;
+
+    // ---- Loaded windows of the program, in load order (index 0: this window) ----
+    // Document windows and dialogs register themselves when they load and leave when they unload.
+    void registrar_ventana(QWidget* ventana);
+    void quitar_ventana(QWidget* ventana);
+    QList<QWidget*> ventanas_cargadas() const;
+    int numero_ventanas_cargadas() const;
+    QList<procesador*> documentos() const;
+    // The document window that is current in the frame; null when none is (text commands then do nothing).
+    procesador* documento_activo() const;
+    // Unloads one window (a document window through its frame); true when it is gone.
+    bool cerrar_ventana(QWidget* ventana);
+    void enfocar_ventana(QWidget* ventana);
+
+    // ---- Commands of the main window ----
+    void barra_Click(int indice);
+    void cerrar_todas_ventanas();
+    void limpiar_proyecto();
+    void seleccionar_todo_aux();
+    void copiar_fuente_aux();
+    void ocultar_espacio_trabajo();
+    void ocultar_barra_herramientas();
+    void ocultar_barra_info();
+    void mostrar_espacio_trabajo();
+    void mostrar_barra_herramientas();
+    void mostrar_barra_info();
+    // Applies a font chosen in the editor font dialog to the active document and to later documents.
+    void aplicar_fuente_editor(const QFont& fuente);
+    // "&Salir" and toolbar button 9: false when a document's close was cancelled and the program goes on.
+    bool salir();
+
+    void menu_cortar_Click();
+    void menu_copiar_Click();
+    void menu_eliminar_Click();
+    void menu_seleccionar_t_Click();
+    void menu_buscar_Click();
+    void menu_reemplazar_Click();
+    void menu_busc_sig_Click();
+    void menu_opciones_e_Click();
+    void menu_conf_imp_Click();
+    void menu_mos_horiz_Click();
+    void menu_mos_verti_Click();
+    void menu_cascada_Click();
+    void menu_arreglo_Click();
+    void pasar_window_Click();
+
+    int posicion_ventana =
+        0; // window last reached by "Ventana siguiente"; countdown of cerrar_todas_ventanas
+
+    // ---- Waits and timers ----
+    // The build's two-second pause; false when the program is ending and the caller must stop.
+    bool esperar_time_wait_5();
+    void time_wait_5_Timer();
+    void ver_vivo_Timer();
+
+    struct EsperaTemporizador {
+        QTimer* temporizador = nullptr;
+        bool disparado = false;
+    };
+    EsperaTemporizador esperas;
+    QTimer* time_wait_5 = nullptr;
+    QTimer* ver_vivo = nullptr;
+    QString texto_base;       // status text the progress dots return to
+    quint8 cuenta_puntos = 0; // ticks of ver_vivo since the last return to texto_base
+
+    // ---- Projects and recent lists (mdiform_ini_proyecto.cpp) ----
+    QStringList direcciones; // full path of each member, in tree order
+    void guardar_vistas();
+    void cargar_vistas();
+    void cargar_proyectos_recientes();
+    void cargar_ficheros_recientes();
+    void proyectos_Click(int indice);
+    void menu_nuev_proy_Click();
+    void menu_abrir_proy_Click();
+    void menu_cerrar_proy_Click();
+    void menu_guard_proy_Click();
+    void menu_guard_proy_c_Click();
+    void menu_añadir_Click();
+    void menu_anadir_Click();
+    void menu_eliminare_Click();
+    void arbol_Click();
+    void arbol_DblClick();
+    void arbol_MouseUp(int boton);
+
+    // ---- Documents: opening, saving, pasting, finding, printing (mdiform_ini_documentos.cpp) ----
+    QString ruta_fichero;                  // path last chosen in a file dialog of this window
+    QString nombre_fichero_abierto;        // upper-cased name of the file being opened
+    qint16 indice_encontrado = -1;         // result of the last window or node lookup
+    QPointer<procesador> ventana_busqueda; // document window the find commands work on
+    QString texto_buscado;                 // last text searched, repeated by "Buscar siguient&e"
+    bool modo_reemplazo = false;           // the find window opens in its replace layout
+    std::unique_ptr<QPrinter> impresora;   // printer chosen in "C&onfigurar Impresora..."
+    void abrir_fichero_dialogo(bool anadir);
+    void menu_nuevo_arc_Click();
+    void menu_abrir_arc_Click();
+    void menu_abrelo_Click();
+    void menu_guardar_arc_c_Click();
+    void ficheros_Click(int indice);
+    void menu_imprimir_Click();
+    void menu_imprimir_t_s_Click();
+    // Shows the find window on ventana_busqueda; `seleccion` is the document's selected text.
+    void mostrar_buscar_txt(const QString& seleccion);
+    void buscar_siguiente(const QString& texto);
+
+    // ---- Build and programmer (mdiform_ini_construccion.cpp) ----
+    bool construccion_en_curso = false; // the compile command stays off while a build runs
+    void fijar_construccion_en_curso(bool en_curso);
+    void menu_compilar__Click();
+    // The steps of a build. They work on the folder and settings the build started with, passed in, so that
+    // closing or changing the project meanwhile does not move a build under way.
+    bool borrar_salidas_previas(const QString& carpeta, const AjustesConstruccion& ajustes_obra);
+    qint16 probar_apertura(const QString& ruta);
+    qint16 cargar_log_errores(const QString& ruta_log);
+    // Runs one tool of the build (no shell) and waits for it; false when it could not be started.
+    bool ejecutar_y_esperar(const construccion::OrdenHerramienta& orden);
+    // Shows the error log in a document window; the window that already shows it is reloaded.
+    void mostrar_log_errores(const QString& ruta_log);
+    void lanzar_grabador();
+    void menu_grabador_Click();
+    void menu_grabar_c_Click();
+    void grabar_chip_interno();
+
+    // ---- Dialogs of the workspace (mdiform_ini_dialogos.cpp) ----
+    void menu_opciones_p_Click();
+    void menu_contenido_Click();
+    void menu_acercade_Click();
+
+    // ---- Controls ----
+    QFrame* barra_herramientas = nullptr;
+    std::array<QToolButton*, 10> barra{};
+    QFrame* barra_info = nullptr;
+    QLabel* n_linea = nullptr;
+    QLabel* mesaje = nullptr;
+    QFrame* work_space = nullptr;
+    QFrame* delimitador = nullptr;
+    QTreeWidget* arbol = nullptr;
+    QMdiArea* area_documentos = nullptr;
+
+    QMenu* menu_archivo = nullptr;
+    QMenu* menu_edicion = nullptr;
+    QMenu* menu_ver = nullptr;
+    QMenu* menu_proyecto = nullptr;
+    QMenu* menu_ventana = nullptr;
+    QMenu* menu_ayuda = nullptr;
+    QMenu* menu_emergente = nullptr;
+    QMenu* menu_barradeherra = nullptr;
+    QMenu* menu_barrainfo = nullptr;
+    QMenu* menu_proyectos_r = nullptr;
+    QMenu* menu_fiecheros_r = nullptr;
+    std::array<QAction*, 11> proyectos{}; // entries 1 to 10
+    std::array<QAction*, 11> ficheros{};  // entries 1 to 10
+
+    QAction* menu_nuev_proy = nullptr;
+    QAction* menu_abrir_proy = nullptr;
+    QAction* menu_cerrar_proy = nullptr;
+    QAction* menu_guard_proy = nullptr;
+    QAction* menu_guard_proy_c = nullptr;
+    QAction* menu_nuevo_arc = nullptr;
+    QAction* menu_abrir_arc = nullptr;
+    QAction* menu_añadir = nullptr;
+    QAction* menu_guardar_arc = nullptr;
+    QAction* menu_guardar_arc_c = nullptr;
+    QAction* menu_imprimir = nullptr;
+    QAction* menu_imprimir_t_s = nullptr;
+    QAction* menu_conf_imp = nullptr;
+    QAction* menu_salir = nullptr;
+    QAction* menu_cortar = nullptr;
+    QAction* menu_copiar = nullptr;
+    QAction* menu_pegar = nullptr;
+    QAction* menu_eliminar = nullptr;
+    QAction* menu_buscar = nullptr;
+    QAction* menu_reemplazar = nullptr;
+    QAction* menu_busc_sig = nullptr;
+    QAction* menu_seleccionar_t = nullptr;
+    QAction* menu_opciones_e = nullptr;
+    QAction* menu_espacio_dt = nullptr;
+    QAction* menu_barra = nullptr;
+    QAction* menu_info = nullptr;
+    QAction* menu_grabador = nullptr;
+    QAction* menu_grabar_c = nullptr;
+    QAction* menu_compilar_ = nullptr;
+    QAction* menu_opciones_p = nullptr;
+    QAction* pasar_window = nullptr;
+    QAction* menu_mos_horiz = nullptr;
+    QAction* menu_mos_verti = nullptr;
+    QAction* menu_cascada = nullptr;
+    QAction* menu_arreglo = nullptr;
+    QAction* menu_cerrar_all = nullptr;
+    QAction* menu_ventanas = nullptr;
+    QAction* menu_contenido = nullptr;
+    QAction* menu_acercade = nullptr;
+    QAction* menu_abrelo = nullptr;
+    QAction* menu_anadir = nullptr;
+    QAction* menu_eliminare = nullptr;
+    QAction* menu_ocultar_esp = nullptr;
+    QAction* menu_ocultar_barradeherra = nullptr;
+    QAction* menu_ocultar_barrainfo = nullptr;
+
+    // The commands that follow the documents and the open project.
+    QList<QAction*> menus_texto() const;
+    QList<QAction*> menus_proyecto() const;
+
+    // Splitter of the project panel, driven with twips as the mouse handlers receive them.
+    void delimitador_MouseDown(double x);
+    void delimitador_MouseMove(double x);
+    void delimitador_MouseUp();
+    bool arrastrando = false;
+    double x_anterior = 0;
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void crear_menus();
+    QFrame* crear_panel(const QString& nombre);
+    void crear_barra_herramientas();
+    void crear_barra_info();
+    void crear_work_space();
+    void colocar_work_space();
+    // The one place that turns the state into enabled commands and button colours.
+    void aplicar_estado_comandos();
+    void listar_ventanas_activas();
+    void organizar_iconos();
+    void mosaico(bool horizontal);
+    void poner_panel(QWidget* panel, QAction* entrada, bool visible); // and its View entry's check mark
+    // Closes the modified documents (each with its own close prompt); false when one stays open.
+    bool cerrar_documentos(bool solo_modificados);
+    void terminar_programa();
+    int twips_por_pixel() const;
+
+    bool comandos_texto_activos_ = false;
+    bool comandos_proyecto_activos_ = false;
+    std::bitset<10> botones_en_uso_; // toolbar buttons whose command is running
+    QList<QPointer<QWidget>> ventanas_;
+    QList<QAction*> lista_ventanas_; // entries under "Ventanas activas..."
+    bool terminado_ = false;
+};

@@ -1,0 +1,90 @@
+// The IDE's start-up: the splash gives way to the main window, which starts with no project and no document.
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include "esperas.h"
+#include "frm_presenta.h"
+#include "mdiform_ini.h"
+#include "rutas.h"
+
+class tst_arranque_ide : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() {
+        delete MDIform_ini::instancia();
+        plataforma::fijar_factor_periodos_para_pruebas(1.0);
+    }
+
+    void presentacion_se_cierra_con_su_temporizador() {
+        plataforma::fijar_factor_periodos_para_pruebas(0.01); // 3000 ms become 30 ms
+        frm_presenta presentacion;
+        presentacion.show();
+        QCOMPARE(presentacion.Label3->text(), QStringLiteral("Entorno"));
+        QCOMPARE(presentacion.Label6->text(), QStringLiteral("de"));
+        QCOMPARE(presentacion.Label2->text(), QStringLiteral("Desarrollo Integrado"));
+        // The window is clipped to an ellipse: its centre shows, its corners do not.
+        QVERIFY(presentacion.mask().contains(presentacion.rect().center()));
+        QVERIFY(!presentacion.mask().contains(QPoint(1, 1)));
+        QVERIFY(!MDIform_ini::instancia());
+        QTRY_VERIFY(MDIform_ini::instancia() && MDIform_ini::instancia()->isVisible());
+        QVERIFY(!presentacion.isVisible());
+    }
+
+    void clic_en_la_presentacion_abre_la_ventana_principal_enseguida() {
+        frm_presenta presentacion; // its timer keeps the full 3000 ms
+        presentacion.show();
+        QTest::mouseClick(presentacion.Label2, Qt::LeftButton);
+        QVERIFY(MDIform_ini::instancia());
+        QVERIFY(MDIform_ini::instancia()->isVisible());
+        QVERIFY(!presentacion.isVisible());
+        QVERIFY(!presentacion.tiempo->isActive()); // it will not fire afterwards
+        MDIform_ini* primera = MDIform_ini::instancia();
+        presentacion.close();
+        QCOMPARE(MDIform_ini::instancia(), primera); // closing again makes no second main window
+    }
+
+    void ventana_principal_empieza_sin_proyecto_ni_documentos() {
+        MDIform_ini w;
+        QCOMPARE(MDIform_ini::instancia(), &w);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Norvessa IDE"));
+        for (int i : {0, 1, 9})
+            QVERIFY2(w.barra[i]->isEnabled(), qPrintable(QString::number(i)));
+        const QColor cara = w.style()->standardPalette().color(QPalette::Button);
+        for (int i = 2; i <= 8; ++i) {
+            QVERIFY2(!w.barra[i]->isEnabled(), qPrintable(QString::number(i)));
+            QCOMPARE(w.barra[i]->palette().color(QPalette::Button), cara);
+        }
+        for (QAction* a : w.menus_texto() + w.menus_proyecto())
+            QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
+        QCOMPARE(w.barra[9]->toolTip(), QStringLiteral("Salir"));
+        QCOMPARE(w.barra[0]->toolTip(), QStringLiteral("Crear un ficheronuevo"));
+        for (QAction* a : {w.menu_espacio_dt, w.menu_barra, w.menu_info})
+            QVERIFY(a->isChecked());
+        QCOMPARE(w.n_linea->text(), QStringLiteral("Número Línea:"));
+
+        const QString programa = plataforma::carpeta_programa();
+        QVERIFY(programa.endsWith(plataforma::separador));
+        QCOMPARE(w.ruta_programa, programa);
+        QCOMPARE(w.ruta_proyecto, programa);
+        QCOMPARE(plataforma::con_separador(QDir::currentPath()), programa);
+        QVERIFY(w.fichero_proyecto.isEmpty());
+        QCOMPARE(w.contador_ficheros_nuevos, quint8(0));
+        QCOMPARE(w.fuente_editor, QStringLiteral("Courier"));
+        QCOMPARE(w.tamano_fuente_editor, QStringLiteral("10"));
+        QCOMPARE(w.esperas.temporizador, w.time_wait_5);
+        QCOMPARE(w.time_wait_5->interval(), 2000);
+        QCOMPARE(w.ver_vivo->interval(), 1000);
+        QVERIFY(!w.time_wait_5->isActive());
+        QVERIFY(!w.ver_vivo->isActive());
+        QCOMPARE(w.numero_ventanas_cargadas(), 1);
+    }
+};
+
+QTEST_MAIN(tst_arranque_ide)
+#include "tst_arranque_ide.moc"

@@ -1,0 +1,448 @@
+// The main window's commands: command sets, edit commands, windows, panels, splitter, exit, waits and dots.
+#include <QAction>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QtTest>
+#include <memory>
+
+#include "delimitador.h"
+#include "esperas.h"
+#include "mdiform_ini.h"
+#include "procesador.h"
+
+namespace {
+
+// Stands for a document whose close prompt the user cancels.
+class CierreCancelado : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* evento) override {
+        if (evento->type() != QEvent::Close)
+            return false;
+        evento->ignore();
+        return true;
+    }
+};
+
+void borrar_pendientes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+class tst_comandos_principal : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<MDIform_ini> w;
+
+    procesador* abrir(const QString& titulo, const QString& texto = QString()) {
+        auto* d = new procesador(*w);
+        d->setWindowTitle(titulo);
+        d->RTB->setPlainText(texto);
+        d->mostrar();
+        return d;
+    }
+
+    QString texto_portapapeles() const { return QGuiApplication::clipboard()->text(); }
+
+private slots:
+    void init() {
+        plataforma::reiniciar_esperas_para_pruebas();
+        w = std::make_unique<MDIform_ini>();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    }
+
+    void cleanup() {
+        w.reset();
+        borrar_pendientes();
+        plataforma::fijar_factor_periodos_para_pruebas(1.0);
+        plataforma::reiniciar_esperas_para_pruebas();
+    }
+
+    void los_comandos_de_texto_siguen_a_los_documentos() {
+        const QColor cara = w->style()->standardPalette().color(QPalette::Button);
+        auto comprobar = [&](bool activos) {
+            for (int i = 2; i <= 6; ++i) {
+                QCOMPARE(w->barra[i]->isEnabled(), activos);
+                QCOMPARE(w->barra[i]->palette().color(QPalette::Button), activos ? QColor(0xC0C0C0) : cara);
+            }
+            for (QAction* a : w->menus_texto())
+                QCOMPARE(a->isEnabled(), activos);
+            QVERIFY(!w->barra[7]->isEnabled());
+            QVERIFY(!w->menu_compilar_->isEnabled());
+        };
+        comprobar(false);
+        procesador* a = abrir(QStringLiteral("/p/A.C"));
+        comprobar(true);
+        procesador* b = abrir(QStringLiteral("/p/B.C"));
+        QVERIFY(w->cerrar_ventana(a));
+        comprobar(true);
+        QVERIFY(w->cerrar_ventana(b));
+        comprobar(false);
+        QCOMPARE(w->numero_ventanas_cargadas(), 1);
+        abrir(QStringLiteral("Fichero (1)"));
+        comprobar(true);
+    }
+
+    void los_comandos_de_proyecto_siguen_al_proyecto_abierto() {
+        w->activar_opciones(); // no project: nothing
+        QVERIFY(!w->barra[7]->isEnabled());
+        w->fichero_proyecto = QStringLiteral("/p/DEMO.NVP");
+        w->activar_opciones();
+        for (QAction* a : w->menus_proyecto())
+            QVERIFY2(a->isEnabled(), qPrintable(a->text()));
+        QVERIFY(w->barra[7]->isEnabled());
+        QVERIFY(w->barra[8]->isEnabled());
+        QCOMPARE(w->barra[8]->palette().color(QPalette::Button), QColor(0xC0C0C0));
+        QVERIFY(!w->menu_cortar->isEnabled()); // the text set does not follow the project
+        w->des_activar_opciones();             // a project is open: nothing
+        QVERIFY(w->barra[8]->isEnabled());
+        w->fijar_construccion_en_curso(true);
+        QVERIFY(!w->menu_compilar_->isEnabled());
+        QVERIFY(!w->barra[7]->isEnabled());
+        QVERIFY(w->barra[8]->isEnabled());
+        w->fijar_construccion_en_curso(false);
+        QVERIFY(w->menu_compilar_->isEnabled());
+        w->fichero_proyecto.clear();
+        w->des_activar_opciones();
+        for (QAction* a : w->menus_proyecto())
+            QVERIFY(!a->isEnabled());
+        QVERIFY(!w->barra[7]->isEnabled());
+    }
+
+    void eliminar_data() {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("desde");
+        QTest::addColumn<int>("hasta");
+        QTest::addColumn<QString>("queda");
+        QTest::addColumn<int>("cursor");
+        // The control holds one separator per line end: the file's CR LF pair goes with one deletion.
+        QTest::newRow("antes del fin de linea") << "ab\ncd" << 2 << 2 << "abcd" << 2;
+        QTest::newRow("un caracter") << "abc" << 1 << 1 << "ac" << 1;
+        QTest::newRow("al final no hace nada") << "ab\ncd" << 5 << 5 << "ab\ncd" << 5;
+        QTest::newRow("texto vacio") << "" << 0 << 0 << "" << 0;
+        QTest::newRow("seleccion") << "abcdef" << 1 << 4 << "aef" << 1;
+        QTest::newRow("seleccion hasta el final") << "abcdef" << 3 << 6 << "abc" << 3;
+        QTest::newRow("linea vacia") << "a\n\nb" << 2 << 2 << "a\nb" << 2;
+        QTest::newRow("cr lf tal como viene del fichero") << "a\r\nb" << 1 << 1 << "ab" << 1;
+    }
+
+    void eliminar() {
+        QFETCH(QString, texto);
+        QFETCH(int, desde);
+        QFETCH(int, hasta);
+        QFETCH(QString, queda);
+        QFETCH(int, cursor);
+        procesador* d = abrir(QStringLiteral("/p/A.C"), texto);
+        QTextCursor c(d->RTB->document());
+        c.setPosition(desde);
+        c.setPosition(hasta, QTextCursor::KeepAnchor);
+        d->RTB->setTextCursor(c);
+        w->menu_eliminar_Click();
+        QCOMPARE(d->RTB->toPlainText(), queda);
+        QCOMPARE(d->RTB->textCursor().position(), cursor);
+    }
+
+    void portapapeles_data() {
+        QTest::addColumn<bool>("cortar");
+        QTest::addColumn<int>("desde");
+        QTest::addColumn<int>("hasta");
+        QTest::addColumn<QString>("en_portapapeles");
+        QTest::addColumn<QString>("queda");
+        QTest::newRow("copiar seleccion") << false << 1 << 4 << "b\nc"
+                                          << "ab\ncd";
+        QTest::newRow("copiar sin seleccion no cambia nada") << false << 2 << 2 << "previo"
+                                                             << "ab\ncd";
+        QTest::newRow("cortar seleccion") << true << 1 << 4 << "b\nc"
+                                          << "ad";
+        QTest::newRow("cortar sin seleccion deja texto vacio") << true << 2 << 2 << ""
+                                                               << "ab\ncd";
+    }
+
+    void portapapeles() {
+        QFETCH(bool, cortar);
+        QFETCH(int, desde);
+        QFETCH(int, hasta);
+        QFETCH(QString, en_portapapeles);
+        QFETCH(QString, queda);
+        procesador* d = abrir(QStringLiteral("/p/A.C"), QStringLiteral("ab\ncd"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("previo"));
+        QTextCursor c(d->RTB->document());
+        c.setPosition(desde);
+        c.setPosition(hasta, QTextCursor::KeepAnchor);
+        d->RTB->setTextCursor(c);
+        cortar ? w->menu_cortar_Click() : w->menu_copiar_Click();
+        QCOMPARE(texto_portapapeles(), en_portapapeles);
+        QCOMPARE(d->RTB->toPlainText(), queda);
+    }
+
+    void los_comandos_de_texto_sin_documento_no_hacen_nada() {
+        procesador* d = abrir(QStringLiteral("/p/A.C"), QStringLiteral("abc"));
+        d->RTB->selectAll();
+        QVERIFY(w->cerrar_ventana(d)); // closed but not yet destroyed
+        QGuiApplication::clipboard()->setText(QStringLiteral("previo"));
+        QVERIFY(!w->documento_activo());
+        w->menu_cortar_Click();
+        w->menu_copiar_Click();
+        w->menu_eliminar_Click();
+        w->menu_seleccionar_t_Click();
+        w->pasar_window_Click();
+        w->menu_pegar_Click();
+        QCOMPARE(texto_portapapeles(), QStringLiteral("previo"));
+        QCOMPARE(w->posicion_ventana, 0);
+    }
+
+    void seleccionar_todo() {
+        procesador* d = abrir(QStringLiteral("/p/A.C"), QStringLiteral("ab\ncd"));
+        w->menu_seleccionar_t_Click();
+        QCOMPARE(d->RTB->textCursor().selectionStart(), 0);
+        QCOMPARE(d->RTB->textCursor().selectionEnd(), 5);
+    }
+
+    void boton_de_la_barra_vuelve_activo_y_con_el_foco() {
+        procesador* d = abrir(QStringLiteral("/p/A.C"), QStringLiteral("abc"));
+        d->RTB->selectAll();
+        w->mesaje->setText(QStringLiteral("Compilando"));
+        w->barra_Click(4);
+        QCOMPARE(texto_portapapeles(), QStringLiteral("abc"));
+        QVERIFY(w->mesaje->text().isEmpty());
+        QVERIFY(w->barra[4]->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), w->barra[4]);
+    }
+
+    void f2_recorre_las_ventanas_en_orden_de_carga() {
+        procesador* a = abrir(QStringLiteral("/p/A.C"));
+        procesador* b = abrir(QStringLiteral("/p/B.C"));
+        procesador* c = abrir(QStringLiteral("/p/C.C"));
+        w->area_documentos->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(b->parentWidget()));
+        QCOMPARE(w->documento_activo(), b);
+        for (procesador* esperado : {a, b, c, a}) {
+            w->pasar_window->trigger();
+            QCOMPARE(w->documento_activo(), esperado);
+        }
+        QCOMPARE(w->posicion_ventana, 1);
+    }
+
+    void cerrar_todas_sigue_aunque_una_ventana_no_se_cierre() {
+        abrir(QStringLiteral("/p/A.C"));
+        procesador* b = abrir(QStringLiteral("/p/B.C"));
+        abrir(QStringLiteral("/p/C.C"));
+        CierreCancelado cancelar;
+        b->installEventFilter(&cancelar);
+        w->menu_cerrar_all->trigger();
+        QCOMPARE(w->documentos(), QList<procesador*>{b});
+        QCOMPARE(w->posicion_ventana, 0);
+        QVERIFY(w->menu_cortar->isEnabled());
+        b->removeEventFilter(&cancelar);
+        w->arbol->addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral("MAIN.C")}));
+        w->direcciones = QStringList{QStringLiteral("/p/MAIN.C")};
+        w->limpiar_proyecto();
+        QVERIFY(w->documentos().isEmpty());
+        QCOMPARE(w->arbol->topLevelItemCount(), 0);
+        QVERIFY(w->direcciones.isEmpty());
+        QVERIFY(!w->menu_cortar->isEnabled());
+        // After closing everything the next F2 reaches the first window loaded after the main window.
+        procesador* d = abrir(QStringLiteral("/p/D.C"));
+        abrir(QStringLiteral("/p/E.C"));
+        w->pasar_window->trigger();
+        QCOMPARE(w->documento_activo(), d);
+    }
+
+    void salir_data() {
+        QTest::addColumn<bool>("modificado");
+        QTest::addColumn<bool>("cancela");
+        QTest::addColumn<bool>("termina");
+        QTest::newRow("sin cambios termina sin preguntar") << false << true << true;
+        QTest::newRow("modificado, cierre aceptado") << true << false << true;
+        QTest::newRow("modificado, cierre cancelado") << true << true << false;
+    }
+
+    void salir() {
+        QFETCH(bool, modificado);
+        QFETCH(bool, cancela);
+        QFETCH(bool, termina);
+        procesador* a = abrir(QStringLiteral("/p/A.C"));
+        QPointer<procesador> b = abrir(QStringLiteral("/p/B.C"));
+        b->si_cambio = modificado;
+        CierreCancelado cancelar;
+        if (cancela)
+            b->installEventFilter(&cancelar);
+        w->barra_Click(9);
+        QCOMPARE(plataforma::programa_terminando(), termina);
+        // Only the modified document goes through its close; the unmodified one is left alone.
+        QCOMPARE(w->documentos().contains(a), true);
+        QCOMPARE(w->documentos().contains(b.data()), !modificado || cancela);
+        if (!termina) {
+            QVERIFY(w->barra[9]->isEnabled());
+            QVERIFY(w->salir() == false);
+        }
+        if (b)
+            b->removeEventFilter(&cancelar);
+    }
+
+    void salir_detiene_la_espera_en_curso() {
+        bool volvio = true;
+        QTimer::singleShot(20, w.get(), [&] { w->menu_salir->trigger(); });
+        volvio = w->esperar_time_wait_5();
+        QVERIFY(!volvio);
+        QVERIFY(plataforma::programa_terminando());
+        QVERIFY(!w->time_wait_5->isActive());
+    }
+
+    void la_pausa_vuelve_tras_su_tic_aunque_lleguen_eventos() {
+        plataforma::fijar_factor_periodos_para_pruebas(0.05); // 2000 ms become 100 ms
+        MDIform_ini corta;
+        int eventos = 0;
+        QTimer latido;
+        connect(&latido, &QTimer::timeout, [&] { ++eventos; });
+        latido.start(5);
+        QElapsedTimer reloj;
+        reloj.start();
+        QVERIFY(corta.esperar_time_wait_5());
+        const qint64 transcurrido = reloj.elapsed();
+        QVERIFY2(transcurrido >= 99, qPrintable(QString::number(transcurrido)));
+        QVERIFY(eventos >= 3); // window events ran during the pause
+        QVERIFY(corta.esperas.disparado);
+        QVERIFY(!corta.time_wait_5->isActive());
+    }
+
+    void puntos_de_progreso_data() {
+        QTest::addColumn<int>("cuenta_inicial");
+        QTest::addColumn<QStringList>("textos");
+        QTest::newRow("desde cero") << 0 << QStringList{"T.", "T..", "T...", "T....", "T", "T."};
+        QTest::newRow("segunda compilacion con tres tics") << 3 << QStringList{"T.", "T", "T."};
+    }
+
+    void puntos_de_progreso() {
+        QFETCH(int, cuenta_inicial);
+        QFETCH(QStringList, textos);
+        w->texto_base = QStringLiteral("T");
+        w->mesaje->setText(QStringLiteral("T"));
+        w->cuenta_puntos = static_cast<quint8>(cuenta_inicial);
+        for (const QString& esperado : textos) {
+            w->ver_vivo_Timer();
+            QCOMPARE(w->mesaje->text(), esperado);
+        }
+    }
+
+    void puntos_de_progreso_con_el_temporizador() {
+        plataforma::fijar_factor_periodos_para_pruebas(0.01);
+        MDIform_ini corta;
+        corta.texto_base = QStringLiteral("Compilando en /p/");
+        corta.mesaje->setText(corta.texto_base);
+        corta.ver_vivo->start();
+        QTRY_VERIFY(corta.cuenta_puntos >= 2);
+        corta.ver_vivo->stop();
+        // Whenever it stops, the caption is the base text with one dot per tick since the last return.
+        QCOMPARE(corta.mesaje->text(), corta.texto_base + QString(corta.cuenta_puntos, QLatin1Char('.')));
+    }
+
+    void delimitador_data() {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("arbol");
+        QTest::addColumn<double>("izquierda");
+        QTest::addColumn<double>("panel");
+        // Splitter at Left 2760 of a panel 2910 wide with the tree 2740 wide.
+        QTest::newRow("a la derecha") << 500.0 << 3240.0 << 3260.0 << 3410.0;
+        QTest::newRow("a la izquierda: el delimitador usa el ancho anterior")
+            << -500.0 << 2240.0 << 2760.0 << 2410.0;
+    }
+
+    void delimitador() {
+        QFETCH(double, x);
+        QFETCH(double, arbol);
+        QFETCH(double, izquierda);
+        QFETCH(double, panel);
+        const MedidasDelimitador despues = mover_delimitador({2740, 2760, 2910}, x);
+        QCOMPARE(despues, (MedidasDelimitador{arbol, izquierda, panel}));
+    }
+
+    void arrastre_del_delimitador_en_la_ventana() {
+        const int ancho = w->work_space->width();
+        w->delimitador_MouseMove(300); // no drag in progress
+        QCOMPARE(w->work_space->width(), ancho);
+        w->delimitador_MouseDown(0);
+        w->delimitador_MouseMove(20); // dead zone
+        w->delimitador_MouseMove(-20);
+        QCOMPARE(w->work_space->width(), ancho);
+        w->delimitador_MouseMove(300); // 20 pixels at 15 twips a pixel
+        QCOMPARE(w->work_space->width(), ancho + 20);
+        w->delimitador_MouseMove(300); // same X as the last move: ignored
+        QCOMPARE(w->work_space->width(), ancho + 20);
+        w->delimitador_MouseUp();
+        QVERIFY(!w->arrastrando);
+        QCOMPARE(w->delimitador->x(), w->work_space->width() - 10);
+        QTRY_COMPARE(w->arbol->height(), w->work_space->height());
+        QCOMPARE(w->delimitador->height(), w->work_space->height());
+    }
+
+    void paneles_y_sus_marcas() {
+        w->menu_ocultar_barradeherra->trigger();
+        QVERIFY(w->barra_herramientas->isHidden());
+        QVERIFY(!w->menu_barra->isChecked());
+        w->menu_barra->trigger();
+        QVERIFY(!w->barra_herramientas->isHidden());
+        QVERIFY(w->menu_barra->isChecked());
+        w->menu_info->trigger();
+        QVERIFY(w->barra_info->isHidden());
+        QVERIFY(!w->menu_info->isChecked());
+        w->mostrar_barra_info();
+        QVERIFY(!w->barra_info->isHidden());
+        QVERIFY(w->menu_info->isChecked());
+        w->menu_ocultar_esp->trigger();
+        QVERIFY(w->work_space->isHidden());
+        QVERIFY(!w->menu_espacio_dt->isChecked());
+    }
+
+    void fuente_del_editor() {
+        procesador* d = abrir(QStringLiteral("/p/A.C"), QStringLiteral("int a;\nint b;"));
+        QTextCursor c(d->RTB->document());
+        c.setPosition(9);
+        d->RTB->setTextCursor(c);
+        QFont fuente(QStringLiteral("Monospace"));
+        fuente.setPointSize(12);
+        w->aplicar_fuente_editor(fuente);
+        QCOMPARE(w->fuente_editor, fuente.family());
+        QCOMPARE(w->tamano_fuente_editor, QStringLiteral("12"));
+        QCOMPARE(d->RTB->font().pointSize(), 12);
+        QCOMPARE(d->var_rtb->font().pointSize(), 12);
+        QCOMPARE(d->aux_rtb->font().pointSize(), 12);
+        QCOMPARE(d->RTB->toPlainText(), QStringLiteral("int a;\nint b;"));
+        QCOMPARE(d->RTB->textCursor().position(), 9);
+        QVERIFY(!d->RTB->isReadOnly());
+    }
+
+    void ventana_busqueda_y_lista_de_ventanas() {
+        abrir(QStringLiteral("/p/A.C"));
+        procesador* b = abrir(QStringLiteral("/p/B.C"), QStringLiteral("hola"));
+        QCOMPARE(w->busca_vent_act(QStringLiteral("/p/B.C")), qint16(2));
+        QCOMPARE(w->busca_vent_act(QStringLiteral("/P/B.C")), qint16(-1));
+        QCOMPARE(w->indice_encontrado, qint16(-1));
+        w->menu_reemplazar->trigger();
+        QVERIFY(w->modo_reemplazo);
+        QCOMPARE(w->ventana_busqueda.data(), b);
+        QVERIFY(w->barra[6]->isEnabled());
+        w->menu_ventana->popup(QPoint(0, 0)); // lists the open windows under "Ventanas activas..."
+        QStringList entradas;
+        const QList<QAction*> acciones = w->menu_ventana->actions();
+        for (int i = acciones.indexOf(w->menu_ventanas) + 1; i < acciones.size(); ++i)
+            entradas << acciones[i]->text();
+        w->menu_ventana->hide();
+        QCOMPARE(entradas, (QStringList{"&1 /p/A.C", "&2 /p/B.C"}));
+    }
+};
+
+QTEST_MAIN(tst_comandos_principal)
+#include "tst_comandos_principal.moc"
