@@ -1,0 +1,43 @@
+// The operations that read the chip: "Leer de la flash", the range read, "Verificar Borrado", the
+// verification against the output image and the fast verification by sums.
+#pragma once
+
+#include <QByteArray>
+
+#include "contenido_flash.h"
+#include "operaciones_flash.h"
+#include "rango_lectura.h"
+#include "sesion_dispositivo.h"
+
+namespace programador {
+
+class lectura_flash {
+public:
+    lectura_flash(sesion_dispositivo& sesion, operaciones_flash& operaciones)
+        : sesion_(sesion), operaciones_(operaciones) {}
+
+    void leer_de_la_flash(); // "Leer de la flash": what the last run programmed, or ask for a range
+    // The button "Leer" of the range frame. True when the read ran (the frame is then hidden).
+    bool leer_rango(const rango_lectura& rango);
+    void verificar_programa();  // byte by byte against the output image
+    void verificar_borrado();   // "Verificar Borrado"
+    void verificacion_rapida(); // "Verificar programa": sums of ranges
+
+    // Blocks of 32 bytes from `desde` up to the first block start not below `hasta`, into the input image.
+    paso leer_flash(long desde, long hasta);
+    // Blocks of 16 bytes from 0 through `fin`, against what programming the output image leaves in the flash.
+    paso comparar_flash(long fin);
+
+private:
+    // The data of a framed reply to "e": at least `bytes` bytes, or nothing when the reply is not one.
+    QByteArray datos_lectura(int bytes) const;
+    // Waits for the reply to an "e" (a valid frame, or any whole frame) and takes its data.
+    paso recibir_bloque(bool solo_valida, int bytes, QByteArray& datos) const;
+    void error_lectura(long direccion, const QString& accion) const;
+    void terminar_comprobacion(bool con_sesion);
+
+    sesion_dispositivo& sesion_;
+    operaciones_flash& operaciones_;
+};
+
+} // namespace programador

@@ -1,0 +1,287 @@
+// Erase, program, protect and reset: sequences of commands and waits on the adapter link.
+#include "operaciones_flash.h"
+
+#include <QDir>
+
+#include "contenido_flash.h"
+#include "esperas.h"
+#include "mensajes.h"
+#include "rutas.h"
+#include "rutinas_internas.h"
+#include "trama.h"
+
+namespace programador {
+
+namespace {
+
+using plataforma::Botones;
+using plataforma::Estilo;
+using plataforma::Respuesta;
+
+const QString titulo_problema = QStringLiteral("Atención ocurrió un problema");
+const QString titulo_problema_grabar = QStringLiteral("Atención, ocurrió un problema al grabar");
+
+void problema(const QString& texto, const QString& titulo = titulo_problema) {
+    plataforma::mensaje(Estilo::critico, Botones::ok, texto, titulo);
+}
+
+void error_habilitar() {
+    problema(QStringLiteral("Error al habilitar escritura en la Flash"));
+}
+
+void error_borrar() {
+    problema(QStringLiteral("Error al borrar la Flash, se ha detenido la acción de borrar"));
+}
+
+} // namespace
+
+QString operaciones_flash::carpeta_traza() {
+    return plataforma::ruta_nativa(QStringLiteral("C:\\Datos\\Vantiro-m68k\\"));
+}
+
+paso operaciones_flash::habilitar_escritura() {
+    paso p = sesion_.enviar_y_esperar("a");
+    if (p == paso::sin_enlace)
+        return p;
+    p = sesion_.consultar_estado();
+    if (p == paso::sin_enlace)
+        return p;
+    if (p != paso::hecho || sesion_.enlace.estado_escritura == 0) {
+        error_habilitar();
+        return paso::fallido;
+    }
+    return paso::hecho;
+}
+
+paso operaciones_flash::escribir_configuracion() {
+    paso p = sesion_.enviar_y_esperar("d2E");
+    if (p == paso::sin_enlace)
+        return p;
+    p = sesion_.consultar_estado();
+    if (p == paso::sin_enlace)
+        return p;
+    if (p != paso::hecho || sesion_.enlace.estado_config == 0) {
+        problema(QStringLiteral("Error al escribir el registro de configuración"));
+        return paso::fallido;
+    }
+    return paso::hecho;
+}
+
+paso operaciones_flash::preparar_configuracion() {
+    const paso p = habilitar_escritura();
+    return p == paso::hecho ? escribir_configuracion() : p;
+}
+
+paso operaciones_flash::preparar_escritura() {
+    const paso p = preparar_configuracion();
+    return p == paso::hecho ? habilitar_escritura() : p;
+}
+
+paso operaciones_flash::borrar_flash() {
+    paso p = preparar_escritura();
+    if (p != paso::hecho)
+        return p;
+    p = sesion_.enviar_y_comprobar("i");
+    if (p == paso::sin_enlace)
+        return p;
+    if (p == paso::fallido) {
+        // The chip refused to start the erase: polling an idle chip would report an erase that never ran.
+        error_borrar();
+        return p;
+    }
+    bool ocupado = true;
+    for (int n = 0; n < sondeos_borrado && ocupado; ++n) {
+        p = sesion_.consultar_estado();
+        if (p == paso::sin_enlace)
+            return p;
+        if (p == paso::fallido || sesion_.enlace.estado_error == 1) {
+            error_borrar();
+            return paso::fallido;
+        }
+        ocupado = sesion_.enlace.estado_ocupado == 1;
+    }
+    if (ocupado) {
+        problema(QStringLiteral(
+                     "Tiempo de borrado de Flash se ha excedido, se ha detenido el proceso de grabación"),
+                 titulo_problema_grabar);
+        return paso::fallido;
+    }
+    return paso::hecho;
+}
+
+void operaciones_flash::borrar() {
+    enlace_ezport& enlace = sesion_.enlace;
+    enlace.detener = false;
+    if (!enlace.abrir_puerto())
+        return;
+    if (sesion_.abrir_sesion() == paso::hecho) {
+        const paso p = borrar_flash();
+        if (p == paso::hecho) {
+            sesion_dispositivo::avisar(QStringLiteral("¡Ha terminado de borrar!"),
+                                       QStringLiteral("Atención"));
+            sesion_.poner_progreso(0);
+        }
+        if (p != paso::sin_enlace)
+            sesion_.cerrar_sesion();
+    }
+    enlace.cerrar_puerto();
+}
+
+void operaciones_flash::programar() {
+    enlace_ezport& enlace = sesion_.enlace;
+    if (sesion_.imagenes.fin_buffer_salida < 1) {
+        sesion_dispositivo::avisar(QStringLiteral("Debe cargar un programa antes de grabar"),
+                                   QStringLiteral("Atención"));
+        return;
+    }
+    enlace.detener = false;
+    if (!enlace.abrir_puerto())
+        return;
+    if (sesion_.abrir_sesion() == paso::hecho) {
+        const paso p = borrar_y_grabar();
+        sesion_.poner_progreso(0);
+        if (p != paso::sin_enlace)
+            sesion_.cerrar_sesion();
+    }
+    enlace.cerrar_puerto();
+}
+
+paso operaciones_flash::borrar_y_grabar() {
+    const paso p = borrar_flash();
+    return p == paso::hecho ? grabar_programa() : p;
+}
+
+paso operaciones_flash::grabar_programa() {
+    paso p = sesion_.consultar_estado();
+    if (p != paso::hecho)
+        return p; // the reason has been shown by the receive handler
+    if (sesion_.enlace.estado_protegida == 1) {
+        const Respuesta r = plataforma::mensaje(
+            Estilo::critico, Botones::si_no,
+            QStringLiteral(
+                "La Flash del microcontrolador se encuentra protegida, desea borrarla para grabar un "
+                "programa nuevo?"),
+            QStringLiteral("Atención Memoria Protegida"));
+        if (r != Respuesta::si)
+            return paso::hecho;
+        p = borrar_flash();
+        return p == paso::hecho ? grabar_flash() : p;
+    }
+    p = preparar_configuracion();
+    return p == paso::hecho ? grabar_flash() : p;
+}
+
+std::optional<char> operaciones_flash::codigo_respuesta_corta() const {
+    const enlace_ezport& enlace = sesion_.enlace;
+    const QByteArray& r = enlace.entrada_serie;
+    if (r.size() != 5 || r.at(0) != STX || r.at(4) != ETX || !validar_checksum(enlace.trama_recibida))
+        return std::nullopt;
+    return enlace.trama_recibida.at(0);
+}
+
+paso operaciones_flash::grabar_flash() {
+    enlace_ezport& enlace = sesion_.enlace;
+    sesion_.marcar_inicio();
+    // The image as it stands now: a file loaded meanwhile does not mix into this run.
+    const contenido_flash contenido(sesion_.imagenes);
+    const long fin = contenido.fin;
+    // Past the flash there is nothing to write: the image's two further addresses stay out.
+    const long ultimo = std::min<long>(fin, tamano_flash - 1);
+    long inicio = contenido.inicio;
+    long acumulado = 0;
+    enlace.fijar_recepcion(5, 0);
+
+    QDir().mkpath(carpeta_traza());
+    rutinas::FicheroTexto traza;
+    rutinas::abrir_fichero(carpeta_traza(), nombre_traza, traza, rutinas::modo_escritura);
+
+    paso resultado = paso::hecho;
+    long direccion_fallo = 0;
+    while (inicio <= ultimo && !enlace.detener) {
+        const long direccion = inicio;
+        enlace.enviar_trama("a");
+        QByteArray datos;
+        for (long d = direccion; d < direccion + 4; ++d)
+            datos.append(QByteArray::number(contenido.byte_imagen(d), 16).toUpper().rightJustified(2, '0'));
+        inicio += 4;
+        if (!enlace.esperar_trama_continua() || codigo_respuesta_corta() != '0') {
+            direccion_fallo = direccion;
+            resultado = enlace.detenido() ? paso::sin_enlace : paso::fallido;
+            break;
+        }
+        enlace.enviar_trama_fichero(comando_programa(static_cast<quint32>(direccion), datos), &traza);
+        sesion_.avanzar_progreso(fin, 4, acumulado);
+        if (!enlace.esperar_trama_continua() || codigo_respuesta_corta() != '0') {
+            direccion_fallo = direccion;
+            resultado = enlace.detenido() ? paso::sin_enlace : paso::fallido;
+            break;
+        }
+    }
+    enlace.fijar_recepcion(1, 1);
+    sesion_.marcar_fin();
+
+    const bool saliendo = enlace.salir_pedido || plataforma::programa_terminando();
+    if (resultado != paso::hecho) {
+        const std::optional<char> codigo = codigo_respuesta_corta();
+        if (resultado == paso::fallido && codigo)
+            enlace_ezport::mostrar_error_chip(*codigo);
+        if (!saliendo)
+            problema(
+                QStringLiteral("Error al grabar la Flash en la dirección %1, se ha detenido el proceso de "
+                               "grabación")
+                    .arg(QString::fromLatin1(direccion_hex(static_cast<quint32>(direccion_fallo)))),
+                titulo_problema_grabar);
+    } else if (enlace.detener) {
+        sesion_dispositivo::avisar(QStringLiteral("El proceso de grabación ha sido detenido por el usuario"));
+    } else {
+        sesion_dispositivo::avisar(QStringLiteral("¡Ha terminado de grabar!"));
+    }
+    sesion_.poner_progreso(0);
+    enlace.detener = false;
+    sesion_.imagenes.fin_grabado = fin;
+    if (traza.abierto())
+        traza.cerrar();
+    return resultado;
+}
+
+void operaciones_flash::proteger() {
+    enlace_ezport& enlace = sesion_.enlace;
+    if (!enlace.abrir_puerto())
+        return;
+    paso p = sesion_.enviar_y_esperar("A");
+    if (p == paso::hecho)
+        p = preparar_escritura();
+    if (p == paso::hecho) {
+        // The flash security word.
+        enlace.enviar_trama(comando_programa(0x414, "FFFF4AC8"));
+        p = enlace.esperar_trama_continua() ? paso::hecho : paso::sin_enlace;
+        if (p == paso::hecho)
+            p = sesion_.enviar_y_esperar("D");
+        if (p == paso::hecho)
+            p = sesion_.enviar_y_esperar("A");
+        if (p == paso::hecho)
+            p = sesion_.consultar_estado();
+        if (p == paso::hecho && enlace.estado_protegida == 1)
+            plataforma::mensaje(Estilo::informacion, Botones::ok,
+                                QStringLiteral("Se ha protegido la memoria flash!"), titulo_problema);
+        else if (p != paso::sin_enlace)
+            problema(QStringLiteral("No es posible proteger la memoria flash!"));
+    }
+    if (p != paso::sin_enlace)
+        sesion_.enviar_y_esperar("D");
+    enlace.cerrar_puerto();
+}
+
+void operaciones_flash::reset() {
+    enlace_ezport& enlace = sesion_.enlace;
+    if (!enlace.abrir_puerto())
+        return;
+    // The reset goes on whatever the answer to "A" was: with no adapter the later waits end at once.
+    sesion_.abrir_sesion();
+    if (preparar_configuracion() == paso::hecho)
+        sesion_.enviar_y_esperar("j");
+    sesion_.enviar_y_esperar("D");
+    enlace.cerrar_puerto();
+}
+
+} // namespace programador

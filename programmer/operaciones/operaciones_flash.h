@@ -1,0 +1,46 @@
+// The operations that change the chip: "Borrar", "Programar", "Proteger la flash" and "Reset procesador",
+// with the preparation steps, the erase poll and the programming trace "memoria.txt".
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "sesion_dispositivo.h"
+
+namespace programador {
+
+class operaciones_flash {
+public:
+    explicit operaciones_flash(sesion_dispositivo& sesion) : sesion_(sesion) {}
+
+    // The menu entries and toolbar buttons.
+    void borrar();    // "Borrar"
+    void programar(); // "Programar": erase, then write the loaded image
+    void proteger();  // "Proteger la flash"
+    void reset();     // "Reset procesador"
+
+    // The steps, each ending in how it went (its message shown when the adapter answered otherwise).
+    paso preparar_escritura();
+    paso preparar_configuracion();
+    paso borrar_flash();
+    paso borrar_y_grabar();
+    paso grabar_programa();
+    paso grabar_flash();
+
+    // The erase is given up when this poll still shows the chip busy.
+    static constexpr int sondeos_borrado = 55;
+
+    // Folder and name of the trace of the last programming run.
+    static QString carpeta_traza();
+    static inline const QString nombre_traza = QStringLiteral("memoria.txt");
+
+private:
+    paso habilitar_escritura();
+    paso escribir_configuracion();
+    // The code of a whole, well-formed short reply to "a" or "g"; none for anything else.
+    std::optional<char> codigo_respuesta_corta() const;
+
+    sesion_dispositivo& sesion_;
+};
+
+} // namespace programador

@@ -1,0 +1,414 @@
+// The device operations: their rules, and each operation and fault through the adapter simulator.
+#include <QFile>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "banco_simulador.h"
+#include "contenido_flash.h"
+#include "esperas.h"
+#include "rango_lectura.h"
+#include "trama.h"
+
+using namespace programador;
+using plataforma::Respuesta;
+
+namespace {
+
+const QString grabado = QStringLiteral("¡Ha terminado de grabar!");
+
+// One S1 line with its byte count and checksum.
+QByteArray linea_s1(quint16 direccion, const QByteArray& datos) {
+    QByteArray cuerpo;
+    cuerpo.append(char(datos.size() + 3));
+    cuerpo.append(char(direccion >> 8));
+    cuerpo.append(char(direccion & 0xFF));
+    cuerpo.append(datos);
+    quint8 suma = 0;
+    for (char c : cuerpo)
+        suma += quint8(c);
+    cuerpo.append(char(~suma));
+    return "S1" + cuerpo.toHex().toUpper();
+}
+
+QString escribir(const QString& ruta, const QByteArray& texto) {
+    QFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly))
+        return {};
+    f.write(texto);
+    return ruta;
+}
+
+} // namespace
+
+class test_operaciones : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { plataforma::fijar_factor_periodos_para_pruebas(0.2); }
+
+    void progreso_data() {
+        QTest::addColumn<long>("total");
+        QTest::addColumn<long>("acumulado");
+        QTest::addColumn<int>("barra");
+        QTest::newRow("verificación rápida, bloque 1") << 9L << 1L << 3;
+        QTest::newRow("verificación rápida, bloque 2") << 9L << 3L << 8;
+        QTest::newRow("verificación rápida, bloque 3") << 9L << 6L << 17;
+        QTest::newRow("verificación rápida, bloque 4 no mueve") << 9L << 10L << -1;
+        QTest::newRow("mitad baja al par") << 50L << 1L << 0;
+        QTest::newRow("mitad sube al par") << 50L << 3L << 2;
+        QTest::newRow("final exacto") << 100L << 96L << 24;
+        QTest::newRow("pasado el final no mueve") << 100L << 100L << -1;
+        QTest::newRow("total cero") << 0L << 32L << -1;
+        QTest::newRow("imagen entera sin desbordar") << 0x40001L << 0x40000L << -1;
+    }
+    void progreso() {
+        QFETCH(long, total);
+        QFETCH(long, acumulado);
+        QFETCH(int, barra);
+        QCOMPARE(sesion_dispositivo::valor_progreso(total, acumulado), barra);
+    }
+
+    void rango_data() {
+        QTest::addColumn<QString>("desde");
+        QTest::addColumn<QString>("hasta");
+        QTest::addColumn<int>("resultado");
+        QTest::addColumn<long>("d");
+        QTest::addColumn<long>("h");
+        QTest::addColumn<long>("vista");
+        QTest::addColumn<QString>("texto_desde");
+        QTest::addColumn<QString>("texto_hasta");
+        const int vacio = int(rango_lectura::estado::vacio), invalido = int(rango_lectura::estado::invalido),
+                  valido = int(rango_lectura::estado::valido);
+        QTest::newRow("inicio bajo 16 y fin sin alinear")
+            << "000005"
+            << "000105" << valido << 0L << 0x111L << 0x105L << "000000"
+            << "";
+        QTest::newRow("inicio sobre 16 baja") << "25"
+                                              << "100" << valido << 0x20L << 0x100L << 0x100L << ""
+                                              << "";
+        QTest::newRow("fin cerca del final") << "0"
+                                             << "3FFF5" << valido << 0L << 0x3FFFFL << 0x3FFFFL << ""
+                                             << "03FFFF";
+        QTest::newRow("fin más allá de la flash") << "10"
+                                                  << "50000" << valido << 0x10L << 0x3FFFFL << 0x3FFFFL << ""
+                                                  << "03FFFF";
+        QTest::newRow("con blancos") << " 40 "
+                                     << " 7F " << valido << 0x40L << 0x81L << 0x7FL << ""
+                                     << "";
+        QTest::newRow("campo vacío") << "  "
+                                     << "100" << vacio << 0L << 0L << 0L << ""
+                                     << "";
+        QTest::newRow("no hexadecimal") << "12G"
+                                        << "100" << invalido << 0L << 0L << 0L << ""
+                                        << "";
+    }
+    void rango() {
+        QFETCH(QString, desde);
+        QFETCH(QString, hasta);
+        QFETCH(int, resultado);
+        const rango_lectura r = rango_lectura::desde_textos(desde, hasta);
+        QCOMPARE(int(r.resultado), resultado);
+        if (r.resultado != rango_lectura::estado::valido)
+            return;
+        QTEST(r.desde, "d");
+        QTEST(r.hasta, "h");
+        QTEST(r.fin_vista, "vista");
+        QTEST(r.texto_desde.value_or(QString()), "texto_desde");
+        QTEST(r.texto_hasta.value_or(QString()), "texto_hasta");
+    }
+
+    // What the flash holds after programming: the words written, erased around them, the image's tail
+    // beyond the flash left out.
+    void contenido_esperado() {
+        imagenes_flash im;
+        for (int d = 0x101; d <= 0x104; ++d) {
+            im.buffer_salida[d] = char(d);
+            im.byte_cargado[d] = true;
+        }
+        im.buffer_salida[0x100] = char(0x55); // not loaded but inside the first word: written
+        im.buffer_salida[0x400] = char(0);    // the configuration field, outside the words written
+        im.fin_buffer_salida = 0x104;
+        const contenido_flash c(im);
+        QCOMPARE(c.inicio, 0x100L);
+        QCOMPARE(c.esperado(0xFF), quint8(0xFF));
+        QCOMPARE(c.esperado(0x100), quint8(0x55));
+        QCOMPARE(c.esperado(0x104), quint8(0x04));
+        QCOMPARE(c.esperado(0x107), quint8(0xFF));
+        QCOMPARE(c.esperado(0x400), quint8(0xFF));
+        QCOMPARE(c.suma(0x100, 4), quint32(0x55 + 1 + 2 + 3 + 4));
+
+        imagenes_flash vacia;
+        QCOMPARE(contenido_flash(vacia).esperado(0), quint8(0xFF));
+    }
+
+    // The Part's example: three bytes at 0x101 are written as two words from 0x100, and the trace holds
+    // each frame as sent.
+    void grabar_palabras_y_traza() {
+        banco_simulador b;
+        QVERIFY(b.iniciar());
+        const QString s19 = escribir(b.carpeta.filePath("UNO.S19"),
+                                     linea_s1(0x101, QByteArray::fromHex("0102A0")) + "\r\nS9030000FC\r\n");
+        QVERIFY(b.cargar(s19));
+        b.operaciones.programar();
+        QCOMPARE(b.mensajes.textos(), QStringList{grabado});
+        QCOMPARE(b.enviados_con('g'), (QList<QByteArray>{"g000100FF0102A0", "g000104FFFFFFFF"}));
+        QCOMPARE(b.enviados.last(), QByteArray("D"));
+        QVERIFY(!b.enlace.puerto_abierto());
+        QCOMPARE(b.imagenes.fin_grabado, 0x104L);
+        QCOMPARE(b.progresos.last(), 0);
+
+        QFile traza(b.ruta_traza());
+        QVERIFY(traza.open(QIODevice::ReadOnly));
+        QCOMPARE(traza.readAll(),
+                 componer_trama("g000100FF0102A0") + "\r\n" + componer_trama("g000104FFFFFFFF") + "\r\n");
+
+        QByteArray flash(tamano_flash, char(0xFF));
+        flash.replace(0x101, 3, QByteArray::fromHex("0102A0"));
+        QVERIFY(b.flash_igual(flash));
+    }
+
+    void programar_sin_cargar() {
+        banco_simulador b;
+        b.operaciones.programar();
+        QCOMPARE(b.mensajes.textos(), QStringList{"Debe cargar un programa antes de grabar"});
+        QVERIFY(b.enviados.isEmpty());
+    }
+
+    // Faults on the line: each ends with its message, never a success, and the port closed.
+    void fallos_data() {
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<QStringList>("textos");
+        QTest::addColumn<bool>("fin_de_sesion");
+        const QString pregunta =
+            QStringLiteral("No hay respuesta del Dispositivo, verifique la conexión con el puerto.\r\n"
+                           "Desea intentar conectarse?, si pulsa No, se saldrá del sistema");
+        // Commands before the first word: A, the preparation (6), i, three polls, c, a, c, d2E, c.
+        QTest::newRow("borrado que no termina") << QStringList{"--erase-busy", "1000"}
+                                                << QStringList{"Tiempo de borrado de Flash se ha excedido, "
+                                                               "se ha detenido el proceso de grabación"}
+                                                << true;
+        QTest::newRow("error de borrado")
+            << QStringList{"--erase-error"}
+            << QStringList{"Error al borrar la Flash, se ha detenido la acción de borrar"} << true;
+        QTest::newRow("silencio al grabar")
+            << QStringList{"--silence-after", "30"}
+            << QStringList{pregunta,
+                           "Error al grabar la Flash en la dirección 00001C, se ha detenido el proceso "
+                           "de grabación"}
+            << false;
+        QTest::newRow("suma errónea al grabar")
+            << QStringList{"--bad-checksum", "20"}
+            << QStringList{"Error al grabar la Flash en la dirección 000004, se ha detenido el proceso de "
+                           "grabación"}
+            << true;
+        QTest::newRow("reset al grabar")
+            << QStringList{"--reset", "19"}
+            << QStringList{"Error al grabar la Flash en la dirección 000004, se ha detenido el proceso de "
+                           "grabación"}
+            << true;
+        QTest::newRow("sin dispositivo")
+            << QStringList{"--status-ff"}
+            << QStringList{"Verifique la conexión con el dispositivo, y compruebe que el EzPort está activo",
+                           "Error al habilitar escritura en la Flash"}
+            << true;
+    }
+    void fallos() {
+        QFETCH(QStringList, argumentos);
+        QFETCH(QStringList, textos);
+        QFETCH(bool, fin_de_sesion);
+        banco_simulador b;
+        QVERIFY(b.iniciar(argumentos));
+        QVERIFY(b.cargar(imagen_srec_cat(b.carpeta.path(), datos_prueba(0x100))));
+        b.mensajes.respuestas = {Respuesta::cancelar};
+        b.operaciones.programar();
+        QCOMPARE(b.mensajes.textos(), textos);
+        QCOMPARE(b.enviados.last() == "D", fin_de_sesion);
+        QVERIFY(!b.enlace.puerto_abierto());
+        if (argumentos.first() == "--erase-busy") {
+            const qsizetype i = b.enviados.indexOf("i");
+            QCOMPARE(b.enviados.mid(i + 1).count("c"), qsizetype(operaciones_flash::sondeos_borrado));
+        }
+    }
+
+    // The erase poll gives up only when its last poll still shows the chip busy.
+    void borrado_en_el_ultimo_sondeo() {
+        banco_simulador b;
+        QVERIFY(b.iniciar({"--erase-busy", QString::number(operaciones_flash::sondeos_borrado - 1)}));
+        b.operaciones.borrar();
+        QCOMPARE(b.mensajes.textos(), QStringList{"¡Ha terminado de borrar!"});
+        QCOMPARE(b.enviados.last(), QByteArray("D"));
+    }
+
+    void detener_grabacion() {
+        banco_simulador b;
+        QVERIFY(b.iniciar());
+        QVERIFY(b.cargar(imagen_srec_cat(b.carpeta.path(), datos_prueba(0x800))));
+        QObject::connect(&b.enlace, &enlace_ezport::progreso, [&b](int v) {
+            if (v == 5)
+                b.enlace.detener = true;
+        });
+        b.operaciones.programar();
+        QCOMPARE(b.mensajes.textos(), QStringList{"El proceso de grabación ha sido detenido por el usuario"});
+        QVERIFY(b.enviados_con('g').size() < 0x800 / 4);
+        QCOMPARE(b.imagenes.fin_grabado, b.imagenes.fin_buffer_salida);
+        QVERIFY(!b.enlace.detener);
+        QVERIFY(!b.enlace.puerto_abierto());
+    }
+
+    // Protecting an erased chip, and the secured status that every later operation then meets.
+    void proteger_y_estado() {
+        banco_simulador b;
+        QVERIFY(b.iniciar());
+        b.operaciones.proteger();
+        QCOMPARE(b.mensajes.textos(), QStringList{"Se ha protegido la memoria flash!"});
+        QVERIFY(b.enviados.contains("g000414FFFF4AC8"));
+        QVERIFY(!b.enlace.puerto_abierto());
+
+        b.mensajes.limpiar();
+        b.lectura.verificar_borrado();
+        QCOMPARE(b.mensajes.textos(), QStringList{"La Flash contiene datos, no está borrada"});
+
+        // Programming erases first, and the erase lifts the security; the question is met by the write step
+        // itself on a secured chip.
+        QVERIFY(b.cargar(imagen_srec_cat(b.carpeta.path(), datos_prueba(0x40))));
+        b.mensajes.limpiar();
+        b.enviados.clear();
+        b.mensajes.respuestas = {Respuesta::no};
+        QVERIFY(b.enlace.abrir_puerto());
+        QCOMPARE(b.sesion.abrir_sesion(), paso::hecho);
+        QCOMPARE(b.operaciones.grabar_programa(), paso::hecho);
+        QCOMPARE(b.sesion.cerrar_sesion(), paso::hecho);
+        b.enlace.cerrar_puerto();
+        QCOMPARE(b.enlace.estado_protegida, quint8(1));
+        QCOMPARE(
+            b.mensajes.textos(),
+            QStringList{"La Flash del microcontrolador se encuentra protegida, desea borrarla para grabar un "
+                        "programa nuevo?"});
+        QVERIFY(b.enviados_con('g').isEmpty());
+
+        QByteArray flash(tamano_flash, char(0xFF));
+        flash.replace(0x414, 4, QByteArray::fromHex("FFFF4AC8"));
+        QVERIFY(b.flash_igual(flash));
+    }
+
+    void proteger_falla_sobre_programa() {
+        // The configuration field was written as zeros: the security word cannot be set over them.
+        banco_simulador b;
+        QVERIFY(b.iniciar());
+        QVERIFY(b.cargar(imagen_srec_cat(b.carpeta.path(), datos_prueba(0x800))));
+        b.operaciones.programar();
+        b.mensajes.limpiar();
+        b.operaciones.proteger();
+        QCOMPARE(b.mensajes.textos(), QStringList{"No es posible proteger la memoria flash!"});
+        QCOMPARE(b.enviados.last(), QByteArray("D"));
+    }
+
+    void reset() {
+        banco_simulador b;
+        QVERIFY(b.iniciar());
+        b.operaciones.reset();
+        QCOMPARE(b.enviados, (QList<QByteArray>{"A", "a", "c", "d2E", "c", "j", "D"}));
+        QVERIFY(b.mensajes.textos().isEmpty());
+        QVERIFY(!b.enlace.puerto_abierto());
+    }
+
+    void reset_sin_configuracion() {
+        banco_simulador b;
+        QVERIFY(b.iniciar({"--status-ff"}));
+        b.operaciones.reset();
+        QVERIFY(!b.enviados.contains("j"));
+        QCOMPARE(b.enviados.last(), QByteArray("D"));
+        QVERIFY(!b.enlace.puerto_abierto());
+    }
+
+    void puerto_ocupado() {
+        banco_simulador b;
+        QVERIFY(b.iniciar());
+        QVERIFY(b.enlace.abrir_puerto());
+        b.operaciones.borrar();
+        QCOMPARE(b.mensajes.textos(), QStringList{"El puerto ya está siendo utilizado por otra aplicación"});
+        QVERIFY(b.enviados.isEmpty());
+    }
+
+    // The range read asks for whole blocks up to the first start not below the raised end, sends no "D",
+    // and leaves the input view's end where the user typed it.
+    void leer_rango() {
+        banco_simulador b;
+        QByteArray flash = datos_prueba(tamano_flash, 3);
+        QFile f(b.fichero_flash());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(flash);
+        f.close();
+        QVERIFY(b.iniciar());
+        const rango_lectura r = rango_lectura::desde_textos("000005", "000105");
+        QVERIFY(b.lectura.leer_rango(r));
+        QList<QByteArray> esperadas;
+        for (quint32 d = 0; d <= 0x120; d += 0x20)
+            esperadas.append(comando_lectura(d, 0x20));
+        QCOMPARE(b.enviados_con('e'), esperadas);
+        QVERIFY(!b.enviados.contains("D"));
+        QCOMPARE(b.imagenes.fin_buffer_entrada, 0x105L);
+        QCOMPARE(b.imagenes.buffer_entrada.left(0x140), flash.left(0x140));
+        QCOMPARE(b.imagenes.entrada(0x140), quint8(0));
+        QCOMPARE(b.mensajes.textos(), QStringList{"¡Ha terminado de Leer!"});
+        QVERIFY(!b.enlace.puerto_abierto());
+    }
+
+    void leer_sin_programar_pide_rango() {
+        banco_simulador b;
+        QVERIFY(b.iniciar());
+        QSignalSpy pedido(&b.sesion, &sesion_dispositivo::pedir_rango);
+        b.lectura.leer_de_la_flash();
+        QCOMPARE(pedido.size(), 1);
+        QCOMPARE(b.enviados, QList<QByteArray>{"A"});
+        QVERIFY(!b.enlace.puerto_abierto());
+    }
+
+    void lectura_con_respuesta_de_error() {
+        banco_simulador b;
+        // The third command, the read of the second block, is answered "1RESET".
+        QVERIFY(b.iniciar({"--reset", "3"}));
+        QVERIFY(b.lectura.leer_rango(rango_lectura::desde_textos("0", "100")));
+        QCOMPARE(b.mensajes.textos(),
+                 (QStringList{"Se ha recibido una señal de RESET",
+                              "Error al leer la Flash en la dirección 000020, se ha detenido la lectura"}));
+        QVERIFY(!b.enlace.puerto_abierto());
+    }
+
+    // Verification refusals, and a mismatch found byte by byte and by sums.
+    void verificar_sin_coincidir() {
+        banco_simulador b;
+        QVERIFY(b.iniciar());
+        b.lectura.verificacion_rapida();
+        b.lectura.verificar_programa();
+        const QString nada =
+            QStringLiteral("Imposible verificar, no ha cargado ningún programa en el buffer");
+        QCOMPARE(b.mensajes.textos(), (QStringList{nada, nada}));
+        QCOMPARE(b.enviados, QList<QByteArray>{"A"}); // the fast one is refused before the port opens
+
+        QVERIFY(b.cargar(imagen_srec_cat(b.carpeta.path(), datos_prueba(0x600))));
+        b.operaciones.programar();
+        b.imagenes.buffer_salida[0x5FF] = char(~b.imagenes.buffer_salida.at(0x5FF));
+        b.mensajes.limpiar();
+        b.lectura.verificar_programa();
+        b.lectura.verificacion_rapida();
+        QCOMPARE(b.mensajes.textos(),
+                 (QStringList{"Los datos no coinciden",
+                              "El programa contenido en la Flash difiere del cargado en el "
+                              "buffer"}));
+        QVERIFY(!b.enlace.puerto_abierto());
+
+        b.imagenes.fin_buffer_salida = 0x400;
+        b.mensajes.limpiar();
+        b.enviados.clear();
+        b.lectura.verificar_programa();
+        QCOMPARE(
+            b.mensajes.textos(),
+            QStringList{"          Es posible que la informacion cargada en el buffer sea diferente de la "
+                        "flash\n\rDebe abrir el archivo que corresponda al programa de la flash o programar "
+                        "nuevamente la flash"});
+        QCOMPARE(b.enviados, QList<QByteArray>{"A"});
+    }
+};
+
+QTEST_GUILESS_MAIN(test_operaciones)
+#include "test_operaciones.moc"
