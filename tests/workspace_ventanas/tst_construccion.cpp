@@ -1,0 +1,303 @@
+// The build of the main window with the real m68k cross compiler: results, the log window, refused names and
+// the start of the programmer.
+#include <QAction>
+#include <QDirIterator>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+
+#include "ajustes_construccion.h"
+#include "esperas.h"
+#include "mdiform_ini.h"
+#include "mensajes.h"
+#include "nuevo_proyecto.h"
+#include "procesador.h"
+
+namespace {
+
+const QString carpeta_kit = QStringLiteral(NORVESSA_PROGRAM_DIR "/");
+
+QByteArray leer(const QString& ruta) {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool escribir(const QString& ruta, const QByteArray& datos) {
+    QFile f(ruta);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(datos) == datos.size();
+}
+
+// srec_info's report, and the first address of its data ranges (-1 when it refused the file).
+qint64 primera_direccion(const QString& s19, QString* informe = nullptr) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral("srec_info"), {s19});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return -1;
+    const QString texto = QString::fromUtf8(p.readAll());
+    if (informe)
+        *informe = texto;
+    const QRegularExpression datos(QStringLiteral(R"(Data:\s+([0-9A-Fa-f]+)\s+-)"));
+    const QRegularExpressionMatch m = datos.match(texto);
+    return m.hasMatch() ? m.captured(1).toLongLong(nullptr, 16) : -1;
+}
+
+int documentos_con_titulo(MDIform_ini& w, const QString& titulo) {
+    int n = 0;
+    for (procesador* d : w.documentos())
+        n += d->windowTitle() == titulo;
+    return n;
+}
+
+} // namespace
+
+class tst_construccion : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir unidad_c;
+    QTemporaryDir base;
+    std::unique_ptr<MDIform_ini> w;
+    std::unique_ptr<plataforma::MensajeroGrabador> mensajes;
+    int numero_proyecto = 0;
+
+    // A new project from the blank template, opened in the main window as the project commands leave it.
+    QString nuevo_proyecto() {
+        const QString nombre = QStringLiteral("P%1").arg(++numero_proyecto);
+        const QString fichero =
+            crear_proyecto_nuevo(carpeta_kit, base.path() + QLatin1Char('/'), nombre, nombre);
+        if (fichero.isEmpty())
+            return QString();
+        const QString carpeta = base.path() + QLatin1Char('/') + nombre + QLatin1Char('/');
+        w->fichero_proyecto = fichero;
+        w->ruta_proyecto = carpeta;
+        w->ajustes = AjustesConstruccion();
+        leer_settings_proy(carpeta, w->ajustes, w->files_to_compile);
+        cargar_includes(carpeta, w->incl_to_compile);
+        cargar_librerias(carpeta, w->libs_to_compile);
+        cargar_lib_propias(carpeta, w->libp_to_compile);
+        w->activar_opciones();
+        return carpeta;
+    }
+
+    QString estado() const { return w->mesaje->text(); }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(unidad_c.isValid() && base.isValid());
+        // No m68k-elf toolchain on this drive: Debian's cross compiler is used.
+        qputenv("NORVESSA_UNIDAD_C", unidad_c.path().toUtf8());
+        QVERIFY(QFile::exists(carpeta_kit + QStringLiteral("SOURCE/MAIN.C")));
+    }
+
+    void init() {
+        plataforma::reiniciar_esperas_para_pruebas();
+        plataforma::fijar_factor_periodos_para_pruebas(0.05);
+        mensajes = std::make_unique<plataforma::MensajeroGrabador>();
+        w = std::make_unique<MDIform_ini>();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    }
+
+    void cleanup() {
+        for (procesador* d : w->documentos())
+            d->si_cambio = false;
+        w.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        mensajes.reset();
+        plataforma::fijar_factor_periodos_para_pruebas(1.0);
+    }
+
+    void sin_proyecto_solo_el_mensaje() {
+        w->menu_compilar__Click();
+        QCOMPARE(mensajes->textos(),
+                 QStringList{QStringLiteral("Imposible compilar, no hay ningún proyecto activo")});
+        QCOMPARE(mensajes->mostrados.first().titulo, QStringLiteral("Atención, imposible compilar"));
+        QCOMPARE(mensajes->mostrados.first().estilo, plataforma::Estilo::informacion);
+        QVERIFY(!w->construccion_en_curso);
+        QCOMPARE(w->documentos().size(), 0);
+    }
+
+    void proyecto_nuevo_compila() {
+        const QString carpeta = nuevo_proyecto();
+        QVERIFY(!carpeta.isEmpty());
+        // A stale image of an earlier build must not survive into this one.
+        QVERIFY(escribir(carpeta + QStringLiteral("main.s19"), "S9030000FC\n"));
+        w->barra_Click(7);
+        QCOMPARE(mensajes->textos(), QStringList());
+        QCOMPARE(estado(), QStringLiteral("No se encontraron errores"));
+        QVERIFY(!QFile::exists(carpeta + QStringLiteral("main.s19")));
+        QString informe;
+        QCOMPARE(primera_direccion(carpeta + QStringLiteral("MAIN.S19"), &informe), 0);
+        QVERIFY2(informe.contains(QStringLiteral("Motorola S-Record")), qPrintable(informe));
+        QCOMPARE(w->documentos().size(), 0);
+        // The batch files hold, in sh, the commands that ran.
+        const QByteArray rungcc = leer(carpeta + QStringLiteral("RUNGCC.BAT"));
+        QVERIFY2(rungcc.contains("LC_ALL='C'") && rungcc.contains("m68k-linux-gnu-gcc'") &&
+                     rungcc.contains("'-o' 'Salida.o' 2>'ERROR.LOG'"),
+                 rungcc.constData());
+        QVERIFY(leer(carpeta + QStringLiteral("RUNOBJCOPY.BAT"))
+                    .contains("'Salida.o' 'MAIN.S19' 2>'ERROR_19.LOG'"));
+        QVERIFY(w->menu_compilar_->isEnabled());
+        QVERIFY(w->barra[7]->isEnabled());
+        QCOMPARE(QDir::currentPath() + QLatin1Char('/'), carpeta);
+    }
+
+    void errores_muestran_el_log() {
+        const QString carpeta = nuevo_proyecto();
+        QVERIFY(!carpeta.isEmpty());
+        QByteArray fuente = leer(carpeta + QStringLiteral("MAIN.C"));
+        fuente.replace("vueltas++;", "vueltas++\n        no_declarada = 3;");
+        QVERIFY(escribir(carpeta + QStringLiteral("MAIN.C"), fuente));
+        w->menu_compilar__Click();
+        QCOMPARE(mensajes->textos(), QStringList());
+        QCOMPARE(estado(), QStringLiteral("Se han encontrado errores"));
+        const QString log = carpeta + QStringLiteral("ERROR.LOG");
+        QCOMPARE(documentos_con_titulo(*w, log), 1);
+        QVERIFY(w->documentos().first()->RTB->toPlainText().contains(QStringLiteral("no_declarada")));
+        QVERIFY(!QFile::exists(carpeta + QStringLiteral("MAIN.S19")));
+
+        // A second build shows its log in the same window, reloaded.
+        fuente.replace("no_declarada = 3;", "otra_mas = 3;");
+        QVERIFY(escribir(carpeta + QStringLiteral("MAIN.C"), fuente));
+        w->menu_compilar__Click();
+        QCOMPARE(estado(), QStringLiteral("Se han encontrado errores"));
+        QCOMPARE(documentos_con_titulo(*w, log), 1);
+        QCOMPARE(w->documentos().size(), 1);
+        const QString texto = w->documentos().first()->RTB->toPlainText();
+        QVERIFY(texto.contains(QStringLiteral("otra_mas")) &&
+                !texto.contains(QStringLiteral("no_declarada")));
+    }
+
+    void avisos_con_wall() {
+        const QString carpeta = nuevo_proyecto();
+        QVERIFY(!carpeta.isEmpty());
+        QByteArray fuente = leer(carpeta + QStringLiteral("MAIN.C"));
+        fuente.replace("vueltas++;", "vueltas++; { int sin_usar; }");
+        QVERIFY(escribir(carpeta + QStringLiteral("MAIN.C"), fuente));
+        w->ajustes.opcion_warnings = QStringLiteral("-Wall");
+        w->menu_compilar__Click();
+        QCOMPARE(mensajes->textos(), QStringList());
+        QCOMPARE(estado(), QStringLiteral("Se han encontrado warnings"));
+        QCOMPARE(documentos_con_titulo(*w, carpeta + QStringLiteral("ERROR.LOG")), 1);
+        QCOMPARE(primera_direccion(carpeta + QStringLiteral("MAIN.S19")), 0);
+    }
+
+    void elf_de_depuracion() {
+        const QString carpeta = nuevo_proyecto();
+        QVERIFY(!carpeta.isEmpty());
+        w->ajustes.crear_elf_depuracion = true;
+        w->ajustes.fichero_elf = QStringLiteral("Depura.elf");
+        w->menu_compilar__Click();
+        QCOMPARE(mensajes->textos(), QStringList());
+        QCOMPARE(estado(), QStringLiteral("No se encontraron errores"));
+        QVERIFY(QFile::exists(carpeta + QStringLiteral("Depura.elf")));
+        QCOMPARE(primera_direccion(carpeta + QStringLiteral("MAIN.S19")), 0);
+    }
+
+    // Names taken from the settings or the link list never reach a shell: they build as plain file names, or
+    // they are refused before anything runs.
+    void nombres_extranos_data() {
+        QTest::addColumn<QString>("fuente"); // the project's main source is renamed to this
+        QTest::addColumn<QString>("s19");
+        QTest::addColumn<bool>("compila");
+        QTest::newRow("fuente con blancos y comillas") << "mi \"main\" 'x'.c"
+                                                       << "MAIN.S19" << true;
+        QTest::newRow("fuente con ; y $()") << "a;touch PWNED;$(touch PWNED).c"
+                                            << "MAIN.S19" << true;
+        QTest::newRow("s19 con ; y $()") << "MAIN.C"
+                                         << "x;touch PWNED;$(touch PWNED).s19" << true;
+        QTest::newRow("s19 fuera de la carpeta") << "MAIN.C"
+                                                 << "../PWNED.S19" << false;
+        QTest::newRow("s19 como opción") << "MAIN.C"
+                                         << "-oPWNED" << false;
+    }
+
+    void nombres_extranos() {
+        QFETCH(QString, fuente);
+        QFETCH(QString, s19);
+        QFETCH(bool, compila);
+        const QString carpeta = nuevo_proyecto();
+        QVERIFY(!carpeta.isEmpty());
+        if (fuente != QStringLiteral("MAIN.C")) {
+            QVERIFY(QFile::rename(carpeta + QStringLiteral("MAIN.C"), carpeta + fuente));
+            w->files_to_compile.replaceInStrings(QStringLiteral("MAIN.C"), fuente);
+        }
+        w->ajustes.fichero_s19 = s19;
+        w->menu_compilar__Click();
+        if (compila) {
+            QCOMPARE(mensajes->textos(), QStringList());
+            QCOMPARE(estado(), QStringLiteral("No se encontraron errores"));
+            QCOMPARE(primera_direccion(carpeta + s19), 0);
+        } else {
+            QCOMPARE(mensajes->mostrados.size(), 1);
+            QVERIFY(mensajes->textos().first().startsWith(
+                QStringLiteral("Imposible compilar: el nombre del fichero S19")));
+            QVERIFY(!QFile::exists(carpeta + QStringLiteral("RUNGCC.BAT")));
+            QVERIFY(!w->construccion_en_curso);
+        }
+        QDirIterator todo(base.path(), QDirIterator::Subdirectories);
+        while (todo.hasNext())
+            QVERIFY2(!todo.next().contains(QStringLiteral("PWNED")) ||
+                         todo.fileName().contains(QLatin1Char(';')),
+                     qPrintable(todo.filePath()));
+    }
+
+    // An image that the conversion could not write is reported; the build never says all went well over it.
+    void s19_que_no_se_crea() {
+        const QString carpeta = nuevo_proyecto();
+        QVERIFY(!carpeta.isEmpty());
+        QVERIFY(QDir(carpeta).mkdir(QStringLiteral("MAIN.S19")));
+        w->menu_compilar__Click();
+        QCOMPARE(estado(), QStringLiteral("No se ha podido crear el fichero MAIN.S19"));
+        QCOMPARE(mensajes->mostrados.size(), 1);
+        QVERIFY(mensajes->textos().first().contains(QStringLiteral("ERROR_19.LOG")));
+    }
+
+    void fuente_que_falta_llega_al_compilador() {
+        const QString carpeta = nuevo_proyecto();
+        QVERIFY(!carpeta.isEmpty());
+        w->files_to_compile.append(carpeta + QStringLiteral("FALTA.C"));
+        w->menu_compilar__Click();
+        QCOMPARE(estado(), QStringLiteral("Se han encontrado errores"));
+        QVERIFY(leer(carpeta + QStringLiteral("ERROR.LOG")).contains("FALTA.C"));
+    }
+
+    void sin_compilador() {
+        const QString carpeta = nuevo_proyecto();
+        QVERIFY(!carpeta.isEmpty());
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QByteArray("/nonexistent"));
+        w->menu_compilar__Click();
+        qputenv("PATH", path);
+        QCOMPARE(mensajes->mostrados.size(), 1);
+        QCOMPARE(mensajes->textos().first(),
+                 QStringLiteral("Ocurrió un error cuando intentó ejecutar: m68k-linux-gnu-gcc"));
+        QVERIFY(w->menu_compilar_->isEnabled());
+    }
+
+    void grabador() {
+        QTemporaryDir programa;
+        w->ruta_programa = programa.path() + QLatin1Char('/');
+        w->menu_grabador_Click();
+        QCOMPARE(mensajes->textos(),
+                 QStringList{QStringLiteral("No se ha podido iniciar el grabador de chips: ") +
+                             w->ruta_programa + QStringLiteral("Zentaro")});
+        mensajes->limpiar();
+        const QString falso = w->ruta_programa + QStringLiteral("Zentaro");
+        QVERIFY(escribir(falso, "#!/bin/sh\necho \"$#\" > arrancado\n"));
+        QVERIFY(QFile::setPermissions(falso, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        w->menu_grabar_c_Click();
+        QTRY_VERIFY(QFile::exists(w->ruta_programa + QStringLiteral("arrancado")));
+        QTRY_COMPARE(leer(w->ruta_programa + QStringLiteral("arrancado")), QByteArray("0\n"));
+        QCOMPARE(mensajes->textos(), QStringList());
+    }
+};
+
+QTEST_MAIN(tst_construccion)
+#include "tst_construccion.moc"
