@@ -97,13 +97,17 @@ QString imagen_srec_cat(const QString& carpeta, const QByteArray& datos, quint32
     return s19;
 }
 
-QByteArray flash_esperada_srec_cat(const QString& carpeta, const QString& s19) {
+QByteArray flash_esperada_srec_cat(const QString& carpeta, const QString& s19, bool campo_config) {
     const QString salida = carpeta + QStringLiteral("/esperada.bin");
-    if (!ejecutar({QStringLiteral("("), s19, QStringLiteral("-exclude"), QStringLiteral("0x400"),
-                   QStringLiteral("0x420"), QStringLiteral("-generate"), QStringLiteral("0x400"),
-                   QStringLiteral("0x420"), QStringLiteral("-constant"), QStringLiteral("0"),
-                   QStringLiteral(")"), QStringLiteral("-fill"), QStringLiteral("0xFF"), QStringLiteral("0"),
-                   QStringLiteral("0x40000"), QStringLiteral("-o"), salida, QStringLiteral("-binary")}))
+    QStringList argumentos{QStringLiteral("("), s19};
+    if (campo_config)
+        argumentos << QStringLiteral("-exclude") << QStringLiteral("0x400") << QStringLiteral("0x420")
+                   << QStringLiteral("-generate") << QStringLiteral("0x400") << QStringLiteral("0x420")
+                   << QStringLiteral("-constant") << QStringLiteral("0");
+    argumentos << QStringLiteral(")") << QStringLiteral("-fill") << QStringLiteral("0xFF")
+               << QStringLiteral("0") << QStringLiteral("0x40000") << QStringLiteral("-o") << salida
+               << QStringLiteral("-binary");
+    if (!ejecutar(argumentos))
         return {};
     QFile f(salida);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

@@ -47,8 +47,8 @@ public:
 
 // The S-record image of `datos` from address `desde`, written by srec_cat in `carpeta`.
 QString imagen_srec_cat(const QString& carpeta, const QByteArray& datos, quint32 desde = 0);
-// What the flash holds after programming an S-record file, computed by srec_cat: the file's bytes, the
-// configuration field 0x400-0x41F zeroed, erased elsewhere.
-QByteArray flash_esperada_srec_cat(const QString& carpeta, const QString& s19);
+// What the flash holds after programming an S-record file, computed by srec_cat: the file's bytes, erased
+// elsewhere, and the configuration field 0x400-0x41F zeroed when programming reaches over it.
+QByteArray flash_esperada_srec_cat(const QString& carpeta, const QString& s19, bool campo_config = true);
 // Deterministic test data.
 QByteArray datos_prueba(int tamano, int semilla = 7);
