@@ -1,0 +1,82 @@
+// The open command: the same file again, or one chosen in the dialog, loaded by the image loaders.
+#include "apertura_programa.h"
+
+#include <QDir>
+
+#include "cargador_imagen.h"
+#include "mensajes.h"
+
+namespace programador {
+
+using plataforma::Botones;
+using plataforma::Estilo;
+using plataforma::Respuesta;
+
+apertura_programa::apertura_programa(sesion_dispositivo& sesion, lista_recientes& recientes, QObject* parent)
+    : QObject(parent), sesion_(sesion), recientes_(recientes) {}
+
+void apertura_programa::agregar_reciente() {
+    if (recientes_.agregar_reciente(ruta_fichero))
+        emit recientes_cambiados();
+}
+
+void apertura_programa::abrir_programa(const elegir_fichero& elegir) {
+    if (!ruta_fichero.trimmed().isEmpty()) {
+        const Respuesta r = plataforma::mensaje(Estilo::informacion, Botones::si_no,
+                                                QStringLiteral("Desea cargar el mismo proyecto?"),
+                                                QStringLiteral("Atención"));
+        if (r == Respuesta::si) {
+            agregar_reciente();
+            cargar_por_extension();
+            return;
+        }
+    }
+    const QString carpeta_actual = QDir::currentPath();
+    ruta_fichero = dialogo.usar(elegir(dialogo.nombre_fichero));
+    if (!ruta_fichero.trimmed().isEmpty()) {
+        agregar_reciente();
+        sesion_.enlace.guardar_config_serial();
+        cargar_por_extension();
+    } else {
+        // Nothing chosen ever: nothing is loaded, so nothing can be programmed.
+        sesion_.imagenes.olvidar_carga();
+        emit ruta_mostrada(QString());
+    }
+    QDir::setCurrent(carpeta_actual);
+}
+
+void apertura_programa::abrir_reciente(int k) {
+    if (k < 1 || k > lista_recientes::maximo || recientes_.recientes[k].isEmpty())
+        return;
+    ruta_fichero = recientes_.recientes[k];
+    cargar_por_extension();
+}
+
+void apertura_programa::cargar_por_extension() {
+    enlace_ezport& enlace = sesion_.enlace;
+    const bool s19 = cargador_imagen::tipo_fichero(ruta_fichero) == QLatin1String("S19");
+    cargador_imagen cargador(sesion_.imagenes);
+    long acumulado = 0;
+    cargador.detener = [&enlace] { return enlace.detener; };
+    cargador.avanzar_progreso = [this, &acumulado](qint64 total, qint64 incremento) {
+        sesion_.avanzar_progreso(static_cast<long>(total), static_cast<long>(incremento), acumulado);
+    };
+    if (s19) {
+        sesion_.marcar_inicio();
+        sesion_.poner_progreso(0);
+    }
+    const resultado_carga r = cargador.cargar_por_extension(ruta_fichero);
+    if (r.imagen_cambiada)
+        emit ruta_mostrada(cargador_imagen::texto_ruta(ruta_fichero));
+    if (s19)
+        sesion_.marcar_fin();
+    if (!r.mensaje.vacio())
+        plataforma::mensaje(r.mensaje.estilo.value_or(Estilo::ninguno), Botones::ok, r.mensaje.texto,
+                            r.mensaje.titulo);
+    if (s19) {
+        sesion_.poner_progreso(0);
+        enlace.detener = false;
+    }
+}
+
+} // namespace programador

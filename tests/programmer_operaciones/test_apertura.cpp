@@ -1,0 +1,121 @@
+// The open command and the recent entries: the question, the dialog's kept name, the recent list,
+// "SETTINGS.TXT", the status bar's path and the loader's message.
+#include <QFile>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "apertura_programa.h"
+#include "banco_simulador.h"
+#include "cargador_imagen.h"
+
+using namespace programador;
+using plataforma::Respuesta;
+
+namespace {
+
+const QString cargado = QStringLiteral("Ha terminado de cargar el archivo");
+const QString mismo = QStringLiteral("Desea cargar el mismo proyecto?");
+
+QByteArray leer(const QString& ruta) {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class test_apertura : public QObject {
+    Q_OBJECT
+private slots:
+    void abrir_elegir_y_cancelar() {
+        banco_simulador b;
+        lista_recientes recientes(b.enlace.ruta_config);
+        apertura_programa apertura(b.sesion, recientes);
+        QSignalSpy rutas(&apertura, &apertura_programa::ruta_mostrada);
+        const QString s19 = imagen_srec_cat(b.carpeta.path(), datos_prueba(0x80));
+        QFile(b.enlace.ruta_config + "SETTINGS.TXT").open(QIODevice::WriteOnly); // empty: defaults written
+        b.enlace.ajustes = ajustes_serie::por_defecto();
+
+        // A cancel before any choice: nothing loaded, the panel emptied, no question.
+        apertura.abrir_programa([](const QString& actual) {
+            return actual.isEmpty() ? QString() : QStringLiteral("inesperado");
+        });
+        QCOMPARE(b.imagenes.fin_buffer_salida, 0L);
+        QCOMPARE(rutas.takeLast().at(0).toString(), QString());
+        QVERIFY(b.mensajes.textos().isEmpty());
+
+        apertura.abrir_programa([&](const QString&) { return s19; });
+        QCOMPARE(b.mensajes.textos(), QStringList{cargado});
+        QCOMPARE(b.imagenes.fin_buffer_salida, 0x7FL);
+        QCOMPARE(rutas.takeLast().at(0).toString(), cargador_imagen::texto_ruta(s19));
+        QCOMPARE(recientes.recientes[1], s19);
+        QCOMPARE(leer(b.enlace.ruta_config + "MENU.TXT"), "\"" + s19.toUtf8() + "\"\r\n");
+        QCOMPARE(leer(b.enlace.ruta_config + "SETTINGS.TXT"),
+                 QByteArray("\"57600\",\"n\",\"8\",\"1\"\r\n\"COM1\"\r\n"));
+
+        // The same file again: Yes reloads it without the dialog.
+        b.mensajes.limpiar();
+        b.mensajes.respuestas = {Respuesta::si};
+        apertura.abrir_programa([](const QString&) { return QStringLiteral("no se pregunta"); });
+        QCOMPARE(b.mensajes.textos(), (QStringList{mismo, cargado}));
+
+        // No, then a cancel in the dialog: the dialog keeps the earlier name, which is loaded again.
+        b.mensajes.limpiar();
+        b.mensajes.respuestas = {Respuesta::no};
+        QString visto;
+        apertura.abrir_programa([&](const QString& actual) {
+            visto = actual;
+            return QString();
+        });
+        QCOMPARE(visto, s19);
+        QCOMPARE(apertura.ruta_fichero, s19);
+        QCOMPARE(b.mensajes.textos(), (QStringList{mismo, cargado}));
+        QCOMPARE(recientes.cantidad(), 1);
+    }
+
+    void fichero_rechazado_deja_la_imagen() {
+        banco_simulador b;
+        lista_recientes recientes(b.enlace.ruta_config);
+        apertura_programa apertura(b.sesion, recientes);
+        const QString bueno = imagen_srec_cat(b.carpeta.path(), datos_prueba(0x40));
+        apertura.abrir_programa([&](const QString&) { return bueno; });
+        QSignalSpy rutas(&apertura, &apertura_programa::ruta_mostrada);
+        const QString malo = b.carpeta.filePath("MALO.S19");
+        QFile f(malo);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("S1070000010203FF00\r\n");
+        f.close();
+        b.mensajes.limpiar();
+        b.mensajes.respuestas = {Respuesta::no};
+        apertura.abrir_programa([&](const QString&) { return malo; });
+        QCOMPARE(b.mensajes.mostrados.size(), 2);
+        QVERIFY(b.mensajes.mostrados.at(1).texto.contains("línea 1"));
+        QCOMPARE(b.imagenes.fin_buffer_salida, 0x3FL);
+        QVERIFY(rutas.isEmpty());
+    }
+
+    // A recent entry reloads its file at once; a stop requested before a load makes it read nothing, and
+    // the request is cleared.
+    void reciente_y_detencion_pendiente() {
+        banco_simulador b;
+        lista_recientes recientes(b.enlace.ruta_config);
+        apertura_programa apertura(b.sesion, recientes);
+        const QString s19 = imagen_srec_cat(b.carpeta.path(), datos_prueba(0x40));
+        QVERIFY(recientes.agregar_reciente(s19));
+        apertura.ruta_fichero = QStringLiteral("otro");
+        apertura.abrir_reciente(1);
+        QCOMPARE(apertura.ruta_fichero, s19);
+        QCOMPARE(b.mensajes.textos(), QStringList{cargado});
+        QCOMPARE(b.imagenes.fin_buffer_salida, 0x3FL);
+
+        b.mensajes.limpiar();
+        b.enlace.detener = true;
+        apertura.abrir_reciente(1);
+        QCOMPARE(b.mensajes.textos(), QStringList{cargado});
+        QCOMPARE(b.imagenes.fin_buffer_salida, 0L);
+        QVERIFY(!b.enlace.detener);
+        QCOMPARE(b.progresos.last(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(test_apertura)
+#include "test_apertura.moc"
