@@ -1,0 +1,171 @@
+// Prints the editor's speed on a 20,000-line C file: open and colour, colour one committed line, write and
+// read the colour cache. Each figure is the median of several runs.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPlainTextDocumentLayout>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+#include "coloreado.h"
+#include "documento_rtf.h"
+#include "escritura_rtf.h"
+#include "indice_lineas.h"
+#include "lectura_rtf.h"
+#include "palabras_reservadas.h"
+#include "texto.h"
+
+using namespace editor;
+
+namespace {
+
+constexpr int lineas_fichero = 20000;
+
+// A C source of the usual mix: functions, declarations, loops, line comments and block-comment banners.
+QByteArray fuente_c() {
+    QByteArray s;
+    for (int i = 0; i < lineas_fichero; ++i) {
+        QByteArray l;
+        switch (i % 10) {
+        case 0:
+            l = "/* bloque " + QByteArray::number(i) + " */";
+            break;
+        case 1:
+            l = "static int funcion_" + QByteArray::number(i) + "(int a, unsigned char *b) // entrada";
+            break;
+        case 2:
+            l = "{";
+            break;
+        case 3:
+            l = "    int x = a * 0x" + QByteArray::number(i, 16) + " + b[3]; // suma";
+            break;
+        case 4:
+            l = "    if (x > 10 && x < 200) { return x; } else { x = -x; }";
+            break;
+        case 5:
+            l = "    for (int j = 0; j < 50; j++) { b[j] = (char)(j & 0xFF); }";
+            break;
+        case 6:
+            l = "    while (x-- > 0) x = x / 2;";
+            break;
+        case 7:
+            l = "    return sizeof(struct nodo) + x;";
+            break;
+        case 8:
+            l = "}";
+            break;
+        default:
+            break;
+        }
+        s += l + "\r\n";
+    }
+    return s;
+}
+
+double mediana_ms(int veces, const std::function<void()>& preparar, const std::function<void()>& medir) {
+    QVector<double> t;
+    for (int i = 0; i < veces; ++i) {
+        preparar();
+        QElapsedTimer reloj;
+        reloj.start();
+        medir();
+        t.append(reloj.nsecsElapsed() / 1e6);
+    }
+    std::sort(t.begin(), t.end());
+    return t[t.size() / 2];
+}
+
+void nuevo_documento(std::unique_ptr<QTextDocument>& d) {
+    d = std::make_unique<QTextDocument>();
+    d->setDocumentLayout(new QPlainTextDocumentLayout(d.get()));
+    d->setDefaultFont(QFont("Courier", 10));
+}
+
+void informar(const char* que, double ms, double objetivo) {
+    std::printf("%-52s %9.3f ms  (objetivo < %g ms)%s\n", que, ms, objetivo,
+                ms < objetivo ? "" : "  SUPERADO");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QTemporaryDir tmp;
+    const QString ruta = tmp.filePath("grande.c");
+    {
+        QFile f(ruta);
+        if (!f.open(QIODevice::WriteOnly) || f.write(fuente_c()) < 0)
+            return 1;
+    }
+
+    // The kit's own C keyword list when the program folder has it, else a short one of our own.
+    palabras_reservadas palabras;
+    palabras.definir_tipo(ruta, QStringLiteral(NORVESSA_PROGRAM_DIR "/"));
+    if (palabras.l_p_reservadas().isEmpty())
+        palabras.anadir({"int", "char", "unsigned", "static", "if", "else", "for", "while", "return",
+                         "sizeof", "struct"});
+    std::printf("Fichero de %d lineas, %lld bytes, %lld palabras clave\n", lineas_fichero,
+                qlonglong(QFileInfo(ruta).size()), qlonglong(palabras.l_p_reservadas().size()));
+
+    std::unique_ptr<QTextDocument> doc;
+    const double abrir = mediana_ms(
+        5, [&] { nuevo_documento(doc); },
+        [&] {
+            QFile f(ruta);
+            f.open(QIODevice::ReadOnly);
+            QString texto = plataforma::decodificar(f.readAll());
+            texto.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+            cargar_coloreado(*doc, texto, palabras);
+        });
+    informar("abrir y colorear el fichero", abrir, 250);
+
+    // A commit: the user typed on a line (plain text), the line is coloured again.
+    int linea = 0;
+    const double una_linea = mediana_ms(
+        201,
+        [&] {
+            linea = (linea + 97) % lineas_fichero;
+            QTextCursor c(doc->findBlockByNumber(linea));
+            c.insertText("int ", formato_de(EstiloColor::plano));
+        },
+        [&] { colorear_linea(*doc, linea, palabras); });
+    informar("colorear una linea confirmada", una_linea, 0.1);
+
+    indice_lineas indice;
+    const QString texto_doc = doc->toPlainText();
+    indice.actual_todo(texto_doc);
+    const double reindexar = mediana_ms(
+        5, [] {}, [&] { indice.actual_cambios(texto_doc); });
+    std::printf("%-52s %9.3f ms\n", "reconstruir el indice de lineas (cada confirmacion)", reindexar);
+
+    const QString cache = ruta + ".old";
+    const double escribir = mediana_ms(
+        5, [] {},
+        [&] {
+            QSaveFile f(cache);
+            f.open(QIODevice::WriteOnly);
+            f.write(escribir_rtf(documento_rtf::de(*doc)));
+            f.commit();
+        });
+    informar("escribir la cache de colores", escribir, 150);
+
+    std::unique_ptr<QTextDocument> desde_cache;
+    const double leer = mediana_ms(
+        5, [&] { nuevo_documento(desde_cache); },
+        [&] {
+            QFile f(cache);
+            f.open(QIODevice::ReadOnly);
+            documento_rtf d;
+            if (leer_rtf(f.readAll(), d))
+                d.poner_en(*desde_cache);
+        });
+    std::printf("%-52s %9.3f ms\n", "abrir desde la cache de colores", leer);
+    return desde_cache->toPlainText() == doc->toPlainText() ? 0 : 2;
+}

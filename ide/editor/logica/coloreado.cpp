@@ -1,0 +1,206 @@
+// Colouring of texts and documents by the keyword list of the document's file type.
+#include "coloreado.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "palabras_reservadas.h"
+#include "tokenizador_color.h"
+
+namespace editor {
+
+QColor color_de(EstiloColor estilo) {
+    switch (estilo) {
+    case EstiloColor::palabra_clave:
+        return QColor(0, 0, 255);
+    case EstiloColor::comentario:
+        return QColor(0, 180, 0);
+    case EstiloColor::plano:
+        break;
+    }
+    return QColor(0, 0, 0);
+}
+
+QTextCharFormat formato_de(EstiloColor estilo) {
+    QTextCharFormat f;
+    f.setForeground(color_de(estilo));
+    f.setFontWeight(estilo == EstiloColor::palabra_clave ? QFont::Bold : QFont::Normal);
+    return f;
+}
+
+namespace {
+
+// The formats are made once: every stretch shares them.
+const QTextCharFormat& formato_compartido(EstiloColor estilo) {
+    static const QTextCharFormat formatos[3] = {formato_de(EstiloColor::plano),
+                                                formato_de(EstiloColor::palabra_clave),
+                                                formato_de(EstiloColor::comentario)};
+    return formatos[int(estilo)];
+}
+
+} // namespace
+
+QVector<rango_color> rangos_color(QStringView texto, const palabras_reservadas& palabras) {
+    QVector<rango_color> rangos;
+    const QChar* c = texto.data();
+    recorrer_tokens(texto, [&](const token_color& t) {
+        int fin = t.fin;
+        EstiloColor estilo;
+        if (t.clase == ClaseToken::comentario) {
+            if (fin < texto.size() && fin > t.inicio && c[fin - 1] == u'\r')
+                --fin; // the CR of the line's CR LF is not part of the comment
+            estilo = EstiloColor::comentario;
+        } else if (palabras.es_palabra_clave(texto.sliced(t.inicio, t.fin - t.inicio))) {
+            estilo = EstiloColor::palabra_clave;
+        } else {
+            return;
+        }
+        // A later token decides the characters it shares with an earlier one ("/x" and then x).
+        while (!rangos.isEmpty() && rangos.last().inicio + rangos.last().longitud > t.inicio) {
+            rango_color& ultimo = rangos.last();
+            ultimo.longitud = t.inicio - ultimo.inicio;
+            if (ultimo.longitud <= 0)
+                rangos.removeLast();
+        }
+        if (fin > t.inicio)
+            rangos.append(rango_color{t.inicio, fin - t.inicio, estilo});
+    });
+    return rangos;
+}
+
+QVector<tramo_formato> tramos_de(QStringView texto, const QVector<rango_color>& rangos) {
+    QVector<tramo_formato> tramos;
+    tramos.reserve(rangos.size() * 2 + 1);
+    int pos = 0;
+    const QTextCharFormat& plano = formato_compartido(EstiloColor::plano);
+    for (const rango_color& r : rangos) {
+        if (r.inicio > pos)
+            tramos.append(tramo_formato{pos, r.inicio - pos, plano});
+        tramos.append(tramo_formato{r.inicio, r.longitud, formato_compartido(r.estilo)});
+        pos = r.inicio + r.longitud;
+    }
+    if (pos < texto.size())
+        tramos.append(tramo_formato{pos, int(texto.size()) - pos, plano});
+    return tramos;
+}
+
+void insertar_tramos(QTextCursor& cursor, QStringView texto, const QVector<tramo_formato>& tramos) {
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    for (const tramo_formato& t : tramos)
+        cursor.insertText(texto.sliced(t.inicio, t.longitud).toString(), t.formato);
+    cursor.endEditBlock();
+}
+
+void cargar_coloreado(QTextDocument& documento, const QString& texto, const palabras_reservadas& palabras) {
+    llenar_documento(documento, texto, tramos_de(texto, rangos_color(texto, palabras)));
+}
+
+void llenar_documento(QTextDocument& documento, QStringView texto, const QVector<tramo_formato>& tramos) {
+    // A load is not an edit: nothing of it is kept for undo, and the document starts unmodified.
+    const bool deshacer = documento.isUndoRedoEnabled();
+    documento.setUndoRedoEnabled(false);
+    documento.clear();
+    QTextCursor cursor(&documento);
+    insertar_tramos(cursor, texto, tramos);
+    documento.setUndoRedoEnabled(deshacer);
+    documento.setModified(false);
+}
+
+void insertar_coloreado(QTextCursor& cursor, const QString& texto, const palabras_reservadas& palabras) {
+    insertar_tramos(cursor, texto, tramos_de(texto, rangos_color(texto, palabras)));
+}
+
+namespace {
+
+bool tiene_estilo(const QTextCharFormat& f, EstiloColor estilo) {
+    const QBrush pincel = f.foreground();
+    return pincel.style() == Qt::SolidPattern && pincel.color() == color_de(estilo) &&
+           f.fontWeight() == (estilo == EstiloColor::palabra_clave ? QFont::Bold : QFont::Normal);
+}
+
+struct tramo_estilo {
+    int inicio;
+    int fin;
+    EstiloColor estilo;
+};
+
+// The stretches of one line whose characters do not already have their style: a line coloured before is
+// left untouched, so a recolouring costs little more than the scan.
+void tramos_pendientes(const QTextBlock& bloque, const palabras_reservadas& palabras,
+                       QVector<tramo_estilo>& pendientes) {
+    const QString texto = bloque.text();
+    if (texto.isEmpty())
+        return;
+    QVector<tramo_estilo> deseados;
+    int pos = 0;
+    for (const rango_color& r : rangos_color(texto, palabras)) {
+        if (r.inicio > pos)
+            deseados.append({pos, r.inicio, EstiloColor::plano});
+        deseados.append({r.inicio, r.inicio + r.longitud, r.estilo});
+        pos = r.inicio + r.longitud;
+    }
+    if (pos < texto.size())
+        deseados.append({pos, int(texto.size()), EstiloColor::plano});
+
+    const int base = bloque.position();
+    QTextBlock::iterator it = bloque.begin();
+    for (const tramo_estilo& d : deseados) {
+        while (!it.atEnd() && it.fragment().position() + it.fragment().length() - base <= d.inicio)
+            ++it;
+        bool bien = true;
+        for (QTextBlock::iterator j = it; !j.atEnd() && j.fragment().position() - base < d.fin; ++j) {
+            if (!tiene_estilo(j.fragment().charFormat(), d.estilo)) {
+                bien = false;
+                break;
+            }
+        }
+        if (!bien)
+            pendientes.append({base + d.inicio, base + d.fin, d.estilo});
+    }
+}
+
+void colorear_bloques(QTextDocument& documento, QTextBlock bloque, const QTextBlock& ultimo,
+                      const palabras_reservadas& palabras) {
+    if (!bloque.isValid() || !ultimo.isValid())
+        return;
+    QVector<tramo_estilo> pendientes;
+    const QTextBlock tras_ultimo = ultimo.next();
+    for (; bloque.isValid() && bloque != tras_ultimo; bloque = bloque.next())
+        tramos_pendientes(bloque, palabras, pendientes);
+    if (pendientes.isEmpty())
+        return;
+    QTextCursor cursor(&documento);
+    cursor.beginEditBlock();
+    for (const tramo_estilo& t : pendientes) {
+        cursor.setPosition(t.inicio);
+        cursor.setPosition(t.fin, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(formato_compartido(t.estilo));
+    }
+    cursor.endEditBlock();
+}
+
+} // namespace
+
+void colorear_documento(QTextDocument& documento, const palabras_reservadas& palabras) {
+    colorear_bloques(documento, documento.firstBlock(), documento.lastBlock(), palabras);
+}
+
+void colorear_linea(QTextDocument& documento, int linea, const palabras_reservadas& palabras) {
+    if (linea < 0)
+        return;
+    const QTextBlock bloque = documento.findBlockByNumber(linea);
+    colorear_bloques(documento, bloque, bloque, palabras);
+}
+
+void colorear_lineas_de(QTextDocument& documento, int desde, int longitud,
+                        const palabras_reservadas& palabras) {
+    const QTextBlock primero = documento.findBlock(qMax(0, desde));
+    QTextBlock ultimo = documento.findBlock(qMax(0, desde + qMax(0, longitud)));
+    if (!ultimo.isValid())
+        ultimo = documento.lastBlock();
+    colorear_bloques(documento, primero, ultimo, palabras);
+}
+
+} // namespace editor
