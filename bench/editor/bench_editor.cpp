@@ -138,6 +138,11 @@ int main(int argc, char** argv) {
         [&] { colorear_linea(*doc, linea, palabras); });
     informar("colorear una linea confirmada", una_linea, 0.1);
 
+    // F5 on a document already coloured: the scan finds nothing to change.
+    const double f5 = mediana_ms(
+        5, [] {}, [&] { colorear_documento(*doc, palabras); });
+    std::printf("%-52s %9.3f ms\n", "colorear de nuevo el documento (F5)", f5);
+
     indice_lineas indice;
     const QString texto_doc = doc->toPlainText();
     indice.actual_todo(texto_doc);

@@ -96,6 +96,21 @@ private slots:
         QCOMPARE(obtenido, estilo);
     }
 
+    // A slash pair in a keyword list: the word after the slash is a token of its own and decides its letter.
+    void barra_en_la_lista() {
+        palabras_reservadas p;
+        p.anadir({"/b"});
+        auto estilo = [&](const QString& texto) {
+            QString r(texto.size(), u'.');
+            for (const rango_color& x : rangos_color(texto, p))
+                r.replace(x.inicio, x.longitud, QString(x.longitud, u'k'));
+            return r;
+        };
+        QCOMPARE(estilo("a/b"), QString(".k."));
+        p.anadir({"b"});
+        QCOMPARE(estilo("a/b"), QString(".kk"));
+    }
+
     void tipos_de_fichero_data() {
         QTest::addColumn<QString>("nombre");
         QTest::addColumn<QStringList>("palabras");

@@ -1,9 +1,11 @@
 // Colouring of texts and documents by the keyword list of the document's file type.
 #include "coloreado.h"
 
+#include <QHash>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QVarLengthArray>
 
 #include "palabras_reservadas.h"
 #include "tokenizador_color.h"
@@ -45,6 +47,14 @@ QVector<rango_color> rangos_color(QStringView texto, const palabras_reservadas& 
     QVector<rango_color> rangos;
     const QChar* c = texto.data();
     recorrer_tokens(texto, [&](const token_color& t) {
+        // A later token decides the characters it shares with an earlier one ("/x" and then x), whatever
+        // its own style.
+        while (!rangos.isEmpty() && rangos.last().inicio + rangos.last().longitud > t.inicio) {
+            rango_color& ultimo = rangos.last();
+            ultimo.longitud = t.inicio - ultimo.inicio;
+            if (ultimo.longitud <= 0)
+                rangos.removeLast();
+        }
         int fin = t.fin;
         EstiloColor estilo;
         if (t.clase == ClaseToken::comentario) {
@@ -55,13 +65,6 @@ QVector<rango_color> rangos_color(QStringView texto, const palabras_reservadas& 
             estilo = EstiloColor::palabra_clave;
         } else {
             return;
-        }
-        // A later token decides the characters it shares with an earlier one ("/x" and then x).
-        while (!rangos.isEmpty() && rangos.last().inicio + rangos.last().longitud > t.inicio) {
-            rango_color& ultimo = rangos.last();
-            ultimo.longitud = t.inicio - ultimo.inicio;
-            if (ultimo.longitud <= 0)
-                rangos.removeLast();
         }
         if (fin > t.inicio)
             rangos.append(rango_color{t.inicio, fin - t.inicio, estilo});
@@ -88,8 +91,8 @@ QVector<tramo_formato> tramos_de(QStringView texto, const QVector<rango_color>& 
 void insertar_tramos(QTextCursor& cursor, QStringView texto, const QVector<tramo_formato>& tramos) {
     cursor.beginEditBlock();
     cursor.removeSelectedText();
-    for (const tramo_formato& t : tramos)
-        cursor.insertText(texto.sliced(t.inicio, t.longitud).toString(), t.formato);
+    for (const tramo_formato& t : tramos) // the document copies the characters: no string of our own is made
+        cursor.insertText(QString::fromRawData(texto.data() + t.inicio, t.longitud), t.formato);
     cursor.endEditBlock();
 }
 
@@ -126,10 +129,33 @@ struct tramo_estilo {
     EstiloColor estilo;
 };
 
+constexpr int sin_estilo = -1;
+
+// The style each format of the document stands for (sin_estilo: none of the three), read once per format.
+class estilos_de_formatos {
+public:
+    int estilo(const QTextFragment& f) {
+        const int indice = f.charFormatIndex();
+        auto e = cache_.constFind(indice);
+        if (e != cache_.cend())
+            return *e;
+        const QTextCharFormat formato = f.charFormat();
+        int r = sin_estilo;
+        for (EstiloColor c : {EstiloColor::plano, EstiloColor::palabra_clave, EstiloColor::comentario})
+            if (tiene_estilo(formato, c))
+                r = int(c);
+        cache_.insert(indice, r);
+        return r;
+    }
+
+private:
+    QHash<int, int> cache_;
+};
+
 // The stretches of one line whose characters do not already have their style: a line coloured before is
 // left untouched, so a recolouring costs little more than the scan.
 void tramos_pendientes(const QTextBlock& bloque, const palabras_reservadas& palabras,
-                       QVector<tramo_estilo>& pendientes) {
+                       estilos_de_formatos& estilos, QVector<tramo_estilo>& pendientes) {
     const QString texto = bloque.text();
     if (texto.isEmpty())
         return;
@@ -144,14 +170,28 @@ void tramos_pendientes(const QTextBlock& bloque, const palabras_reservadas& pala
     if (pos < texto.size())
         deseados.append({pos, int(texto.size()), EstiloColor::plano});
 
+    // The line's fragments with their styles; positions are added up within the line.
+    struct fragmento {
+        int inicio;
+        int fin;
+        int estilo;
+    };
+    QVarLengthArray<fragmento, 32> actuales;
+    pos = 0;
+    for (QTextBlock::iterator it = bloque.begin(); !it.atEnd(); ++it) {
+        const QTextFragment f = it.fragment();
+        actuales.append({pos, pos + f.length(), estilos.estilo(f)});
+        pos += f.length();
+    }
+
     const int base = bloque.position();
-    QTextBlock::iterator it = bloque.begin();
+    qsizetype a = 0;
     for (const tramo_estilo& d : deseados) {
-        while (!it.atEnd() && it.fragment().position() + it.fragment().length() - base <= d.inicio)
-            ++it;
+        while (a < actuales.size() && actuales[a].fin <= d.inicio)
+            ++a;
         bool bien = true;
-        for (QTextBlock::iterator j = it; !j.atEnd() && j.fragment().position() - base < d.fin; ++j) {
-            if (!tiene_estilo(j.fragment().charFormat(), d.estilo)) {
+        for (qsizetype j = a; j < actuales.size() && actuales[j].inicio < d.fin; ++j) {
+            if (actuales[j].estilo != int(d.estilo)) {
                 bien = false;
                 break;
             }
@@ -166,9 +206,10 @@ void colorear_bloques(QTextDocument& documento, QTextBlock bloque, const QTextBl
     if (!bloque.isValid() || !ultimo.isValid())
         return;
     QVector<tramo_estilo> pendientes;
+    estilos_de_formatos estilos;
     const QTextBlock tras_ultimo = ultimo.next();
     for (; bloque.isValid() && bloque != tras_ultimo; bloque = bloque.next())
-        tramos_pendientes(bloque, palabras, pendientes);
+        tramos_pendientes(bloque, palabras, estilos, pendientes);
     if (pendientes.isEmpty())
         return;
     QTextCursor cursor(&documento);

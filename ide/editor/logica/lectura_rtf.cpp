@@ -157,10 +157,10 @@ private:
         return true;
     }
 
-    char16_t desde_pagina(uchar b) const {
-        return plataforma::decodificar(QByteArray(1, char(b)))
-            .at(0)
-            .unicode(); // a lone high byte is never UTF-8
+    // A byte of Windows-1252 text: alone, a byte above ASCII is never UTF-8, so it is read as code page text.
+    static char16_t desde_pagina(uchar b) {
+        const QString c = plataforma::decodificar(QByteArray(1, char(b)));
+        return c.isEmpty() ? u'?' : c.at(0).unicode();
     }
 
     bool control(bool primera) {
