@@ -85,6 +85,11 @@ private slots:
                                                           << "......kkk";
         QTest::newRow("letra espanola separa") << "intñint"
                                                << "kkk.kkk";
+        // Strings and numbers are not told apart: a keyword in quotes is a keyword, "//" in quotes a comment.
+        QTest::newRow("cadena y numero") << "s = \"int\"; 42"
+                                         << ".....kkk.....";
+        QTest::newRow("// dentro de una cadena") << "\"a//b\""
+                                                 << "..cccc";
     }
     void rangos() {
         QFETCH(QString, texto);
