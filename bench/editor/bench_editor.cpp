@@ -1,5 +1,4 @@
-// Prints the editor's speed on a 20,000-line C file: open and colour, colour one committed line, write and
-// read the colour cache. Each figure is the median of several runs.
+// Benchmark: the editor's speed on a 20,000-line C file (each figure the median of several runs).
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,5 +1,4 @@
-// Find and replace over a text or a QTextDocument, and the search state shared by the main window's search
-// commands and the find dialog.
+// Find and replace over a text or a QTextDocument, and the search state of the search commands.
 #pragma once
 
 #include <QObject>

@@ -1,5 +1,4 @@
-// A coloured document as the colour cache holds it: its characters, the colour and weight of every stretch,
-// and its font.
+// A coloured document as the colour cache holds it: characters, colour and weight of each stretch, font.
 #pragma once
 
 #include <QRgb>
