@@ -1,0 +1,209 @@
+// "SETTINGS.TXT" and the opening of the port with its messages.
+#include <QTemporaryDir>
+#include <QtTest>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include "config_serial.h"
+#include "enlace_ezport.h"
+#include "mensajes.h"
+#include "puerto_serie.h"
+
+using namespace programador;
+
+namespace {
+
+// A pseudo-terminal to open as a port; the slave's path stands for the device.
+struct pseudoterminal {
+    int maestro = -1;
+    int esclavo = -1;
+    QString ruta;
+    pseudoterminal() {
+        char nombre[256] = {};
+        if (::openpty(&maestro, &esclavo, nombre, nullptr, nullptr) == 0) {
+            termios t;
+            ::tcgetattr(esclavo, &t);
+            ::cfmakeraw(&t);
+            ::tcsetattr(esclavo, TCSANOW, &t);
+            ruta = QString::fromLocal8Bit(nombre);
+        }
+    }
+    ~pseudoterminal() {
+        ::close(esclavo);
+        ::close(maestro);
+    }
+};
+
+QByteArray contenido_de(const QString& ruta) {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(falta)");
+}
+
+void escribir(const QString& ruta, const QByteArray& datos) {
+    QFile f(ruta);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(datos);
+}
+
+const QString nombre_invalido =
+    QStringLiteral("Debe escribir un puerto válido, o seleccionar uno de la lista");
+const QString no_existe = QStringLiteral(
+    "Es probable que el puerto no exista, verifique en su Sistema Operativo los puertos existentes");
+const QString valores = QStringLiteral(
+    "Verifique los valores de: Velocidad de transmisión, Bit de paridad, Bits de datos y bit de parada");
+
+} // namespace
+
+class prueba_config_serial : public QObject {
+    Q_OBJECT
+private slots:
+    void leer_data() {
+        QTest::addColumn<QString>("nombre"); // of the file on disk; empty: no file
+        QTest::addColumn<QByteArray>("contenido");
+        QTest::addColumn<QStringList>("ajustes");
+        QTest::addColumn<QByteArray>("despues"); // the file afterwards
+        const QByteArray por_defecto("\"57600\",\"n\",\"8\",\"1\"\r\n\"COM1\"\r\n");
+        QTest::newRow("falta") << "" << QByteArray() << QStringList{"", "", "", "", ""}
+                               << QByteArray("(falta)");
+        QTest::newRow("vacio") << "SETTINGS.TXT" << QByteArray()
+                               << QStringList{"57600", "n", "8", "1", "COM1"} << por_defecto;
+        QTest::newRow("solo lineas en blanco") << "SETTINGS.TXT" << QByteArray("\r\n  \r\n")
+                                               << QStringList{"57600", "n", "8", "1", "COM1"} << por_defecto;
+        const QByteArray a9600("\"9600\",\"n\",\"8\",\"1\"\r\n\"COM2\"\r\n");
+        QTest::newRow("9600 COM2") << "SETTINGS.TXT" << a9600 << QStringList{"9600", "n", "8", "1", "COM2"}
+                                   << a9600;
+        QTest::newRow("nombre en minusculas")
+            << "settings.txt" << a9600 << QStringList{"9600", "n", "8", "1", "COM2"} << a9600;
+        QTest::newRow("sin comillas") << "SETTINGS.TXT" << QByteArray("19200, e,7,2\n/dev/ttyUSB0")
+                                      << QStringList{"19200", "e", "7", "2", "/dev/ttyUSB0"}
+                                      << QByteArray("19200, e,7,2\n/dev/ttyUSB0");
+        QTest::newRow("un campo por linea")
+            << "SETTINGS.TXT" << QByteArray("\"9600\"\n\"n\"\n\"8\"\n\"1\"\n\"COM4\"\n")
+            << QStringList{"9600", "n", "8", "1", "COM4"}
+            << QByteArray("\"9600\"\n\"n\"\n\"8\"\n\"1\"\n\"COM4\"\n");
+        QTest::newRow("incompleto") << "SETTINGS.TXT" << QByteArray("\"9600\",\"n\"\r\n")
+                                    << QStringList{"9600", "n", "", "", ""}
+                                    << QByteArray("\"9600\",\"n\"\r\n");
+    }
+    void leer() {
+        QFETCH(QString, nombre);
+        QFETCH(QByteArray, contenido);
+        QFETCH(QStringList, ajustes);
+        QFETCH(QByteArray, despues);
+        QTemporaryDir dir;
+        const QString carpeta = dir.path() + QLatin1Char('/');
+        if (!nombre.isEmpty())
+            escribir(carpeta + nombre, contenido);
+        ajustes_serie a;
+        leer_config_serial(a, carpeta);
+        QCOMPARE((QStringList{a.velocidad_serie, a.paridad_serie, a.bits_datos_serie, a.bits_parada_serie,
+                              a.nombre_puerto}),
+                 ajustes);
+        QCOMPARE(contenido_de(carpeta + (nombre.isEmpty() ? QStringLiteral("SETTINGS.TXT") : nombre)),
+                 despues);
+    }
+
+    void guardar() {
+        QTemporaryDir dir;
+        const QString carpeta = dir.path() + QLatin1Char('/');
+        const ajustes_serie a{"115200", "n", "8", "1", "COM3"};
+        // The program never creates the file; the IDE's window does.
+        QVERIFY(guardar_config_serial(a, carpeta));
+        QVERIFY(!QFileInfo::exists(carpeta + "SETTINGS.TXT"));
+        QVERIFY(guardar_config_serial(a, carpeta, true));
+        QCOMPARE(contenido_de(carpeta + "SETTINGS.TXT"),
+                 QByteArray("\"115200\",\"n\",\"8\",\"1\"\r\n\"COM3\"\r\n"));
+    }
+
+    void ruta_dispositivo_data() {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<QString>("ruta");
+        QTest::newRow("COM1") << "COM1"
+                              << "/dev/ttyS0";
+        QTest::newRow("com3") << "com3"
+                              << "/dev/ttyS2";
+        QTest::newRow("COM0") << "COM0"
+                              << "-";
+        QTest::newRow("COM10") << "COM10"
+                               << "";
+        QTest::newRow("COM") << "COM"
+                             << "";
+        QTest::newRow("vacio") << ""
+                               << "";
+        QTest::newRow("ruta") << "/dev/ttyUSB0"
+                              << "/dev/ttyUSB0";
+        QTest::newRow("relativa") << "ttyUSB0"
+                                  << "";
+    }
+    void ruta_dispositivo() {
+        QFETCH(QString, nombre);
+        QFETCH(QString, ruta);
+        QCOMPARE(puerto_serie::ruta_dispositivo(nombre), ruta);
+    }
+
+    void abrir_data() {
+        QTest::addColumn<QStringList>("ajustes"); // "PTY" stands for a pseudo-terminal's path
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QString>("texto"); // empty: opened
+        const QString atencion = QStringLiteral("Atención");
+        QTest::newRow("sin ajustes") << QStringList{"", "", "", "", ""} << atencion << nombre_invalido;
+        QTest::newRow("COM10") << QStringList{"57600", "n", "8", "1", "COM10"} << atencion << nombre_invalido;
+        QTest::newRow("COM0") << QStringList{"57600", "n", "8", "1", "COM0"} << atencion << no_existe;
+        QTest::newRow("dispositivo ausente")
+            << QStringList{"57600", "n", "8", "1", "/dev/no-existe-h1"} << atencion << no_existe;
+        const QString error = QStringLiteral("Atención ocurrió un error");
+        QTest::newRow("velocidad") << QStringList{"rapido", "n", "8", "1", "PTY"} << error << valores;
+        QTest::newRow("paridad") << QStringList{"57600", "x", "8", "1", "PTY"} << error << valores;
+        QTest::newRow("bits de datos") << QStringList{"57600", "n", "9", "1", "PTY"} << error << valores;
+        QTest::newRow("bits de parada") << QStringList{"57600", "n", "8", "1.5", "PTY"} << error << valores;
+        QTest::newRow("solo puerto y velocidad")
+            << QStringList{"57600", "", "", "", "PTY"} << error << valores;
+        QTest::newRow("abre") << QStringList{"9600", "E", "7", "2", "PTY"} << ""
+                              << "";
+    }
+    void abrir() {
+        QFETCH(QStringList, ajustes);
+        QFETCH(QString, titulo);
+        QFETCH(QString, texto);
+        pseudoterminal pty;
+        QVERIFY(!pty.ruta.isEmpty());
+        plataforma::MensajeroGrabador grabador;
+        enlace_ezport enlace;
+        enlace.ajustes = {ajustes[0], ajustes[1], ajustes[2], ajustes[3],
+                          ajustes[4] == QLatin1String("PTY") ? pty.ruta : ajustes[4]};
+        QCOMPARE(enlace.abrir_puerto(), texto.isEmpty());
+        QCOMPARE(enlace.puerto_abierto(), texto.isEmpty());
+        if (texto.isEmpty()) {
+            QVERIFY(grabador.mostrados.isEmpty());
+        } else {
+            QCOMPARE(grabador.textos(), QStringList{texto});
+            QCOMPARE(grabador.mostrados.first().titulo, titulo);
+            QVERIFY(grabador.mostrados.first().estilo == plataforma::Estilo::exclamacion);
+        }
+        enlace.cerrar_puerto();
+        QVERIFY(!enlace.puerto_abierto());
+    }
+
+    void puerto_ya_abierto() {
+        pseudoterminal pty;
+        plataforma::MensajeroGrabador grabador;
+        enlace_ezport zentaro;
+        zentaro.ajustes = {"57600", "n", "8", "1", pty.ruta};
+        QVERIFY(zentaro.abrir_puerto());
+        QVERIFY(!zentaro.abrir_puerto());
+        QCOMPARE(grabador.textos(), QStringList{"El puerto ya está siendo utilizado por otra aplicación"});
+        QVERIFY(zentaro.puerto_abierto()); // the running operation keeps it
+
+        grabador.limpiar();
+        enlace_ezport ide(configuracion_enlace::ventana_ide());
+        ide.ajustes = zentaro.ajustes;
+        zentaro.cerrar_puerto();
+        QVERIFY(ide.abrir_puerto());
+        QVERIFY(ide.abrir_puerto());
+        QVERIFY(grabador.mostrados.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(prueba_config_serial)
+#include "prueba_config_serial.moc"

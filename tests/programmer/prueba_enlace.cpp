@@ -1,0 +1,266 @@
+// The link against the simulated adapter over a real pseudo-terminal: waits, the no-reply question and
+// every fault the simulator can inject.
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "enlace_ezport.h"
+#include "esperas.h"
+#include "mensajes.h"
+#include "proceso_simulador.h"
+#include "trama.h"
+
+using namespace programador;
+using plataforma::Respuesta;
+
+namespace {
+
+const QString pregunta =
+    QStringLiteral("No hay respuesta del Dispositivo, verifique la conexión con el puerto.\r\n"
+                   "Desea intentar conectarse?, si pulsa No, se saldrá del sistema");
+const QString texto_checksum =
+    QStringLiteral("Error en la comunicación, el Cheksum ha fallado, verifique la conexión y el cableado");
+
+// Sends a command and waits as the operations do: "A" and "D" for a valid frame, the rest for the reply.
+bool pedir(enlace_ezport& enlace, const QByteArray& comando) {
+    enlace.enviar_trama(comando);
+    return (comando == "A" || comando == "D") ? enlace.esperar_respuesta() : enlace.esperar_trama();
+}
+
+} // namespace
+
+class prueba_enlace : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir dir_;
+    proceso_simulador sim_;
+    enlace_ezport* enlace_ = nullptr;
+    QList<QByteArray> enviadas_;
+
+    // Starts the simulator with `argumentos` and a link ready to open it.
+    enlace_ezport& preparar(const QStringList& argumentos) {
+        sim_.detener();
+        delete enlace_;
+        enviadas_.clear();
+        if (!sim_.iniciar(dir_.filePath(QStringLiteral("ezport")), argumentos))
+            qFatal("el simulador no arranca: %s", qPrintable(proceso_simulador::programa()));
+        enlace_ = new enlace_ezport;
+        enlace_->ajustes = {"57600", "n", "8", "1", sim_.enlace};
+        connect(enlace_, &enlace_ezport::trama_enviada, this,
+                [this](const QByteArray& t) { enviadas_ << t; });
+        return *enlace_;
+    }
+    int enviadas(const QByteArray& comando) const { return enviadas_.count(componer_trama(comando)); }
+
+private slots:
+    void initTestCase() { plataforma::fijar_factor_periodos_para_pruebas(0.2); }
+    void cleanup() {
+        if (enlace_)
+            enlace_->cerrar_puerto();
+        plataforma::reiniciar_esperas_para_pruebas();
+    }
+    void cleanupTestCase() {
+        delete enlace_;
+        sim_.detener();
+    }
+
+    void fallos_data() {
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<QByteArrayList>("comandos");
+        QTest::addColumn<QList<Respuesta>>("respuestas");
+        QTest::addColumn<QStringList>("mensajes");
+        QTest::addColumn<int>("registro");  // after the commands (-1: not read)
+        QTest::addColumn<bool>("completa"); // every wait ended with its reply
+        const QByteArrayList sesion{"A", "c", "D"};
+        QTest::newRow("normal") << QStringList{} << sesion << QList<Respuesta>{} << QStringList{} << 0
+                                << true;
+        QTest::newRow("partida") << QStringList{"--split"} << sesion << QList<Respuesta>{} << QStringList{}
+                                 << 0 << true;
+        QTest::newRow("ruido") << QStringList{"--garbage"} << sesion << QList<Respuesta>{} << QStringList{}
+                               << 0 << true;
+        QTest::newRow("retardo") << QStringList{"--delay", "50"} << sesion << QList<Respuesta>{}
+                                 << QStringList{} << 0 << true;
+        QTest::newRow("a 57600 baudios")
+            << QStringList{"--baud", "57600"} << sesion << QList<Respuesta>{} << QStringList{} << 0 << true;
+        QTest::newRow("silencio") << QStringList{"--silence"} << sesion
+                                  << QList<Respuesta>{Respuesta::cancelar} << QStringList{pregunta} << -1
+                                  << false;
+        QTest::newRow("silencio tras A")
+            << QStringList{"--silence-after", "1"} << sesion << QList<Respuesta>{Respuesta::cancelar}
+            << QStringList{pregunta} << -1 << false;
+        QTest::newRow("estado FF")
+            << QStringList{"--status-ff"} << sesion << QList<Respuesta>{}
+            << QStringList{"Verifique la conexión con el dispositivo, y compruebe que el "
+                           "EzPort está activo"}
+            << 0xFF << true;
+        QTest::newRow("protegida") << QStringList{"--secured"} << sesion << QList<Respuesta>{}
+                                   << QStringList{} << 0x80 << true;
+        // A reply that fails the checksum is no reply: after the silence the question; Yes tries again.
+        QTest::newRow("checksum erroneo")
+            << QStringList{"--bad-checksum", "1"} << sesion << QList<Respuesta>{Respuesta::si}
+            << QStringList{texto_checksum, pregunta} << 0 << true;
+        QTest::newRow("reset") << QStringList{"--reset", "2"} << sesion << QList<Respuesta>{}
+                               << QStringList{"Se ha recibido una señal de RESET"} << -1 << true;
+        QTest::newRow("sin sesion") << QStringList{} << QByteArrayList{"c"} << QList<Respuesta>{}
+                                    << QStringList{"Ez Port no está activado"} << -1 << true;
+    }
+    void fallos() {
+        QFETCH(QStringList, argumentos);
+        QFETCH(QByteArrayList, comandos);
+        QFETCH(QList<Respuesta>, respuestas);
+        QFETCH(QStringList, mensajes);
+        QFETCH(int, registro);
+        QFETCH(bool, completa);
+        plataforma::MensajeroGrabador grabador;
+        grabador.respuestas = respuestas;
+        enlace_ezport& enlace = preparar(argumentos);
+        QVERIFY(enlace.abrir_puerto());
+        bool todas = true;
+        for (const QByteArray& c : comandos) {
+            if (!pedir(enlace, c)) {
+                todas = false;
+                break;
+            }
+        }
+        QCOMPARE(todas, completa);
+        QCOMPARE(grabador.textos(), mensajes);
+        if (registro >= 0)
+            QCOMPARE(int(enlace.registro_estado), registro);
+    }
+
+    void borrado_sondeado_data() {
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<int>("sondeos");
+        QTest::addColumn<int>("error");
+        QTest::newRow("ocupado 5 sondeos") << QStringList{"--erase-busy", "5"} << 6 << 0;
+        QTest::newRow("error de borrado") << QStringList{"--erase-error"} << 3 << 1;
+    }
+    void borrado_sondeado() {
+        QFETCH(QStringList, argumentos);
+        QFETCH(int, sondeos);
+        QFETCH(int, error);
+        plataforma::MensajeroGrabador grabador;
+        enlace_ezport& enlace = preparar(argumentos);
+        QVERIFY(enlace.abrir_puerto());
+        for (const QByteArray& c : QByteArrayList{"A", "a", "i"})
+            QVERIFY(pedir(enlace, c));
+        int n = 0;
+        do {
+            QVERIFY(pedir(enlace, "c"));
+            ++n;
+        } while (enlace.estado_ocupado == 1 && n < 55);
+        QCOMPARE(n, sondeos);
+        QCOMPARE(int(enlace.estado_error), error);
+        QVERIFY(grabador.mostrados.isEmpty());
+    }
+
+    void pregunta_si() {
+        // Yes sends "A" again and the question comes back a period later.
+        plataforma::MensajeroGrabador grabador;
+        grabador.respuestas = {Respuesta::si, Respuesta::si, Respuesta::cancelar};
+        enlace_ezport& enlace = preparar({"--silence"});
+        QVERIFY(enlace.abrir_puerto());
+        enlace.enviar_trama("A");
+        QVERIFY(!enlace.esperar_respuesta());
+        QCOMPARE(grabador.textos(), QStringList(3, pregunta));
+        QCOMPARE(grabador.mostrados.first().titulo, QStringLiteral("Atención error de comunicación"));
+        QVERIFY(grabador.mostrados.first().botones == plataforma::Botones::si_no_cancelar);
+        QCOMPARE(enviadas("A"), 3);
+    }
+
+    void pregunta_si_tras_otro_comando() {
+        // Outside "A" and "D", Yes repeats the command whose reply was lost.
+        plataforma::MensajeroGrabador grabador;
+        grabador.respuestas = {Respuesta::si, Respuesta::cancelar};
+        enlace_ezport& enlace = preparar({"--silence-after", "1"});
+        QVERIFY(enlace.abrir_puerto());
+        QVERIFY(pedir(enlace, "A"));
+        enlace.enviar_trama("c");
+        QVERIFY(!enlace.esperar_trama());
+        QCOMPARE(enviadas("c"), 2);
+        QCOMPARE(enviadas("A"), 1);
+    }
+
+    void pregunta_no() {
+        plataforma::MensajeroGrabador grabador;
+        grabador.respuestas = {Respuesta::no};
+        enlace_ezport& enlace = preparar({"--silence"});
+        QSignalSpy salida(&enlace, &enlace_ezport::salida_pedida);
+        QVERIFY(enlace.abrir_puerto());
+        enlace.enviar_trama("A");
+        QVERIFY(!enlace.esperar_respuesta());
+        QCOMPARE(salida.count(), 1);
+        QVERIFY(enlace.salir_pedido);
+        QVERIFY(enlace.detenido());
+        QCOMPARE(enviadas("A"), 1);
+    }
+
+    void pregunta_cancelar() {
+        // Cancel stops the operation: every later wait ends at once, until the port is opened again.
+        plataforma::MensajeroGrabador grabador;
+        grabador.respuestas = {Respuesta::cancelar};
+        enlace_ezport& enlace = preparar({"--silence"});
+        QVERIFY(enlace.abrir_puerto());
+        enlace.enviar_trama("A");
+        QVERIFY(!enlace.esperar_respuesta());
+        QVERIFY(enlace.sin_respuesta);
+        enlace.enviar_trama("c");
+        QVERIFY(!enlace.esperar_trama());
+        QCOMPARE(grabador.mostrados.size(), 1);
+        enlace.cerrar_puerto();
+        QVERIFY(enlace.abrir_puerto());
+        QVERIFY(!enlace.sin_respuesta);
+    }
+
+    void programa_terminando() {
+        // Ending the program ends a wait that would otherwise ask.
+        plataforma::MensajeroGrabador grabador;
+        enlace_ezport& enlace = preparar({"--silence"});
+        QVERIFY(enlace.abrir_puerto());
+        enlace.enviar_trama("A");
+        QTimer::singleShot(20, [] { plataforma::terminar_esperas(); });
+        QVERIFY(!enlace.esperar_respuesta());
+        QVERIFY(grabador.mostrados.isEmpty());
+    }
+
+    void bloques_de_cinco() {
+        // The programming mode: each five-character reply ends one wait.
+        plataforma::MensajeroGrabador grabador;
+        enlace_ezport& enlace = preparar({});
+        QVERIFY(enlace.abrir_puerto());
+        QVERIFY(pedir(enlace, "A"));
+        enlace.fijar_recepcion(5, 0);
+        for (quint32 d = 0; d < 16; d += 4) {
+            enlace.enviar_trama("a");
+            QVERIFY(enlace.esperar_trama_continua());
+            enlace.enviar_trama(comando_programa(d, "A5A5A5A5"));
+            QVERIFY(enlace.esperar_trama_continua());
+            QCOMPARE(enlace.trama_recibida, QByteArray("030"));
+        }
+        enlace.fijar_recepcion(1, 1);
+        QVERIFY(pedir(enlace, comando_lectura(0, 16)));
+        QVERIFY(enlace.trama_valida);
+        QCOMPARE(enlace.trama_recibida.mid(1, 32), QByteArray("A5").repeated(16));
+        QVERIFY(grabador.mostrados.isEmpty());
+    }
+
+    void bloque_de_rango() {
+        plataforma::MensajeroGrabador grabador;
+        enlace_ezport& enlace = preparar({});
+        QVERIFY(enlace.abrir_puerto());
+        QVERIFY(pedir(enlace, "A"));
+        enlace.fijar_recepcion(15, 15);
+        QVERIFY(pedir(enlace, comando_rango(0, 0)));
+        QCOMPARE(enlace.trama_recibida.mid(2, 2), QByteArray("FF"));
+        enlace.fijar_recepcion(16, 0);
+        QVERIFY(pedir(enlace, comando_rango(0, 0x400)));
+        QCOMPARE(enlace.trama_recibida, QByteArray("0003FCFF"));
+        enlace.fijar_recepcion(47, 47);
+        QVERIFY(pedir(enlace, comando_rango(0x8000, 0x7FFF)));
+        QCOMPARE(enlace.trama_recibida.mid(34, 2), QByteArray("FF"));
+        QCOMPARE(enlace.trama_recibida.mid(36, 8), QByteArray("007F8000"));
+        QVERIFY(grabador.mostrados.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(prueba_enlace)
+#include "prueba_enlace.moc"
