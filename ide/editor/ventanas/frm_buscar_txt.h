@@ -1,0 +1,63 @@
+// The find and replace window "Buscar Texto": one at a time, floating beside the main window.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class MDIform_ini;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class procesador;
+
+class frm_buscar_txt : public QDialog {
+    Q_OBJECT
+
+public:
+    // The open window, or null.
+    static frm_buscar_txt* abierto();
+    // The main window's find commands, once they have named ventana_busqueda: loads the window when it is
+    // not open (its layout follows modo_reemplazo then), puts `seleccion` into the search box when there is
+    // one, shows it without blocking and gives it the focus.
+    static frm_buscar_txt* mostrar(MDIform_ini& principal, const QString& seleccion);
+    // "Buscar siguient&e": the search of `texto` in ventana_busqueda without the window. True when found.
+    static bool buscar_siguiente(MDIform_ini& principal, const QString& texto);
+
+    // Where the next search starts in ventana_busqueda; it outlives the window.
+    static qint32 inicio_busqueda;
+
+    ~frm_buscar_txt() override;
+
+    void hacer_busqueda(const QString& texto);
+    void mostrar_reemplazo();
+
+    void btn_buscar_Click();
+    void btn_reemp_Click();
+    void btn_todos_Click();
+    void btn_salir_Click();
+    void txt_para_busca_Change();
+    void txt_para_busca_Click();
+
+    QLabel* Label1 = nullptr;
+    QComboBox* txt_para_busca = nullptr;
+    QLabel* etiqueta = nullptr;
+    QComboBox* txt_para_reemp = nullptr;
+    QPushButton* btn_buscar = nullptr;
+    QPushButton* btn_reemp = nullptr;
+    QPushButton* btn_todos = nullptr;
+    QPushButton* btn_salir = nullptr;
+    QGroupBox* fra_opciones = nullptr;
+    QCheckBox* Check1 = nullptr; // whole words only
+    QCheckBox* Check2 = nullptr; // match case
+    QCheckBox* Check3 = nullptr; // select what is found (always done)
+
+private:
+    explicit frm_buscar_txt(MDIform_ini& principal);
+    void Form_Load();
+    // The document searched: ventana_busqueda, or the active document when that window has been closed.
+    procesador* documento();
+
+    MDIform_ini& principal_;
+};
