@@ -1,0 +1,135 @@
+// Zentaro's main window: menus, toolbar, progress bar, time fields, the range frame and the start-up
+// handshake with the adapter. The device operations run from here on the link of the programmer core.
+#pragma once
+
+#include <QMainWindow>
+#include <QSet>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "enlace_ezport.h"
+#include "imagenes_flash.h"
+#include "lista_recientes.h"
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QToolBar;
+
+class frm_principal : public QMainWindow {
+    Q_OBJECT
+public:
+    // `ruta_config`: the folder of "SETTINGS.TXT" and "MENU.TXT", ending in a separator.
+    explicit frm_principal(const QString& ruta_config, QWidget* parent = nullptr);
+
+    // The program's start: configuration folder, recent files, output image, serial settings and the first
+    // handshake. False when the user chose to leave the program meanwhile.
+    bool Form_Load();
+
+    const QString ruta_config;
+    programador::enlace_ezport enlace; // the serial control, the no-reply timer and the protocol state
+    programador::imagenes_flash imagenes;
+    programador::lista_recientes recientes;
+
+    // Toolbar buttons 1 to 6 (index 0 to 5) and what each one runs.
+    static constexpr int numero_botones = 6;
+    std::array<QAction*, numero_botones> botones{};
+    std::array<std::function<void()>, numero_botones> acciones_barra;
+    void Toolbar_ButtonClick(int indice);
+
+    // Controls.
+    QToolBar* Toolbar = nullptr;
+    std::array<QLabel*, 3> paneles{}; // the status bar's panels
+    QProgressBar* Progress = nullptr;
+    QLineEdit* time_ini = nullptr;
+    QLineEdit* time_fin = nullptr;
+    QGroupBox* fra_rango = nullptr;
+    QLineEdit* txt_desde = nullptr;
+    QLineEdit* txt_hasta = nullptr;
+    QPushButton* btn_leer = nullptr;
+    QPushButton* btn_salir = nullptr;
+
+    // Menus and their entries.
+    QMenu* men_archivo = nullptr;
+    QMenu* men_ver = nullptr;
+    QMenu* men_dispositivo = nullptr;
+    QMenu* men_memoria_f = nullptr;
+    QMenu* men_upload = nullptr;
+    QMenu* men_opciones = nullptr;
+    QMenu* men_ayuda = nullptr;
+    QAction* men_abrir = nullptr;
+    QAction* separa_1 = nullptr;
+    std::array<QAction*, 10> men_dir{};
+    QAction* separa_2 = nullptr;
+    QAction* men_salir = nullptr;
+    QAction* men_ver_B_E = nullptr;
+    QAction* men_ver_B_S = nullptr;
+    QAction* men_seleccion = nullptr;
+    QAction* men_reset = nullptr;
+    QAction* men_borrar_t = nullptr;
+    QAction* men_verific_t = nullptr;
+    QAction* separa_3 = nullptr;
+    QAction* men_prog_t = nullptr;
+    QAction* men_verifi_t = nullptr;
+    QAction* mn_verifi_t_f = nullptr;
+    QAction* men_leer_ft = nullptr;
+    QAction* men_leer_fr = nullptr;
+    QAction* men_pto_s = nullptr;
+    QAction* men_proteger_f = nullptr;
+    QAction* men_contenido = nullptr;
+    QAction* men_acerca = nullptr;
+
+    // The recent entries and their separators shown as `recientes` holds them.
+    void actualizar_recientes();
+    // Ends the program at once, even while an operation waits for the adapter.
+    void terminar_programa();
+    bool terminando() const { return terminando_; }
+
+    // Device operations and the open command (frm_principal_operaciones.cpp).
+    void men_abrir_Click();
+    void men_dir_Click(int k);
+    void men_reset_Click();
+    void men_borrar_t_Click();
+    void men_verific_t_Click();
+    void men_prog_t_Click();
+    void men_verifi_t_Click();
+    void mn_verifi_t_f_Click();
+    void men_leer_ft_Click();
+    void men_proteger_f_Click();
+    void btn_leer_Click();
+    // The other windows (frm_principal_ventanas.cpp).
+    void men_ver_B_E_Click();
+    void men_ver_B_S_Click();
+    void men_pto_s_Click();
+    void men_acerca_Click();
+
+    void men_salir_Click() { terminar_programa(); }
+    void men_leer_fr_Click();
+    void btn_salir_Click();
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+
+private:
+    void crear_menus();
+    void crear_barra();
+    void crear_controles();
+    void actualizar_barra();
+    void saludo_inicial();
+
+    // What the device operations keep (frm_principal_operaciones.cpp).
+    struct operaciones_ventana;
+    struct borrar_operaciones {
+        void operator()(operaciones_ventana* o) const;
+    };
+    std::unique_ptr<operaciones_ventana, borrar_operaciones> operaciones_;
+    void crear_operaciones();
+
+    QSet<int> botones_en_curso_;
+    bool terminando_ = false;
+};

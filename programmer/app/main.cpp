@@ -1,0 +1,22 @@
+// Zentaro: the flash programmer for MCF521x chips through an EzPort adapter.
+#include <QApplication>
+
+#include "frm_principal.h"
+#include "mensajes.h"
+#include "mensajes_ventanas.h"
+#include "rutas.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zentaro"));
+    plataforma::fijar_titulo_programa(QStringLiteral("Zentaro"));
+    plataforma::MensajeroVentanas mensajero;
+    plataforma::instalar_mensajero(&mensajero);
+
+    frm_principal ventana(plataforma::carpeta_programa());
+    // The handshake's no-reply question comes before the window is shown; No ends the program there.
+    if (!ventana.Form_Load())
+        return 0;
+    ventana.show();
+    return app.exec();
+}

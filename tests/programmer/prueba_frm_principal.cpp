@@ -1,0 +1,207 @@
+// Zentaro's window: start-up handshake against the simulated adapter, menus, toolbar and exit.
+#include <QAction>
+#include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QtTest>
+
+#include "esperas.h"
+#include "frm_principal.h"
+#include "mensajes.h"
+#include "proceso_simulador.h"
+#include "trama.h"
+
+using plataforma::Respuesta;
+
+namespace {
+
+const QString pregunta =
+    QStringLiteral("No hay respuesta del Dispositivo, verifique la conexión con el puerto.\r\n"
+                   "Desea intentar conectarse?, si pulsa No, se saldrá del sistema");
+
+void escribir(const QString& ruta, const QByteArray& datos) {
+    QFile f(ruta);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(datos);
+}
+
+} // namespace
+
+class prueba_frm_principal : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir dir_;
+    QString carpeta() const { return dir_.path() + QLatin1Char('/'); }
+    QString enlace() const { return dir_.filePath(QStringLiteral("ezport")); }
+    void escribir_ajustes() {
+        escribir(carpeta() + "SETTINGS.TXT",
+                 "\"57600\",\"n\",\"8\",\"1\"\r\n\"" + enlace().toUtf8() + "\"\r\n");
+    }
+
+private slots:
+    void initTestCase() { plataforma::fijar_factor_periodos_para_pruebas(0.2); }
+    void cleanup() {
+        plataforma::reiniciar_esperas_para_pruebas();
+        QFile::remove(carpeta() + "SETTINGS.TXT");
+        QFile::remove(carpeta() + "MENU.TXT");
+    }
+
+    void arranque_data() {
+        QTest::addColumn<bool>("con_ajustes");
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<QList<Respuesta>>("respuestas");
+        QTest::addColumn<QStringList>("mensajes");
+        QTest::addColumn<bool>("continua"); // the window is then shown
+        QTest::addColumn<int>("a");         // "A" frames sent
+        QTest::addColumn<int>("d");         // "D" frames sent
+        QTest::newRow("adaptador") << true << QStringList{} << QList<Respuesta>{} << QStringList{} << true
+                                   << 1 << 1;
+        QTest::newRow("sin SETTINGS.TXT")
+            << false << QStringList{} << QList<Respuesta>{}
+            << QStringList{"Debe escribir un puerto válido, o seleccionar uno de la lista"} << true << 0 << 0;
+        QTest::newRow("silencioso, Cancelar")
+            << true << QStringList{"--silence"} << QList<Respuesta>{Respuesta::cancelar}
+            << QStringList{pregunta} << true << 1 << 0;
+        QTest::newRow("silencioso, Si y Cancelar")
+            << true << QStringList{"--silence"} << QList<Respuesta>{Respuesta::si, Respuesta::cancelar}
+            << QStringList{pregunta, pregunta} << true << 2 << 0;
+        QTest::newRow("silencioso, No") << true << QStringList{"--silence"} << QList<Respuesta>{Respuesta::no}
+                                        << QStringList{pregunta} << false << 1 << 0;
+        QTest::newRow("silencio tras A")
+            << true << QStringList{"--silence-after", "1"} << QList<Respuesta>{Respuesta::cancelar}
+            << QStringList{pregunta} << true << 1 << 1;
+        QTest::newRow("checksum erroneo")
+            << true << QStringList{"--bad-checksum", "1"} << QList<Respuesta>{Respuesta::si}
+            << QStringList{"Error en la comunicación, el Cheksum ha fallado, verifique la conexión y el "
+                           "cableado",
+                           pregunta}
+            << true << 2 << 1;
+        QTest::newRow("reset") << true << QStringList{"--reset", "1"} << QList<Respuesta>{}
+                               << QStringList{"Se ha recibido una señal de RESET"} << true << 2 << 1;
+        QTest::newRow("ruido, partida y lenta")
+            << true << QStringList{"--garbage", "--split", "--delay", "30", "--baud", "9600"}
+            << QList<Respuesta>{} << QStringList{} << true << 1 << 1;
+    }
+    void arranque() {
+        QFETCH(bool, con_ajustes);
+        QFETCH(QStringList, argumentos);
+        QFETCH(QList<Respuesta>, respuestas);
+        QFETCH(QStringList, mensajes);
+        QFETCH(bool, continua);
+        QFETCH(int, a);
+        QFETCH(int, d);
+        proceso_simulador sim;
+        QVERIFY(sim.iniciar(enlace(), argumentos));
+        if (con_ajustes)
+            escribir_ajustes();
+        plataforma::MensajeroGrabador grabador;
+        grabador.respuestas = respuestas;
+        frm_principal ventana(carpeta());
+        QList<QByteArray> enviadas;
+        connect(&ventana.enlace, &programador::enlace_ezport::trama_enviada, this,
+                [&](const QByteArray& t) { enviadas << t; });
+        QCOMPARE(ventana.Form_Load(), continua);
+        QCOMPARE(grabador.textos(), mensajes);
+        QCOMPARE(enviadas.count(programador::componer_trama("A")), a);
+        QCOMPARE(enviadas.count(programador::componer_trama("D")), d);
+        QVERIFY(!ventana.enlace.puerto_abierto());
+        QCOMPARE(QDir::currentPath() + QLatin1Char('/'), carpeta());
+    }
+
+    void recientes_al_arrancar() {
+        escribir(carpeta() + "MENU.TXT", "\"/datos/uno.s19\"\r\n\"/datos/dos.bin\"\r\n");
+        QDir::setCurrent(QDir::tempPath());
+        plataforma::MensajeroGrabador grabador;
+        frm_principal ventana(carpeta());
+        QVERIFY(!ventana.separa_1->isVisible());
+        ventana.Form_Load();
+        QVERIFY(ventana.men_dir[0]->isVisible());
+        QVERIFY(ventana.men_dir[0]->text().contains(QStringLiteral("uno.s19")));
+        QVERIFY(ventana.men_dir[1]->text().contains(QStringLiteral("dos.bin")));
+        QVERIFY(!ventana.men_dir[2]->isVisible());
+        QVERIFY(ventana.separa_1->isVisible());
+        QVERIFY(ventana.separa_2->isVisible());
+    }
+
+    void menus() {
+        frm_principal ventana(carpeta());
+        QStringList titulos;
+        for (QAction* a : ventana.menuBar()->actions())
+            titulos << a->text() + (a->isVisible() ? "" : " (oculto)");
+        QCOMPARE(titulos, (QStringList{"&Archivo", "&Ver", "&Dispositivo", "&Memoria Flash", "Upload",
+                                       "Opciones", "Ay&uda (oculto)"}));
+        // Each entry: caption, then "-" for hidden or "x" for disabled (Qt disables what is hidden).
+        const auto describir = [](QMenu* menu) {
+            QStringList r;
+            for (QAction* a : menu->actions()) {
+                if (a->isSeparator() && a->isVisible())
+                    r << "|";
+                else if (!a->isSeparator() && !a->text().isEmpty())
+                    r << a->text() + (!a->isVisible() ? "-" : a->isEnabled() ? "" : "x");
+            }
+            return r;
+        };
+        QCOMPARE(describir(ventana.men_archivo), (QStringList{"&Abrir", "&Salir"}));
+        QCOMPARE(describir(ventana.men_ver), (QStringList{"Buffer de Entrada", "Buffer de Salida"}));
+        QCOMPARE(describir(ventana.men_dispositivo),
+                 (QStringList{"Seleccionar procesadorx", "Reset procesador"}));
+        QCOMPARE(describir(ventana.men_memoria_f),
+                 (QStringList{"Borrar", "Verificar Borrado", "|", "Programar", "Verificar programa-",
+                              "Verificar programa"}));
+        QCOMPARE(describir(ventana.men_upload),
+                 (QStringList{"Leer de la flash", "Leer de la flash (Rango)"}));
+        QCOMPARE(describir(ventana.men_opciones), (QStringList{"Puerto Serial", "Proteger la flash-"}));
+        QCOMPARE(describir(ventana.men_ayuda), (QStringList{"&Contenido", "&Acerca de..."}));
+        for (QAction* a : ventana.findChildren<QAction*>())
+            QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->text()));
+        QCOMPARE(ventana.windowTitle(), QStringLiteral("Zentaro"));
+        QVERIFY(ventana.fra_rango->isHidden());
+        QCOMPARE(ventana.Progress->maximum(), 24);
+        ventana.men_leer_fr->trigger();
+        QVERIFY(!ventana.fra_rango->isHidden());
+        ventana.btn_salir->click();
+        QVERIFY(ventana.fra_rango->isHidden());
+    }
+
+    void barra() {
+        frm_principal ventana(carpeta());
+        QStringList consejos;
+        for (QAction* b : ventana.botones)
+            consejos << b->toolTip();
+        QCOMPARE(consejos,
+                 (QStringList{"Abrir", "Borrar Flash", "Programar dispositivo", "Chequear lo Programado",
+                              "Reset procesador", "Detener la ejecución de grabado o chequeado"}));
+        // While button 4's action runs only button 4 is disabled; the stop button sets the stop request.
+        QList<bool> activos;
+        ventana.acciones_barra[3] = [&] {
+            for (QAction* b : ventana.botones)
+                activos << b->isEnabled();
+            ventana.botones[5]->trigger();
+        };
+        ventana.botones[3]->trigger();
+        QCOMPARE(activos, (QList<bool>{true, true, true, false, true, true}));
+        QVERIFY(ventana.enlace.detener);
+        for (QAction* b : ventana.botones)
+            QVERIFY(b->isEnabled());
+    }
+
+    void salir_durante_una_espera() {
+        // "&Salir" ends the program at once, while start-up waits for a silent adapter: no question.
+        proceso_simulador sim;
+        QVERIFY(sim.iniciar(enlace(), {"--silence"}));
+        escribir_ajustes();
+        plataforma::MensajeroGrabador grabador;
+        frm_principal ventana(carpeta());
+        QTimer::singleShot(30, &ventana, [&] { ventana.men_salir->trigger(); });
+        QVERIFY(!ventana.Form_Load());
+        QVERIFY(grabador.mostrados.isEmpty());
+        QVERIFY(!ventana.enlace.puerto_abierto());
+    }
+};
+
+QTEST_MAIN(prueba_frm_principal)
+#include "prueba_frm_principal.moc"
