@@ -56,7 +56,12 @@ FinEspera esperar_hasta(const std::function<bool()>& hecho, int limite_ms, int i
             break;
         if (!plazo.isForever())
             limite.start(static_cast<int>(std::max<qint64>(0, plazo.remainingTime())));
-        bucle.exec(QEventLoop::AllEvents);
+        // After the application was told to quit, every new loop returns -1 at once: the program is ending.
+        if (bucle.exec(QEventLoop::AllEvents) == -1) {
+            terminar_esperas();
+            fin = FinEspera::programa_terminando;
+            break;
+        }
     }
     bucles_activos.removeOne(&bucle);
     return fin;

@@ -131,6 +131,13 @@ private slots:
         QVERIFY(esperar_ms(1));
     }
 
+    void salir_de_la_aplicacion_corta_las_esperas() {
+        // A quit asked without terminar_esperas() must end the wait, not spin on loops that return at once.
+        QTimer::singleShot(20, [] { QCoreApplication::exit(0); });
+        QVERIFY(esperar_hasta([] { return false; }, 5000) == FinEspera::programa_terminando);
+        reiniciar_esperas_para_pruebas();
+    }
+
     void periodos() {
         QCOMPARE(periodo(2000), 2000);
         fijar_factor_periodos_para_pruebas(0.01);
