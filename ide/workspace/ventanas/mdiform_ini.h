@@ -8,9 +8,11 @@
 #include <QStringList>
 #include <array>
 #include <bitset>
+#include <functional>
 #include <memory>
 
 #include "ajustes_construccion.h"
+#include "lista_reciente.h"
 
 class QAction;
 class QFont;
@@ -157,6 +159,25 @@ public:
     void arbol_Click();
     void arbol_DblClick();
     void arbol_MouseUp(int boton);
+    bool existe_en_arbol(const QString& nombre) const;
+    void anadir_fichero_proyecto(const QString& ruta);
+    void activar_o_abrir_fichero(const QString& ruta);
+    void anadir_proyecto_reciente(const QString& ruta);
+    void anadir_fichero_reciente(const QString& ruta);
+    void poner_menu_proyecto(quint8 i, const QString& ruta);
+    void poner_menu_fichero(quint8 i, const QString& ruta);
+    QString fichero_reciente(int i) const; // the path of recent-file entry i (1 to 10); empty when unused
+    ListaReciente proyectos_recientes{QString(), ListaReciente::fichero_proyectos};
+    ListaReciente ficheros_recientes{QString(), ListaReciente::fichero_ficheros};
+    // The Open (guardar false) and Save dialogs of the project commands: the chosen path, empty when
+    // cancelled. Tests put their own answers here.
+    std::function<QString(bool guardar, const QString& inicial)> dialogo_proyecto = elegir_fichero_proyecto;
+    static QString elegir_fichero_proyecto(bool guardar, const QString& inicial);
+    void anadir_miembro(const QString& nombre, const QString& ruta); // one node and its path, at the end
+    QStringList nombres_arbol() const;
+    // Writes the members to the project file `ruta`, first offering to save under a new name the open
+    // documents of members missing from its folder. False when the file was not written.
+    bool guardar_miembros(const QString& ruta);
 
     // ---- Documents: opening, saving, pasting, finding, printing (mdiform_ini_documentos.cpp) ----
     QString ruta_fichero;                  // path last chosen in a file dialog of this window

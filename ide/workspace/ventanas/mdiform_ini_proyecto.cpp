@@ -1,35 +1,202 @@
-// The main window's project commands and recent lists.
+// The main window's project commands: open, close, save, members and tree, window layout, recent lists.
+#include <QAction>
 #include <QCursor>
+#include <QFileDialog>
+#include <QFrame>
 #include <QLabel>
 #include <QMenu>
+#include <QTreeWidget>
 
+#include "frm_templates.h"
 #include "mdiform_ini.h"
+#include "proyecto.h"
+#include "rutas.h"
+#include "rutinas_internas.h"
+#include "vistas.h"
+
+namespace {
+
+const QString filtro_proyecto = QStringLiteral("Proyecto (*.nvp)");
+
+// The path part of a recent entry's caption: whole up to 21 characters, else its first three characters,
+// "..." and its last 24.
+QString ruta_acortada(const QString& ruta) {
+    if (ruta.size() <= 21)
+        return ruta;
+    return ruta.left(3) + QStringLiteral("...") + ruta.right(24);
+}
+
+QString texto_entrada_reciente(int i, const QString& ruta) {
+    return QStringLiteral("& ") + QString::number(i) + QLatin1Char(' ') +
+           ListaReciente::texto_menu(ruta_acortada(ruta));
+}
+
+// Back to the menu's first state: item 1 shows with an empty caption, items 2 to 10 are hidden until set.
+void vaciar_menu_reciente(const std::array<QAction*, 11>& menu) {
+    for (int i = 1; i <= ListaReciente::maximo; ++i) {
+        menu[i]->setText(QString());
+        menu[i]->setVisible(i == 1);
+    }
+}
+
+using PonerEntrada = void (MDIform_ini::*)(quint8, const QString&);
+
+void mostrar_lista_reciente(MDIform_ini& principal, const ListaReciente& lista, PonerEntrada poner) {
+    for (int i = 0; i < lista.entradas().size(); ++i)
+        (principal.*poner)(quint8(i + 1), lista.entradas()[i]);
+}
+
+Vistas paneles_actuales(const MDIform_ini& principal) {
+    Vistas vistas;
+    vistas.barra_herramientas = !principal.barra_herramientas->isHidden();
+    vistas.barra_info = !principal.barra_info->isHidden();
+    vistas.work_space = !principal.work_space->isHidden();
+    return vistas;
+}
+
+// Closes the first loaded window whose caption is exactly `ruta`, with its own close prompt.
+void cerrar_ventana_de_ruta(MDIform_ini& principal, const QString& ruta) {
+    const QList<QWidget*> lista = principal.ventanas_cargadas();
+    for (int i = 1; i < lista.size(); ++i) {
+        if (lista[i]->windowTitle() == ruta) {
+            principal.cerrar_ventana(lista[i]);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+QString MDIform_ini::elegir_fichero_proyecto(bool guardar, const QString& inicial) {
+    MDIform_ini* padre = instancia();
+    return guardar ? QFileDialog::getSaveFileName(padre, QString(), inicial, filtro_proyecto)
+                   : QFileDialog::getOpenFileName(padre, QString(), inicial, filtro_proyecto);
+}
 
 void MDIform_ini::abre_este_proy(const QString& esta_ruta) {
-    Q_UNUSED(esta_ruta);
+    if (esta_ruta.isEmpty())
+        return;
+    // The file is read before anything is closed, so a project that cannot be read changes nothing.
+    bool legible = false;
+    const QStringList lineas = rutinas::leer_lineas_fichero(plataforma::carpeta_de(esta_ruta),
+                                                            plataforma::nombre_de(esta_ruta), &legible);
+    if (!legible)
+        return;
+
+    limpiar_proyecto();
+    fichero_proyecto = esta_ruta;
+    ruta_proyecto = plataforma::carpeta_de(esta_ruta);
+    anadir_proyecto_reciente(esta_ruta);
+    leer_settings_proy(ruta_proyecto, ajustes, files_to_compile);
+    cargar_librerias(ruta_proyecto, libs_to_compile);
+    cargar_includes(ruta_proyecto, incl_to_compile);
+    cargar_lib_propias(ruta_proyecto, libp_to_compile);
+    setWindowTitle(Proyecto::titulo_ventana(esta_ruta));
+
+    // Node keys are unique and not blank: a blank line or a name listed again is passed over.
+    for (const QString& linea : lineas) {
+        if (!linea.trimmed().isEmpty() && !existe_en_arbol(linea))
+            anadir_miembro(linea, ruta_proyecto + linea);
+    }
+    activar_opciones();
+    if (!plataforma::buscar_fichero(ruta_proyecto, QStringLiteral("LEEME.TXT")).isEmpty())
+        abre_este_fichero(ruta_proyecto + QStringLiteral("LEEME.TXT"), 1);
 }
 
-void MDIform_ini::guardar_vistas() {}
-
-void MDIform_ini::cargar_vistas() {}
-
-void MDIform_ini::cargar_proyectos_recientes() {}
-
-void MDIform_ini::cargar_ficheros_recientes() {}
-
-void MDIform_ini::proyectos_Click(int indice) {
-    Q_UNUSED(indice);
+void MDIform_ini::anadir_miembro(const QString& nombre, const QString& ruta) {
+    auto* nodo = new QTreeWidgetItem(arbol, QStringList{nombre});
+    nodo->setData(0, Qt::UserRole, nombre); // the node's key
+    direcciones.append(ruta);
 }
 
-void MDIform_ini::menu_nuev_proy_Click() {}
+QStringList MDIform_ini::nombres_arbol() const {
+    QStringList nombres;
+    for (int k = 0; k < arbol->topLevelItemCount(); ++k)
+        nombres.append(arbol->topLevelItem(k)->text(0));
+    return nombres;
+}
 
-void MDIform_ini::menu_abrir_proy_Click() {}
+void MDIform_ini::guardar_vistas() {
+    Vistas vistas = paneles_actuales(*this);
+    const QList<QWidget*> lista = ventanas_cargadas();
+    for (int i = 1; i < lista.size(); ++i)
+        vistas.ventanas.append(lista[i]->windowTitle());
+    guardar_fichero_vistas(ruta_proyecto, vistas);
+}
 
-void MDIform_ini::menu_cerrar_proy_Click() {}
+void MDIform_ini::cargar_vistas() {
+    // A panel line missing from the file leaves its panel as it is.
+    Vistas vistas = paneles_actuales(*this);
+    if (!leer_fichero_vistas(ruta_proyecto, vistas))
+        return;
+    vistas.barra_herramientas ? mostrar_barra_herramientas() : ocultar_barra_herramientas();
+    vistas.barra_info ? mostrar_barra_info() : ocultar_barra_info();
+    vistas.work_space ? mostrar_espacio_trabajo() : ocultar_espacio_trabajo();
+    // Windows come back under the paths they had, so a path already open finds its window.
+    for (const QString& ventana : std::as_const(vistas.ventanas))
+        abre_este_fichero(ventana, 1);
+}
 
-void MDIform_ini::menu_guard_proy_Click() {}
+void MDIform_ini::menu_nuev_proy_Click() {
+    frm_templates::mostrar(*this);
+}
 
-void MDIform_ini::menu_guard_proy_c_Click() {}
+void MDIform_ini::menu_abrir_proy_Click() {
+    const QString elegido = dialogo_proyecto(false, QString()).trimmed();
+    if (elegido.isEmpty())
+        return;
+    ruta_fichero = elegido;
+    abre_este_proy(ruta_fichero);
+}
+
+void MDIform_ini::menu_cerrar_proy_Click() {
+    fichero_proyecto.clear();
+    guardar_vistas(); // into the project folder, while its windows are still open
+    limpiar_proyecto();
+    iniciar_entorno();
+}
+
+bool MDIform_ini::guardar_miembros(const QString& ruta) {
+    const QString carpeta = plataforma::carpeta_de(ruta);
+    // A member whose file is not in the project folder is offered a save under a new name, which may move
+    // it to the end of the tree; the file then lists the members as they stand after these saves.
+    const QStringList nombres = nombres_arbol();
+    const QStringList rutas = direcciones;
+    for (int k = 0; k < nombres.size(); ++k) {
+        if (!plataforma::buscar_fichero(carpeta, nombres[k]).isEmpty())
+            continue;
+        const qint16 w = busca_vent_act(rutas[k]);
+        if (w == -1)
+            continue;
+        enfocar_ventana(ventanas_cargadas().at(w));
+        bool si_guardo = false;
+        menu_guardar_arc_nuevo(si_guardo);
+    }
+    return rutinas::escribir_lineas_fichero(carpeta, plataforma::nombre_de(ruta), nombres_arbol());
+}
+
+void MDIform_ini::menu_guard_proy_Click() {
+    if (fichero_proyecto.isEmpty()) {
+        menu_guard_proy_c_Click();
+        return;
+    }
+    if (guardar_miembros(ruta_proyecto + plataforma::nombre_de(fichero_proyecto)))
+        guardar_vistas();
+}
+
+void MDIform_ini::menu_guard_proy_c_Click() {
+    const QString elegido = dialogo_proyecto(true, fichero_proyecto).trimmed();
+    if (elegido.isEmpty() || plataforma::nombre_de(elegido).isEmpty())
+        return;
+    ruta_fichero = elegido;
+    // The project moves to the new path only once its file is written there.
+    if (!guardar_miembros(ruta_fichero))
+        return;
+    fichero_proyecto = ruta_fichero;
+    ruta_proyecto = plataforma::carpeta_de(ruta_fichero);
+    setWindowTitle(Proyecto::titulo_ventana(ruta_fichero));
+    guardar_vistas();
+}
 
 void MDIform_ini::menu_añadir_Click() {
     abrir_fichero_dialogo(true);
@@ -39,15 +206,106 @@ void MDIform_ini::menu_anadir_Click() {
     abrir_fichero_dialogo(true);
 }
 
-void MDIform_ini::menu_eliminare_Click() {}
+bool MDIform_ini::existe_en_arbol(const QString& nombre) const {
+    for (int k = 0; k < arbol->topLevelItemCount(); ++k) {
+        if (arbol->topLevelItem(k)->text(0) == nombre)
+            return true;
+    }
+    return false;
+}
+
+void MDIform_ini::anadir_fichero_proyecto(const QString& ruta) {
+    const QString nombre = plataforma::nombre_de(ruta);
+    if (!nombre.isEmpty() && !existe_en_arbol(nombre))
+        anadir_miembro(nombre, ruta);
+}
+
+void MDIform_ini::menu_eliminare_Click() {
+    QTreeWidgetItem* nodo = arbol->currentItem();
+    if (arbol->topLevelItemCount() == 0 || !nodo || !nodo->isSelected())
+        return;
+    const int k = arbol->indexOfTopLevelItem(nodo);
+    const QString nombre = nodo->text(0);
+    const QString ruta = direcciones.value(k);
+    cerrar_ventana_de_ruta(*this, ruta);
+    // The close prompt let other handlers run: the member is looked up again before it goes.
+    for (int i = 0; i < arbol->topLevelItemCount() && i < direcciones.size(); ++i) {
+        if (arbol->topLevelItem(i)->text(0) == nombre && direcciones[i] == ruta) {
+            delete arbol->takeTopLevelItem(i);
+            direcciones.removeAt(i);
+            break;
+        }
+    }
+}
+
+void MDIform_ini::activar_o_abrir_fichero(const QString& ruta) {
+    const qint16 w = busca_vent_act(ruta);
+    if (w != -1)
+        enfocar_ventana(ventanas_cargadas().at(w));
+    else
+        abre_este_fichero(ruta, 1);
+}
 
 void MDIform_ini::arbol_Click() {
     mesaje->clear();
 }
 
-void MDIform_ini::arbol_DblClick() {}
+void MDIform_ini::arbol_DblClick() {
+    QTreeWidgetItem* nodo = arbol->currentItem();
+    if (arbol->topLevelItemCount() == 0 || !nodo || !nodo->isSelected())
+        return;
+    const int k = arbol->indexOfTopLevelItem(nodo);
+    if (k >= 0 && k < direcciones.size())
+        activar_o_abrir_fichero(direcciones[k]);
+}
 
 void MDIform_ini::arbol_MouseUp(int boton) {
     if (boton == 2)
         menu_emergente->popup(QCursor::pos());
+}
+
+// ---- Recent lists ----
+
+void MDIform_ini::cargar_proyectos_recientes() {
+    proyectos_recientes = ListaReciente(ruta_programa, ListaReciente::fichero_proyectos);
+    proyectos_recientes.cargar();
+    vaciar_menu_reciente(proyectos);
+    mostrar_lista_reciente(*this, proyectos_recientes, &MDIform_ini::poner_menu_proyecto);
+}
+
+void MDIform_ini::cargar_ficheros_recientes() {
+    ficheros_recientes = ListaReciente(ruta_programa, ListaReciente::fichero_ficheros);
+    ficheros_recientes.cargar();
+    vaciar_menu_reciente(ficheros);
+    mostrar_lista_reciente(*this, ficheros_recientes, &MDIform_ini::poner_menu_fichero);
+}
+
+void MDIform_ini::poner_menu_proyecto(quint8 i, const QString& ruta) {
+    proyectos[i]->setText(texto_entrada_reciente(i, ruta));
+    proyectos[i]->setVisible(true);
+}
+
+void MDIform_ini::poner_menu_fichero(quint8 i, const QString& ruta) {
+    ficheros[i]->setText(texto_entrada_reciente(i, ruta));
+    ficheros[i]->setVisible(true);
+}
+
+void MDIform_ini::anadir_proyecto_reciente(const QString& ruta) {
+    if (proyectos_recientes.anadir(ruta))
+        mostrar_lista_reciente(*this, proyectos_recientes, &MDIform_ini::poner_menu_proyecto);
+}
+
+void MDIform_ini::anadir_fichero_reciente(const QString& ruta) {
+    if (ficheros_recientes.anadir(ruta))
+        mostrar_lista_reciente(*this, ficheros_recientes, &MDIform_ini::poner_menu_fichero);
+}
+
+QString MDIform_ini::fichero_reciente(int i) const {
+    return ficheros_recientes.entradas().value(i - 1);
+}
+
+void MDIform_ini::proyectos_Click(int indice) {
+    const QString ruta = proyectos_recientes.entradas().value(indice - 1);
+    if (confirmar_proyecto_reciente(ruta, fichero_proyecto))
+        abre_este_proy(ruta);
 }

@@ -1,0 +1,89 @@
+// The template chooser: lists "TEMPLATES.NVT" and hands the chosen template to the folder dialog.
+#include "frm_templates.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "frm_carpetas.h"
+#include "mdiform_ini.h"
+#include "plantillas.h"
+
+namespace {
+
+QPointer<frm_templates> cargado;
+
+} // namespace
+
+frm_templates* frm_templates::instancia() {
+    return cargado;
+}
+
+frm_templates* frm_templates::mostrar(MDIform_ini& principal) {
+    if (!cargado)
+        cargado = new frm_templates(principal);
+    cargado->show();
+    cargado->raise();
+    cargado->activateWindow();
+    return cargado;
+}
+
+frm_templates::frm_templates(MDIform_ini& principal)
+    : QWidget(&principal, Qt::Window), principal_(principal) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Plantillas"));
+    lista_templates = new QListWidget(this);
+    lista_templates->setObjectName(QStringLiteral("lista_templates"));
+    btn_aceptar = new QPushButton(QStringLiteral("Aceptar"), this);
+    btn_cancelar = new QPushButton(QStringLiteral("Salir"), this);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch(1);
+    botones->addWidget(btn_aceptar);
+    botones->addWidget(btn_cancelar);
+    auto* vertical = new QVBoxLayout(this);
+    vertical->addWidget(lista_templates, 1);
+    vertical->addLayout(botones);
+    resize(380, 280);
+
+    connect(btn_aceptar, &QPushButton::clicked, this, &frm_templates::abrir_plantilla);
+    connect(btn_cancelar, &QPushButton::clicked, this, &frm_templates::btn_cancelar_Click);
+    connect(lista_templates, &QListWidget::itemDoubleClicked, this, &frm_templates::abrir_plantilla);
+
+    // Icon numbers of the template list: a blank sheet, then project pictures.
+    lista_imagenes = {style()->standardIcon(QStyle::SP_FileIcon), style()->standardIcon(QStyle::SP_DirIcon),
+                      style()->standardIcon(QStyle::SP_ComputerIcon),
+                      style()->standardIcon(QStyle::SP_DriveHDIcon)};
+
+    principal_.registrar_ventana(this);
+    cargar_plantillas();
+}
+
+void frm_templates::cargar_plantillas() {
+    lista_templates->clear();
+    for (const Plantilla& p : ::cargar_plantillas(principal_.ruta_programa)) {
+        auto* item = new QListWidgetItem(lista_imagenes.value(p.icono), p.nombre, lista_templates);
+        item->setData(rol_ruta, p.ruta);
+    }
+}
+
+void frm_templates::abrir_plantilla() {
+    const QListWidgetItem* item = lista_templates->currentItem();
+    if (!item || !item->isSelected())
+        return;
+    // Every template becomes a new project in a folder of the user's, so the kit's own copy stays as shipped.
+    frm_carpetas::mostrar(principal_,
+                          es_proyecto_en_blanco(item->text()) ? QString() : item->data(rol_ruta).toString());
+}
+
+void frm_templates::btn_cancelar_Click() {
+    close();
+}
+
+void frm_templates::closeEvent(QCloseEvent* evento) {
+    principal_.quitar_ventana(this);
+    evento->accept();
+}

@@ -1,0 +1,500 @@
+// Projects in the IDE's main window: new projects from the templates, open, close, save, members, layout and
+// the recent lists, on the offscreen platform with real files in temporary folders.
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QtTest>
+#include <memory>
+
+#include "frm_carpetas.h"
+#include "frm_templates.h"
+#include "mdiform_ini.h"
+#include "mensajes.h"
+#include "rutas.h"
+
+using plataforma::Respuesta;
+
+namespace {
+
+// Raw lines of a file, split at CR LF.
+QStringList lineas_de(const QString& ruta) {
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly))
+        return {QStringLiteral("<no existe>")};
+    QString texto = QString::fromUtf8(f.readAll());
+    if (texto.endsWith(QLatin1String("\r\n")))
+        texto.chop(2);
+    return texto.isEmpty() ? QStringList() : texto.split(QStringLiteral("\r\n"));
+}
+
+void escribir(const QString& ruta, const QStringList& lineas) {
+    QDir().mkpath(plataforma::carpeta_de(ruta));
+    QFile f(ruta);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    for (const QString& l : lineas)
+        f.write(l.toUtf8() + "\r\n");
+}
+
+void copiar_arbol(const QString& origen, const QString& destino) {
+    QDir().mkpath(destino);
+    const QDir d(origen);
+    for (const QFileInfo& e : d.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (e.isDir())
+            copiar_arbol(e.filePath(), destino + QLatin1Char('/') + e.fileName());
+        else
+            QFile::copy(e.filePath(), destino + QLatin1Char('/') + e.fileName());
+    }
+}
+
+QStringList nombres_arbol(const MDIform_ini& w) {
+    QStringList nombres;
+    for (int k = 0; k < w.arbol->topLevelItemCount(); ++k)
+        nombres.append(w.arbol->topLevelItem(k)->text(0));
+    return nombres;
+}
+
+// The tree and the member paths hold the same members in the same order.
+void en_paso(const MDIform_ini& w) {
+    const QStringList nombres = nombres_arbol(w);
+    QCOMPARE(nombres.size(), w.direcciones.size());
+    for (int k = 0; k < nombres.size(); ++k)
+        QCOMPARE(plataforma::nombre_de(w.direcciones[k]), nombres[k]);
+}
+
+bool seleccionar(MDIform_ini& w, const QString& nombre) {
+    const auto nodos = w.arbol->findItems(nombre, Qt::MatchExactly);
+    if (nodos.isEmpty())
+        return false;
+    w.arbol->setCurrentItem(nodos.first());
+    return true;
+}
+
+} // namespace
+
+class tst_proyectos_ide : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> tmp;
+    std::unique_ptr<plataforma::MensajeroGrabador> grabador;
+    QString programa; // a program folder with the kit's template data
+    QString trabajo;  // where the user keeps projects
+
+    MDIform_ini* ventana() {
+        auto* w = new MDIform_ini;
+        w->ruta_programa = programa;
+        w->cargar_proyectos_recientes();
+        w->cargar_ficheros_recientes();
+        return w;
+    }
+
+    // Crear in the folder dialog with the two names typed in its input boxes.
+    void crear(const QString& carpeta, const QString& proyecto) {
+        frm_carpetas* c = frm_carpetas::instancia();
+        QVERIFY(c);
+        c->fijar_carpeta(trabajo);
+        QStringList respuestas{carpeta, proyecto};
+        c->caja_texto = [respuestas](const QString&, const QString&) mutable {
+            return respuestas.isEmpty() ? QString() : respuestas.takeFirst();
+        };
+        c->btn_crea_carapeta->click();
+    }
+
+    void elegir_plantilla(MDIform_ini& w, int fila) {
+        w.menu_nuev_proy->trigger();
+        frm_templates* t = frm_templates::instancia();
+        QVERIFY(t);
+        t->lista_templates->setCurrentRow(fila);
+        t->btn_aceptar->click();
+    }
+
+private slots:
+    void init() {
+        tmp = std::make_unique<QTemporaryDir>();
+        QVERIFY(tmp->isValid());
+        programa = tmp->path() + QStringLiteral("/programa/");
+        trabajo = tmp->path() + QStringLiteral("/trabajo/");
+        const QString datos = QStringLiteral(NORVESSA_SOURCE_DIR "/kit_data/");
+        QDir().mkpath(programa);
+        QDir().mkpath(trabajo);
+        for (const char* f : {"TEMPLATES.NVT", "FICHEROS.NVF"})
+            QVERIFY(QFile::copy(datos + QLatin1String(f), programa + QLatin1String(f)));
+        copiar_arbol(datos + QStringLiteral("SOURCE"), programa + QStringLiteral("SOURCE"));
+        copiar_arbol(datos + QStringLiteral("PLANTILLAS"), programa + QStringLiteral("PLANTILLAS"));
+        grabador = std::make_unique<plataforma::MensajeroGrabador>();
+    }
+
+    void cleanup() {
+        delete MDIform_ini::instancia();
+        grabador.reset();
+        tmp.reset();
+    }
+
+    void proyecto_nuevo_cerrado_y_reabierto_desde_recientes() {
+        MDIform_ini* w = ventana();
+        elegir_plantilla(*w, 0);
+        QCOMPARE(frm_templates::instancia()->lista_templates->item(0)->text(),
+                 QStringLiteral("Proyecto en blanco"));
+        QPointer<frm_carpetas> carpetas = frm_carpetas::instancia();
+        QVERIFY(carpetas);
+        QCOMPARE(carpetas->windowTitle(), QStringLiteral("Cree una carpeta para el nuevo proyecto"));
+        crear(QStringLiteral("P1"), QStringLiteral("demo"));
+        QVERIFY2(grabador->mostrados.isEmpty(), qPrintable(grabador->textos().join(QLatin1Char('\n'))));
+
+        const QString carpeta = trabajo + QStringLiteral("P1/");
+        const QString proyecto = carpeta + QStringLiteral("DEMO.NVP");
+        QCOMPARE(w->fichero_proyecto, proyecto);
+        QCOMPARE(w->ruta_proyecto, carpeta);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Norvessa EDI - ") + proyecto.toUpper());
+        const QStringList miembros = lineas_de(programa + QStringLiteral("SOURCE/PROYECTO.NVP"));
+        QCOMPARE(nombres_arbol(*w), miembros);
+        QCOMPARE(lineas_de(proyecto), miembros);
+        en_paso(*w);
+        QCOMPARE(w->direcciones.first(), carpeta + miembros.first());
+        QVERIFY(w->menu_cerrar_proy->isEnabled());
+        QVERIFY(w->barra[7]->isEnabled());
+        QVERIFY(!carpetas || !carpetas->isVisible());
+        QCOMPARE(w->incl_to_compile, QStringList{trabajo + QStringLiteral("P1")});
+        for (const QString& f : w->files_to_compile)
+            QVERIFY2(f.startsWith(carpeta), qPrintable(f));
+        QCOMPARE(w->proyectos[1]->text(),
+                 QStringLiteral("& 1 ") + proyecto.left(3) + QStringLiteral("...") + proyecto.right(24));
+        QCOMPARE(lineas_de(programa + QStringLiteral("MENU_IDE_P.TXT")), QStringList{'"' + proyecto + '"'});
+
+        // The user opens a member from the tree and hides the information bar.
+        QVERIFY(seleccionar(*w, QStringLiteral("MAIN.C")));
+        w->arbol_DblClick();
+        const QString main_c = carpeta + QStringLiteral("MAIN.C");
+        QVERIFY(w->busca_vent_act(main_c) > 0);
+        w->ocultar_barra_info();
+        const AjustesConstruccion ajustes = w->ajustes;
+        const QStringList fuentes = w->files_to_compile;
+        const QStringList includes = w->incl_to_compile;
+
+        w->menu_cerrar_proy->trigger();
+        QVERIFY(w->fichero_proyecto.isEmpty());
+        QCOMPARE(w->ruta_proyecto, w->ruta_programa);
+        QCOMPARE(w->arbol->topLevelItemCount(), 0);
+        QVERIFY(w->direcciones.isEmpty());
+        QCOMPARE(w->numero_ventanas_cargadas(), 1);
+        QVERIFY(!w->menu_cerrar_proy->isEnabled());
+        QCOMPARE(
+            lineas_de(carpeta + QStringLiteral("VISTAS.NVV")),
+            (QStringList{QStringLiteral("TRUE"), QStringLiteral("FALSE"), QStringLiteral("TRUE"), main_c}));
+
+        // Reopened from the recent list, as the next run of the program finds it.
+        delete w;
+        w = ventana();
+        QVERIFY(w->ruta_programa == programa);
+        QVERIFY(w->proyectos[1]->isVisible());
+        QVERIFY(!w->barra_info->isHidden());
+        w->proyectos[1]->trigger();
+        QCOMPARE(w->fichero_proyecto, proyecto);
+        QCOMPARE(nombres_arbol(*w), miembros);
+        en_paso(*w);
+        QVERIFY(w->busca_vent_act(main_c) > 0);
+        QVERIFY(w->barra_info->isHidden());
+        QVERIFY(!w->menu_info->isChecked());
+        QVERIFY(!w->barra_herramientas->isHidden());
+        QVERIFY(w->ajustes == ajustes);
+        QCOMPARE(w->files_to_compile, fuentes);
+        QCOMPARE(w->incl_to_compile, includes);
+        QVERIFY(w->menu_guard_proy->isEnabled());
+        QCOMPARE(lineas_de(programa + QStringLiteral("MENU_IDE_P.TXT")).size(), 1); // not moved nor repeated
+        QVERIFY2(grabador->mostrados.isEmpty(), qPrintable(grabador->textos().join(QLatin1Char('\n'))));
+    }
+
+    void proyecto_desde_una_plantilla_de_ejemplo() {
+        MDIform_ini* w = ventana();
+        elegir_plantilla(*w, 1);
+        const QString origen = programa + QStringLiteral("PLANTILLAS/PARPADEO/");
+        QCOMPARE(frm_carpetas::instancia()->plantilla, origen + QStringLiteral("PARPADEO.NVP"));
+        crear(QStringLiteral("led"), QStringLiteral("Luz"));
+        const QString carpeta = trabajo + QStringLiteral("led/");
+        QCOMPARE(w->fichero_proyecto, carpeta + QStringLiteral("LUZ.NVP"));
+        QCOMPARE(nombres_arbol(*w), lineas_de(origen + QStringLiteral("PARPADEO.NVP")));
+        en_paso(*w);
+        for (const QString& n : nombres_arbol(*w))
+            QVERIFY2(QFile::exists(carpeta + n), qPrintable(n));
+        // The template's own project is left as shipped.
+        QVERIFY(!QFile::exists(origen + QStringLiteral("VISTAS.NVV")));
+    }
+
+    void nombres_no_validos_se_rechazan_data() {
+        QTest::addColumn<QString>("carpeta");
+        QTest::addColumn<QString>("proyecto");
+        QTest::addColumn<QString>("mensaje"); // its beginning; empty: no message
+        const QString carpeta_mala = QStringLiteral("El nombre de la carpeta no es válido: ");
+        const QString proyecto_malo = QStringLiteral("El nombre del proyecto no es válido: ");
+        QTest::newRow("carpeta con separador") << "a/b"
+                                               << "demo" << carpeta_mala;
+        QTest::newRow("carpeta ..") << ".."
+                                    << "demo" << carpeta_mala;
+        QTest::newRow("carpeta con barra inversa") << "a\\b"
+                                                   << "demo" << carpeta_mala;
+        QTest::newRow("carpeta con control") << QStringLiteral("a\tb") << "demo" << carpeta_mala;
+        QTest::newRow("proyecto con ruta") << "P2"
+                                           << "../fuera" << proyecto_malo;
+        QTest::newRow("proyecto ..") << "P2"
+                                     << ".." << proyecto_malo;
+        QTest::newRow("carpeta en blanco") << "   "
+                                           << "demo" << QString();
+        QTest::newRow("segunda caja cancelada") << "P2"
+                                                << "" << QString();
+        QTest::newRow("carpeta que ya existe")
+            << "existe"
+            << "demo"
+            << QStringLiteral(
+                   "Ha fallado la creación de la carpeta, revise que no utilice símbolos reservados "
+                   "como *,\\");
+    }
+
+    void nombres_no_validos_se_rechazan() {
+        QFETCH(QString, carpeta);
+        QFETCH(QString, proyecto);
+        QFETCH(QString, mensaje);
+        QDir(trabajo).mkdir(QStringLiteral("existe"));
+        const QStringList antes = QDir(tmp->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        const QStringList antes_trabajo = QDir(trabajo).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        MDIform_ini* w = ventana();
+        elegir_plantilla(*w, 0);
+        crear(carpeta, proyecto);
+        if (mensaje.isEmpty()) {
+            QVERIFY(grabador->mostrados.isEmpty());
+        } else {
+            QCOMPARE(grabador->mostrados.size(), 1);
+            QVERIFY2(grabador->mostrados[0].texto.startsWith(mensaje),
+                     qPrintable(grabador->mostrados[0].texto));
+            QCOMPARE(grabador->mostrados[0].titulo, QStringLiteral("Error al crear carpeta"));
+            QCOMPARE(grabador->mostrados[0].estilo, plataforma::Estilo::critico);
+        }
+        QCOMPARE(QDir(trabajo).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), antes_trabajo);
+        QCOMPARE(QDir(tmp->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), antes);
+        QVERIFY(QDir(trabajo + QStringLiteral("existe")).isEmpty());
+        QVERIFY(w->fichero_proyecto.isEmpty());
+        QVERIFY(frm_carpetas::instancia() && frm_carpetas::instancia()->isVisible()); // the dialog stays
+    }
+
+    void unidad_que_no_esta_lista() {
+        // Drive C: stands for a folder that is not there; the list opens on the program's folder, on the
+        // root.
+        qputenv("NORVESSA_UNIDAD_C", QFile::encodeName(tmp->path() + QStringLiteral("/no_hay_unidad")));
+        MDIform_ini* w = ventana();
+        elegir_plantilla(*w, 0);
+        qunsetenv("NORVESSA_UNIDAD_C");
+        frm_carpetas* c = frm_carpetas::instancia();
+        QCOMPARE(c->Drive->currentIndex(), 1);
+        const QString carpeta = c->carpeta();
+        c->Drive->setCurrentIndex(0);
+        QCOMPARE(grabador->textos(), QStringList{QStringLiteral("La unidad no está lista")});
+        QCOMPARE(grabador->mostrados[0].titulo, QStringLiteral("Error al leer unidad"));
+        QCOMPARE(c->Drive->currentIndex(), 1);
+        QCOMPARE(c->carpeta(), carpeta);
+    }
+
+    void miembros_arbol_y_direcciones_en_paso() {
+        const QString carpeta = trabajo + QStringLiteral("P/");
+        const QString proyecto = carpeta + QStringLiteral("DEMO.NVP");
+        escribir(proyecto, {QStringLiteral("MAIN.C"), QString(), QStringLiteral("UART.C"),
+                            QStringLiteral("MAIN.C"), QStringLiteral("   "), QStringLiteral("main.c")});
+        for (const char* n : {"MAIN.C", "UART.C", "main.c"})
+            escribir(carpeta + QLatin1String(n), {QStringLiteral("int x;")});
+        const QString otra = trabajo + QStringLiteral("lib/");
+        escribir(otra + QStringLiteral("UART.C"), {});
+        escribir(otra + QStringLiteral("SPI.C"), {});
+
+        MDIform_ini* w = ventana();
+        w->abre_este_proy(proyecto);
+        QCOMPARE(nombres_arbol(*w), (QStringList{"MAIN.C", "UART.C", "main.c"}));
+        QCOMPARE(w->direcciones.first(), carpeta + QStringLiteral("MAIN.C"));
+        en_paso(*w);
+
+        w->anadir_fichero_proyecto(otra + QStringLiteral("UART.C")); // a member already has that name
+        w->anadir_fichero_proyecto(otra + QStringLiteral("SPI.C"));
+        QCOMPARE(nombres_arbol(*w), (QStringList{"MAIN.C", "UART.C", "main.c", "SPI.C"}));
+        QCOMPARE(w->direcciones.last(), otra + QStringLiteral("SPI.C"));
+        QVERIFY(w->existe_en_arbol(QStringLiteral("main.c")));
+        QVERIFY(!w->existe_en_arbol(QStringLiteral("Main.c")));
+        en_paso(*w);
+
+        QVERIFY(seleccionar(*w, QStringLiteral("UART.C")));
+        w->menu_eliminare->trigger();
+        QCOMPARE(nombres_arbol(*w), (QStringList{"MAIN.C", "main.c", "SPI.C"}));
+        en_paso(*w);
+        w->arbol->clearSelection();
+        w->menu_eliminare->trigger(); // nothing selected
+        QCOMPARE(w->direcciones.size(), 3);
+
+        // Reopening before a save brings the removed member back; a save keeps the change.
+        w->abre_este_proy(proyecto);
+        QCOMPARE(nombres_arbol(*w), (QStringList{"MAIN.C", "UART.C", "main.c"}));
+        QVERIFY(seleccionar(*w, QStringLiteral("UART.C")));
+        w->menu_eliminare->trigger();
+        w->anadir_fichero_proyecto(otra + QStringLiteral("SPI.C"));
+        w->menu_guard_proy->trigger();
+        QCOMPARE(lineas_de(proyecto), (QStringList{"MAIN.C", "main.c", "SPI.C"}));
+        QCOMPARE(lineas_de(carpeta + QStringLiteral("VISTAS.NVV")).mid(0, 3),
+                 (QStringList{"TRUE", "TRUE", "TRUE"}));
+        w->abre_este_proy(proyecto);
+        QCOMPARE(nombres_arbol(*w), (QStringList{"MAIN.C", "main.c", "SPI.C"}));
+        QVERIFY(grabador->mostrados.isEmpty());
+    }
+
+    void proyecto_vacio_abre_sin_miembros() {
+        const QString proyecto = trabajo + QStringLiteral("V/VACIO.NVP");
+        escribir(proyecto, {});
+        MDIform_ini* w = ventana();
+        w->abre_este_proy(proyecto);
+        QCOMPARE(w->fichero_proyecto, proyecto);
+        QCOMPARE(w->arbol->topLevelItemCount(), 0);
+        QVERIFY(w->menu_cerrar_proy->isEnabled());
+        QVERIFY(w->barra[7]->isEnabled());
+    }
+
+    void proyecto_que_no_existe_no_cambia_nada() {
+        const QString carpeta = trabajo + QStringLiteral("P/");
+        const QString proyecto = carpeta + QStringLiteral("DEMO.NVP");
+        escribir(proyecto, {QStringLiteral("MAIN.C")});
+        escribir(carpeta + QStringLiteral("SETTINGS.NVS"),
+                 {QStringLiteral("-m5200"), QStringLiteral("-Wall")});
+        MDIform_ini* w = ventana();
+        w->abre_este_proy(proyecto);
+        const QString titulo = w->windowTitle();
+        const AjustesConstruccion ajustes = w->ajustes;
+        const QStringList recientes = lineas_de(programa + QStringLiteral("MENU_IDE_P.TXT"));
+
+        w->abre_este_proy(trabajo + QStringLiteral("OTRO/NOEXISTE.NVP"));
+        w->abre_este_proy(QString());
+        QCOMPARE(w->fichero_proyecto, proyecto);
+        QCOMPARE(w->ruta_proyecto, carpeta);
+        QCOMPARE(w->windowTitle(), titulo);
+        QCOMPARE(nombres_arbol(*w), QStringList{QStringLiteral("MAIN.C")});
+        QVERIFY(w->ajustes == ajustes);
+        QCOMPARE(w->ajustes.opcion_warnings, QStringLiteral("-Wall"));
+        QCOMPARE(lineas_de(programa + QStringLiteral("MENU_IDE_P.TXT")), recientes);
+        QVERIFY(w->menu_cerrar_proy->isEnabled());
+        QVERIFY(grabador->mostrados.isEmpty());
+    }
+
+    void guardar_como_cambia_de_ruta_solo_tras_escribir() {
+        const QString carpeta = trabajo + QStringLiteral("P/");
+        const QString proyecto = carpeta + QStringLiteral("DEMO.NVP");
+        escribir(proyecto, {QStringLiteral("MAIN.C")});
+        escribir(carpeta + QStringLiteral("MAIN.C"), {});
+        MDIform_ini* w = ventana();
+        w->abre_este_proy(proyecto);
+
+        QString respuesta = trabajo + QStringLiteral("falta/DEMO.NVP"); // a folder that does not exist
+        w->dialogo_proyecto = [&respuesta](bool guardar, const QString&) {
+            return guardar ? respuesta : QString();
+        };
+        w->menu_guard_proy_c->trigger();
+        QCOMPARE(w->fichero_proyecto, proyecto);
+        QCOMPARE(w->ruta_proyecto, carpeta);
+        QCOMPARE(grabador->mostrados.size(), 1); // the open-file routine's message
+
+        grabador->limpiar();
+        QDir().mkpath(trabajo + QStringLiteral("Q"));
+        respuesta = QStringLiteral("  ") + trabajo + QStringLiteral("Q/COPIA.NVP  ");
+        w->menu_guard_proy_c->trigger();
+        const QString nueva = trabajo + QStringLiteral("Q/COPIA.NVP");
+        QCOMPARE(w->fichero_proyecto, nueva);
+        QCOMPARE(w->ruta_proyecto, trabajo + QStringLiteral("Q/"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Norvessa EDI - ") + nueva.toUpper());
+        QCOMPARE(lineas_de(nueva), QStringList{QStringLiteral("MAIN.C")});
+        QVERIFY(QFile::exists(trabajo + QStringLiteral("Q/VISTAS.NVV")));
+        QVERIFY(grabador->mostrados.isEmpty());
+
+        respuesta.clear(); // cancelled
+        w->menu_guard_proy_c->trigger();
+        QCOMPARE(w->fichero_proyecto, nueva);
+    }
+
+    void entradas_de_los_menus_recientes_data() {
+        QTest::addColumn<QString>("ruta");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("21 caracteres") << "/aaaa/bbbbbbbbbb/C.C1"
+                                       << "& 1 /aaaa/bbbbbbbbbb/C.C1";
+        QTest::newRow("22 caracteres") << "/aaaa/bbbbbbbbbb/C.C12"
+                                       << "& 1 /aa.../aaaa/bbbbbbbbbb/C.C12";
+        QTest::newRow("40 caracteres") << "/proyectos/ejemplos/luces/PARPADEO12.NVP"
+                                       << "& 1 /pr...los/luces/PARPADEO12.NVP";
+        QTest::newRow("con &") << "/p/R&D/X.NVP"
+                               << "& 1 /p/R&&D/X.NVP";
+        QTest::newRow("con coma") << "/p/a,b/X.NVP"
+                                  << "& 1 /p/a,b/X.NVP";
+    }
+
+    void entradas_de_los_menus_recientes() {
+        QFETCH(QString, ruta);
+        QFETCH(QString, texto);
+        MDIform_ini* w = ventana();
+        w->anadir_proyecto_reciente(ruta);
+        w->anadir_fichero_reciente(ruta);
+        QCOMPARE(w->proyectos[1]->text(), texto);
+        QCOMPARE(w->ficheros[1]->text(), texto);
+        QCOMPARE(w->fichero_reciente(1), ruta);
+        QVERIFY(!w->proyectos[2]->isVisible());
+        // The next run reads the same path back, commas included.
+        delete w;
+        w = ventana();
+        QCOMPARE(w->proyectos[1]->text(), texto);
+        QCOMPARE(w->fichero_reciente(1), ruta);
+        // Choosing it opens the path it shows: here a project that does not exist.
+        w->proyectos[1]->trigger();
+        QCOMPARE(grabador->textos(),
+                 QStringList{QStringLiteral(
+                     "El Proyecto que intenta abrir no existe o la ruta especificada ya no es válida")});
+        QVERIFY(w->fichero_proyecto.isEmpty());
+    }
+
+    void lista_reciente_llena() {
+        MDIform_ini* w = ventana();
+        for (int i = 1; i <= 11; ++i)
+            w->anadir_proyecto_reciente(QStringLiteral("/p/%1.NVP").arg(i));
+        w->anadir_proyecto_reciente(QStringLiteral("/p/5.NVP")); // already listed
+        QStringList esperadas;
+        for (int i = 2; i <= 11; ++i)
+            esperadas.append(QStringLiteral("\"/p/%1.NVP\"").arg(i));
+        QCOMPARE(lineas_de(programa + QStringLiteral("MENU_IDE_P.TXT")), esperadas);
+        QCOMPARE(w->proyectos[1]->text(), QStringLiteral("& 1 /p/2.NVP"));
+        QCOMPARE(w->proyectos[10]->text(), QStringLiteral("& 10 /p/11.NVP"));
+        QVERIFY(w->proyectos[10]->isVisible());
+
+        // A list file of more lines than entries, with blank lines, loads its first ten paths.
+        QStringList fichero{QStringLiteral("  "), QString()};
+        for (int i = 1; i <= 12; ++i)
+            fichero.append(QStringLiteral("\"/q/%1.NVP\"").arg(i));
+        escribir(programa + QStringLiteral("MENU_IDE_P.TXT"), fichero);
+        delete w;
+        w = ventana();
+        QCOMPARE(w->proyectos[1]->text(), QStringLiteral("& 1 /q/1.NVP"));
+        QCOMPARE(w->proyectos[10]->text(), QStringLiteral("& 10 /q/10.NVP"));
+    }
+
+    void reabrir_el_proyecto_activo_pregunta() {
+        const QString proyecto = trabajo + QStringLiteral("P/DEMO.NVP");
+        escribir(proyecto, {QStringLiteral("MAIN.C")});
+        MDIform_ini* w = ventana();
+        w->abre_este_proy(proyecto);
+        w->anadir_fichero_proyecto(trabajo + QStringLiteral("X.C"));
+        grabador->respuestas = {Respuesta::no};
+        w->proyectos[1]->trigger();
+        QCOMPARE(grabador->textos(),
+                 QStringList{QStringLiteral("Está intentando reabrir el proyecto que esta acualmente activo, "
+                                            "desea continuar S/N?")});
+        QCOMPARE(nombres_arbol(*w), (QStringList{"MAIN.C", "X.C"})); // No: left as it was
+        grabador->respuestas = {Respuesta::si};
+        w->proyectos[1]->trigger();
+        QCOMPARE(nombres_arbol(*w), QStringList{QStringLiteral("MAIN.C")});
+    }
+};
+
+QTEST_MAIN(tst_proyectos_ide)
+#include "tst_proyectos_ide.moc"
