@@ -11,6 +11,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/stat.h>
+#include <sys/prctl.h>
 #include <termios.h>
 #include <thread>
 #include <unistd.h>
@@ -70,6 +71,17 @@ bool enlazar(const char* esclavo, const QString& ruta) {
     return true;
 }
 
+// A paced line must not run slow: a plain sleep wakes a little late every time (about 0.1 ms here), which
+// at four exchanges per programmed word adds up to several percent. Sleep to just before the deadline, then
+// yield until it.
+void esperar_hasta_exacto(reloj::time_point fin) {
+    constexpr auto margen = std::chrono::microseconds(200);
+    if (fin - reloj::now() > margen)
+        std::this_thread::sleep_until(fin - margen);
+    while (reloj::now() < fin)
+        std::this_thread::yield();
+}
+
 } // namespace
 
 int servir(adaptador_simulado& adaptador, const opciones_linea& o) {
@@ -94,6 +106,7 @@ int servir(adaptador_simulado& adaptador, const opciones_linea& o) {
     ::sigaction(SIGINT, &sa, nullptr);
     ::sigaction(SIGHUP, &sa, nullptr);
     std::fprintf(stderr, "ezport_sim: %s -> %s\n", qPrintable(o.enlace), nombre);
+    ::prctl(PR_SET_TIMERSLACK, 1UL); // the pacing needs wake-ups on time
 
     const auto byte =
         o.baudios > 0 ? std::chrono::nanoseconds(10'000'000'000LL / o.baudios) : std::chrono::nanoseconds(0);
@@ -102,7 +115,7 @@ int servir(adaptador_simulado& adaptador, const opciones_linea& o) {
         if (o.baudios <= 0)
             return;
         linea_libre = std::max(reloj::now(), linea_libre) + byte * caracteres;
-        std::this_thread::sleep_until(linea_libre);
+        esperar_hasta_exacto(linea_libre);
     };
 
     char buf[4096];
