@@ -1,13 +1,72 @@
-// The document window: its controls, and the calls into the main window when it loads and unloads.
+// The document window: line index, commits with line colouring, keys and mouse of RTB, the close prompt.
 #include "procesador.h"
 
 #include <QCloseEvent>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QVBoxLayout>
 
+#include "coloreado.h"
 #include "mdiform_ini.h"
+#include "mensajes.h"
+#include "rutas.h"
+
+quint8 ultima_tecla = 0;
+
+namespace {
+
+// Key codes as the window's key handlers know them.
+enum CodigoTecla : quint8 {
+    tecla_re_pag = 33,
+    tecla_av_pag = 34,
+    tecla_arriba = 38,
+    tecla_abajo = 40,
+    tecla_v = 86,
+    tecla_f5 = 116,
+};
+
+quint8 codigo_tecla(int tecla) {
+    switch (tecla) {
+    case Qt::Key_PageUp:
+        return tecla_re_pag;
+    case Qt::Key_PageDown:
+        return tecla_av_pag;
+    case Qt::Key_Up:
+        return tecla_arriba;
+    case Qt::Key_Down:
+        return tecla_abajo;
+    case Qt::Key_F5:
+        return tecla_f5;
+    case Qt::Key_Left:
+        return 37;
+    case Qt::Key_Right:
+        return 39;
+    case Qt::Key_Home:
+        return 36;
+    case Qt::Key_End:
+        return 35;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    default:
+        // Letters and digits have the same code in both numberings.
+        if ((tecla >= Qt::Key_0 && tecla <= Qt::Key_9) || (tecla >= Qt::Key_A && tecla <= Qt::Key_Z))
+            return quint8(tecla);
+        return 0;
+    }
+}
+
+} // namespace
 
 procesador::procesador(MDIform_ini& principal) : principal_(principal) {
     setWindowTitle(QStringLiteral("Norvessa EDI"));
@@ -15,6 +74,7 @@ procesador::procesador(MDIform_ini& principal) : principal_(principal) {
     RTB->setObjectName(QStringLiteral("RTB"));
     RTB->setFont(QFont(QStringLiteral("Courier"), 10));
     RTB->setLineWrapMode(QPlainTextEdit::NoWrap);
+    RTB->setContextMenuPolicy(Qt::NoContextMenu); // the right button shows the main window's Edit menu
     var_rtb = new QPlainTextEdit(this);
     var_rtb->setObjectName(QStringLiteral("var_rtb"));
     var_rtb->hide();
@@ -27,7 +87,25 @@ procesador::procesador(MDIform_ini& principal) : principal_(principal) {
     disposicion->addWidget(RTB);
     setFocusProxy(RTB);
 
+    ver_linas = &list_ver_linas;
+    posicion_ini = &list_posicion_ini;
+    ultima_tecla = 0;
+
+    RTB->installEventFilter(this);
+    RTB->viewport()->installEventFilter(this);
+    connect(RTB->document(), &QTextDocument::contentsChange, this, [this] {
+        if (en_carga_ == 0)
+            RTB_Change();
+    });
+
     principal_.area_documentos->addSubWindow(this);
+    connect(principal_.area_documentos, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* activa) {
+        const bool es_esta = activa && activa == marco();
+        if (es_esta && !activa_)
+            Form_Activate();
+        else if (!es_esta && activa_)
+            Form_Deactivate();
+    });
     principal_.registrar_ventana(this);
     if (principal_.documentos().size() == 1)
         principal_.ac_com_tex();
@@ -39,23 +117,294 @@ procesador::~procesador() {
         principal_.quitar_ventana(this);
 }
 
-void procesador::actual_todo_nitido(const QString& palabra) {
-    Q_UNUSED(palabra);
+QMdiSubWindow* procesador::marco() const {
+    return qobject_cast<QMdiSubWindow*>(parentWidget());
 }
 
 void procesador::mostrar() {
-    if (QWidget* marco = parentWidget())
-        marco->show();
+    if (QWidget* m = parentWidget())
+        m->show();
     show();
 }
 
-void procesador::closeEvent(QCloseEvent* evento) {
-    evento->accept();
-    if (!cargada_)
+QString procesador::texto() const {
+    // The raw text: toPlainText() would turn non-breaking spaces into blanks and change the file on saving.
+    QString t = RTB->document()->toRawText();
+    t.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return t;
+}
+
+// ---- Line index and colouring ----
+
+void procesador::actual_cambios(const QString& palabra) {
+    indice.actual_cambios(palabra);
+}
+
+void procesador::actual_todo(const QString& palabra) {
+    indice.actual_todo(palabra);
+    ++en_carga_;
+    editor::colorear_documento(*RTB->document(), l_p_reservadas);
+    --en_carga_;
+}
+
+void procesador::actual_todo_nitido(const QString& palabra) {
+    indice.actual_todo(palabra);
+    editor::colorear_documento(*aux_rtb->document(), l_p_reservadas);
+}
+
+void procesador::analizar_milinea_aux(const QString& lafrase) {
+    // The block is coloured apart and put over the start of aux_rtb, the same characters in colour.
+    QTextCursor cursor(aux_rtb->document());
+    cursor.setPosition(0);
+    cursor.setPosition(qMin(int(lafrase.size()), aux_rtb->document()->characterCount() - 1),
+                       QTextCursor::KeepAnchor);
+    editor::insertar_coloreado(cursor, lafrase, l_p_reservadas);
+}
+
+void procesador::definir_tipo(const QString& nombre_arch) {
+    l_p_reservadas.definir_tipo(nombre_arch, principal_.ruta_programa);
+}
+
+qint32 procesador::dame_n_linea(const QString& palabra, qint32 posicion) const {
+    return editor::indice_lineas::dame_n_linea(palabra, posicion);
+}
+
+void procesador::colorear_linea(int k) {
+    ++en_carga_;
+    editor::colorear_linea(*RTB->document(), qMax(0, k), l_p_reservadas);
+    --en_carga_;
+}
+
+void procesador::recolorear_todo() {
+    // Coloured from the text as it stands, so an uncommitted edit can never be overwritten.
+    ++en_carga_;
+    editor::colorear_documento(*RTB->document(), l_p_reservadas);
+    --en_carga_;
+}
+
+// ---- Loading and saving ----
+
+void procesador::cargar_texto(const QString& texto, bool colorear) {
+    ++en_carga_;
+    if (colorear) {
+        editor::cargar_coloreado(*RTB->document(), texto, l_p_reservadas);
+    } else {
+        RTB->document()->setPlainText(texto);
+        RTB->document()->setModified(false);
+    }
+    --en_carga_;
+    indice.actual_todo(texto);
+    marcar_guardado();
+}
+
+void procesador::cargar_texto_coloreado(const editor::documento_rtf& documento) {
+    ++en_carga_;
+    documento.poner_en(*RTB->document());
+    --en_carga_;
+    indice.actual_todo(documento.texto);
+    marcar_guardado();
+}
+
+void procesador::marcar_guardado() {
+    texto_guardado_ = texto();
+    cambio_pendiente = false;
+}
+
+bool procesador::modificado() const {
+    return si_cambio || texto() != texto_guardado_;
+}
+
+void procesador::pegar_coloreado(const QString& texto_pegado) {
+    QString bloque = texto_pegado;
+    bloque.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    bloque.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    aux_rtb->setPlainText(QString());
+    aux_rtb->setPlainText(bloque);
+    analizar_milinea_aux(bloque);
+    aux_rtb->selectAll();
+    aux_rtb->setFont(RTB->font());
+    // An edit of the user's: the Change handler runs and the next commit rebuilds the index.
+    QTextCursor cursor = RTB->textCursor();
+    cursor.insertFragment(aux_rtb->textCursor().selection());
+    RTB->setTextCursor(cursor);
+    RTB->ensureCursorVisible();
+}
+
+void procesador::poner_n_linea() {
+    // The caret's block is its line: no scan of the text is needed.
+    const int n = RTB->textCursor().blockNumber();
+    principal_.n_linea->setText(QStringLiteral("Número Línea: ") + QString::number(n + 1));
+}
+
+void procesador::poner_cursor(int posicion) {
+    QTextCursor cursor = RTB->textCursor();
+    cursor.setPosition(qBound(0, posicion, RTB->document()->characterCount() - 1));
+    RTB->setTextCursor(cursor);
+    RTB->ensureCursorVisible();
+}
+
+void procesador::descargar_sin_preguntar() {
+    sin_preguntar_ = true;
+    if (QMdiSubWindow* m = marco())
+        m->close();
+    else
+        close();
+}
+
+// ---- Events of RTB ----
+
+void procesador::RTB_Change() {
+    if (primera_vez) {
+        actual_cambios(texto());
+        primera_vez = false;
+    }
+    cambio_pendiente = true;
+    if (ultimo_codigo_tecla == tecla_arriba || ultimo_codigo_tecla == tecla_abajo || ultima_tecla == 13) {
+        const QString t = texto();
+        actual_cambios(t);
+        si_cambio = true;
+        cambio_pendiente = false;
+        const int n = RTB->textCursor().blockNumber();
+        poner_n_linea();
+        // After Enter, the line that the Enter ended; otherwise the caret's line.
+        colorear_linea(ultima_tecla == 13 ? n - 1 : n);
+    }
+    ultima_tecla = 0;
+    ultimo_codigo_tecla = 0;
+}
+
+void procesador::RTB_KeyDown(int codigo, Qt::KeyboardModifiers mayusculas) {
+    Q_UNUSED(mayusculas);
+    if (!RTB->textCursor().hasSelection()) {
+        // Typed text stays plain until its line is coloured again.
+        RTB->setCurrentCharFormat(editor::formato_de(editor::EstiloColor::plano));
+    }
+    ultimo_codigo_tecla = quint8(codigo);
+    if (codigo == tecla_f5)
+        recolorear_todo();
+    if ((codigo == tecla_arriba || codigo == tecla_abajo) && cambio_pendiente) {
+        RTB_Change();
+        cambio_pendiente = false;
+    }
+}
+
+void procesador::RTB_KeyUp(int codigo) {
+    if (codigo == tecla_re_pag || codigo == tecla_av_pag || codigo == tecla_arriba || codigo == tecla_abajo)
+        poner_n_linea();
+}
+
+void procesador::RTB_MouseDown() {
+    if (cambio_pendiente) {
+        ultimo_codigo_tecla = tecla_arriba;
+        RTB_Change();
+        cambio_pendiente = false;
+    }
+}
+
+bool procesador::eventFilter(QObject* objeto, QEvent* evento) {
+    const QEvent::Type tipo = evento->type();
+    if (objeto == RTB && tipo == QEvent::KeyPress) {
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        const quint8 codigo = codigo_tecla(tecla->key());
+        if (tecla->matches(QKeySequence::Paste)) {
+            // Pasting goes through the main window, which colours the block.
+            ultimo_codigo_tecla = tecla_v;
+            principal_.menu_pegar_Click();
+            return true;
+        }
+        RTB_KeyDown(codigo, tecla->modifiers());
+        const QString caracteres = tecla->text();
+        if (!caracteres.isEmpty() && caracteres[0].unicode() < 256)
+            ultima_tecla = quint8(caracteres[0].unicode());
+    } else if (objeto == RTB && tipo == QEvent::KeyRelease) {
+        RTB_KeyUp(codigo_tecla(static_cast<QKeyEvent*>(evento)->key()));
+    } else if (objeto == RTB->viewport()) {
+        if (tipo == QEvent::MouseButtonPress) {
+            RTB_MouseDown();
+        } else if (tipo == QEvent::MouseButtonRelease) {
+            auto* raton = static_cast<QMouseEvent*>(evento);
+            if (raton->button() == Qt::RightButton) {
+                principal_.menu_edicion->popup(raton->globalPosition().toPoint());
+            } else if (raton->button() == Qt::LeftButton) {
+                principal_.mesaje->setText(QStringLiteral(" "));
+                poner_n_linea();
+            }
+        } else if (tipo == QEvent::MouseButtonDblClick) {
+            emit RTB_DblClick();
+        }
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
+
+// ---- Window events ----
+
+void procesador::Form_Activate() {
+    activa_ = true;
+    poner_cursor(mi_posi);
+    nombre_fichero_ventana = plataforma::nombre_de(windowTitle()).toUpper();
+    const QString& fuente = principal_.fuente_editor;
+    if (fuente.isEmpty())
         return;
+    const double tamano = principal_.tamano_fuente_editor.toDouble();
+    if (RTB->font().family().toUpper() != fuente.toUpper() || RTB->font().pointSizeF() != tamano) {
+        // The editor font changed while another window was active.
+        QFont nueva(fuente);
+        if (tamano > 0)
+            nueva.setPointSizeF(tamano);
+        var_rtb->setFont(nueva);
+        RTB->setFont(nueva);
+        principal_.tamano_fuente_editor = QString::number(RTB->font().pointSizeF());
+        actual_todo(texto());
+    }
+}
+
+void procesador::Form_Deactivate() {
+    activa_ = false;
+    mi_posi = RTB->textCursor().position();
+}
+
+void procesador::closeEvent(QCloseEvent* evento) {
+    if (!cargada_) {
+        evento->accept();
+        return;
+    }
+    if (!sin_preguntar_) {
+        using plataforma::Botones;
+        using plataforma::Estilo;
+        using plataforma::Respuesta;
+        if (!plataforma::existe_fichero(windowTitle())) {
+            if (plataforma::mensaje(Estilo::pregunta, Botones::si_no,
+                                    QStringLiteral("No se ha guardado el fichero, desea hacerlo"),
+                                    QStringLiteral("Aviso")) == Respuesta::si) {
+                bool si_guardo = false;
+                principal_.guardar_como_documento(*this, si_guardo, true);
+                if (!si_guardo) {
+                    evento->ignore();
+                    return;
+                }
+            }
+        } else if (modificado()) {
+            if (plataforma::mensaje(Estilo::pregunta, Botones::si_no,
+                                    QStringLiteral("Desea guardar el fichero antes de salir"),
+                                    QStringLiteral("Aviso")) == Respuesta::si) {
+                // A failed save keeps the window, and the edits, open.
+                if (!principal_.guardar_documento(*this)) {
+                    evento->ignore();
+                    return;
+                }
+                si_cambio = false;
+            }
+        }
+    }
+    evento->accept();
     cargada_ = false;
     const bool ultimo = principal_.documentos() == QList<procesador*>{this};
     principal_.quitar_ventana(this);
-    if (ultimo)
+    if (ultimo) {
+        // The find window works on documents only: it goes with the last of them.
+        const qint16 busqueda = principal_.busca_vent_act(QStringLiteral("Buscar Texto"));
+        if (busqueda > 0)
+            principal_.cerrar_ventana(principal_.ventanas_cargadas().at(busqueda));
         principal_.desac_com_tex();
+    }
 }

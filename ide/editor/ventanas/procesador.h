@@ -1,11 +1,22 @@
-// The document window: one open file in the main window's frame, with its text control RTB.
+// The document window: one open file in the main window's frame, with its text control RTB and line index.
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <QVector>
 #include <QWidget>
 
+#include "documento_rtf.h"
+#include "indice_lineas.h"
+#include "palabras_reservadas.h"
+#include "texto.h"
+
 class MDIform_ini;
+class QMdiSubWindow;
 class QPlainTextEdit;
+
+// Character code of the last character typed in any document window (13: Enter).
+extern quint8 ultima_tecla;
 
 class procesador : public QWidget {
     Q_OBJECT
@@ -16,22 +27,88 @@ public:
     explicit procesador(MDIform_ini& principal);
     ~procesador() override;
 
-    bool si_cambio = false; // the document is modified
-    qint32 mi_posi = 0;     // caret position kept while the window is inactive
+    // ---- Public variables ----
+    bool si_cambio = false;               // the document is modified (set when an edit is committed)
+    qint32 mi_posi = 0;                   // caret position kept while the window is inactive
+    QStringList* ver_linas = nullptr;     // refers to list_ver_linas
+    QVector<int>* posicion_ini = nullptr; // refers to list_posicion_ini
+    bool primera_vez = false;             // the next change first rebuilds the line index
 
-    // Colours the text into aux_rtb after a font change (the colouring fills this in).
+    // ---- Public operations ----
+    // Rebuilds the line index of `palabra` (the text of RTB) and colours every line into aux_rtb, which
+    // already holds the same text.
     void actual_todo_nitido(const QString& palabra);
+    // Colours a block of text over the start of aux_rtb.
+    void analizar_milinea_aux(const QString& lafrase);
+    // Rebuilds the line index of `palabra` and colours every line in RTB.
+    void actual_todo(const QString& palabra);
+    // Rebuilds the line index of `palabra`, without colouring; an empty text changes nothing.
+    void actual_cambios(const QString& palabra);
+    // Loads the keywords of the file type of `nombre_arch`.
+    void definir_tipo(const QString& nombre_arch);
+    // The line (from 0) of `palabra` that holds `posicion`.
+    qint32 dame_n_linea(const QString& palabra, qint32 posicion) const;
 
-    void mostrar();
-
+    // ---- Controls ----
     QPlainTextEdit* RTB = nullptr;     // the document text
     QPlainTextEdit* var_rtb = nullptr; // scratch control for one line or block, never seen
-    QPlainTextEdit* aux_rtb = nullptr; // off-screen copy of the document, never seen
+    QPlainTextEdit* aux_rtb = nullptr; // off-screen copy of the document or of a pasted block, never seen
+    editor::palabras_reservadas l_p_reservadas; // keywords of the document's file type
+    editor::indice_lineas indice;               // the line index
+    QStringList& list_ver_linas = indice.list_ver_linas;
+    QVector<int>& list_posicion_ini = indice.list_posicion_ini;
+
+    // ---- Work of the main window's document routines ----
+    void mostrar();
+    // The document text as the control holds it, one "\n" between lines.
+    QString texto() const;
+    // Puts a file's text into RTB as a load (not an edit): coloured when `colorear`, else plain.
+    void cargar_texto(const QString& texto, bool colorear);
+    // Puts the colour cache's characters and formats into RTB as a load.
+    void cargar_texto_coloreado(const editor::documento_rtf& documento);
+    // How the document was read (encoding, line ends), so that a save writes it back the same way.
+    plataforma::FormatoTexto formato;
+    // The document was saved (or loaded) with this text: the close prompt asks when the text differs.
+    void marcar_guardado();
+    // Modified: an edit was committed, or the text differs from the one last loaded or saved.
+    bool modificado() const;
+    // Pastes a text at the caret in place of the selection, coloured through aux_rtb.
+    void pegar_coloreado(const QString& texto);
+    // The caret's position and line (from 1) in the main window's line label.
+    void poner_n_linea();
+    // Puts the caret at `posicion` (clamped to the text) and shows it.
+    void poner_cursor(int posicion);
+    // Closes the window without its save prompts (a load that failed).
+    void descargar_sin_preguntar();
+    QMdiSubWindow* marco() const;
+
+signals:
+    // Double click in RTB: the error-log and include navigation.
+    void RTB_DblClick();
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    void RTB_Change();
+    void RTB_KeyDown(int codigo, Qt::KeyboardModifiers mayusculas);
+    void RTB_KeyUp(int codigo);
+    void RTB_MouseDown();
+    void Form_Activate();
+    void Form_Deactivate();
+    // Colours line k in place, leaving every character and the caret where they are.
+    void colorear_linea(int k);
+    // Whole-document recolouring of F5: the text as it stands now, never a stale index.
+    void recolorear_todo();
+
     MDIform_ini& principal_;
     bool cargada_ = true;
+    bool activa_ = false;
+    bool sin_preguntar_ = false;
+    bool cambio_pendiente = false;  // the text changed since the last commit
+    quint8 ultimo_codigo_tecla = 0; // key code of the last key pressed in RTB
+    QString nombre_fichero_ventana; // upper-cased file name of the caption
+    int en_carga_ = 0;              // our own changes of RTB (loads, colouring) are no edits
+    QString texto_guardado_;        // the text as last loaded or saved
 };

@@ -188,6 +188,24 @@ public:
     bool modo_reemplazo = false;           // the find window opens in its replace layout
     std::unique_ptr<QPrinter> impresora;   // printer chosen in "C&onfigurar Impresora..."
     void abrir_fichero_dialogo(bool anadir);
+    qint16 busca_fichero_arbol(const QString& nombre);
+    void cargar_en_editor(const QString& ruta);
+    qint16 cargar_en_editor_aviso(const QString& ruta);
+    // The document window of a path, found as busca_vent_act finds it (without changing indice_encontrado).
+    procesador* documento_de(const QString& ruta) const;
+    // Save and Save As of one document window (the menu commands act on the active one). True when saved.
+    bool guardar_documento(procesador& w);
+    // al_cerrar: the save of a never-saved window on closing (no recolouring, joins the tree unasked).
+    void guardar_como_documento(procesador& w, bool& si_guardo, bool al_cerrar);
+    // The Open (guardar false) and Save dialogs of the document commands: the chosen path, empty when
+    // cancelled. Tests put their own answers here.
+    std::function<QString(bool guardar, const QString& propuesto)> dialogo_ficheros;
+    // Steps of the loaders and the saves.
+    int indice_ventana(const QString& que_ventana) const;
+    QString pedir_ruta_fichero(bool guardar, const QString& propuesto);
+    void preparar_documento(procesador& w, const QString& ruta);
+    int cargar_documento(procesador& w, const QString& ruta, bool aviso);
+    bool escribir_documento(procesador& w, const QString& ruta);
     void menu_nuevo_arc_Click();
     void menu_abrir_arc_Click();
     void menu_abrelo_Click();

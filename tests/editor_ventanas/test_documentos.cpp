@@ -1,0 +1,491 @@
+// Document windows with real files: opening, colouring, commits, saving with the colour cache, closing.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include "documento_rtf.h"
+#include "escritura_rtf.h"
+#include "mdiform_ini.h"
+#include "mensajes.h"
+#include "procesador.h"
+
+using plataforma::Respuesta;
+
+namespace {
+
+QByteArray leer(const QString& ruta) {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void escribir(const QString& ruta, const QByteArray& datos) {
+    QFile f(ruta);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(datos);
+}
+
+void fechar(const QString& ruta, const QDateTime& fecha) {
+    QFile f(ruta);
+    QVERIFY(f.open(QIODevice::Append));
+    QVERIFY(f.setFileTime(fecha, QFileDevice::FileModificationTime));
+}
+
+// Colour and weight of the character at `posicion` of a document window.
+struct Aspecto {
+    QColor color;
+    bool negrita;
+};
+Aspecto aspecto(procesador* w, int posicion) {
+    QTextCursor c(w->RTB->document());
+    c.setPosition(posicion + 1);
+    const QTextCharFormat f = c.charFormat();
+    const QColor color = f.foreground().style() == Qt::NoBrush ? QColor(Qt::black) : f.foreground().color();
+    return {color, f.fontWeight() >= QFont::DemiBold};
+}
+
+const QColor azul(0, 0, 255);
+const QColor verde(0, 180, 0);
+const QColor negro(0, 0, 0);
+const QColor rojo(255, 0, 0);
+
+} // namespace
+
+class TestDocumentos : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<MDIform_ini> principal;
+    std::unique_ptr<plataforma::MensajeroGrabador> mensajes;
+    QStringList rutas_dialogo; // answers of the Open/Save dialogs, front first ("" = cancel)
+    QStringList dialogos;      // names proposed to the dialogs
+
+    QString ruta(const QString& nombre) const { return dir->path() + QLatin1Char('/') + nombre; }
+
+    procesador* abrir(const QString& nombre) {
+        principal->abre_este_fichero(ruta(nombre), 1);
+        return principal->documento_activo();
+    }
+
+    // Typed as the keyboard sends it, non-ASCII characters included.
+    void teclear(procesador* w, const QString& texto) {
+        for (const QChar c : texto) {
+            const int tecla = c.unicode() < 128 ? QChar(c).toUpper().unicode() : Qt::Key_unknown;
+            QKeyEvent pulsada(QEvent::KeyPress, tecla, Qt::NoModifier, QString(c));
+            QKeyEvent soltada(QEvent::KeyRelease, tecla, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(w->RTB, &pulsada);
+            QApplication::sendEvent(w->RTB, &soltada);
+        }
+    }
+    void pulsar(procesador* w, Qt::Key tecla) { QTest::keyClick(w->RTB, tecla); }
+    void ir_al_final(procesador* w) { w->poner_cursor(w->RTB->document()->characterCount()); }
+
+private slots:
+    void init() {
+        dir = std::make_unique<QTemporaryDir>();
+        QDir(dir->path()).mkdir(QStringLiteral("prog"));
+        escribir(ruta("prog/palab_c.txt"), "int\r\nreturn\r\n");
+        escribir(ruta("prog/palab_c++.txt"), "class\r\n");
+        escribir(ruta("prog/palab_asm.txt"), "move\r\n");
+        mensajes = std::make_unique<plataforma::MensajeroGrabador>();
+        principal = std::make_unique<MDIform_ini>();
+        principal->ruta_programa = ruta("prog/");
+        rutas_dialogo.clear();
+        dialogos.clear();
+        principal->dialogo_ficheros = [this](bool, const QString& propuesto) {
+            dialogos.append(propuesto);
+            return rutas_dialogo.isEmpty() ? QString() : rutas_dialogo.takeFirst();
+        };
+        principal->show();
+    }
+
+    void cleanup() {
+        // The windows go without their prompts, as when the program ends.
+        for (procesador* d : principal->documentos())
+            d->descargar_sin_preguntar();
+        principal.reset();
+        mensajes.reset();
+        dir.reset();
+    }
+
+    void carga_colorea_por_tipo_data() {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<QColor>("color_int");
+        QTest::addColumn<QColor>("color_move");
+        QTest::newRow("C") << "a.c" << azul << negro;
+        QTest::newRow("cabecera en mayusculas") << "A.H" << azul << negro;
+        QTest::newRow("ensamblador .S") << "a.S" << azul << azul;
+        QTest::newRow("texto: solo comentarios") << "a.txt" << negro << negro;
+    }
+    void carga_colorea_por_tipo() {
+        QFETCH(QString, nombre);
+        QFETCH(QColor, color_int);
+        QFETCH(QColor, color_move);
+        escribir(ruta(nombre), "int x; // hola\r\nmove\r\n");
+        procesador* w = abrir(nombre);
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), ruta(nombre));
+        QCOMPARE(aspecto(w, 0).color, color_int);
+        QCOMPARE(aspecto(w, 0).negrita, color_int == azul);
+        QCOMPARE(aspecto(w, 4).color, negro);
+        QCOMPARE(aspecto(w, 7).color, verde);
+        QCOMPARE(aspecto(w, 13).color, verde);
+        QCOMPARE(aspecto(w, 15).color, color_move);
+        QCOMPARE(w->list_ver_linas, (QStringList{"int x; // hola", "move", ""}));
+        QVERIFY(!w->si_cambio);
+        QVERIFY(!w->modificado());
+    }
+
+    void commit_con_enter_colorea_la_linea() {
+        escribir(ruta("a.c"), "x\r\n");
+        procesador* w = abrir("a.c");
+        w->poner_cursor(1);
+        teclear(w, " int");
+        // Typing commits nothing: the word stays plain and the flag down, but the text is modified.
+        QCOMPARE(aspecto(w, 2).color, negro);
+        QVERIFY(!w->si_cambio);
+        QVERIFY(w->modificado());
+        pulsar(w, Qt::Key_Return);
+        QCOMPARE(w->texto(), QStringLiteral("x int\n\n"));
+        QCOMPARE(aspecto(w, 2).color, azul);
+        QVERIFY(w->si_cambio);
+        QCOMPARE(w->list_ver_linas, (QStringList{"x int", "", ""}));
+        QCOMPARE(principal->n_linea->text(), QStringLiteral("Número Línea: 2"));
+        // Up after an uncommitted change colours the caret's line before the caret moves.
+        teclear(w, "return");
+        pulsar(w, Qt::Key_Up);
+        QCOMPARE(aspecto(w, 6).color, azul);
+        QCOMPARE(principal->n_linea->text(), QStringLiteral("Número Línea: 1"));
+    }
+
+    void cache_se_usa_solo_al_dia_data() {
+        QTest::addColumn<bool>("misma_fecha");
+        QTest::addColumn<bool>("mismo_texto");
+        QTest::addColumn<bool>("de_la_cache");
+        QTest::newRow("al dia") << true << true << true;
+        QTest::newRow("fuente tocada") << false << true << false;
+        QTest::newRow("cache con otro texto") << true << false << false;
+    }
+    void cache_se_usa_solo_al_dia() {
+        QFETCH(bool, misma_fecha);
+        QFETCH(bool, mismo_texto);
+        QFETCH(bool, de_la_cache);
+        escribir(ruta("b.c"), "int a;\r\n");
+        // A cache that colours "a" red: only a load from it shows red.
+        editor::documento_rtf cache;
+        cache.anadir(u"int ", qRgb(0, 0, 0), false);
+        cache.anadir(u"a", qRgb(255, 0, 0), false);
+        cache.anadir(mismo_texto ? u";\n" : u"!\n", qRgb(0, 0, 0), false);
+        cache.fuente = QStringLiteral("Courier");
+        cache.tamano = 10;
+        escribir(ruta("b.c.old"), editor::escribir_rtf(cache));
+        const QDateTime fecha = QFileInfo(ruta("b.c")).lastModified();
+        fechar(ruta("b.c.old"), misma_fecha ? fecha : fecha.addSecs(-60));
+        procesador* w = abrir("b.c");
+        QCOMPARE(w->texto(), QStringLiteral("int a;\n"));
+        QCOMPARE(aspecto(w, 4).color, de_la_cache ? rojo : negro);
+        QCOMPARE(aspecto(w, 0).color, de_la_cache ? negro : azul);
+        QVERIFY(!w->modificado());
+    }
+
+    void guardar_y_reabrir_desde_la_cache() {
+        escribir(ruta("c.c"), "int a;\r\n");
+        procesador* w = abrir("c.c");
+        ir_al_final(w);
+        teclear(w, "return b;");
+        pulsar(w, Qt::Key_Return);
+        principal->menu_guardar_arc_Click();
+        QVERIFY(!w->si_cambio);
+        QVERIFY(!w->modificado());
+        QCOMPARE(leer(ruta("c.c")), QByteArray("int a;\r\nreturn b;\r\n"));
+        QVERIFY(QFileInfo::exists(ruta("c.c.old")));
+        QCOMPARE(QFileInfo(ruta("c.c.old")).lastModified(), QFileInfo(ruta("c.c")).lastModified());
+        QVERIFY(principal->cerrar_ventana(w));
+        QVERIFY(mensajes->mostrados.isEmpty());
+        w = abrir("c.c");
+        QCOMPARE(w->texto(), QStringLiteral("int a;\nreturn b;\n"));
+        QCOMPARE(aspecto(w, 7).color, azul);
+        QVERIFY(aspecto(w, 7).negrita);
+        QCOMPARE(aspecto(w, 14).color, negro);
+    }
+
+    void guardar_sin_cambios_byte_a_byte_data() {
+        QTest::addColumn<QByteArray>("datos");
+        QTest::newRow("UTF-8 CR LF") << QByteArray("int \xc3\xb1; // a\xc3\xa9\r\nb\r\n");
+        QTest::newRow("UTF-8 LF") << QByteArray("int a;\nb\n");
+        QTest::newRow("UTF-8 con BOM") << QByteArray("\xef\xbb\xbfx\r\n");
+        QTest::newRow("Windows-1252") << QByteArray("a\xf1o\xa0\x80 // \xe9\r\nz");
+        QTest::newRow("sin fin de linea final") << QByteArray("a\r\nb");
+        QTest::newRow("CR solo") << QByteArray("a\rb\r");
+        QTest::newRow("parece RTF") << QByteArray("{\\rtf1 hola}\r\n");
+    }
+    void guardar_sin_cambios_byte_a_byte() {
+        QFETCH(QByteArray, datos);
+        escribir(ruta("d.c"), datos);
+        procesador* w = abrir("d.c");
+        principal->menu_guardar_arc_Click();
+        QCOMPARE(leer(ruta("d.c")), datos);
+        QVERIFY(mensajes->mostrados.isEmpty());
+        Q_UNUSED(w);
+    }
+
+    void lo_tecleado_sigue_la_codificacion_y_los_fines() {
+        escribir(ruta("e.c"), QByteArray("a\xf1\n"));
+        procesador* w = abrir("e.c");
+        ir_al_final(w);
+        teclear(w, QStringLiteral("ñ"));
+        pulsar(w, Qt::Key_Return);
+        principal->menu_guardar_arc_Click();
+        QCOMPARE(leer(ruta("e.c")), QByteArray("a\xf1\n\xf1\n"));
+        // A character Windows-1252 cannot hold is not lost: the file goes to UTF-8.
+        teclear(w, QStringLiteral("ł"));
+        principal->menu_guardar_arc_Click();
+        QCOMPARE(leer(ruta("e.c")), QByteArray("a\xc3\xb1\n\xc3\xb1\n\xc5\x82"));
+    }
+
+    void guardar_como_data() {
+        QTest::addColumn<bool>("proyecto");
+        QTest::addColumn<bool>("miembro");
+        QTest::addColumn<QList<Respuesta>>("respuestas");
+        QTest::addColumn<QStringList>("nodos");
+        QTest::newRow("sin proyecto") << false << false << QList<Respuesta>{} << QStringList{"otro.c"};
+        QTest::newRow("miembro: pasa al final")
+            << true << true << QList<Respuesta>{} << QStringList{"otro.c", "nuevo.c"};
+        QTest::newRow("no miembro, incluir")
+            << true << false << QList<Respuesta>{Respuesta::si} << QStringList{"otro.c", "nuevo.c"};
+        QTest::newRow("no miembro, no incluir")
+            << true << false << QList<Respuesta>{Respuesta::no} << QStringList{"otro.c"};
+    }
+    void guardar_como() {
+        QFETCH(bool, proyecto);
+        QFETCH(bool, miembro);
+        QFETCH(QList<Respuesta>, respuestas);
+        QFETCH(QStringList, nodos);
+        escribir(ruta("f.c"), "int f;\r\n");
+        escribir(ruta("otro.c"), "\r\n");
+        if (proyecto)
+            principal->fichero_proyecto = ruta("p.nvp");
+        QStringList miembros{"otro.c"};
+        if (miembro)
+            miembros.prepend("f.c");
+        for (const QString& m : miembros) {
+            principal->arbol->addTopLevelItem(new QTreeWidgetItem(QStringList{m}));
+            principal->direcciones.append(ruta(m));
+        }
+        procesador* w = abrir("f.c");
+        mensajes->respuestas = respuestas;
+        rutas_dialogo = {ruta("nuevo.c")};
+        bool si_guardo = false;
+        principal->menu_guardar_arc_nuevo(si_guardo);
+        QVERIFY(si_guardo);
+        QCOMPARE(dialogos, QStringList{ruta("f.c")});
+        QCOMPARE(w->windowTitle(), ruta("nuevo.c"));
+        QCOMPARE(leer(ruta("nuevo.c")), QByteArray("int f;\r\n"));
+        QVERIFY(QFileInfo::exists(ruta("nuevo.c.old")));
+        QVERIFY(QFileInfo::exists(ruta("f.c")));
+        QStringList hay;
+        for (int i = 0; i < principal->arbol->topLevelItemCount(); ++i)
+            hay.append(principal->arbol->topLevelItem(i)->text(0));
+        if (!proyecto)
+            QCOMPARE(hay, miembros);
+        else
+            QCOMPARE(hay, nodos);
+        QCOMPARE(principal->direcciones.size(), hay.size());
+        QCOMPARE(mensajes->mostrados.size(), respuestas.size());
+        // A following Save writes to the new path.
+        ir_al_final(w);
+        teclear(w, "x");
+        principal->menu_guardar_arc_Click();
+        QCOMPARE(leer(ruta("nuevo.c")), QByteArray("int f;\r\nx"));
+    }
+
+    void guardar_como_nombre_del_proyecto_se_rechaza() {
+        escribir(ruta("g.c"), "a");
+        principal->fichero_proyecto = ruta("p.nvp");
+        principal->arbol->addTopLevelItem(new QTreeWidgetItem(QStringList{"main.c"}));
+        principal->direcciones.append(ruta("main.c"));
+        procesador* w = abrir("g.c");
+        rutas_dialogo = {ruta("otra/main.c")};
+        bool si_guardo = true;
+        principal->menu_guardar_arc_nuevo(si_guardo);
+        QVERIFY(!si_guardo);
+        QCOMPARE(mensajes->textos(),
+                 QStringList{"El nombre del fichero que intenta usar ya existe en su proyecto"});
+        QCOMPARE(w->windowTitle(), ruta("g.c"));
+    }
+
+    void ficheros_nuevos_numerados() {
+        principal->menu_nuevo_arc_Click();
+        principal->menu_nuevo_arc_Click();
+        QStringList titulos;
+        for (procesador* d : principal->documentos())
+            titulos.append(d->windowTitle());
+        QCOMPARE(titulos, (QStringList{"Fichero (1)", "Fichero (2)"}));
+        QCOMPARE(principal->documentos().last()->texto(), QStringLiteral(" "));
+        QVERIFY(!principal->documentos().last()->modificado());
+        principal->arbol->addTopLevelItem(new QTreeWidgetItem(QStringList{"Fichero (3)"}));
+        principal->menu_nuevo_arc_Click();
+        QCOMPARE(principal->documentos().last()->windowTitle(), QStringLiteral("Fichero (4)"));
+        principal->contador_ficheros_nuevos = 250;
+        principal->menu_nuevo_arc_Click();
+        QCOMPARE(principal->documentos().size(), 3);
+        QCOMPARE(int(principal->contador_ficheros_nuevos), 251);
+    }
+
+    void otra_grafia_encuentra_su_ventana_data() {
+        QTest::addColumn<QString>("grafia");
+        QTest::newRow("mayusculas") << "SUB/MAIN.C";
+        QTest::newRow("separador doble") << "sub//main.c";
+        QTest::newRow("enlace") << "enlace/main.c";
+    }
+    void otra_grafia_encuentra_su_ventana() {
+        QFETCH(QString, grafia);
+        QDir(dir->path()).mkdir("sub");
+        escribir(ruta("sub/main.c"), "int m;\r\n");
+        QVERIFY(QFile::link(ruta("sub"), ruta("enlace")));
+        procesador* w = abrir("sub/main.c");
+        principal->abre_este_fichero(ruta(grafia), 1);
+        QCOMPARE(principal->documentos(), QList<procesador*>{w});
+        QCOMPARE(principal->busca_vent_act(ruta(grafia)), qint16(1));
+        QCOMPARE(principal->cargar_en_editor_aviso(ruta(grafia)), qint16(0));
+        QCOMPARE(principal->documentos(), QList<procesador*>{w});
+    }
+
+    void abre_en_una_linea() {
+        escribir(ruta("h.c"), "a\r\nbb\r\nccc\r\n");
+        principal->abre_este_fichero(ruta("h.c"), 3);
+        procesador* w = principal->documento_activo();
+        QCOMPARE(w->RTB->textCursor().position(), 5);
+        principal->abre_este_fichero(ruta("h.c"), 2);
+        QCOMPARE(w->RTB->textCursor().position(), 2);
+        principal->abre_este_fichero(ruta("h.c"), 99); // past the end: the start of the last line
+        QCOMPARE(w->RTB->textCursor().position(), 9);
+        principal->abre_este_fichero(QStringLiteral("relativo/h.c"), 1);
+        principal->abre_este_fichero(ruta("no_esta.c"), 1);
+        QCOMPARE(mensajes->textos(),
+                 QStringList{"El fichero " + ruta("no_esta.c") + " no existe en la ruta especificada"});
+        QCOMPARE(principal->documentos().size(), 1);
+    }
+
+    void cierre_data() {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<QList<Respuesta>>("respuestas");
+        QTest::addColumn<QStringList>("rutas");
+        QTest::addColumn<bool>("cerrada");
+        QTest::addColumn<QByteArray>("en_disco");
+        QTest::addColumn<QStringList>("textos");
+        const QString pregunta_guardar = "Desea guardar el fichero antes de salir";
+        const QString pregunta_nuevo = "No se ha guardado el fichero, desea hacerlo";
+        QTest::newRow("cambio guardado: Si")
+            << "commit" << QList<Respuesta>{Respuesta::si} << QStringList{} << true
+            << QByteArray("a\r\nint\r\n") << QStringList{pregunta_guardar};
+        QTest::newRow("cambio: No") << "commit" << QList<Respuesta>{Respuesta::no} << QStringList{} << true
+                                    << QByteArray("a\r\n") << QStringList{pregunta_guardar};
+        QTest::newRow("cambio sin commit cuenta")
+            << "tecleado" << QList<Respuesta>{Respuesta::si} << QStringList{} << true
+            << QByteArray("a\r\nint") << QStringList{pregunta_guardar};
+        QTest::newRow("sin cambios: sin pregunta")
+            << "nada" << QList<Respuesta>{} << QStringList{} << true << QByteArray("a\r\n") << QStringList{};
+        QTest::newRow("nuevo: Si y cancela") << "nuevo" << QList<Respuesta>{Respuesta::si} << QStringList{""}
+                                             << false << QByteArray() << QStringList{pregunta_nuevo};
+        QTest::newRow("nuevo: Si y guarda")
+            << "nuevo" << QList<Respuesta>{Respuesta::si} << QStringList{"n.c"} << true << QByteArray(" ")
+            << QStringList{pregunta_nuevo};
+        QTest::newRow("nuevo: No") << "nuevo" << QList<Respuesta>{Respuesta::no} << QStringList{} << true
+                                   << QByteArray() << QStringList{pregunta_nuevo};
+        QTest::newRow("nuevo: guardado fallido")
+            << "nuevo" << QList<Respuesta>{Respuesta::si} << QStringList{"no_hay/n.c"} << false
+            << QByteArray() << QStringList{pregunta_nuevo};
+    }
+    void cierre() {
+        QFETCH(QString, caso);
+        QFETCH(QList<Respuesta>, respuestas);
+        QFETCH(QStringList, rutas);
+        QFETCH(bool, cerrada);
+        QFETCH(QByteArray, en_disco);
+        QFETCH(QStringList, textos);
+        escribir(ruta("a.c"), "a\r\n");
+        procesador* w = nullptr;
+        QString fichero = ruta("a.c");
+        if (caso == "nuevo") {
+            principal->menu_nuevo_arc_Click();
+            w = principal->documento_activo();
+            fichero = ruta("n.c");
+        } else {
+            w = abrir("a.c");
+            ir_al_final(w);
+            if (caso != "nada")
+                teclear(w, "int");
+            if (caso == "commit")
+                pulsar(w, Qt::Key_Return);
+        }
+        for (const QString& r : rutas)
+            rutas_dialogo.append(r.isEmpty() ? r : ruta(r));
+        mensajes->respuestas = respuestas;
+        QPointer<procesador> vigilada(w);
+        QCOMPARE(principal->cerrar_ventana(w), cerrada);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(vigilada.isNull(), cerrada);
+        QCOMPARE(mensajes->textos().mid(0, textos.size()), textos);
+        if (caso == "nuevo" && rutas.value(0) == "no_hay/n.c")
+            QVERIFY(mensajes->textos().value(1).startsWith("Se ha producido el siguiente error: "));
+        QCOMPARE(leer(fichero), en_disco);
+        QCOMPARE(principal->menu_guardar_arc->isEnabled(), !cerrada);
+        if (caso == "nuevo" && cerrada && !en_disco.isEmpty())
+            QCOMPARE(principal->direcciones, QStringList{ruta("n.c")}); // added even with no project open
+    }
+
+    void comandos_de_texto_siguen_a_los_documentos() {
+        QVERIFY(!principal->menu_guardar_arc->isEnabled());
+        escribir(ruta("a.c"), "a");
+        escribir(ruta("b.c"), "b");
+        procesador* a = abrir("a.c");
+        QVERIFY(principal->menu_guardar_arc->isEnabled());
+        QVERIFY(principal->barra[2]->isEnabled());
+        procesador* b = abrir("b.c");
+        QVERIFY(principal->cerrar_ventana(a));
+        QVERIFY(principal->menu_guardar_arc->isEnabled());
+        QVERIFY(principal->cerrar_ventana(b));
+        QVERIFY(!principal->menu_guardar_arc->isEnabled());
+        QVERIFY(!principal->barra[2]->isEnabled());
+    }
+
+    void fichero_que_desaparece_no_deja_ventana() {
+        QDir(dir->path()).mkdir("carpeta");
+        QCOMPARE(principal->cargar_en_editor_aviso(ruta("carpeta")), qint16(0));
+        QCOMPARE(principal->cargar_en_editor_aviso(ruta("no_esta.c")), qint16(0));
+        QVERIFY(principal->documentos().isEmpty());
+        const QString desaparecido = "El fichero no existe en el disco, es psible que este fichero haya sido "
+                                     "eliminado por un programa externo";
+        QCOMPARE(mensajes->textos(), (QStringList{desaparecido, desaparecido}));
+        QVERIFY(!principal->menu_guardar_arc->isEnabled());
+    }
+
+    void pegar_colorea_el_bloque() {
+        escribir(ruta("p.c"), "\r\n");
+        procesador* w = abrir("p.c");
+        QApplication::clipboard()->setText(QStringLiteral("x; // c\r\nint y"));
+        principal->menu_pegar_Click();
+        QCOMPARE(w->texto(), QStringLiteral("x; // c\nint y\n"));
+        QCOMPARE(aspecto(w, 0).color, negro);
+        QCOMPARE(aspecto(w, 3).color, verde);
+        QCOMPARE(aspecto(w, 6).color, verde);
+        QCOMPARE(aspecto(w, 8).color, azul);
+        QCOMPARE(aspecto(w, 12).color, negro);
+        QVERIFY(w->modificado());
+    }
+};
+
+QTEST_MAIN(TestDocumentos)
+#include "test_documentos.moc"
