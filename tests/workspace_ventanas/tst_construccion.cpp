@@ -8,6 +8,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
@@ -128,7 +131,14 @@ private slots:
         QVERIFY(!carpeta.isEmpty());
         // A stale image of an earlier build must not survive into this one.
         QVERIFY(escribir(carpeta + QStringLiteral("main.s19"), "S9030000FC\n"));
+        // While the build runs, its menu entry and button are off and a second build does not start.
+        bool apagados = false;
+        QTimer::singleShot(0, w.get(), [&] {
+            apagados = !w->menu_compilar_->isEnabled() && !w->barra[7]->isEnabled();
+            w->menu_compilar__Click();
+        });
         w->barra_Click(7);
+        QVERIFY(apagados);
         QCOMPARE(mensajes->textos(), QStringList());
         QCOMPARE(estado(), QStringLiteral("No se encontraron errores"));
         QVERIFY(!QFile::exists(carpeta + QStringLiteral("main.s19")));
@@ -152,7 +162,7 @@ private slots:
         const QString carpeta = nuevo_proyecto();
         QVERIFY(!carpeta.isEmpty());
         QByteArray fuente = leer(carpeta + QStringLiteral("MAIN.C"));
-        fuente.replace("vueltas++;", "vueltas++\n        no_declarada = 3;");
+        fuente.replace("vueltas++;", "vueltas++;\n        no_declarada = 3;");
         QVERIFY(escribir(carpeta + QStringLiteral("MAIN.C"), fuente));
         w->menu_compilar__Click();
         QCOMPARE(mensajes->textos(), QStringList());
@@ -161,6 +171,27 @@ private slots:
         QCOMPARE(documentos_con_titulo(*w, log), 1);
         QVERIFY(w->documentos().first()->RTB->toPlainText().contains(QStringLiteral("no_declarada")));
         QVERIFY(!QFile::exists(carpeta + QStringLiteral("MAIN.S19")));
+
+        // A double click on the message opens the source at the line it names.
+        const int linea_error = int(fuente.left(fuente.indexOf("no_declarada")).count('\n')) + 1;
+        QString mensaje;
+        for (const QString& l : w->documentos().first()->RTB->toPlainText().split(QLatin1Char('\n')))
+            if (l.contains(QStringLiteral("error:")) && mensaje.isEmpty())
+                mensaje = l;
+        QVERIFY2(mensaje.contains(QStringLiteral("MAIN.C:%1:").arg(linea_error)), qPrintable(mensaje));
+        procesador* ventana_log = w->documentos().first();
+        QTextCursor en_mensaje = ventana_log->RTB->document()->find(mensaje);
+        QVERIFY(!en_mensaje.isNull());
+        en_mensaje.setPosition(en_mensaje.selectionStart() + 2);
+        ventana_log->RTB->setTextCursor(en_mensaje);
+        QTest::mouseDClick(ventana_log->RTB->viewport(), Qt::LeftButton, {},
+                           ventana_log->RTB->cursorRect(en_mensaje).center());
+        procesador* fuente_abierta = w->documento_de(carpeta + QStringLiteral("MAIN.C"));
+        QVERIFY(fuente_abierta);
+        QCOMPARE(fuente_abierta->RTB->textCursor().blockNumber() + 1, linea_error);
+        QCOMPARE(w->n_linea->text(), QStringLiteral("Número Línea:  %1").arg(linea_error));
+        fuente_abierta->si_cambio = false;
+        w->cerrar_ventana(fuente_abierta);
 
         // A second build shows its log in the same window, reloaded.
         fuente.replace("no_declarada = 3;", "otra_mas = 3;");

@@ -19,6 +19,7 @@
 #include "coloreado.h"
 #include "mdiform_ini.h"
 #include "mensajes.h"
+#include "navegacion_log.h"
 #include "rutas.h"
 
 quint8 ultima_tecla = 0;
@@ -99,6 +100,10 @@ procesador::procesador(MDIform_ini& principal) : principal_(principal) {
     });
 
     principal_.area_documentos->addSubWindow(this);
+    // The double click leads from a compiler message of the log, or a quoted #include, to its file.
+    connect(this, &procesador::RTB_DblClick, this, [this] {
+        navegacion_log::RTB_DblClick(principal_, windowTitle(), RTB->textCursor().block().text());
+    });
     connect(principal_.area_documentos, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* activa) {
         const bool es_esta = activa && activa == marco();
         if (es_esta && !activa_)

@@ -287,15 +287,12 @@ void MDIform_ini::menu_compilar__Click() {
 }
 
 void MDIform_ini::mostrar_log_errores(const QString& ruta_log) {
-    const qint16 i = busca_vent_act(ruta_log);
-    procesador* abierto = i >= 0 ? qobject_cast<procesador*>(ventanas_cargadas().value(i)) : nullptr;
+    procesador* abierto = documento_de(ruta_log);
     if (!abierto) {
-        auto* d = new procesador(*this);
-        d->setWindowTitle(ruta_log);
-        d->RTB->setPlainText(QString::fromUtf8(leer_todo(ruta_log)));
-        d->mostrar();
+        cargar_en_editor_aviso(ruta_log);
         return;
     }
+    // The window that shows an older log takes the new one, rather than a second window on the same file.
     abierto->RTB->setPlainText(QString::fromUtf8(leer_todo(ruta_log)));
     abierto->si_cambio = false;
     enfocar_ventana(abierto);
