@@ -64,7 +64,8 @@ int main(int argc, char** argv) {
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     reloj.restart();
     QApplication::sendEvent(w->RTB, &enter);
-    informar("commit con Enter (indice y linea)", reloj.nsecsElapsed() / 1e6, 1);
+    // The whole commit: the key, the index rebuilt from the whole text, the label and the line colouring.
+    std::printf("%-44s %9.3f ms\n", "commit con Enter (tecla, indice y linea)", reloj.nsecsElapsed() / 1e6);
 
     reloj.restart();
     principal.menu_guardar_arc_Click();
