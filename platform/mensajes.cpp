@@ -53,7 +53,7 @@ Respuesta MensajeroGrabador::mostrar(Estilo estilo, Botones botones, const QStri
     mostrados.append({estilo, botones, titulo, texto});
     if (!respuestas.isEmpty())
         return respuestas.takeFirst();
-    return primer_boton(botones);
+    return respuesta_fija ? *respuesta_fija : primer_boton(botones);
 }
 
 QStringList MensajeroGrabador::textos() const {

@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace plataforma {
 
@@ -43,6 +44,7 @@ public:
 
     QList<Mostrado> mostrados;
     QList<Respuesta> respuestas; // answered in order, front first
+    std::optional<Respuesta> respuesta_fija; // once the script is used up (else the first button)
     QStringList textos() const;
     void limpiar() { mostrados.clear(); }
 

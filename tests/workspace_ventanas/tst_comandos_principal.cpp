@@ -20,6 +20,7 @@
 #include "delimitador.h"
 #include "esperas.h"
 #include "mdiform_ini.h"
+#include "mensajes.h"
 #include "procesador.h"
 
 namespace {
@@ -45,11 +46,13 @@ class tst_comandos_principal : public QObject {
     Q_OBJECT
 
     std::unique_ptr<MDIform_ini> w;
+    std::unique_ptr<plataforma::MensajeroGrabador> avisos;
 
     procesador* abrir(const QString& titulo, const QString& texto = QString()) {
         auto* d = new procesador(*w);
         d->setWindowTitle(titulo);
         d->RTB->setPlainText(texto);
+        d->marcar_guardado(); // a document as loaded: closing it asks nothing
         d->mostrar();
         return d;
     }
@@ -59,13 +62,19 @@ class tst_comandos_principal : public QObject {
 private slots:
     void init() {
         plataforma::reiniciar_esperas_para_pruebas();
+        // The test documents are never saved: their close prompts are answered No.
+        avisos = std::make_unique<plataforma::MensajeroGrabador>();
+        avisos->respuesta_fija = plataforma::Respuesta::no;
         w = std::make_unique<MDIform_ini>();
+        // No real file dialog may open in a test: a save asked for is cancelled.
+        w->dialogo_ficheros = [](bool, const QString&) { return QString(); };
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     }
 
     void cleanup() {
         w.reset();
+        avisos.reset();
         borrar_pendientes();
         plataforma::fijar_factor_periodos_para_pruebas(1.0);
         plataforma::reiniciar_esperas_para_pruebas();
