@@ -346,15 +346,55 @@ private slots:
         QVERIFY(grabador->mostrados.isEmpty());
     }
 
+    void guardar_ofrece_nombre_nuevo_a_un_miembro_de_otra_carpeta() {
+        const QString carpeta = trabajo + QStringLiteral("P/");
+        const QString proyecto = carpeta + QStringLiteral("DEMO.NVP");
+        escribir(proyecto, {QStringLiteral("UART.C"), QStringLiteral("MAIN.C")});
+        escribir(carpeta + QStringLiteral("MAIN.C"), {QStringLiteral("int main;")});
+        const QString uart = trabajo + QStringLiteral("lib/UART.C");
+        escribir(uart, {QStringLiteral("int uart;")});
+        MDIform_ini* w = ventana();
+        w->show();
+        w->abre_este_proy(proyecto);
+        QVERIFY(seleccionar(*w, QStringLiteral("UART.C")));
+        w->menu_eliminare->trigger();
+        w->anadir_fichero_proyecto(uart);
+        QVERIFY(seleccionar(*w, QStringLiteral("UART.C")));
+        w->arbol_DblClick();
+        QVERIFY(w->busca_vent_act(uart) > 0);
+        w->abre_este_fichero(carpeta + QStringLiteral("MAIN.C"), 1); // another window is the active one
+
+        QString respuesta; // the Save dialog is cancelled first
+        w->dialogo_ficheros = [&respuesta](bool, const QString&) { return respuesta; };
+        w->menu_guard_proy->trigger();
+        QCOMPARE(lineas_de(proyecto), (QStringList{"MAIN.C", "UART.C"}));
+
+        respuesta = carpeta + QStringLiteral("UART2.C");
+        w->menu_guard_proy->trigger();
+        QCOMPARE(lineas_de(proyecto), (QStringList{"MAIN.C", "UART2.C"}));
+        QCOMPARE(nombres_arbol(*w), (QStringList{"MAIN.C", "UART2.C"}));
+        en_paso(*w);
+        QCOMPARE(w->direcciones.last(), respuesta);
+        QVERIFY(QFile::exists(respuesta));
+        QVERIFY2(grabador->mostrados.isEmpty(), qPrintable(grabador->textos().join(QLatin1Char('\n'))));
+    }
+
     void proyecto_vacio_abre_sin_miembros() {
         const QString proyecto = trabajo + QStringLiteral("V/VACIO.NVP");
         escribir(proyecto, {});
+        escribir(trabajo + QStringLiteral("V/leeme.txt"), {QStringLiteral("Proyecto de prueba")});
         MDIform_ini* w = ventana();
-        w->abre_este_proy(proyecto);
+        w->dialogo_proyecto = [&proyecto](bool guardar, const QString&) {
+            return guardar ? QString() : QStringLiteral(" ") + proyecto + QStringLiteral("  ");
+        };
+        w->menu_abrir_proy->trigger(); // the chosen name is taken without its blanks
+        QCOMPARE(w->ruta_fichero, proyecto);
         QCOMPARE(w->fichero_proyecto, proyecto);
         QCOMPARE(w->arbol->topLevelItemCount(), 0);
         QVERIFY(w->menu_cerrar_proy->isEnabled());
         QVERIFY(w->barra[7]->isEnabled());
+        // The readme opens under the name the project looks for, whatever its spelling on disk.
+        QVERIFY(w->busca_vent_act(trabajo + QStringLiteral("V/LEEME.TXT")) > 0);
     }
 
     void proyecto_que_no_existe_no_cambia_nada() {
