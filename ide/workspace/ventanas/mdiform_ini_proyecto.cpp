@@ -104,8 +104,8 @@ void MDIform_ini::abre_este_proy(const QString& esta_ruta) {
 }
 
 void MDIform_ini::anadir_miembro(const QString& nombre, const QString& ruta) {
-    auto* nodo = new QTreeWidgetItem(arbol, QStringList{nombre});
-    nodo->setData(0, Qt::UserRole, nombre); // the node's key
+    // The node's text is its key.
+    new QTreeWidgetItem(arbol, QStringList{nombre});
     direcciones.append(ruta);
 }
 
