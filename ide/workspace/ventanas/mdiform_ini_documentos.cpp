@@ -14,6 +14,7 @@
 #include "documento_rtf.h"
 #include "errores.h"
 #include "escritura_rtf.h"
+#include "frm_buscar_txt.h"
 #include "lectura_rtf.h"
 #include "mdiform_ini.h"
 #include "mensajes.h"
@@ -503,11 +504,11 @@ void MDIform_ini::accion_pegar() {
 // ---- Searching and printing ----
 
 void MDIform_ini::mostrar_buscar_txt(const QString& seleccion) {
-    Q_UNUSED(seleccion);
+    frm_buscar_txt::mostrar(*this, seleccion);
 }
 
 void MDIform_ini::buscar_siguiente(const QString& texto) {
-    Q_UNUSED(texto);
+    frm_buscar_txt::buscar_siguiente(*this, texto);
 }
 
 void MDIform_ini::menu_imprimir_Click() {}
