@@ -60,33 +60,49 @@ void lectura_flash::error_lectura(long direccion, const QString& accion) const {
                         QStringLiteral("Atención ocurrió un problema"));
 }
 
+paso lectura_flash::recorrer_bloques(long desde, long bloque, quint8 cuenta, bool solo_valida, long total,
+                                     const std::function<bool(long)>& es_ultimo,
+                                     const std::function<bool(long, const QByteArray&)>& tratar,
+                                     long& direccion) {
+    enlace_ezport& enlace = sesion_.enlace;
+    long acumulado = 0;
+    direccion = desde;
+    enlace.enviar_trama(comando_lectura(static_cast<quint32>(direccion), cuenta));
+    while (true) {
+        QByteArray datos;
+        const paso recibido = recibir_bloque(solo_valida, static_cast<int>(bloque), datos);
+        if (recibido != paso::hecho)
+            return recibido;
+        const bool ultimo = es_ultimo(direccion) || enlace.detener;
+        if (!ultimo)
+            enlace.enviar_trama(comando_lectura(static_cast<quint32>(direccion + bloque), cuenta));
+        if (!tratar(direccion, datos)) {
+            if (!ultimo)
+                enlace.esperar_trama(); // the request already sent is answered before the session ends
+            return paso::hecho;
+        }
+        sesion_.avanzar_progreso(total, bloque, acumulado);
+        if (ultimo)
+            return paso::hecho;
+        direccion += bloque;
+    }
+}
+
 paso lectura_flash::leer_flash(long desde, long hasta) {
     enlace_ezport& enlace = sesion_.enlace;
     imagenes_flash& imagenes = sesion_.imagenes;
     imagenes.limpiar_buffer_entrada();
-    long acumulado = 0;
     sesion_.marcar_inicio();
 
     long direccion = desde;
-    paso resultado = paso::hecho;
-    enlace.enviar_trama(comando_lectura(static_cast<quint32>(direccion), cuenta_lectura));
-    while (true) {
-        QByteArray datos;
-        resultado = recibir_bloque(true, bloque_lectura, datos);
-        if (resultado != paso::hecho)
-            break;
-        const bool ultimo = direccion >= hasta || enlace.detener;
-        // The next request goes out before this reply is stored, so the adapter works meanwhile.
-        if (!ultimo)
-            enlace.enviar_trama(
-                comando_lectura(static_cast<quint32>(direccion + bloque_lectura), cuenta_lectura));
-        for (long j = 0; j < bloque_lectura && direccion + j < tamano_imagen; ++j)
-            imagenes.buffer_entrada[static_cast<qsizetype>(direccion + j)] = datos.at(j);
-        sesion_.avanzar_progreso(hasta, bloque_lectura, acumulado);
-        if (ultimo)
-            break;
-        direccion += bloque_lectura;
-    }
+    const paso resultado = recorrer_bloques(
+        desde, bloque_lectura, cuenta_lectura, true, hasta, [&](long d) { return d >= hasta; },
+        [&](long d, const QByteArray& datos) {
+            for (long j = 0; j < bloque_lectura && d + j < tamano_imagen; ++j)
+                imagenes.buffer_entrada[static_cast<qsizetype>(d + j)] = datos.at(j);
+            return true;
+        },
+        direccion);
     sesion_.marcar_fin();
 
     if (resultado != paso::hecho)
@@ -192,34 +208,19 @@ paso lectura_flash::comparar_flash(long fin) {
     enlace_ezport& enlace = sesion_.enlace;
     const contenido_flash contenido(sesion_.imagenes);
     sesion_.marcar_inicio();
-    long acumulado = 0;
     long direccion = 0;
-    paso resultado = paso::hecho;
     bool iguales = true;
-    enlace.enviar_trama(comando_lectura(0, cuenta_verificacion));
-    while (true) {
-        QByteArray datos;
-        resultado = recibir_bloque(false, bloque_verificacion, datos);
-        if (resultado != paso::hecho)
-            break;
-        // Every block that holds a byte up to the loaded end is compared, the last one included.
-        const bool ultimo = direccion + bloque_verificacion > fin || enlace.detener;
-        if (!ultimo)
-            enlace.enviar_trama(
-                comando_lectura(static_cast<quint32>(direccion + bloque_verificacion), cuenta_verificacion));
-        for (long j = 0; j < bloque_verificacion && direccion + j < tamano_flash; ++j)
-            if (static_cast<quint8>(datos.at(j)) != contenido.esperado(direccion + j))
-                iguales = false;
-        if (!iguales) {
-            if (!ultimo)
-                enlace.esperar_trama(); // the request already sent is answered before the session ends
-            break;
-        }
-        sesion_.avanzar_progreso(fin, bloque_verificacion, acumulado);
-        if (ultimo)
-            break;
-        direccion += bloque_verificacion;
-    }
+    // Every block that holds a byte up to the loaded end is compared, the last one included.
+    const paso resultado = recorrer_bloques(
+        0, bloque_verificacion, cuenta_verificacion, false, fin,
+        [&](long d) { return d + bloque_verificacion > fin; },
+        [&](long d, const QByteArray& datos) {
+            for (long j = 0; j < bloque_verificacion && d + j < tamano_flash; ++j)
+                if (static_cast<quint8>(datos.at(j)) != contenido.esperado(d + j))
+                    iguales = false;
+            return iguales;
+        },
+        direccion);
     sesion_.marcar_fin();
     if (resultado != paso::hecho)
         error_lectura(direccion, QStringLiteral("la verificación"));

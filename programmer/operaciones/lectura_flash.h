@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <functional>
 
 #include "contenido_flash.h"
 #include "operaciones_flash.h"
@@ -33,6 +34,13 @@ private:
     QByteArray datos_lectura(int bytes) const;
     // Waits for the reply to an "e" (a valid frame, or any whole frame) and takes its data.
     paso recibir_bloque(bool solo_valida, int bytes, QByteArray& datos) const;
+    // Reads blocks of `bloque` bytes from `desde` on, the next request sent before a reply is handled so the
+    // adapter works meanwhile; `tratar` takes each block's data and returns false to stop there. The last
+    // block is the one `es_ultimo` names (or the first after a stop request). `direccion` ends at the last
+    // block asked for.
+    paso recorrer_bloques(long desde, long bloque, quint8 cuenta, bool solo_valida, long total,
+                          const std::function<bool(long)>& es_ultimo,
+                          const std::function<bool(long, const QByteArray&)>& tratar, long& direccion);
     void error_lectura(long direccion, const QString& accion) const;
     void terminar_comprobacion(bool con_sesion);
 
