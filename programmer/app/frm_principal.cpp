@@ -69,6 +69,8 @@ void frm_principal::crear_controles() {
         panel = new QLabel(this);
         statusBar()->addWidget(panel, 1);
     }
+    // Room for the whole menu bar and a readable path in the status bar.
+    resize(sizeHint().expandedTo(QSize(560, 240)));
 }
 
 void frm_principal::crear_menus() {
