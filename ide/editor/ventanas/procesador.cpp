@@ -1,6 +1,8 @@
 // The document window: line index, commits with line colouring, keys and mouse of RTB, the close prompt.
 #include "procesador.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QCursor>
 #include <QKeyEvent>
@@ -100,6 +102,10 @@ procesador::procesador(MDIform_ini& principal) : principal_(principal) {
     });
 
     principal_.area_documentos->addSubWindow(this);
+    // A document opens with its text area 11475 twips wide (765 pixels plus the frame), and tall enough to
+    // work in, within the document area.
+    const QSize area = principal_.area_documentos->viewport()->size();
+    parentWidget()->resize(std::min(790, std::max(area.width(), 300)), std::max(230, area.height() * 2 / 3));
     // The double click leads from a compiler message of the log, or a quoted #include, to its file.
     connect(this, &procesador::RTB_DblClick, this, [this] {
         navegacion_log::RTB_DblClick(principal_, windowTitle(), RTB->textCursor().block().text());
