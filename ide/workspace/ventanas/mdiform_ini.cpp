@@ -122,9 +122,13 @@ MDIform_ini::MDIform_ini(QWidget* parent) : QMainWindow(parent) {
 }
 
 MDIform_ini::~MDIform_ini() {
-    // The document windows leave the window list while this window's members still exist.
+    // The document windows and the dialogs leave the window list while this window's members still exist.
     delete area_documentos;
     area_documentos = nullptr;
+    for (QWidget* ventana : ventanas_cargadas()) {
+        if (ventana != this)
+            delete ventana;
+    }
     if (instancia_actual == this)
         instancia_actual = nullptr;
 }
