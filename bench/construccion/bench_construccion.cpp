@@ -74,11 +74,11 @@ int main(int argc, char* argv[]) {
 
     MDIform_ini w;
     w.show();
-    w.fichero_proyecto = fichero;
-    w.ruta_proyecto = carpeta;
-    w.ajustes = ajustes;
-    w.files_to_compile = listas.files_to_compile;
-    w.incl_to_compile = listas.incl_to_compile;
+    if (!w.proyecto.abrir(fichero)) {
+        salida << "no se pudo abrir el proyecto " << fichero << "\n";
+        return 1;
+    }
+    w.mostrar_miembros();
     w.activar_opciones();
     const double pausa = w.time_wait_5->interval();
     std::vector<double> ide;

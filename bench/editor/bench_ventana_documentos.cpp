@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     escribir(ruta, fuente_c(20000));
 
     MDIform_ini principal;
-    principal.ruta_programa = dir.path() + QStringLiteral("/prog/");
+    principal.proyecto = Proyecto(dir.path() + QStringLiteral("/prog/"));
     principal.show();
 
     QElapsedTimer reloj;

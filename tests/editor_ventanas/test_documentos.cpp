@@ -89,6 +89,11 @@ class TestDocumentos : public QObject {
         }
     }
     void pulsar(procesador* w, Qt::Key tecla) { QTest::keyClick(w->RTB, tecla); }
+    // An open project "p.nvp" with no members yet, in the test folder.
+    void abrir_proyecto_vacio() {
+        escribir(ruta("p.nvp"), "");
+        QVERIFY(principal->proyecto.abrir(ruta("p.nvp")));
+    }
     void ir_al_final(procesador* w) { w->poner_cursor(w->RTB->document()->characterCount()); }
 
 private slots:
@@ -100,7 +105,7 @@ private slots:
         escribir(ruta("prog/palab_asm.txt"), "move\r\n");
         mensajes = std::make_unique<plataforma::MensajeroGrabador>();
         principal = std::make_unique<MDIform_ini>();
-        principal->ruta_programa = ruta("prog/");
+        principal->proyecto = Proyecto(ruta("prog/"));
         rutas_dialogo.clear();
         dialogos.clear();
         principal->dialogo_ficheros = [this](bool, const QString& propuesto) {
@@ -275,14 +280,12 @@ private slots:
         escribir(ruta("f.c"), "int f;\r\n");
         escribir(ruta("otro.c"), "\r\n");
         if (proyecto)
-            principal->fichero_proyecto = ruta("p.nvp");
+            abrir_proyecto_vacio();
         QStringList miembros{"otro.c"};
         if (miembro)
             miembros.prepend("f.c");
-        for (const QString& m : miembros) {
-            principal->arbol->addTopLevelItem(new QTreeWidgetItem(QStringList{m}));
-            principal->direcciones.append(ruta(m));
-        }
+        for (const QString& m : miembros)
+            principal->anadir_fichero_proyecto(ruta(m));
         procesador* w = abrir("f.c");
         mensajes->respuestas = respuestas;
         rutas_dialogo = {ruta("nuevo.c")};
@@ -312,9 +315,8 @@ private slots:
 
     void guardar_como_nombre_del_proyecto_se_rechaza() {
         escribir(ruta("g.c"), "a");
-        principal->fichero_proyecto = ruta("p.nvp");
-        principal->arbol->addTopLevelItem(new QTreeWidgetItem(QStringList{"main.c"}));
-        principal->direcciones.append(ruta("main.c"));
+        abrir_proyecto_vacio();
+        principal->anadir_fichero_proyecto(ruta("main.c"));
         procesador* w = abrir("g.c");
         rutas_dialogo = {ruta("otra/main.c")};
         bool si_guardo = true;
@@ -334,7 +336,7 @@ private slots:
         QCOMPARE(titulos, (QStringList{"Fichero (1)", "Fichero (2)"}));
         QCOMPARE(principal->documentos().last()->texto(), QStringLiteral(" "));
         QVERIFY(!principal->documentos().last()->modificado());
-        principal->arbol->addTopLevelItem(new QTreeWidgetItem(QStringList{"Fichero (3)"}));
+        principal->anadir_fichero_proyecto("Fichero (3)");
         principal->menu_nuevo_arc_Click();
         QCOMPARE(principal->documentos().last()->windowTitle(), QStringLiteral("Fichero (4)"));
         principal->contador_ficheros_nuevos = 250;

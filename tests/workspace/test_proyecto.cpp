@@ -70,12 +70,44 @@ private slots:
         prueba::escribir_lineas(p_ + "INCLUDES.NVI", {"/inc"});
         Proyecto proyecto(programa_);
         QVERIFY(proyecto.abrir(p_ + "DEMO.NVP"));
-        QVERIFY(!proyecto.abrir(entorno_.ruta() + "/otra/NADA.NVP"));
-        QVERIFY(!proyecto.abrir(QString()));
+        int avisos = 0;
+        const auto antes = [&avisos] { ++avisos; };
+        QVERIFY(!proyecto.abrir(entorno_.ruta() + "/otra/NADA.NVP", antes));
+        QVERIFY(!proyecto.abrir(QString(), antes));
+        QCOMPARE(avisos, 0); // the window closes nothing for a project it cannot read
         QCOMPARE(proyecto.fichero_proyecto(), p_ + "DEMO.NVP");
         QCOMPARE(proyecto.nombres(), QStringList{"MAIN.C"});
         QCOMPARE(proyecto.listas.incl_to_compile, QStringList{"/inc"});
         QCOMPARE(entorno_.grabador->textos(), QStringList());
+    }
+
+    // The old project is still the open one while the window closes its documents, and a member they add
+    // then does not outlive the switch.
+    void antes_de_cambiar_ve_el_proyecto_anterior() {
+        prueba::escribir_lineas(p_ + "DEMO.NVP", {"MAIN.C"});
+        const QString q = entorno_.ruta() + "/Q/";
+        prueba::escribir_lineas(q + "OTRO.NVP", {"B.C"});
+        Proyecto proyecto(programa_);
+        QVERIFY(proyecto.abrir(p_ + "DEMO.NVP"));
+        QString visto;
+        QVERIFY(proyecto.abrir(q + "OTRO.NVP", [&] {
+            visto = proyecto.fichero_proyecto();
+            proyecto.anadir_fichero_proyecto(p_ + "NUEVO.C");
+        }));
+        QCOMPARE(visto, p_ + "DEMO.NVP");
+        QCOMPARE(proyecto.direcciones(), QStringList{q + "B.C"});
+    }
+
+    void carpeta_sin_proyecto_sigue_al_fichero_abierto() {
+        prueba::escribir_lineas(p_ + "DEMO.NVP", {"MAIN.C"});
+        Proyecto proyecto(programa_);
+        proyecto.seguir_fichero("/otra/carpeta/A.C");
+        QCOMPARE(proyecto.ruta_proyecto(), QStringLiteral("/otra/carpeta/"));
+        QVERIFY(proyecto.abrir(p_ + "DEMO.NVP"));
+        proyecto.seguir_fichero("/otra/carpeta/A.C");
+        QCOMPARE(proyecto.ruta_proyecto(), p_);
+        proyecto.cerrar();
+        QCOMPARE(proyecto.ruta_proyecto(), programa_);
     }
 
     void miembros() {
@@ -90,14 +122,32 @@ private slots:
         // A member saved under a new name moves to the end.
         const int i = proyecto.buscar_direccion(p_ + "UART.C");
         QCOMPARE(i, 1);
-        proyecto.sustituir_miembro(i, p_ + "UART2.C");
-        proyecto.eliminar_miembro(0);
-        proyecto.eliminar_miembro(7); // out of range: nothing
+        QVERIFY(proyecto.sustituir_miembro(i, p_ + "UART2.C"));
+        QVERIFY(!proyecto.sustituir_miembro(7, p_ + "X.C"));
+        // Removal finds the member by name and path together, wherever it now stands.
+        QCOMPARE(proyecto.eliminar_miembro("MAIN.C", "/lib/MAIN.C"), -1);
+        QCOMPARE(proyecto.eliminar_miembro("main.c", p_ + "MAIN.C"), -1);
+        QCOMPARE(proyecto.eliminar_miembro("MAIN.C", p_ + "MAIN.C"), 0);
+        QCOMPARE(proyecto.eliminar_miembro("MAIN.C", p_ + "MAIN.C"), -1); // already gone
         QCOMPARE(proyecto.nombres(), (QStringList{"SPI.C", "ADC.C", "UART2.C"}));
         QCOMPARE(proyecto.direcciones(), (QStringList{p_ + "SPI.C", "/lib/ADC.C", p_ + "UART2.C"}));
         // Only SPI.C is in the folder: the others are offered a save under a new name.
         prueba::escribir(p_ + "spi.c", "");
         QCOMPARE(proyecto.miembros_ausentes(p_), (QStringList{"/lib/ADC.C", p_ + "UART2.C"}));
+        proyecto.quitar_miembros();
+        QCOMPARE(proyecto.direcciones(), QStringList());
+        QVERIFY(proyecto.abierto());
+        QVERIFY(proyecto.anadir_fichero_proyecto("/lib/SPI.C"));
+    }
+
+    // A file line with a folder in it and a member added from that folder share a path, not a name.
+    void eliminar_distingue_miembros_de_igual_ruta() {
+        prueba::escribir_lineas(p_ + "DEMO.NVP", {"sub/A.C"});
+        Proyecto proyecto(programa_);
+        QVERIFY(proyecto.abrir(p_ + "DEMO.NVP"));
+        QVERIFY(proyecto.anadir_fichero_proyecto(p_ + "sub/A.C"));
+        QCOMPARE(proyecto.eliminar_miembro("A.C", p_ + "sub/A.C"), 1);
+        QCOMPARE(proyecto.nombres(), QStringList{"sub/A.C"});
     }
 
     // Open, change, save, close and reopen: members, settings, path lists and window layout come back.
@@ -124,7 +174,7 @@ private slots:
         QCOMPARE(listas.libp_to_compile, QStringList{"libuart.a"});
 
         QVERIFY(proyecto.anadir_fichero_proyecto(p_ + "ADC.C"));
-        proyecto.eliminar_miembro(0);
+        QCOMPARE(proyecto.eliminar_miembro("MAIN.C", p_ + "MAIN.C"), 0);
         QVERIFY(proyecto.guardar());
         Vistas vistas;
         vistas.barra_info = false;

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -108,7 +110,12 @@ private slots:
     void los_comandos_de_proyecto_siguen_al_proyecto_abierto() {
         w->activar_opciones(); // no project: nothing
         QVERIFY(!w->barra[7]->isEnabled());
-        w->fichero_proyecto = QStringLiteral("/p/DEMO.NVP");
+        QTemporaryDir carpeta;
+        const QString demo = carpeta.path() + QStringLiteral("/DEMO.NVP");
+        QFile fichero(demo);
+        QVERIFY(fichero.open(QIODevice::WriteOnly));
+        fichero.close();
+        QVERIFY(w->proyecto.abrir(demo));
         w->activar_opciones();
         for (QAction* a : w->menus_proyecto())
             QVERIFY2(a->isEnabled(), qPrintable(a->text()));
@@ -124,7 +131,7 @@ private slots:
         QVERIFY(w->barra[8]->isEnabled());
         w->fijar_construccion_en_curso(false);
         QVERIFY(w->menu_compilar_->isEnabled());
-        w->fichero_proyecto.clear();
+        w->proyecto.cerrar();
         w->des_activar_opciones();
         for (QAction* a : w->menus_proyecto())
             QVERIFY(!a->isEnabled());
@@ -255,8 +262,7 @@ private slots:
         QCOMPARE(w->posicion_ventana, 0);
         QVERIFY(w->menu_cortar->isEnabled());
         b->removeEventFilter(&cancelar);
-        w->arbol->addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral("MAIN.C")}));
-        w->direcciones = QStringList{QStringLiteral("/p/MAIN.C")};
+        w->anadir_fichero_proyecto(QStringLiteral("/p/MAIN.C"));
         w->limpiar_proyecto();
         QVERIFY(w->documentos().isEmpty());
         QCOMPARE(w->arbol->topLevelItemCount(), 0);

@@ -77,13 +77,9 @@ class tst_construccion : public QObject {
         if (fichero.isEmpty())
             return QString();
         const QString carpeta = base.path() + QLatin1Char('/') + nombre + QLatin1Char('/');
-        w->fichero_proyecto = fichero;
-        w->ruta_proyecto = carpeta;
-        w->ajustes = AjustesConstruccion();
-        leer_settings_proy(carpeta, w->ajustes, w->files_to_compile);
-        cargar_includes(carpeta, w->incl_to_compile);
-        cargar_librerias(carpeta, w->libs_to_compile);
-        cargar_lib_propias(carpeta, w->libp_to_compile);
+        if (!w->proyecto.abrir(fichero))
+            return QString();
+        w->mostrar_miembros();
         w->activar_opciones();
         return carpeta;
     }
@@ -314,7 +310,7 @@ private slots:
 
     void grabador() {
         QTemporaryDir programa;
-        w->ruta_programa = programa.path() + QLatin1Char('/');
+        w->proyecto = Proyecto(programa.path() + QLatin1Char('/'));
         w->menu_grabador_Click();
         QCOMPARE(mensajes->textos(),
                  QStringList{QStringLiteral("No se ha podido iniciar el grabador de chips: ") +

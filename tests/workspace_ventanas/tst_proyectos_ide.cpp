@@ -88,7 +88,7 @@ class tst_proyectos_ide : public QObject {
 
     MDIform_ini* ventana() {
         auto* w = new MDIform_ini;
-        w->ruta_programa = programa;
+        w->proyecto = Proyecto(programa);
         w->cargar_proyectos_recientes();
         w->cargar_ficheros_recientes();
         return w;

@@ -12,7 +12,7 @@ Proyecto::Proyecto(const QString& ruta_programa)
     leer_settings_proy(ruta_programa_, ajustes, listas.files_to_compile);
 }
 
-bool Proyecto::abrir(const QString& esta_ruta) {
+bool Proyecto::abrir(const QString& esta_ruta, const std::function<void()>& antes_de_cambiar) {
     if (esta_ruta.isEmpty())
         return false;
     const QString carpeta = carpeta_de(esta_ruta);
@@ -21,6 +21,8 @@ bool Proyecto::abrir(const QString& esta_ruta) {
         return false;
     const QStringList lineas = f.lineas();
     f.cerrar();
+    if (antes_de_cambiar)
+        antes_de_cambiar();
 
     fichero_proyecto_ = esta_ruta;
     ruta_proyecto_ = carpeta;
@@ -29,8 +31,7 @@ bool Proyecto::abrir(const QString& esta_ruta) {
     cargar_includes(ruta_proyecto_, listas.incl_to_compile);
     cargar_lib_propias(ruta_proyecto_, listas.libp_to_compile);
 
-    nombres_.clear();
-    direcciones_.clear();
+    quitar_miembros();
     // Names are the tree's keys: a blank line or a repeated name cannot be a node, so it is passed over.
     for (const QString& linea : lineas) {
         if (linea.trimmed().isEmpty() || nombres_.contains(linea))
@@ -44,9 +45,13 @@ bool Proyecto::abrir(const QString& esta_ruta) {
 void Proyecto::cerrar() {
     fichero_proyecto_.clear();
     ruta_proyecto_ = ruta_programa_;
-    nombres_.clear();
-    direcciones_.clear();
+    quitar_miembros();
     leer_settings_proy(ruta_programa_, ajustes, listas.files_to_compile);
+}
+
+void Proyecto::seguir_fichero(const QString& ruta_fichero) {
+    if (!abierto())
+        ruta_proyecto_ = carpeta_de(ruta_fichero);
 }
 
 QString Proyecto::titulo_ventana(const QString& fichero_proyecto) {
@@ -74,20 +79,30 @@ int Proyecto::buscar_direccion(const QString& ruta) const {
     return direcciones_.indexOf(ruta);
 }
 
-void Proyecto::sustituir_miembro(int indice, const QString& ruta_nueva) {
+bool Proyecto::sustituir_miembro(int indice, const QString& ruta_nueva) {
     if (indice < 0 || indice >= direcciones_.size())
-        return;
+        return false;
     nombres_.removeAt(indice);
     direcciones_.removeAt(indice);
     nombres_.append(nombre_de(ruta_nueva));
     direcciones_.append(ruta_nueva);
+    return true;
 }
 
-void Proyecto::eliminar_miembro(int indice) {
-    if (indice < 0 || indice >= direcciones_.size())
-        return;
-    nombres_.removeAt(indice);
-    direcciones_.removeAt(indice);
+int Proyecto::eliminar_miembro(const QString& nombre, const QString& ruta) {
+    for (int i = 0; i < nombres_.size(); ++i) {
+        if (nombres_[i] == nombre && direcciones_[i] == ruta) {
+            nombres_.removeAt(i);
+            direcciones_.removeAt(i);
+            return i;
+        }
+    }
+    return -1;
+}
+
+void Proyecto::quitar_miembros() {
+    nombres_.clear();
+    direcciones_.clear();
 }
 
 QStringList Proyecto::miembros_ausentes(const QString& carpeta) const {

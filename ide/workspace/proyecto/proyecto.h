@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "ajustes_construccion.h"
 #include "vistas.h"
@@ -25,11 +26,16 @@ public:
     // enables the project commands, restores the layout and opens the readme). A missing or unreadable file
     // (or an empty path) changes nothing and gives false. Otherwise the folder's settings and path lists are
     // loaded, and every non-blank line of the file not already listed becomes a member (an empty file is a
-    // project with no members).
-    bool abrir(const QString& esta_ruta);
+    // project with no members). `antes_de_cambiar` runs once the file has been read and before anything
+    // changes: the window closes the old project's documents there.
+    bool abrir(const QString& esta_ruta, const std::function<void()>& antes_de_cambiar = {});
 
     // Back to no project: program folder, its settings. The three path lists keep what they held.
     void cerrar();
+
+    // While no project is open the project folder follows the folder of the file last opened from a
+    // dialog; with a project open nothing changes.
+    void seguir_fichero(const QString& ruta_fichero);
 
     // The main window's caption for an open project.
     static QString titulo_ventana(const QString& fichero_proyecto);
@@ -42,10 +48,14 @@ public:
     bool anadir_fichero_proyecto(const QString& ruta);
     // Index of the member whose path is exactly `ruta`; -1 for none.
     int buscar_direccion(const QString& ruta) const;
-    // A member saved under a new name leaves its place and becomes the last member.
-    void sustituir_miembro(int indice, const QString& ruta_nueva);
-    // Removes member `indice` (from 0); the project file keeps it until the next save.
-    void eliminar_miembro(int indice);
+    // A member saved under a new name leaves its place and becomes the last member. False, with nothing
+    // changed, for an index out of range.
+    bool sustituir_miembro(int indice, const QString& ruta_nueva);
+    // Removes the member with this name and path, looked up again since a close prompt may have moved it;
+    // the project file keeps it until the next save. Its former index, or -1 when there is none.
+    int eliminar_miembro(const QString& nombre, const QString& ruta);
+    // Every member goes; the project stays open.
+    void quitar_miembros();
 
     // Members whose file is not present in `carpeta` by their name: the window offers to save their
     // documents under a new name before the project file is written.

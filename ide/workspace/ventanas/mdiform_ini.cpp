@@ -76,7 +76,7 @@ MDIform_ini* MDIform_ini::instancia() {
     return instancia_actual;
 }
 
-MDIform_ini::MDIform_ini(QWidget* parent) : QMainWindow(parent) {
+MDIform_ini::MDIform_ini(QWidget* parent) : QMainWindow(parent), proyecto(plataforma::carpeta_programa()) {
     instancia_actual = this;
     setWindowTitle(QStringLiteral("Norvessa IDE"));
     ventanas_.append(this);
@@ -363,14 +363,12 @@ QList<QAction*> MDIform_ini::menus_proyecto() const {
 }
 
 void MDIform_ini::iniciar_entorno() {
+    proyecto.cerrar();
     des_activar_opciones();
     desac_com_tex();
     QDir::setCurrent(plataforma::carpeta_programa());
-    ruta_proyecto = plataforma::carpeta_programa();
-    ruta_programa = ruta_proyecto;
     contador_ficheros_nuevos = 0;
     arbol->setRootIsDecorated(true);
-    leer_settings_proy(ruta_proyecto, ajustes, lista_ficheros);
     esperas.temporizador = time_wait_5;
     fuente_editor = QStringLiteral("Courier");
     tamano_fuente_editor = QStringLiteral("10");

@@ -11,8 +11,8 @@
 #include <functional>
 #include <memory>
 
-#include "ajustes_construccion.h"
 #include "lista_reciente.h"
+#include "proyecto.h"
 
 class QAction;
 class QFont;
@@ -59,19 +59,23 @@ public:
     // ---- Start-up and shared state ----
     void iniciar_entorno();
 
-    QString ruta_programa;    // program folder, with separator
-    QString ruta_proyecto;    // project folder (the program folder while no project is open)
-    QString fichero_proyecto; // open project file; empty: no project
+    // The open project, or the program folder and its settings while none is open. The names below are
+    // views into it; every change goes through its calls.
+    Proyecto proyecto;
+    const QString& ruta_programa = proyecto.ruta_programa();       // program folder, with separator
+    const QString& ruta_proyecto = proyecto.ruta_proyecto();       // project folder
+    const QString& fichero_proyecto = proyecto.fichero_proyecto(); // open project file; empty: no project
+    const QStringList& direcciones = proyecto.direcciones();       // full path of each member, in tree order
     quint8 contador_ficheros_nuevos = 0;
     QString fuente_editor;        // editor font name
     QString tamano_fuente_editor; // editor font size, as text
 
     // The build settings and the four build lists; the lista_ names refer to the same lists.
-    AjustesConstruccion ajustes;
-    QStringList files_to_compile;
-    QStringList incl_to_compile;
-    QStringList libs_to_compile;
-    QStringList libp_to_compile;
+    AjustesConstruccion& ajustes = proyecto.ajustes;
+    QStringList& files_to_compile = proyecto.listas.files_to_compile;
+    QStringList& incl_to_compile = proyecto.listas.incl_to_compile;
+    QStringList& libs_to_compile = proyecto.listas.libs_to_compile;
+    QStringList& libp_to_compile = proyecto.listas.libp_to_compile;
     QStringList& lista_ficheros = files_to_compile;
     QStringList& lista_librerias = libs_to_compile;
     QStringList& lista_lib_propias = libp_to_compile;
@@ -142,7 +146,6 @@ public:
     quint8 cuenta_puntos = 0; // ticks of ver_vivo since the last return to texto_base
 
     // ---- Projects and recent lists (mdiform_ini_proyecto.cpp) ----
-    QStringList direcciones; // full path of each member, in tree order
     void guardar_vistas();
     void cargar_vistas();
     void cargar_proyectos_recientes();
@@ -160,7 +163,10 @@ public:
     void arbol_DblClick();
     void arbol_MouseUp(int boton);
     bool existe_en_arbol(const QString& nombre) const;
+    // The member calls of `proyecto`, each followed by the same change in `arbol`.
     void anadir_fichero_proyecto(const QString& ruta);
+    void sustituir_miembro(int indice, const QString& ruta_nueva);
+    void mostrar_miembros(); // `arbol` anew from the members
     void activar_o_abrir_fichero(const QString& ruta);
     void anadir_proyecto_reciente(const QString& ruta);
     void anadir_fichero_reciente(const QString& ruta);
@@ -173,11 +179,9 @@ public:
     // cancelled. Tests put their own answers here.
     std::function<QString(bool guardar, const QString& inicial)> dialogo_proyecto = elegir_fichero_proyecto;
     static QString elegir_fichero_proyecto(bool guardar, const QString& inicial);
-    void anadir_miembro(const QString& nombre, const QString& ruta); // one node and its path, at the end
-    QStringList nombres_arbol() const;
-    // Writes the members to the project file `ruta`, first offering to save under a new name the open
-    // documents of members missing from its folder. False when the file was not written.
-    bool guardar_miembros(const QString& ruta);
+    // Before the project file is written in `carpeta`: the open documents of members missing from that
+    // folder are offered a save under a new name, which moves such a member to the end.
+    void ofrecer_guardar_ausentes(const QString& carpeta);
 
     // ---- Documents: opening, saving, pasting, finding, printing (mdiform_ini_documentos.cpp) ----
     QString ruta_fichero;                  // path last chosen in a file dialog of this window

@@ -302,7 +302,7 @@ void MDIform_ini::cerrar_todas_ventanas() {
 void MDIform_ini::limpiar_proyecto() {
     cerrar_todas_ventanas();
     arbol->clear();
-    direcciones.clear();
+    proyecto.quitar_miembros();
 }
 
 void MDIform_ini::pasar_window_Click() {

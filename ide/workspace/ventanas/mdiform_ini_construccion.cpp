@@ -178,8 +178,7 @@ void MDIform_ini::menu_compilar__Click() {
         return;
     }
 
-    const Obra obra{ruta_proyecto, ajustes,
-                    ListasConstruccion{files_to_compile, incl_to_compile, libs_to_compile, libp_to_compile}};
+    const Obra obra{ruta_proyecto, proyecto.ajustes, proyecto.listas};
     mesaje->setText(QStringLiteral("Compilando en ") + obra.carpeta);
     texto_base = mesaje->text();
     ver_vivo->start();

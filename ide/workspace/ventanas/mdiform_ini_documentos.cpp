@@ -9,7 +9,6 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QSaveFile>
-#include <QTreeWidget>
 
 #include "documento_rtf.h"
 #include "errores.h"
@@ -119,10 +118,6 @@ QString titulo_nuevo(int n) {
     return QStringLiteral("Fichero (") + QString::number(n) + QLatin1Char(')');
 }
 
-void anadir_nodo(QTreeWidget* arbol, const QString& nombre) {
-    arbol->addTopLevelItem(new QTreeWidgetItem(QStringList{nombre}));
-}
-
 } // namespace
 
 // ---- Finding windows ----
@@ -149,13 +144,8 @@ qint16 MDIform_ini::busca_vent_act(const QString& que_ventana) {
 }
 
 qint16 MDIform_ini::busca_fichero_arbol(const QString& nombre) {
-    indice_encontrado = -1;
-    for (int i = 0; i < arbol->topLevelItemCount(); ++i) {
-        if (arbol->topLevelItem(i)->text(0) == nombre) {
-            indice_encontrado = static_cast<qint16>(i + 1);
-            break;
-        }
-    }
+    const int i = int(proyecto.nombres().indexOf(nombre));
+    indice_encontrado = i < 0 ? qint16(-1) : static_cast<qint16>(i + 1);
     return indice_encontrado;
 }
 
@@ -195,8 +185,7 @@ void MDIform_ini::abrir_fichero_dialogo(bool anadir) {
         } else {
             cargar_en_editor(ruta_fichero);
         }
-        if (fichero_proyecto.isEmpty())
-            ruta_proyecto = plataforma::carpeta_de(ruta_fichero);
+        proyecto.seguir_fichero(ruta_fichero);
     } else {
         enfocar_ventana(ventanas_cargadas().at(i));
         if (anadir) {
@@ -441,18 +430,13 @@ void MDIform_ini::guardar_como_documento(procesador& w, bool& si_guardo, bool al
         w.setWindowTitle(ruta_fichero);
         return;
     }
-    const int miembro = int(direcciones.indexOf(w.windowTitle()));
+    const int miembro = proyecto.buscar_direccion(w.windowTitle());
     if (miembro >= 0) {
-        // A member saved under a new name leaves its place and becomes the last one.
-        direcciones.removeAt(miembro);
-        delete arbol->takeTopLevelItem(miembro);
-        anadir_nodo(arbol, nombre);
-        direcciones.append(ruta_fichero);
+        sustituir_miembro(miembro, ruta_fichero);
     } else if (al_cerrar || plataforma::mensaje(Estilo::informacion, Botones::si_no,
                                                 QStringLiteral("Desea incluir el fichero en el proyecto?"),
                                                 QStringLiteral("Fichero nuevo")) == Respuesta::si) {
-        anadir_nodo(arbol, nombre);
-        direcciones.append(ruta_fichero);
+        anadir_fichero_proyecto(ruta_fichero);
     }
     w.setWindowTitle(ruta_fichero);
 }

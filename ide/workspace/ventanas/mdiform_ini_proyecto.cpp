@@ -9,9 +9,7 @@
 
 #include "frm_templates.h"
 #include "mdiform_ini.h"
-#include "proyecto.h"
 #include "rutas.h"
-#include "rutinas_internas.h"
 #include "vistas.h"
 
 namespace {
@@ -54,6 +52,11 @@ Vistas paneles_actuales(const MDIform_ini& principal) {
     return vistas;
 }
 
+void anadir_nodo(QTreeWidget* arbol, const QString& nombre) {
+    // The node's text is its key.
+    arbol->addTopLevelItem(new QTreeWidgetItem(QStringList{nombre}));
+}
+
 // Closes the first loaded window whose caption is exactly `ruta`, with its own close prompt.
 void cerrar_ventana_de_ruta(MDIform_ini& principal, const QString& ruta) {
     const QList<QWidget*> lista = principal.ventanas_cargadas();
@@ -74,46 +77,22 @@ QString MDIform_ini::elegir_fichero_proyecto(bool guardar, const QString& inicia
 }
 
 void MDIform_ini::abre_este_proy(const QString& esta_ruta) {
-    if (esta_ruta.isEmpty())
+    // The old project's documents close only once the file has been read, so a project that cannot be read
+    // changes nothing.
+    if (!proyecto.abrir(esta_ruta, [this] { limpiar_proyecto(); }))
         return;
-    // The file is read before anything is closed, so a project that cannot be read changes nothing.
-    bool legible = false;
-    const QStringList lineas = rutinas::leer_lineas_fichero(plataforma::carpeta_de(esta_ruta),
-                                                            plataforma::nombre_de(esta_ruta), &legible);
-    if (!legible)
-        return;
-
-    limpiar_proyecto();
-    fichero_proyecto = esta_ruta;
-    ruta_proyecto = plataforma::carpeta_de(esta_ruta);
     anadir_proyecto_reciente(esta_ruta);
-    leer_settings_proy(ruta_proyecto, ajustes, files_to_compile);
-    cargar_librerias(ruta_proyecto, libs_to_compile);
-    cargar_includes(ruta_proyecto, incl_to_compile);
-    cargar_lib_propias(ruta_proyecto, libp_to_compile);
     setWindowTitle(Proyecto::titulo_ventana(esta_ruta));
-
-    // Node keys are unique and not blank: a blank line or a name listed again is passed over.
-    for (const QString& linea : lineas) {
-        if (!linea.trimmed().isEmpty() && !existe_en_arbol(linea))
-            anadir_miembro(linea, ruta_proyecto + linea);
-    }
+    mostrar_miembros();
     activar_opciones();
-    if (!plataforma::buscar_fichero(ruta_proyecto, QStringLiteral("LEEME.TXT")).isEmpty())
+    if (!proyecto.leeme().isEmpty())
         abre_este_fichero(ruta_proyecto + QStringLiteral("LEEME.TXT"), 1);
 }
 
-void MDIform_ini::anadir_miembro(const QString& nombre, const QString& ruta) {
-    // The node's text is its key.
-    new QTreeWidgetItem(arbol, QStringList{nombre});
-    direcciones.append(ruta);
-}
-
-QStringList MDIform_ini::nombres_arbol() const {
-    QStringList nombres;
-    for (int k = 0; k < arbol->topLevelItemCount(); ++k)
-        nombres.append(arbol->topLevelItem(k)->text(0));
-    return nombres;
+void MDIform_ini::mostrar_miembros() {
+    arbol->clear();
+    for (const QString& nombre : proyecto.nombres())
+        anadir_nodo(arbol, nombre);
 }
 
 void MDIform_ini::guardar_vistas() {
@@ -121,13 +100,13 @@ void MDIform_ini::guardar_vistas() {
     const QList<QWidget*> lista = ventanas_cargadas();
     for (int i = 1; i < lista.size(); ++i)
         vistas.ventanas.append(lista[i]->windowTitle());
-    guardar_fichero_vistas(ruta_proyecto, vistas);
+    proyecto.guardar_vistas(vistas);
 }
 
 void MDIform_ini::cargar_vistas() {
     // A panel line missing from the file leaves its panel as it is.
     Vistas vistas = paneles_actuales(*this);
-    if (!leer_fichero_vistas(ruta_proyecto, vistas))
+    if (!proyecto.cargar_vistas(vistas))
         return;
     vistas.barra_herramientas ? mostrar_barra_herramientas() : ocultar_barra_herramientas();
     vistas.barra_info ? mostrar_barra_info() : ocultar_barra_info();
@@ -150,50 +129,41 @@ void MDIform_ini::menu_abrir_proy_Click() {
 }
 
 void MDIform_ini::menu_cerrar_proy_Click() {
-    fichero_proyecto.clear();
     guardar_vistas(); // into the project folder, while its windows are still open
     limpiar_proyecto();
     iniciar_entorno();
 }
 
-bool MDIform_ini::guardar_miembros(const QString& ruta) {
-    const QString carpeta = plataforma::carpeta_de(ruta);
-    // A member whose file is not in the project folder is offered a save under a new name, which may move
-    // it to the end of the tree; the file then lists the members as they stand after these saves.
-    const QStringList nombres = nombres_arbol();
-    const QStringList rutas = direcciones;
-    for (int k = 0; k < nombres.size(); ++k) {
-        if (!plataforma::buscar_fichero(carpeta, nombres[k]).isEmpty())
-            continue;
-        const qint16 w = busca_vent_act(rutas[k]);
+void MDIform_ini::ofrecer_guardar_ausentes(const QString& carpeta) {
+    for (const QString& ruta : proyecto.miembros_ausentes(carpeta)) {
+        const qint16 w = busca_vent_act(ruta);
         if (w == -1)
             continue;
         enfocar_ventana(ventanas_cargadas().at(w));
         bool si_guardo = false;
         menu_guardar_arc_nuevo(si_guardo);
     }
-    return rutinas::escribir_lineas_fichero(carpeta, plataforma::nombre_de(ruta), nombres_arbol());
 }
 
 void MDIform_ini::menu_guard_proy_Click() {
-    if (fichero_proyecto.isEmpty()) {
+    if (!proyecto.abierto()) {
         menu_guard_proy_c_Click();
         return;
     }
-    if (guardar_miembros(ruta_proyecto + plataforma::nombre_de(fichero_proyecto)))
+    ofrecer_guardar_ausentes(ruta_proyecto);
+    if (proyecto.guardar())
         guardar_vistas();
 }
 
 void MDIform_ini::menu_guard_proy_c_Click() {
     const QString elegido = dialogo_proyecto(true, fichero_proyecto).trimmed();
-    if (elegido.isEmpty() || plataforma::nombre_de(elegido).isEmpty())
+    if (plataforma::nombre_de(elegido).isEmpty()) // cancelled, or a folder without a file name
         return;
     ruta_fichero = elegido;
+    ofrecer_guardar_ausentes(plataforma::carpeta_de(ruta_fichero));
     // The project moves to the new path only once its file is written there.
-    if (!guardar_miembros(ruta_fichero))
+    if (!proyecto.guardar_como(ruta_fichero))
         return;
-    fichero_proyecto = ruta_fichero;
-    ruta_proyecto = plataforma::carpeta_de(ruta_fichero);
     setWindowTitle(Proyecto::titulo_ventana(ruta_fichero));
     guardar_vistas();
 }
@@ -207,35 +177,32 @@ void MDIform_ini::menu_anadir_Click() {
 }
 
 bool MDIform_ini::existe_en_arbol(const QString& nombre) const {
-    for (int k = 0; k < arbol->topLevelItemCount(); ++k) {
-        if (arbol->topLevelItem(k)->text(0) == nombre)
-            return true;
-    }
-    return false;
+    return proyecto.existe_en_arbol(nombre);
 }
 
 void MDIform_ini::anadir_fichero_proyecto(const QString& ruta) {
-    const QString nombre = plataforma::nombre_de(ruta);
-    if (!nombre.isEmpty() && !existe_en_arbol(nombre))
-        anadir_miembro(nombre, ruta);
+    if (proyecto.anadir_fichero_proyecto(ruta))
+        anadir_nodo(arbol, proyecto.nombres().last());
+}
+
+void MDIform_ini::sustituir_miembro(int indice, const QString& ruta_nueva) {
+    if (!proyecto.sustituir_miembro(indice, ruta_nueva))
+        return;
+    delete arbol->takeTopLevelItem(indice);
+    anadir_nodo(arbol, proyecto.nombres().last());
 }
 
 void MDIform_ini::menu_eliminare_Click() {
     QTreeWidgetItem* nodo = arbol->currentItem();
     if (arbol->topLevelItemCount() == 0 || !nodo || !nodo->isSelected())
         return;
-    const int k = arbol->indexOfTopLevelItem(nodo);
     const QString nombre = nodo->text(0);
-    const QString ruta = direcciones.value(k);
+    const QString ruta = direcciones.value(arbol->indexOfTopLevelItem(nodo));
     cerrar_ventana_de_ruta(*this, ruta);
     // The close prompt let other handlers run: the member is looked up again before it goes.
-    for (int i = 0; i < arbol->topLevelItemCount() && i < direcciones.size(); ++i) {
-        if (arbol->topLevelItem(i)->text(0) == nombre && direcciones[i] == ruta) {
-            delete arbol->takeTopLevelItem(i);
-            direcciones.removeAt(i);
-            break;
-        }
-    }
+    const int i = proyecto.eliminar_miembro(nombre, ruta);
+    if (i >= 0)
+        delete arbol->takeTopLevelItem(i);
 }
 
 void MDIform_ini::activar_o_abrir_fichero(const QString& ruta) {
