@@ -199,6 +199,8 @@ private slots:
         const QString texto = w->documentos().first()->RTB->toPlainText();
         QVERIFY(texto.contains(QStringLiteral("otra_mas")) &&
                 !texto.contains(QStringLiteral("no_declarada")));
+        // The log as shown is not an edit: closing it asks nothing.
+        QVERIFY(!w->documentos().first()->modificado());
     }
 
     void avisos_con_wall() {

@@ -61,11 +61,6 @@ bool escribir_bat(const QString& carpeta, const QString& nombre,
     return fichero.cerrar();
 }
 
-QByteArray leer_todo(const QString& ruta) {
-    QFile fichero(ruta);
-    return fichero.open(QIODevice::ReadOnly) ? fichero.readAll() : QByteArray();
-}
-
 } // namespace
 
 void MDIform_ini::fijar_construccion_en_curso(bool en_curso) {
@@ -286,15 +281,8 @@ void MDIform_ini::menu_compilar__Click() {
 }
 
 void MDIform_ini::mostrar_log_errores(const QString& ruta_log) {
-    procesador* abierto = documento_de(ruta_log);
-    if (!abierto) {
-        cargar_en_editor_aviso(ruta_log);
-        return;
-    }
-    // The window that shows an older log takes the new one, rather than a second window on the same file.
-    abierto->RTB->setPlainText(QString::fromUtf8(leer_todo(ruta_log)));
-    abierto->si_cambio = false;
-    enfocar_ventana(abierto);
+    // A window that already shows the log takes the new one (unless the user edited it), never a second one.
+    cargar_en_editor_aviso(ruta_log);
 }
 
 void MDIform_ini::lanzar_grabador() {
