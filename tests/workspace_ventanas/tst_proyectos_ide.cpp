@@ -163,8 +163,7 @@ private slots:
         QCOMPARE(w->incl_to_compile, QStringList{trabajo + QStringLiteral("P1")});
         for (const QString& f : w->files_to_compile)
             QVERIFY2(f.startsWith(carpeta), qPrintable(f));
-        QCOMPARE(w->proyectos[1]->text(),
-                 QStringLiteral("& 1 ") + proyecto.left(3) + QStringLiteral("...") + proyecto.right(24));
+        QCOMPARE(w->proyectos[1]->text(), QStringLiteral("& 1 ") + proyecto);
         QCOMPARE(lineas_de(programa + QStringLiteral("MENU_IDE_P.TXT")), QStringList{'"' + proyecto + '"'});
 
         // The user opens a member from the tree and hides the information bar.
@@ -461,10 +460,10 @@ private slots:
         QTest::addColumn<QString>("texto");
         QTest::newRow("21 caracteres") << "/aaaa/bbbbbbbbbb/C.C1"
                                        << "& 1 /aaaa/bbbbbbbbbb/C.C1";
-        QTest::newRow("22 caracteres") << "/aaaa/bbbbbbbbbb/C.C12"
-                                       << "& 1 /aa.../aaaa/bbbbbbbbbb/C.C12";
-        QTest::newRow("40 caracteres") << "/proyectos/ejemplos/luces/PARPADEO12.NVP"
-                                       << "& 1 /pr...los/luces/PARPADEO12.NVP";
+        QTest::newRow("22 caracteres, entera") << "/aaaa/bbbbbbbbbb/C.C12"
+                                               << "& 1 /aaaa/bbbbbbbbbb/C.C12";
+        QTest::newRow("40 caracteres, entera") << "/proyectos/ejemplos/luces/PARPADEO12.NVP"
+                                               << "& 1 /proyectos/ejemplos/luces/PARPADEO12.NVP";
         QTest::newRow("con &") << "/p/R&D/X.NVP"
                                << "& 1 /p/R&&D/X.NVP";
         QTest::newRow("con coma") << "/p/a,b/X.NVP"

@@ -16,17 +16,9 @@ namespace {
 
 const QString filtro_proyecto = QStringLiteral("Proyecto (*.nvp)");
 
-// The path part of a recent entry's caption: whole up to 21 characters, else its first three characters,
-// "..." and its last 24.
-QString ruta_acortada(const QString& ruta) {
-    if (ruta.size() <= 21)
-        return ruta;
-    return ruta.left(3) + QStringLiteral("...") + ruta.right(24);
-}
-
+// A recent entry shows its number and the path exactly as stored, so that it opens the path it shows.
 QString texto_entrada_reciente(int i, const QString& ruta) {
-    return QStringLiteral("& ") + QString::number(i) + QLatin1Char(' ') +
-           ListaReciente::texto_menu(ruta_acortada(ruta));
+    return QStringLiteral("& ") + QString::number(i) + QLatin1Char(' ') + ListaReciente::texto_menu(ruta);
 }
 
 // Back to the menu's first state: item 1 shows with an empty caption, items 2 to 10 are hidden until set.
