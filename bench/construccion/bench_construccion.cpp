@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int vueltas = 5;
+constexpr int vueltas = 9;
 
 double mediana(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -58,9 +58,29 @@ int main(int argc, char* argv[]) {
     leer_settings_proy(carpeta, ajustes, listas.files_to_compile);
     cargar_includes(carpeta, listas.incl_to_compile);
 
-    // The two tools by hand, with the same argument lists.
+    MDIform_ini w;
+    w.show();
+    if (!w.proyecto.abrir(fichero)) {
+        salida << "no se pudo abrir el proyecto " << fichero << "\n";
+        return 1;
+    }
+    w.mostrar_miembros();
+    w.activar_opciones();
+    // The pause as it really lasts (its timer and the event loop around it), shown apart from the build.
+    std::vector<double> pausas;
+    for (int i = 0; i < 3; ++i) {
+        QElapsedTimer t;
+        t.start();
+        w.esperar_time_wait_5();
+        pausas.push_back(t.nsecsElapsed() / 1e6);
+    }
+    const double pausa = mediana(pausas);
+
+    // The two tools by hand with the same argument lists, and the IDE's build, taken in turns so that both
+    // see the same state of the machine.
     const QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
     std::vector<double> directo;
+    std::vector<double> ide;
     for (int i = 0; i < vueltas; ++i) {
         QElapsedTimer t;
         t.start();
@@ -70,21 +90,8 @@ int main(int argc, char* argv[]) {
             return 1;
         }
         directo.push_back(t.nsecsElapsed() / 1e6);
-    }
 
-    MDIform_ini w;
-    w.show();
-    if (!w.proyecto.abrir(fichero)) {
-        salida << "no se pudo abrir el proyecto " << fichero << "\n";
-        return 1;
-    }
-    w.mostrar_miembros();
-    w.activar_opciones();
-    const double pausa = w.time_wait_5->interval();
-    std::vector<double> ide;
-    for (int i = 0; i < vueltas; ++i) {
-        QElapsedTimer t;
-        t.start();
+        t.restart();
         w.menu_compilar__Click();
         ide.push_back(t.nsecsElapsed() / 1e6);
         if (w.mesaje->text() != QStringLiteral("No se encontraron errores") ||
@@ -100,7 +107,7 @@ int main(int argc, char* argv[]) {
     salida << "proyecto en blanco, mediana de " << vueltas << " compilaciones\n";
     salida << QStringLiteral("  herramientas directas:   %1 ms\n").arg(d, 8, 'f', 1);
     salida << QStringLiteral("  IDE (Compilar, F5):      %1 ms\n").arg(i, 8, 'f', 1);
-    salida << QStringLiteral("  de ellos, pausa fija:    %1 ms\n").arg(pausa, 8, 'f', 1);
+    salida << QStringLiteral("  de ellos, pausa fija:    %1 ms (medida)\n").arg(pausa, 8, 'f', 1);
     salida << QStringLiteral("  IDE sin la pausa:        %1 ms\n").arg(sin_pausa, 8, 'f', 1);
     salida << QStringLiteral("  razón IDE/directo (sin pausa): %1  (sobrecoste %2 %, objetivo < 10 %)\n")
                   .arg(sin_pausa / d, 0, 'f', 3)
