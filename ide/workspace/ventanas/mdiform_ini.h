@@ -70,16 +70,12 @@ public:
     QString fuente_editor;        // editor font name
     QString tamano_fuente_editor; // editor font size, as text
 
-    // The build settings and the four build lists; the lista_ names refer to the same lists.
+    // The build settings and the four build lists.
     AjustesConstruccion& ajustes = proyecto.ajustes;
     QStringList& files_to_compile = proyecto.listas.files_to_compile;
     QStringList& incl_to_compile = proyecto.listas.incl_to_compile;
     QStringList& libs_to_compile = proyecto.listas.libs_to_compile;
     QStringList& libp_to_compile = proyecto.listas.libp_to_compile;
-    QStringList& lista_ficheros = files_to_compile;
-    QStringList& lista_librerias = libs_to_compile;
-    QStringList& lista_lib_propias = libp_to_compile;
-    QStringList& lista_includes = incl_to_compile;
 
     // ---- Loaded windows of the program, in load order (index 0: this window) ----
     // Document windows and dialogs register themselves when they load and leave when they unload.
