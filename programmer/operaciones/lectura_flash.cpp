@@ -245,17 +245,23 @@ void lectura_flash::terminar_comprobacion(bool con_sesion) {
     enlace.cerrar_puerto();
 }
 
-void lectura_flash::verificar_borrado() {
-    enlace_ezport& enlace = sesion_.enlace;
-    if (!enlace.abrir_puerto())
-        return;
+bool lectura_flash::empezar_comprobacion() {
+    if (!sesion_.enlace.abrir_puerto())
+        return false;
     paso p = sesion_.enviar_y_esperar("A");
     if (p == paso::hecho)
         p = operaciones_.preparar_escritura();
     if (p != paso::hecho) {
         terminar_comprobacion(p == paso::fallido);
-        return;
+        return false;
     }
+    return true;
+}
+
+void lectura_flash::verificar_borrado() {
+    enlace_ezport& enlace = sesion_.enlace;
+    if (!empezar_comprobacion())
+        return;
     enlace.fijar_recepcion(15, 15);
     enlace.enviar_trama(comando_rango(0, 0));
     if (!enlace.esperar_trama()) {
@@ -297,15 +303,8 @@ void lectura_flash::verificacion_rapida() {
             titulo_no_verificar);
         return;
     }
-    if (!enlace.abrir_puerto())
+    if (!empezar_comprobacion())
         return;
-    paso p = sesion_.enviar_y_esperar("A");
-    if (p == paso::hecho)
-        p = operaciones_.preparar_escritura();
-    if (p != paso::hecho) {
-        terminar_comprobacion(p == paso::fallido);
-        return;
-    }
     const contenido_flash contenido(sesion_.imagenes);
     const auto suma_igual = [](QByteArrayView digitos, quint32 esperada) {
         const std::optional<quint32> suma = leer_hex(digitos);

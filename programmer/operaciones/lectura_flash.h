@@ -42,6 +42,9 @@ private:
                           const std::function<bool(long)>& es_ultimo,
                           const std::function<bool(long, const QByteArray&)>& tratar, long& direccion);
     void error_lectura(long direccion, const QString& accion) const;
+    // Opens the port and the session and prepares the chip for the range checks; false (all closed) on a
+    // fault.
+    bool empezar_comprobacion();
     void terminar_comprobacion(bool con_sesion);
 
     sesion_dispositivo& sesion_;
