@@ -81,7 +81,7 @@ class TestDocumentos : public QObject {
     // Typed as the keyboard sends it, non-ASCII characters included.
     void teclear(procesador* w, const QString& texto) {
         for (const QChar c : texto) {
-            const int tecla = c.unicode() < 128 ? QChar(c).toUpper().unicode() : Qt::Key_unknown;
+            const int tecla = c.unicode() < 128 ? int(QChar(c).toUpper().unicode()) : int(Qt::Key_unknown);
             QKeyEvent pulsada(QEvent::KeyPress, tecla, Qt::NoModifier, QString(c));
             QKeyEvent soltada(QEvent::KeyRelease, tecla, Qt::NoModifier, QString(c));
             QApplication::sendEvent(w->RTB, &pulsada);
