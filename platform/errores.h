@@ -8,16 +8,16 @@ namespace plataforma {
 
 enum NumeroError : int {
     error_ninguno = 0,
-    error_nombre_fichero = 52,  // bad file name or number
-    error_no_encontrado = 53,   // file not found
+    error_nombre_fichero = 52, // bad file name or number
+    error_no_encontrado = 53,  // file not found
     error_ya_abierto = 55,
     error_entrada_salida = 57,
     error_disco_lleno = 61,
-    error_demasiados = 67,      // too many files
-    error_permiso = 70,         // permission denied (locked)
-    error_no_preparado = 71,    // drive not ready
-    error_acceso = 75,          // path/file access error
-    error_ruta = 76,            // path not found
+    error_demasiados = 67,   // too many files
+    error_permiso = 70,      // permission denied (locked)
+    error_no_preparado = 71, // drive not ready
+    error_acceso = 75,       // path/file access error
+    error_ruta = 76,         // path not found
 };
 
 // Maps a C errno value to the kit's error number.

@@ -21,7 +21,8 @@ void vigilar_salida() {
     if (conectado || !QCoreApplication::instance())
         return;
     conectado = true;
-    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] { terminar_esperas(); });
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
+                     [] { terminar_esperas(); });
 }
 } // namespace
 
@@ -31,7 +32,8 @@ FinEspera esperar_hasta(const std::function<bool()>& hecho, int limite_ms, int i
         return FinEspera::programa_terminando;
     if (hecho())
         return FinEspera::hecho;
-    QDeadlineTimer plazo = limite_ms < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(limite_ms);
+    QDeadlineTimer plazo =
+        limite_ms < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(limite_ms);
     QEventLoop bucle;
     QTimer limite;
     limite.setSingleShot(true);
@@ -81,14 +83,20 @@ void terminar_esperas() {
     despertar();
 }
 
-bool programa_terminando() { return terminando; }
+bool programa_terminando() {
+    return terminando;
+}
 
-void reiniciar_esperas_para_pruebas() { terminando = false; }
+void reiniciar_esperas_para_pruebas() {
+    terminando = false;
+}
 
 int periodo(int ms) {
     return std::max(1, static_cast<int>(std::lround(ms * factor_periodos)));
 }
 
-void fijar_factor_periodos_para_pruebas(double factor) { factor_periodos = factor; }
+void fijar_factor_periodos_para_pruebas(double factor) {
+    factor_periodos = factor;
+}
 
 } // namespace plataforma

@@ -23,10 +23,16 @@ Respuesta primer_boton(Botones b) {
 }
 } // namespace
 
-void instalar_mensajero(Mensajero* mensajero) { instalado = mensajero; }
-Mensajero* mensajero_instalado() { return instalado; }
+void instalar_mensajero(Mensajero* mensajero) {
+    instalado = mensajero;
+}
+Mensajero* mensajero_instalado() {
+    return instalado;
+}
 
-void fijar_titulo_programa(const QString& titulo) { titulo_actual = titulo; }
+void fijar_titulo_programa(const QString& titulo) {
+    titulo_actual = titulo;
+}
 
 QString titulo_programa() {
     if (!titulo_actual.isEmpty())
@@ -42,14 +48,17 @@ Respuesta mensaje(Estilo estilo, Botones botones, const QString& texto, const QS
     return primer_boton(botones);
 }
 
-MensajeroGrabador::MensajeroGrabador() : anterior_(instalado) { instalar_mensajero(this); }
+MensajeroGrabador::MensajeroGrabador() : anterior_(instalado) {
+    instalar_mensajero(this);
+}
 
 MensajeroGrabador::~MensajeroGrabador() {
     if (instalado == this)
         instalar_mensajero(anterior_);
 }
 
-Respuesta MensajeroGrabador::mostrar(Estilo estilo, Botones botones, const QString& titulo, const QString& texto) {
+Respuesta MensajeroGrabador::mostrar(Estilo estilo, Botones botones, const QString& titulo,
+                                     const QString& texto) {
     mostrados.append({estilo, botones, titulo, texto});
     if (!respuestas.isEmpty())
         return respuestas.takeFirst();

@@ -14,7 +14,8 @@ enum class Respuesta { ok, cancelar, si, no, reintentar };
 class Mensajero {
 public:
     virtual ~Mensajero() = default;
-    virtual Respuesta mostrar(Estilo estilo, Botones botones, const QString& titulo, const QString& texto) = 0;
+    virtual Respuesta mostrar(Estilo estilo, Botones botones, const QString& titulo,
+                              const QString& texto) = 0;
 };
 
 // Shows a message through the installed Mensajero. An empty title shows the running program's title.
@@ -38,12 +39,12 @@ public:
         QString titulo;
         QString texto;
     };
-    MensajeroGrabador();   // installs itself
+    MensajeroGrabador();           // installs itself
     ~MensajeroGrabador() override; // restores the previous one
     Respuesta mostrar(Estilo estilo, Botones botones, const QString& titulo, const QString& texto) override;
 
     QList<Mostrado> mostrados;
-    QList<Respuesta> respuestas; // answered in order, front first
+    QList<Respuesta> respuestas;             // answered in order, front first
     std::optional<Respuesta> respuesta_fija; // once the script is used up (else the first button)
     QStringList textos() const;
     void limpiar() { mostrados.clear(); }

@@ -1,14 +1,15 @@
 // QMessageBox behind the kit's message interface.
 #include "mensajes_ventanas.h"
 
-#include <QApplication>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QMessageBox>
 #include <utility>
 
 namespace plataforma {
 
-Respuesta MensajeroVentanas::mostrar(Estilo estilo, Botones botones, const QString& titulo, const QString& texto) {
+Respuesta MensajeroVentanas::mostrar(Estilo estilo, Botones botones, const QString& titulo,
+                                     const QString& texto) {
     QMessageBox::Icon icono = QMessageBox::Information;
     switch (estilo) {
     case Estilo::critico:
@@ -45,8 +46,11 @@ Respuesta MensajeroVentanas::mostrar(Estilo estilo, Botones botones, const QStri
     }
     QMessageBox caja(icono, titulo, texto, b, QApplication::activeWindow());
     const std::pair<QMessageBox::StandardButton, const char*> nombres[] = {
-        {QMessageBox::Yes, "&Sí"}, {QMessageBox::No, "&No"}, {QMessageBox::Cancel, "Cancelar"},
-        {QMessageBox::Retry, "&Reintentar"}, {QMessageBox::Ok, "Aceptar"}};
+        {QMessageBox::Yes, "&Sí"},
+        {QMessageBox::No, "&No"},
+        {QMessageBox::Cancel, "Cancelar"},
+        {QMessageBox::Retry, "&Reintentar"},
+        {QMessageBox::Ok, "Aceptar"}};
     for (const auto& [boton, nombre] : nombres) {
         if (QAbstractButton* b = caja.button(boton))
             b->setText(QString::fromUtf8(nombre));
@@ -61,7 +65,8 @@ Respuesta MensajeroVentanas::mostrar(Estilo estilo, Botones botones, const QStri
     case QMessageBox::Retry:
         return Respuesta::reintentar;
     default:
-        return botones == Botones::ok ? Respuesta::ok : (botones == Botones::si_no ? Respuesta::no : Respuesta::cancelar);
+        return botones == Botones::ok ? Respuesta::ok
+                                      : (botones == Botones::si_no ? Respuesta::no : Respuesta::cancelar);
     }
 }
 

@@ -14,7 +14,8 @@ QString con_separador(const QString& carpeta);
 // Folder of the running program, with a trailing separator.
 QString carpeta_programa();
 
-// Folder that stands for drive C: (NORVESSA_UNIDAD_C, else ~/.local/share/norvessa/C/), with a trailing separator.
+// Folder that stands for drive C: (NORVESSA_UNIDAD_C, else ~/.local/share/norvessa/C/), with a trailing
+// separator.
 QString unidad_c();
 
 // Turns a Windows-form absolute path ("C:\cygwin\gcc-m68k") into a native one under unidad_c(), with "/"

@@ -7,11 +7,12 @@ namespace plataforma {
 
 namespace {
 
-// Windows-1252 characters 0x80-0x9F; the rest of the code page equals Latin-1. Unused slots map to themselves.
-constexpr char16_t cp1252_alto[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+// Windows-1252 characters 0x80-0x9F; the rest of the code page equals Latin-1. Unused slots map to
+// themselves.
+constexpr char16_t cp1252_alto[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 QString desde_1252(const QByteArray& datos) {
     QString s;
@@ -49,7 +50,8 @@ QByteArray primer_fin_linea(const QByteArray& datos) {
     const int i = datos.indexOf('\n');
     const int j = datos.indexOf('\r');
     if (j >= 0 && (i < 0 || j < i))
-        return (j + 1 < datos.size() && datos[j + 1] == '\n') ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\r");
+        return (j + 1 < datos.size() && datos[j + 1] == '\n') ? QByteArrayLiteral("\r\n")
+                                                              : QByteArrayLiteral("\r");
     if (i >= 0)
         return QByteArrayLiteral("\n");
     return QByteArrayLiteral("\r\n");

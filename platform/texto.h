@@ -9,9 +9,9 @@ namespace plataforma {
 
 // How a document was read, so that it is written back the same way.
 struct FormatoTexto {
-    bool utf8 = true;                          // false: Windows-1252
+    bool utf8 = true;                                 // false: Windows-1252
     QByteArray fin_linea = QByteArrayLiteral("\r\n"); // the line end found first ("\r\n", "\n" or "\r")
-    bool bom = false;                          // a UTF-8 byte-order mark stood at the start
+    bool bom = false;                                 // a UTF-8 byte-order mark stood at the start
 };
 
 // Decodes bytes as UTF-8, or as Windows-1252 when they are not valid UTF-8.

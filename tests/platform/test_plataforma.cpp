@@ -7,6 +7,8 @@
 
 #include "errores.h"
 #include "esperas.h"
+#include "fallos.h"
+#include "registro.h"
 #include "rutas.h"
 #include "texto.h"
 
@@ -18,8 +20,10 @@ private slots:
     void campos_data() {
         QTest::addColumn<QString>("linea");
         QTest::addColumn<QStringList>("campos");
-        QTest::newRow("entrecomillados con coma") << R"("C:\a,b\x.nvp","2")" << QStringList({"C:\\a,b\\x.nvp", "2"});
-        QTest::newRow("sin comillas, blancos fuera") << "  uno , dos  ,tres" << QStringList({"uno", "dos", "tres"});
+        QTest::newRow("entrecomillados con coma")
+            << R"("C:\a,b\x.nvp","2")" << QStringList({"C:\\a,b\\x.nvp", "2"});
+        QTest::newRow("sin comillas, blancos fuera")
+            << "  uno , dos  ,tres" << QStringList({"uno", "dos", "tres"});
         QTest::newRow("campo vacio al final") << "a," << QStringList({"a", ""});
         QTest::newRow("comilla sin cerrar") << "\"abc" << QStringList({"abc"});
         QTest::newRow("blancos dentro de comillas") << "\" a \"" << QStringList({" a "});
@@ -43,8 +47,10 @@ private slots:
         QTest::addColumn<QString>("texto");
         QTest::addColumn<bool>("utf8");
         QTest::addColumn<QByteArray>("fin");
-        QTest::newRow("utf8 crlf") << QByteArray("a\xc3\xb1\r\nb") << QString("añ\r\nb") << true << QByteArray("\r\n");
-        QTest::newRow("1252 lf") << QByteArray("a\xf1\x80\nb") << QString("añ€\nb") << false << QByteArray("\n");
+        QTest::newRow("utf8 crlf") << QByteArray("a\xc3\xb1\r\nb") << QString("añ\r\nb") << true
+                                   << QByteArray("\r\n");
+        QTest::newRow("1252 lf") << QByteArray("a\xf1\x80\nb") << QString("añ€\nb") << false
+                                 << QByteArray("\n");
         QTest::newRow("cr solo") << QByteArray("a\rb") << QString("a\rb") << true << QByteArray("\r");
     }
     void decodificar() {
@@ -143,6 +149,41 @@ private slots:
         fijar_factor_periodos_para_pruebas(0.01);
         QCOMPARE(periodo(2000), 20);
         fijar_factor_periodos_para_pruebas(1.0);
+    }
+
+    // The registry stand-in keeps strings with quotes and backslashes, numbers, keys named with "/", and
+    // leaves the file as it was when a write fails.
+    void registro() {
+        QTemporaryDir raiz;
+        qputenv("XDG_CONFIG_HOME", raiz.path().toUtf8());
+        const QString clave = QStringLiteral("SOFTWARE\\Cygnus Solutions\\cygwin\\mounts v2\\/gcc-m68K/bin");
+        QVERIFY(!leer_valor_registro(RaizRegistro::maquina, clave, QStringLiteral("native")));
+        QVERIFY(escribir_valor_registro(RaizRegistro::maquina, clave, QStringLiteral("native"),
+                                        {ValorRegistro::texto, QStringLiteral("C:\\Cygwin\\\"x\""), 0}));
+        QVERIFY(escribir_valor_registro(RaizRegistro::maquina, clave, QStringLiteral("flags"),
+                                        {ValorRegistro::numero, {}, 10}));
+        QVERIFY(escribir_valor_registro(RaizRegistro::usuario, clave, QStringLiteral("flags"),
+                                        {ValorRegistro::numero, {}, 11}));
+        const auto texto =
+            leer_valor_registro(RaizRegistro::maquina, clave.toUpper(), QStringLiteral("NATIVE"));
+        QVERIFY(texto);
+        QCOMPARE(texto->tipo, ValorRegistro::texto);
+        QCOMPARE(texto->cadena, QStringLiteral("C:\\Cygwin\\\"x\""));
+        QCOMPARE(leer_valor_registro(RaizRegistro::maquina, clave, QStringLiteral("flags"))->dword, 10u);
+        QCOMPARE(leer_valor_registro(RaizRegistro::usuario, clave, QStringLiteral("flags"))->dword, 11u);
+
+        QFile f(fichero_registro());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray antes = f.readAll();
+        f.close();
+        QVERIFY(antes.startsWith("REGEDIT4\r\n"));
+        inyectar_fallo_para_pruebas(Operacion::escribir, QStringLiteral("registro.reg"), error_acceso);
+        QVERIFY(!escribir_valor_registro(RaizRegistro::maquina, clave, QStringLiteral("flags"),
+                                         {ValorRegistro::numero, {}, 12}));
+        quitar_fallos_para_pruebas();
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), antes);
+        qunsetenv("XDG_CONFIG_HOME");
     }
 };
 

@@ -25,15 +25,31 @@ private slots:
         QTest::addColumn<int>("modo");
         QTest::addColumn<bool>("resultado");
         QTest::addColumn<QString>("mensaje");
-        QTest::newRow("sin mayusculas encuentra A.TXT") << "A.TXT" << "/" << "a.txt" << 0 << true << "";
-        QTest::newRow("falta, lectura: falso y callado") << "" << "/" << "a.txt" << 0 << false << "";
-        QTest::newRow("falta, anadir: falso y callado") << "" << "/" << "a.txt" << 2 << false << "";
-        QTest::newRow("falta, escritura: se crea") << "" << "/" << "a.txt" << 1 << true << "";
-        QTest::newRow("sin separador no se inserta") << "a.txt" << "" << "a.txt" << 0 << false << "";
-        QTest::newRow("parte de carpeta nunca existe") << "sub/a.txt" << "/" << "sub/a.txt" << 0 << false << "";
-        QTest::newRow("parte de carpeta se escribe") << "sub/a.txt" << "/" << "sub/a.txt" << 1 << true << "";
+        QTest::newRow("sin mayusculas encuentra A.TXT") << "A.TXT"
+                                                        << "/"
+                                                        << "a.txt" << 0 << true << "";
+        QTest::newRow("falta, lectura: falso y callado") << ""
+                                                         << "/"
+                                                         << "a.txt" << 0 << false << "";
+        QTest::newRow("falta, anadir: falso y callado") << ""
+                                                        << "/"
+                                                        << "a.txt" << 2 << false << "";
+        QTest::newRow("falta, escritura: se crea") << ""
+                                                   << "/"
+                                                   << "a.txt" << 1 << true << "";
+        QTest::newRow("sin separador no se inserta") << "a.txt"
+                                                     << ""
+                                                     << "a.txt" << 0 << false << "";
+        QTest::newRow("parte de carpeta nunca existe") << "sub/a.txt"
+                                                       << "/"
+                                                       << "sub/a.txt" << 0 << false << "";
+        QTest::newRow("parte de carpeta se escribe") << "sub/a.txt"
+                                                     << "/"
+                                                     << "sub/a.txt" << 1 << true << "";
         QTest::newRow("carpeta que no existe: 76")
-            << "" << "/no/existe/" << "a.txt" << 1 << false
+            << ""
+            << "/no/existe/"
+            << "a.txt" << 1 << false
             << "Se ha producido el siguiente error:  76, al intentar abrir el fichero: %1/no/existe/a.txt";
     }
     void abrir() {
@@ -99,8 +115,8 @@ private slots:
         QTest::addColumn<QString>("ruta");
         QTest::addColumn<QStringList>("esperados");
         QTest::addColumn<QList<int>>("fines");
-        QTest::newRow("separador doble") << "/dir//sub/file.c" << QStringList({"dir", "sub", "file.c"})
-                                         << QList<int>({5, 10, 17});
+        QTest::newRow("separador doble")
+            << "/dir//sub/file.c" << QStringList({"dir", "sub", "file.c"}) << QList<int>({5, 10, 17});
         QTest::newRow("como unidad") << "C:/dir//sub/file.c" << QStringList({"C:", "dir", "sub", "file.c"})
                                      << QList<int>({3, 7, 12, 19});
         QTest::newRow("segmento de blancos") << "  a/ /b  " << QStringList({"a", "b"}) << QList<int>({2, 6});

@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "errores.h"
+#include "fallos.h"
 #include "mensajes.h"
 #include "rutas.h"
 
@@ -61,9 +62,17 @@ bool FicheroTexto::cerrar() {
     int numero = 0;
     errno = 0;
     if (escritura_) {
-        ok = escritura_->commit();
-        if (!ok)
-            numero = plataforma::numero_error_fichero(*escritura_, ruta_);
+        // An injected failure drops the temporary file, as a failed commit would.
+        numero = plataforma::fallo_inyectado(plataforma::Operacion::escribir, ruta_);
+        if (numero != 0) {
+            escritura_->cancelWriting();
+            escritura_->commit();
+            ok = false;
+        } else {
+            ok = escritura_->commit();
+            if (!ok)
+                numero = plataforma::numero_error_fichero(*escritura_, ruta_);
+        }
         escritura_.reset();
     } else if (anadido_) {
         ok = anadido_->flush() && anadido_->error() == QFileDevice::NoError;

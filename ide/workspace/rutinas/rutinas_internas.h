@@ -79,6 +79,7 @@ void ampliar_tokens(int n);
 void separar_ruta(const QString& ruta);
 
 // Asks the desktop to open a file or address; true on success. Shows nothing.
-bool GShell(const QString& fichero, const QString& operacion = QStringLiteral("open"), void* propietario = nullptr);
+bool GShell(const QString& fichero, const QString& operacion = QStringLiteral("open"),
+            void* propietario = nullptr);
 
 } // namespace rutinas

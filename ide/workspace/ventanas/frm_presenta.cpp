@@ -11,6 +11,7 @@
 
 #include "esperas.h"
 #include "mdiform_ini.h"
+#include "producto.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ frm_presenta::frm_presenta() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Wi
     Label3 = etiqueta_titulo(this, QStringLiteral("Entorno"), 1800, 600);
     Label6 = etiqueta_titulo(this, QStringLiteral("de"), 2040, 960);
     Label2 = etiqueta_titulo(this, QStringLiteral("Desarrollo Integrado"), 1080, 1320);
-    Label1 = new QLabel(QStringLiteral("norvessa.example"), this);
+    Label1 = new QLabel(plataforma::direccion_web_producto(), this);
     Label1->adjustSize();
     Label1->move((width() - Label1->width()) / 2, px(3900));
     Image2 = new QLabel(this);

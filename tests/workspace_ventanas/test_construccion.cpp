@@ -60,7 +60,7 @@ int documentos_con_titulo(MDIform_ini& w, const QString& titulo) {
 
 } // namespace
 
-class tst_construccion : public QObject {
+class test_construccion : public QObject {
     Q_OBJECT
 
     QTemporaryDir unidad_c;
@@ -328,5 +328,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_construccion)
-#include "tst_construccion.moc"
+QTEST_MAIN(test_construccion)
+#include "test_construccion.moc"

@@ -28,7 +28,7 @@ bool pedir(enlace_ezport& enlace, const QByteArray& comando) {
 
 } // namespace
 
-class prueba_enlace : public QObject {
+class test_enlace : public QObject {
     Q_OBJECT
 private:
     QTemporaryDir dir_;
@@ -262,5 +262,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(prueba_enlace)
-#include "prueba_enlace.moc"
+QTEST_GUILESS_MAIN(test_enlace)
+#include "test_enlace.moc"

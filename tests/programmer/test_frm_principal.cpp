@@ -31,7 +31,7 @@ void escribir(const QString& ruta, const QByteArray& datos) {
 
 } // namespace
 
-class prueba_frm_principal : public QObject {
+class test_frm_principal : public QObject {
     Q_OBJECT
 private:
     QTemporaryDir dir_;
@@ -203,5 +203,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(prueba_frm_principal)
-#include "prueba_frm_principal.moc"
+QTEST_MAIN(test_frm_principal)
+#include "test_frm_principal.moc"

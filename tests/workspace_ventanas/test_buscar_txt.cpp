@@ -19,7 +19,7 @@ const QString sin_mas =
 
 } // namespace
 
-class tst_buscar_txt : public QObject {
+class test_buscar_txt : public QObject {
     Q_OBJECT
 
     std::unique_ptr<MDIform_ini> w;
@@ -230,5 +230,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_buscar_txt)
-#include "tst_buscar_txt.moc"
+QTEST_MAIN(test_buscar_txt)
+#include "test_buscar_txt.moc"

@@ -55,7 +55,7 @@ const QString valores = QStringLiteral(
 
 } // namespace
 
-class prueba_config_serial : public QObject {
+class test_config_serial : public QObject {
     Q_OBJECT
 private slots:
     void leer_data() {
@@ -205,5 +205,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(prueba_config_serial)
-#include "prueba_config_serial.moc"
+QTEST_GUILESS_MAIN(test_config_serial)
+#include "test_config_serial.moc"

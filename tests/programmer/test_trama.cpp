@@ -5,7 +5,7 @@
 
 using namespace programador;
 
-class prueba_trama : public QObject {
+class test_trama : public QObject {
     Q_OBJECT
 private slots:
     void componer_data() {
@@ -104,5 +104,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(prueba_trama)
-#include "prueba_trama.moc"
+QTEST_GUILESS_MAIN(test_trama)
+#include "test_trama.moc"

@@ -12,7 +12,7 @@
 #include "mdiform_ini.h"
 #include "rutas.h"
 
-class tst_arranque_ide : public QObject {
+class test_arranque_ide : public QObject {
     Q_OBJECT
 
 private slots:
@@ -86,5 +86,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_arranque_ide)
-#include "tst_arranque_ide.moc"
+QTEST_MAIN(test_arranque_ide)
+#include "test_arranque_ide.moc"

@@ -44,7 +44,7 @@ void borrar_pendientes() {
 
 } // namespace
 
-class tst_comandos_principal : public QObject {
+class test_comandos_principal : public QObject {
     Q_OBJECT
 
     std::unique_ptr<MDIform_ini> w;
@@ -459,5 +459,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_comandos_principal)
-#include "tst_comandos_principal.moc"
+QTEST_MAIN(test_comandos_principal)
+#include "test_comandos_principal.moc"

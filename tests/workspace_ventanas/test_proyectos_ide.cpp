@@ -78,7 +78,7 @@ bool seleccionar(MDIform_ini& w, const QString& nombre) {
 
 } // namespace
 
-class tst_proyectos_ide : public QObject {
+class test_proyectos_ide : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> tmp;
@@ -535,5 +535,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_proyectos_ide)
-#include "tst_proyectos_ide.moc"
+QTEST_MAIN(test_proyectos_ide)
+#include "test_proyectos_ide.moc"

@@ -16,7 +16,7 @@ const QString texto_checksum =
     QStringLiteral("Error en la comunicación, el Cheksum ha fallado, verifique la conexión y el cableado");
 } // namespace
 
-class prueba_recepcion : public QObject {
+class test_recepcion : public QObject {
     Q_OBJECT
 private slots:
     void trama_data() {
@@ -193,5 +193,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(prueba_recepcion)
-#include "prueba_recepcion.moc"
+QTEST_GUILESS_MAIN(test_recepcion)
+#include "test_recepcion.moc"

@@ -6,7 +6,7 @@
 
 using navegacion_log::destino;
 
-class tst_navegacion_log : public QObject {
+class test_navegacion_log : public QObject {
     Q_OBJECT
 
     QTemporaryDir unidad_c;
@@ -65,5 +65,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_navegacion_log)
-#include "tst_navegacion_log.moc"
+QTEST_MAIN(test_navegacion_log)
+#include "test_navegacion_log.moc"

@@ -31,7 +31,7 @@ QByteArray ultima_respuesta(adaptador_simulado& a, const QList<QByteArray>& coma
 
 } // namespace
 
-class prueba_adaptador_simulado : public QObject {
+class test_adaptador_simulado : public QObject {
     Q_OBJECT
 private slots:
     void respuestas_data() {
@@ -236,5 +236,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(prueba_adaptador_simulado)
-#include "prueba_adaptador_simulado.moc"
+QTEST_GUILESS_MAIN(test_adaptador_simulado)
+#include "test_adaptador_simulado.moc"

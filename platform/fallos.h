@@ -1,0 +1,20 @@
+// Failures that tests stage through the platform layer: the tests run as root, where file modes cannot
+// make a write, copy, delete or port open fail.
+#pragma once
+
+#include <QString>
+
+namespace plataforma {
+
+enum class Operacion { escribir, copiar, borrar, crear_carpeta, quitar_carpeta, abrir_puerto };
+
+// From now on, `operacion` on a path whose name (last component, compared without regard to case) equals
+// `nombre`, or on any path when `nombre` is "*", fails with the kit's error number `numero_error`.
+void inyectar_fallo_para_pruebas(Operacion operacion, const QString& nombre, int numero_error);
+void quitar_fallos_para_pruebas();
+
+// The injected error number for `operacion` on `ruta`, or 0. Code that writes, copies, deletes or opens a
+// port asks this first and treats a non-zero answer as that failure.
+int fallo_inyectado(Operacion operacion, const QString& ruta);
+
+} // namespace plataforma

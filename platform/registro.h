@@ -1,0 +1,39 @@
+// The registry stand-in: a REGEDIT4 text file of ours holding the keys and values the kit reads and writes.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace plataforma {
+
+// Registry roots the kit uses (their Windows handle values).
+enum class RaizRegistro : quint32 {
+    clases = 0x80000000,  // HKEY_CLASSES_ROOT
+    usuario = 0x80000001, // HKEY_CURRENT_USER
+    maquina = 0x80000002, // HKEY_LOCAL_MACHINE
+};
+
+QString nombre_raiz(RaizRegistro raiz); // "HKEY_LOCAL_MACHINE"...
+
+// One value: a string (type 1) or a 32-bit number (type 4).
+struct ValorRegistro {
+    enum Tipo { texto = 1, numero = 4 } tipo = texto;
+    QString cadena;
+    quint32 dword = 0;
+};
+
+// The file of the stand-in: ~/.config/norvessa/registro.reg (the user's configuration folder of
+// QStandardPaths, so tests point XDG_CONFIG_HOME or HOME into their own root).
+QString fichero_registro();
+
+// Reads one value; nothing when the file, the key or the value is missing. Key paths use "\" between
+// subkeys; names compare without regard to case, as in the Windows registry.
+std::optional<ValorRegistro> leer_valor_registro(RaizRegistro raiz, const QString& clave,
+                                                 const QString& nombre);
+
+// Writes (creates or replaces) one value, rewriting the file through a temporary file. False when the file
+// cannot be written (also when a test has injected a write failure on it).
+bool escribir_valor_registro(RaizRegistro raiz, const QString& clave, const QString& nombre,
+                             const ValorRegistro& valor);
+
+} // namespace plataforma
