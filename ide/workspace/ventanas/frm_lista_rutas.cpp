@@ -30,7 +30,7 @@ frm_lista_rutas::frm_lista_rutas(opciones::TipoLista tipo, Proyecto& proyecto, Q
     lista_ = new QListWidget(this);
     lista_->setObjectName(tipo == opciones::TipoLista::includes ? QStringLiteral("incl_to_compiler")
                                                                 : QStringLiteral("libs_to_compiler"));
-    auto* boton = [this](const char* nombre, const QString& texto) {
+    auto boton = [this](const char* nombre, const QString& texto) {
         auto* b = new QPushButton(texto, this);
         b->setObjectName(QLatin1String(nombre));
         return b;

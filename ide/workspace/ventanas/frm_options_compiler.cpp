@@ -41,12 +41,12 @@ frm_options_compiler::frm_options_compiler(Proyecto& proyecto, QWidget* padre)
         return QFileDialog::getOpenFileName(this, QString(), carpeta_, filtro_incluir);
     };
 
-    auto* linea = [this](const char* nombre) {
+    auto linea = [this](const char* nombre) {
         auto* t = new QLineEdit(this);
         t->setObjectName(QLatin1String(nombre));
         return t;
     };
-    auto* boton = [this](const char* nombre, const QString& texto, const QString& ayuda = QString()) {
+    auto boton = [this](const char* nombre, const QString& texto, const QString& ayuda = QString()) {
         auto* b = new QPushButton(texto, this);
         b->setObjectName(QLatin1String(nombre));
         b->setToolTip(ayuda);

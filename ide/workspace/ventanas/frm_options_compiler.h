@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "dialogo_proyecto.h"
+#include "listas_rutas.h"
 #include "modelo_opciones.h"
 
 class QCheckBox;
