@@ -14,6 +14,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "../workspace/ficheros_prueba.h"
 #include "acerca.h"
 #include "esperas.h"
 #include "frm_about.h"
@@ -34,22 +35,15 @@ namespace {
 
 const QString carpeta_kit = QStringLiteral(NORVESSA_PROGRAM_DIR "/");
 
-QByteArray leer(const QString& ruta) {
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using prueba::leer;
 
 bool escribir(const QString& ruta, const QByteArray& datos) {
-    QDir().mkpath(QFileInfo(ruta).absolutePath());
-    QFile f(ruta);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(datos) == datos.size();
+    prueba::escribir(ruta, datos);
+    return leer(ruta) == datos;
 }
 
 QStringList lineas(const QString& ruta) {
-    QStringList l = QString::fromUtf8(leer(ruta)).split(QStringLiteral("\r\n"));
-    if (!l.isEmpty() && l.last().isEmpty())
-        l.removeLast();
-    return l;
+    return prueba::leer_lineas(ruta);
 }
 
 template <class W> W* cargada(MDIform_ini& w, const QString& nombre) {
