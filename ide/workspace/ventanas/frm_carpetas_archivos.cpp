@@ -13,22 +13,13 @@
 
 namespace ventanas_ide {
 
-namespace {
-
-// "*.*" means every file, as on Windows, also those without a dot in their name.
-QString patron_real(const QString& patron) {
-    return patron == QLatin1String("*.*") ? QStringLiteral("*") : patron;
-}
-
-} // namespace
-
 frm_carpetas_archivos::frm_carpetas_archivos(const QString& patron, QWidget* padre) : QDialog(padre) {
     setObjectName(QStringLiteral("frm_carpetas_archivos"));
     setWindowTitle(QStringLiteral("Buscar rutas de Librerías/Includes"));
 
     plataforma::NavegadorCarpetas::Opciones opciones;
     opciones.con_ficheros = true;
-    opciones.patron = patron_real(patron);
+    opciones.patron = patron;
     navegador_ = new plataforma::NavegadorCarpetas(opciones, this);
     extensiones = new QComboBox(this);
     extensiones->setObjectName(QStringLiteral("extensiones"));
@@ -74,7 +65,7 @@ QString frm_carpetas_archivos::pedir(const QString& patron, QWidget* padre) {
 }
 
 void frm_carpetas_archivos::extensiones_Click(int indice) {
-    navegador_->fijar_patron(patron_real(extensiones->itemText(indice)));
+    navegador_->fijar_patron(extensiones->itemText(indice));
 }
 
 void frm_carpetas_archivos::btn_crea_carapeta_Click() {
