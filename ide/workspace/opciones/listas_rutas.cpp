@@ -8,13 +8,12 @@ namespace opciones {
 const MiembroLista& miembro_lista(TipoLista tipo) {
     static const MiembroLista miembros[] = {
         {QStringLiteral("frm_rutas_includes"), QStringLiteral("Rutas de los Includes"),
-         QStringLiteral("Rutas de los Includes (archivos de cabecera)"), QStringLiteral("INCLUDES.NVI"),
+         QStringLiteral("Rutas de los Includes (archivos de cabecera)"), fichero_includes,
          QStringLiteral("*.h")},
         {QStringLiteral("frm_rutas_librerias"), QStringLiteral("Rutas de las librerías "),
-         QStringLiteral("Rutas de las librerias a buscar"), QStringLiteral("LIBRERIA.NVL"),
-         QStringLiteral("*.a")},
+         QStringLiteral("Rutas de las librerias a buscar"), fichero_librerias, QStringLiteral("*.a")},
         {QStringLiteral("frm_lib_propia"), QStringLiteral("Librerias propias"), QString(),
-         QStringLiteral("LIBPROP.NVL"), QString()},
+         fichero_lib_propias, QString()},
     };
     return miembros[static_cast<int>(tipo)];
 }

@@ -27,8 +27,6 @@ struct ValoresOpciones {
     bool operator==(const ValoresOpciones&) const = default;
 };
 
-inline const QString fichero_settings = QStringLiteral("SETTINGS.NVS");
-
 // Line 7's Boolean: "True"/"False" in any case (and the Spanish words), or a number, non-zero being true.
 // Nothing for any other text.
 std::optional<bool> leer_booleano_settings(const QString& linea);
