@@ -69,6 +69,7 @@ frm_presenta::frm_presenta() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Wi
     Label6 = etiqueta_titulo(this, QStringLiteral("de"), 2040, 960);
     Label2 = etiqueta_titulo(this, QStringLiteral("Desarrollo Integrado"), 1080, 1320);
     Label1 = new QLabel(plataforma::direccion_web_producto(), this);
+    Label1->setFont(QFont(QStringLiteral("MS Sans Serif"), 8)); // a drawing of fixed size: its own fonts
     Label1->adjustSize();
     Label1->move((width() - Label1->width()) / 2, twips_a_pixeles(3900));
     Image2 = new QLabel(this);

@@ -144,7 +144,9 @@ QFrame* MDIform_ini::crear_panel(const QString& nombre) {
 
 void MDIform_ini::crear_barra_herramientas() {
     barra_herramientas = crear_panel(QStringLiteral("barra_herramientas"));
-    barra_herramientas->setFixedHeight(twips_a_pixeles(alto_barra_herramientas_tw));
+    // The drawn heights and sides are minimums: a larger font makes the bars and buttons grow with it.
+    barra_herramientas->setMinimumHeight(twips_a_pixeles(alto_barra_herramientas_tw));
+    barra_herramientas->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* fila = new QHBoxLayout(barra_herramientas);
     fila->setContentsMargins(4, 2, 4, 2);
     fila->setSpacing(2);
@@ -160,19 +162,21 @@ void MDIform_ini::crear_barra_herramientas() {
             separador();
         auto* boton = new QToolButton(barra_herramientas);
         boton->setObjectName(QStringLiteral("barra_%1").arg(i));
-        boton->setFixedSize(twips_a_pixeles(lado_boton_tw), twips_a_pixeles(lado_boton_tw));
+        boton->setMinimumSize(twips_a_pixeles(lado_boton_tw), twips_a_pixeles(lado_boton_tw));
         boton->setToolTip(QString::fromUtf8(botones_barra[i].tooltip));
         QIcon icono = QIcon::fromTheme(QString::fromLatin1(botones_barra[i].tema));
         if (icono.isNull() && botones_barra[i].icono != QStyle::SP_CustomBase)
             icono = style()->standardIcon(botones_barra[i].icono);
-        if (icono.isNull())
+        if (icono.isNull()) {
             boton->setText(QString::fromLatin1(botones_barra[i].letra));
-        else
+            boton->setToolButtonStyle(Qt::ToolButtonTextOnly); // sized by its letters
+        } else {
             boton->setIcon(icono);
+        }
         boton->setAutoFillBackground(true);
         boton->setFocusPolicy(Qt::ClickFocus); // out of the keyboard tab order
         connect(boton, &QToolButton::clicked, this, [this, i] { barra_Click(i); });
-        fila->addWidget(boton);
+        fila->addWidget(boton, 0, Qt::AlignVCenter); // aligned: one button does not cap the row's height
         barra[i] = boton;
     }
     fila->addStretch(1);
@@ -180,7 +184,8 @@ void MDIform_ini::crear_barra_herramientas() {
 
 void MDIform_ini::crear_barra_info() {
     barra_info = crear_panel(QStringLiteral("barra_info"));
-    barra_info->setFixedHeight(twips_a_pixeles(alto_barra_info_tw));
+    barra_info->setMinimumHeight(twips_a_pixeles(alto_barra_info_tw));
+    barra_info->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     barra_info->setFrameShape(QFrame::StyledPanel);
     auto* fila = new QHBoxLayout(barra_info);
     fila->setContentsMargins(6, 0, 6, 0);
