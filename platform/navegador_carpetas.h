@@ -30,10 +30,12 @@ public:
 
     explicit NavegadorCarpetas(const Opciones& opciones = {}, QWidget* padre = nullptr);
 
-    QString carpeta() const;              // current folder, native, with trailing separator
-    bool fijar_carpeta(const QString& c); // false (nothing changes) when it cannot be read
-    QString unidad() const;               // "C:" or "/"
-    QString fichero() const;              // selected file name, empty when none
+    QString carpeta() const; // current folder, native, with trailing separator
+    // false (nothing changes) when it cannot be read. The current folder again reads it anew, as after a
+    // folder was made in it; carpeta_cambiada is emitted only when the folder changes.
+    bool fijar_carpeta(const QString& c);
+    QString unidad() const;  // "C:" or "/"
+    QString fichero() const; // selected file name, empty when none
     void fijar_patron(const QString& p);
 
 signals:
