@@ -1,6 +1,7 @@
 // The IDE's dialogs on the offscreen platform: build options and the path lists with a real build after
 // Guardar, their tie to the open project, the help viewer and the about box.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,13 +17,17 @@
 
 #include "../workspace/ficheros_prueba.h"
 #include "acerca.h"
+#include "errores.h"
 #include "esperas.h"
+#include "fallos.h"
 #include "frm_about.h"
 #include "frm_ayuda.h"
+#include "frm_carpetas_archivos.h"
 #include "frm_lista_rutas.h"
 #include "frm_options_compiler.h"
 #include "mdiform_ini.h"
 #include "mensajes.h"
+#include "navegador_carpetas.h"
 #include "nuevo_proyecto.h"
 #include "registro.h"
 #include "rutas.h"
@@ -290,6 +295,83 @@ private slots:
         QVERIFY(!nuevo_proyecto(QStringLiteral("DOS")).isEmpty());
         descargar();
         QVERIFY(w->findChildren<frm_options_compiler*>().isEmpty());
+    }
+
+    // The folder picker of the two folder lists: its pattern, Aceptar, Cancelar and Salir, and a drive that
+    // cannot be read.
+    void selector_de_carpetas() {
+        const QString c = plataforma::unidad_c();
+        QVERIFY(escribir(c + QStringLiteral("inc/a.h"), "\n") &&
+                escribir(c + QStringLiteral("inc/b.a"), "\n") &&
+                escribir(c + QStringLiteral("inc/c.txt"), "\n"));
+        const QString carpeta = nuevo_proyecto(QStringLiteral("SEL"));
+        QVERIFY(!carpeta.isEmpty());
+        frm_options_compiler* o = abrir_opciones();
+        frm_lista_rutas* includes = o->mostrar_lista(opciones::TipoLista::includes);
+        const int antes = entradas(includes, "incl_to_compiler").size();
+
+        // Each showing: the picker's state when it opens, then the buttons pressed in it.
+        QStringList patrones, ficheros;
+        auto mostrar = [&](const QStringList& botones, bool a_inc) {
+            QTimer::singleShot(0, w.get(), [&, botones, a_inc] {
+                auto* p =
+                    qobject_cast<ventanas_ide::frm_carpetas_archivos*>(QApplication::activeModalWidget());
+                QVERIFY(p);
+                QCOMPARE(p->windowTitle(), QStringLiteral("Buscar rutas de Librerías/Includes"));
+                auto* navegador = p->findChild<plataforma::NavegadorCarpetas*>();
+                QCOMPARE(navegador->carpeta(), c);
+                if (a_inc)
+                    QVERIFY(navegador->fijar_carpeta(c + QStringLiteral("inc")));
+                patrones.append(p->findChild<QComboBox*>(QStringLiteral("extensiones"))->currentText());
+                ficheros.append(entradas(p, "ficheros").join(QLatin1Char(',')));
+                for (const QString& b : botones)
+                    pulsar(p, b.toLatin1().constData());
+                if (p->isVisible())
+                    p->reject();
+            });
+            pulsar(includes, "btn_incluir");
+        };
+        mostrar({QStringLiteral("btn_crea_carapeta"), QStringLiteral("btn_salir")}, true);
+        QCOMPARE(entradas(includes, "incl_to_compiler").size(), antes + 1);
+        QCOMPARE(entradas(includes, "incl_to_compiler").last(), c + QStringLiteral("inc/"));
+        QCOMPARE(patrones.last(), QStringLiteral("*.h"));
+        QCOMPARE(ficheros.last(), QStringLiteral("a.h"));
+        mostrar({QStringLiteral("btn_salir")}, true);
+        mostrar({QStringLiteral("btn_crea_carapeta"), QStringLiteral("btn_cancelar"),
+                 QStringLiteral("btn_salir")},
+                true);
+        QCOMPARE(entradas(includes, "incl_to_compiler").size(), antes + 1);
+        mostrar({QStringLiteral("btn_crea_carapeta"), QStringLiteral("btn_salir")}, true);
+        QCOMPARE(entradas(includes, "incl_to_compiler").size(), antes + 2); // the same folder twice
+
+        frm_lista_rutas* librerias = o->mostrar_lista(opciones::TipoLista::librerias);
+        QTimer::singleShot(0, w.get(), [&] {
+            auto* p = qobject_cast<ventanas_ide::frm_carpetas_archivos*>(QApplication::activeModalWidget());
+            QVERIFY(p);
+            auto* navegador = p->findChild<plataforma::NavegadorCarpetas*>();
+            QVERIFY(navegador->fijar_carpeta(c + QStringLiteral("inc")));
+            patrones.append(p->findChild<QComboBox*>(QStringLiteral("extensiones"))->currentText());
+            ficheros.append(entradas(p, "ficheros").join(QLatin1Char(',')));
+            // Another pattern from the box; the drive "/" cannot be read and the drive list stays on C:.
+            auto* extensiones = p->findChild<QComboBox*>(QStringLiteral("extensiones"));
+            extensiones->setCurrentIndex(3);
+            emit extensiones->activated(3);
+            ficheros.append(entradas(p, "ficheros").join(QLatin1Char(',')));
+            plataforma::inyectar_fallo_para_pruebas(plataforma::Operacion::leer_carpeta, QStringLiteral("*"),
+                                                    plataforma::error_no_preparado);
+            p->findChild<QComboBox*>(QStringLiteral("Drive"))->setCurrentIndex(1);
+            plataforma::quitar_fallos_para_pruebas();
+            QCOMPARE(navegador->unidad(), QStringLiteral("C:"));
+            QCOMPARE(navegador->carpeta(), c + QStringLiteral("inc/"));
+            pulsar(p, "btn_salir");
+        });
+        pulsar(librerias, "btn_incluir");
+        QCOMPARE(patrones.last(), QStringLiteral("*.a"));
+        QCOMPARE(ficheros.mid(ficheros.size() - 2),
+                 (QStringList{QStringLiteral("b.a"), QStringLiteral("a.h,b.a,c.txt")}));
+        QCOMPARE(mensajes->textos(), QStringList{QStringLiteral("La unidad no está lista")});
+        QCOMPARE(mensajes->mostrados.first().titulo, QStringLiteral("Error al leer unidad"));
+        QVERIFY(entradas(librerias, "libs_to_compiler").isEmpty());
     }
 
     void ayuda_del_kit() {

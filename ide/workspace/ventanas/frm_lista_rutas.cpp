@@ -21,11 +21,7 @@ frm_lista_rutas::frm_lista_rutas(opciones::TipoLista tipo, Proyecto& proyecto, Q
     const opciones::MiembroLista& m = opciones::miembro_lista(tipo);
     setObjectName(m.nombre_clase);
     setWindowTitle(m.titulo);
-#if __has_include("navegador_carpetas.h")
     pedir_carpeta = [this](const QString& patron) { return frm_carpetas_archivos::pedir(patron, this); };
-#else
-    pedir_carpeta = [](const QString&) { return QString(); };
-#endif
 
     lista_ = new QListWidget(this);
     lista_->setObjectName(tipo == opciones::TipoLista::includes ? QStringLiteral("incl_to_compiler")

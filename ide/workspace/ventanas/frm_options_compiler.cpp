@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -19,13 +18,14 @@
 #include "frm_lista_rutas.h"
 #include "lista_ordenada.h"
 #include "proyecto.h"
+#include "ventana_unica.h"
 
 namespace ventanas_ide {
 
 namespace {
 
 // One window of each kind, whoever asks for it.
-QPointer<frm_lista_rutas> listas[3];
+plataforma::VentanaUnica<frm_lista_rutas> listas[3];
 
 const QString filtro_incluir = QStringLiteral(
     "Lenguaje C (*.c *.C);;Ficheros de Cabecera (*.h *.H);;Linker script (*.ld *.LD);;Ensamblador (*.s *.S);;"
@@ -208,20 +208,16 @@ void frm_options_compiler::btn_gardar_Click() {
 }
 
 frm_lista_rutas* frm_options_compiler::mostrar_lista(opciones::TipoLista tipo) {
-    QPointer<frm_lista_rutas>& w = listas[static_cast<int>(tipo)];
-    if (!w) {
-        w = new frm_lista_rutas(tipo, proyecto_, parentWidget());
+    return listas[static_cast<int>(tipo)].mostrar([&] {
+        auto* w = new frm_lista_rutas(tipo, proyecto_, parentWidget());
         if (al_cargar_ventana)
             al_cargar_ventana(w);
-    }
-    w->show();
-    w->raise();
-    w->activateWindow();
-    return w;
+        return w;
+    });
 }
 
 frm_lista_rutas* frm_options_compiler::lista_cargada(opciones::TipoLista tipo) const {
-    return listas[static_cast<int>(tipo)];
+    return listas[static_cast<int>(tipo)].ventana();
 }
 
 } // namespace ventanas_ide
