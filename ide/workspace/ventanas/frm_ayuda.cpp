@@ -10,6 +10,7 @@
 #include "mensajes.h"
 #include "rutas.h"
 #include "rutinas_internas.h"
+#include "twips.h"
 
 namespace ventanas_ide {
 
@@ -44,7 +45,7 @@ frm_ayuda::frm_ayuda(const QString& ruta_programa, QWidget* padre)
     auto* todo = new QHBoxLayout(this);
     todo->addWidget(arbol, 3375);
     todo->addWidget(RichTextBox, 6255);
-    resize(fontMetrics().averageCharWidth() * 110, fontMetrics().height() * 30);
+    resize(plataforma::twips_a_pixeles(9855), plataforma::twips_a_pixeles(6135));
 
     connect(arbol, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* nodo) { arbol_DblClick(nodo); });
