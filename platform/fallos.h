@@ -6,7 +6,7 @@
 
 namespace plataforma {
 
-enum class Operacion { escribir, copiar, borrar, crear_carpeta, quitar_carpeta, abrir_puerto };
+enum class Operacion { escribir, copiar, borrar, crear_carpeta, quitar_carpeta, abrir_puerto, imprimir };
 
 // From now on, `operacion` on a path whose name (last component, compared without regard to case) equals
 // `nombre`, or on any path when `nombre` is "*", fails with the kit's error number `numero_error`.
