@@ -106,16 +106,27 @@ struct motor_impresion::pluma {
     QPainter pintor;
     QFont normal;
     QFont negrita;
+    QFontMetricsF medidas_normal;
+    QFontMetricsF medidas_negrita;
+    bool en_negrita_ = false;
     double y = 0;
 
-    pluma(QPagedPaintDevice& dispositivo, const QFont& fuente) : normal(fuente), negrita(fuente) {
-        negrita.setBold(true);
+    pluma(QPagedPaintDevice& dispositivo, const QFont& fuente)
+        : normal(fuente), negrita(con_negrita(fuente)), medidas_normal(normal, &dispositivo),
+          medidas_negrita(negrita, &dispositivo) {
         if (pintor.begin(&dispositivo))
             pintor.setFont(normal);
     }
+    static QFont con_negrita(QFont f) {
+        f.setBold(true);
+        return f;
+    }
     void escribir(const QString& texto, bool en_negrita = false) {
-        pintor.setFont(en_negrita ? negrita : normal);
-        const QFontMetricsF medidas(pintor.font(), pintor.device());
+        if (en_negrita != en_negrita_) {
+            pintor.setFont(en_negrita ? negrita : normal);
+            en_negrita_ = en_negrita;
+        }
+        const QFontMetricsF& medidas = en_negrita ? medidas_negrita : medidas_normal;
         pintor.drawText(QPointF(0, y + medidas.ascent()), texto);
         y += medidas.height();
     }
@@ -130,8 +141,8 @@ motor_impresion::motor_impresion(QStringList lineas, QString titulo, const ajust
     : lineas_(std::move(lineas)), titulo_(std::move(titulo)), fuente_(ajustes.fuente),
       dispositivo_(dispositivo) {
     aplicar_ajustes(dispositivo_, ajustes);
-    const QFontMetricsF medidas(fuente_, &dispositivo_);
-    alto_linea_ = std::max(medidas.height(), 1.0);
+    medidas_ = QFontMetricsF(fuente_, &dispositivo_);
+    alto_linea_ = std::max(medidas_.height(), 1.0);
     alto_util_ = dispositivo_.height() - 9 * alto_linea_;
     ancho_util_ =
         dispositivo_.width() - double(margen_derecho_twips) * dispositivo_.logicalDpiX() / twips_por_pulgada;
@@ -146,7 +157,7 @@ int motor_impresion::contar_paginas() const {
 }
 
 QString motor_impresion::recortar_linea(const QString& linea) const {
-    const QFontMetricsF medidas(fuente_, &dispositivo_);
+    const QFontMetricsF& medidas = medidas_;
     if (medidas.horizontalAdvance(linea) < ancho_util_)
         return linea;
     // The width grows with every character, so the longest beginning that fits is found by halving.

@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -65,9 +66,10 @@ private:
     QString titulo_;
     QFont fuente_;
     QPagedPaintDevice& dispositivo_;
-    double alto_linea_ = 1; // h: height of a line of text
-    double alto_util_ = 0;  // U: printable height less nine lines
-    double ancho_util_ = 0; // W: printable width less 500 twips
+    QFontMetricsF medidas_{QFont()}; // of the printer font on the device
+    double alto_linea_ = 1;          // h: height of a line of text
+    double alto_util_ = 0;           // U: printable height less nine lines
+    double ancho_util_ = 0;          // W: printable width less 500 twips
     int por_pagina_ = 1;
 };
 

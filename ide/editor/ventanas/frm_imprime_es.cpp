@@ -342,6 +342,7 @@ bool frm_imprime_es::imprimir_documento() {
     if (!imp)
         return false;
     auto dispositivo = impresion::catalogo_instalado().crear_dispositivo(*imp);
+    dispositivo->setDocName(titulo_); // the job's name in the printer queue
     impresion::motor_impresion motor(lineas_, titulo_, estado_.ajustes, *dispositivo);
     const auto trabajo = impresion::leer_trabajo(txt_desde->text(), txt_hasta->text(), txt_copias->text(),
                                                  motor.contar_paginas());
