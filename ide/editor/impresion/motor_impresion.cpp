@@ -182,7 +182,7 @@ void motor_impresion::lineas_de_paginas(int desde, int hasta, int& primera, int&
 }
 
 void motor_impresion::cabecera(pluma& p, int pagina, int paginas) const {
-    const QLocale local = QLocale::system();
+    const QLocale local; // the program's locale: Spanish in the programs, the system's otherwise
     p.blancos();
     p.escribir(recortar_linea(QStringLiteral("  Pág ") + con_signo(pagina) + QLatin1Char('/') +
                               QString::number(paginas) + QStringLiteral("     Fecha: ") +
