@@ -309,10 +309,13 @@ private slots:
             QCOMPARE(p.trimmed(), QStringLiteral("elegido"));
     }
 
+    // With nothing selected, or no document at all, no window opens and nothing prints.
     void sin_seleccion_no_hay_ventana() {
-        abrir(ruta(QStringLiteral("MAIN.C")), QStringLiteral("uno"));
         bool vista = false;
         en_la_ventana([&](frm_imprime_es&) { vista = true; });
+        w->menu_imprimir_Click();
+        w->menu_imprimir_t_s_Click();
+        abrir(ruta(QStringLiteral("MAIN.C")), QStringLiteral("uno"));
         w->menu_imprimir_t_s->trigger();
         QTest::qWait(50);
         QVERIFY(!vista);
