@@ -220,7 +220,6 @@ void frm_imprime_es::Form_Load() {
     cmb_nombre->setCurrentIndex(std::max(elegida, 0));
     mostrar_estado();
     cmb_nombre_Click();
-    actualizar_intervalo();
 }
 
 void frm_imprime_es::mostrar_estado() {
@@ -250,6 +249,7 @@ void frm_imprime_es::cmb_nombre_Click() {
     const QString puerto = i->es_pdf ? estado_.fichero_pdf : i->puerto;
     lbl_puerto->setText(puerto.isEmpty() ? QStringLiteral("?") : puerto);
     cambiado();
+    actualizar_intervalo(); // another printer may hold another number of lines on a page
 }
 
 void frm_imprime_es::opt_tipo_papel_Click(int i) {
