@@ -17,6 +17,7 @@
 #include "frm_buscar_txt.h"
 #include "frm_carpetas.h"
 #include "frm_carpetas_archivos.h"
+#include "frm_imprime_es.h"
 #include "frm_lista_rutas.h"
 #include "frm_options_compiler.h"
 #include "frm_presenta.h"
@@ -91,6 +92,13 @@ const Fila ventanas[] = {
      [](MDIform_ini& w) -> QWidget* {
          return new ventanas_comunes::frmAbout(acerca::configuracion_programador(QStringLiteral("Zentaro")),
                                                &w);
+     }},
+    {"frm_imprime_es",
+     [](MDIform_ini& w) -> QWidget* {
+         auto* v = new ventanas_editor::frm_imprime_es(ventanas_editor::frm_imprime_es::uso::archivo, &w);
+         v->poner_documento(QStringLiteral("/tmp/a.c"), {QStringLiteral("int main(void) { return 0; }")});
+         v->Form_Load();
+         return v;
      }},
 };
 
