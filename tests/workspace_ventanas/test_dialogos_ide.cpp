@@ -268,6 +268,24 @@ private slots:
         pulsar(propias, "btn_salir");
         descargar();
         QVERIFY(!o->lista_cargada(opciones::TipoLista::lib_propias));
+
+        // A Guardar that cannot write keeps the file, the settings in force and what the window shows.
+        mensajes->limpiar();
+        const QByteArray antes = leer(carpeta + QStringLiteral("SETTINGS.NVS"));
+        const QStringList en_vigor = w->files_to_compile;
+        auto* lista = o->findChild<QListWidget*>(QStringLiteral("files_to_compiler"));
+        lista->setCurrentRow(0);
+        pulsar(o, "btn_eliminar");
+        plataforma::inyectar_fallo_para_pruebas(
+            plataforma::Operacion::escribir, QStringLiteral("settings.nvs"), plataforma::error_disco_lleno);
+        pulsar(o, "btn_gardar");
+        plataforma::quitar_fallos_para_pruebas();
+        QCOMPARE(mensajes->textos(),
+                 QStringList{QStringLiteral(
+                     "Se ha producido un error de escritura:  61, en el fichero: SETTINGS.NVS")});
+        QCOMPARE(leer(carpeta + QStringLiteral("SETTINGS.NVS")), antes);
+        QCOMPARE(w->files_to_compile, en_vigor);
+        QCOMPARE(entradas(o, "files_to_compiler"), en_vigor.mid(1));
     }
 
     // A project that moves (Guardar proyecto como) or changes takes its dialogs with it: nothing is written
