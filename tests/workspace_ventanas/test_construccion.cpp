@@ -15,6 +15,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "../construccion/herramientas_prueba.h"
 #include "ajustes_construccion.h"
 #include "esperas.h"
 #include "mdiform_ini.h"
@@ -26,31 +27,6 @@ namespace {
 
 const QString carpeta_kit = QStringLiteral(NORVESSA_PROGRAM_DIR "/");
 
-QByteArray leer(const QString& ruta) {
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool escribir(const QString& ruta, const QByteArray& datos) {
-    QFile f(ruta);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(datos) == datos.size();
-}
-
-// srec_info's report, and the first address of its data ranges (-1 when it refused the file).
-qint64 primera_direccion(const QString& s19, QString* informe = nullptr) {
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral("srec_info"), {s19});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return -1;
-    const QString texto = QString::fromUtf8(p.readAll());
-    if (informe)
-        *informe = texto;
-    const QRegularExpression datos(QStringLiteral(R"(Data:\s+([0-9A-Fa-f]+)\s+-)"));
-    const QRegularExpressionMatch m = datos.match(texto);
-    return m.hasMatch() ? m.captured(1).toLongLong(nullptr, 16) : -1;
-}
-
 int documentos_con_titulo(MDIform_ini& w, const QString& titulo) {
     int n = 0;
     for (procesador* d : w.documentos())
@@ -59,6 +35,10 @@ int documentos_con_titulo(MDIform_ini& w, const QString& titulo) {
 }
 
 } // namespace
+
+using prueba::escribir;
+using prueba::leer;
+using prueba::primera_direccion;
 
 class test_construccion : public QObject {
     Q_OBJECT

@@ -27,9 +27,6 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class procesador;
-namespace construccion {
-struct OrdenHerramienta;
-}
 
 class MDIform_ini : public QMainWindow {
     Q_OBJECT
@@ -221,13 +218,6 @@ public:
     bool construccion_en_curso = false; // the compile command stays off while a build runs
     void fijar_construccion_en_curso(bool en_curso);
     void menu_compilar__Click();
-    // The steps of a build. They work on the folder and settings the build started with, passed in, so that
-    // closing or changing the project meanwhile does not move a build under way.
-    bool borrar_salidas_previas(const QString& carpeta, const AjustesConstruccion& ajustes_obra);
-    qint16 probar_apertura(const QString& ruta);
-    qint16 cargar_log_errores(const QString& ruta_log);
-    // Runs one tool of the build (no shell) and waits for it; false when it could not be started.
-    bool ejecutar_y_esperar(const construccion::OrdenHerramienta& orden);
     // Shows the error log in a document window; the window that already shows it is reloaded.
     void mostrar_log_errores(const QString& ruta_log);
     void lanzar_grabador();
