@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-class MDIform_ini;
+class principal_documentos;
 
 namespace navegacion_log {
 
@@ -29,6 +29,6 @@ std::optional<destino> destino_doble_click(const QString& ruta_documento, const 
 
 // The double click itself: opens the destination through the main window and shows its line number.
 // False when the line named nothing.
-bool RTB_DblClick(MDIform_ini& principal, const QString& ruta_documento, const QString& linea);
+bool RTB_DblClick(principal_documentos& principal, const QString& ruta_documento, const QString& linea);
 
 } // namespace navegacion_log

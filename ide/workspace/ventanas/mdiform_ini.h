@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "lista_reciente.h"
+#include "principal_documentos.h"
 #include "proyecto.h"
 
 class QAction;
@@ -28,7 +29,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class procesador;
 
-class MDIform_ini : public QMainWindow {
+class MDIform_ini : public QMainWindow, public principal_documentos {
     Q_OBJECT
 
 public:
@@ -39,19 +40,31 @@ public:
     static MDIform_ini* instancia();
 
     // ---- Public members, in the order the other windows know them ----
-    void desac_com_tex();
-    void ac_com_tex();
+    void desac_com_tex() override;
+    void ac_com_tex() override;
     void activar_opciones();
     void des_activar_opciones();
-    void abre_este_fichero(const QString& fichero, qint16 que_linea);
+    void abre_este_fichero(const QString& fichero, qint16 que_linea) override;
     void abre_este_proy(const QString& esta_ruta);
     qint64 tamano(const QString& especificaciondearchivo);
-    qint16 busca_vent_act(const QString& que_ventana);
+    qint16 busca_vent_act(const QString& que_ventana) override;
     void menu_guardar_arc_Click();
     void menu_guardar_arc_nuevo(bool& si_guardo);
     void accion_pegar();
-    void menu_pegar_Click();
+    void menu_pegar_Click() override;
     void menu_guardar_arc_como(bool& si_guardo);
+
+    // The rest of what the document windows ask (principal_documentos).
+    QMdiArea* area_de_documentos() const override;
+    void mostrar_n_linea(const QString& texto) override;
+    void mostrar_mensaje(const QString& texto) override;
+    void mostrar_menu_edicion(const QPoint& donde) override;
+    QString carpeta_programa() const override;
+    QString carpeta_proyecto() const override;
+    QString fichero_log_errores() const override;
+    QString fuente_documentos() const override;
+    QString tamano_fuente_documentos() const override;
+    void fijar_tamano_fuente_documentos(const QString& tamano) override;
 
     // ---- Start-up and shared state ----
     void iniciar_entorno();
@@ -76,15 +89,15 @@ public:
 
     // ---- Loaded windows of the program, in load order (index 0: this window) ----
     // Document windows and dialogs register themselves when they load and leave when they unload.
-    void registrar_ventana(QWidget* ventana);
-    void quitar_ventana(QWidget* ventana);
-    QList<QWidget*> ventanas_cargadas() const;
+    void registrar_ventana(QWidget* ventana) override;
+    void quitar_ventana(QWidget* ventana) override;
+    QList<QWidget*> ventanas_cargadas() const override;
     int numero_ventanas_cargadas() const;
-    QList<procesador*> documentos() const;
+    QList<procesador*> documentos() const override;
     // The document window that is current in the frame; null when none is (text commands then do nothing).
     procesador* documento_activo() const;
     // Unloads one window (a document window through its frame); true when it is gone.
-    bool cerrar_ventana(QWidget* ventana);
+    bool cerrar_ventana(QWidget* ventana) override;
     void enfocar_ventana(QWidget* ventana);
 
     // ---- Commands of the main window ----
@@ -191,9 +204,9 @@ public:
     // The document window of a path, found as busca_vent_act finds it (without changing indice_encontrado).
     procesador* documento_de(const QString& ruta) const;
     // Save and Save As of one document window (the menu commands act on the active one). True when saved.
-    bool guardar_documento(procesador& w);
+    bool guardar_documento(procesador& w) override;
     // al_cerrar: the save of a never-saved window on closing (no recolouring, joins the tree unasked).
-    void guardar_como_documento(procesador& w, bool& si_guardo, bool al_cerrar);
+    void guardar_como_documento(procesador& w, bool& si_guardo, bool al_cerrar) override;
     // The Open (guardar false) and Save dialogs of the document commands: the chosen path, empty when
     // cancelled. Tests put their own answers here.
     std::function<QString(bool guardar, const QString& propuesto)> dialogo_ficheros;
