@@ -23,7 +23,7 @@ private slots:
 
     void presentacion_se_cierra_con_su_temporizador() {
         plataforma::fijar_factor_periodos_para_pruebas(0.01); // 3000 ms become 30 ms
-        frm_presenta presentacion;
+        ventanas_ide::frm_presenta presentacion;
         presentacion.show();
         QCOMPARE(presentacion.Label3->text(), QStringLiteral("Entorno"));
         QCOMPARE(presentacion.Label6->text(), QStringLiteral("de"));
@@ -37,7 +37,7 @@ private slots:
     }
 
     void clic_en_la_presentacion_abre_la_ventana_principal_enseguida() {
-        frm_presenta presentacion; // its timer keeps the full 3000 ms
+        ventanas_ide::frm_presenta presentacion; // its timer keeps the full 3000 ms
         presentacion.show();
         QTest::mouseClick(presentacion.Label2, Qt::LeftButton);
         QVERIFY(MDIform_ini::instancia());

@@ -382,8 +382,9 @@ private slots:
         QFETCH(double, arbol);
         QFETCH(double, izquierda);
         QFETCH(double, panel);
-        const MedidasDelimitador despues = mover_delimitador({2740, 2760, 2910}, x);
-        QCOMPARE(despues, (MedidasDelimitador{arbol, izquierda, panel}));
+        const ventanas_ide::MedidasDelimitador despues =
+            ventanas_ide::mover_delimitador({2740, 2760, 2910}, x);
+        QCOMPARE(despues, (ventanas_ide::MedidasDelimitador{arbol, izquierda, panel}));
     }
 
     void arrastre_del_delimitador_en_la_ventana() {

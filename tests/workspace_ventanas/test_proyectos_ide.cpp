@@ -108,7 +108,7 @@ class test_proyectos_ide : public QObject {
 
     void elegir_plantilla(MDIform_ini& w, int fila) {
         acceso(w).menu_nuev_proy->trigger();
-        frm_templates* t = frm_templates::instancia();
+        ventanas_ide::frm_templates* t = ventanas_ide::frm_templates::instancia();
         QVERIFY(t);
         t->lista_templates->setCurrentRow(fila);
         t->btn_aceptar->click();
@@ -139,7 +139,7 @@ private slots:
     void proyecto_nuevo_cerrado_y_reabierto_desde_recientes() {
         MDIform_ini* w = ventana();
         elegir_plantilla(*w, 0);
-        QCOMPARE(frm_templates::instancia()->lista_templates->item(0)->text(),
+        QCOMPARE(ventanas_ide::frm_templates::instancia()->lista_templates->item(0)->text(),
                  QStringLiteral("Proyecto en blanco"));
         QPointer<frm_carpetas> carpetas = frm_carpetas::instancia();
         QVERIFY(carpetas);

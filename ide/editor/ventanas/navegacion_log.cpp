@@ -9,7 +9,7 @@
 #include "rutas.h"
 #include "separador_palabras.h"
 
-namespace navegacion_log {
+namespace ventanas_editor::navegacion_log {
 
 namespace {
 
@@ -68,4 +68,4 @@ bool RTB_DblClick(principal_documentos& principal, const QString& ruta_documento
     return true;
 }
 
-} // namespace navegacion_log
+} // namespace ventanas_editor::navegacion_log

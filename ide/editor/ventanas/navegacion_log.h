@@ -7,7 +7,7 @@
 
 class principal_documentos;
 
-namespace navegacion_log {
+namespace ventanas_editor::navegacion_log {
 
 // A file to open and the line to put the caret on (1 = first).
 struct destino {
@@ -31,4 +31,4 @@ std::optional<destino> destino_doble_click(const QString& ruta_documento, const 
 // False when the line named nothing.
 bool RTB_DblClick(principal_documentos& principal, const QString& ruta_documento, const QString& linea);
 
-} // namespace navegacion_log
+} // namespace ventanas_editor::navegacion_log

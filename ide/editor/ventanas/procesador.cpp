@@ -105,7 +105,8 @@ procesador::procesador(principal_documentos& principal) : principal_(principal) 
     parentWidget()->resize(std::min(790, std::max(area.width(), 300)), std::max(230, area.height() * 2 / 3));
     // The double click leads from a compiler message of the log, or a quoted #include, to its file.
     connect(this, &procesador::RTB_DblClick, this, [this] {
-        navegacion_log::RTB_DblClick(principal_, windowTitle(), RTB->textCursor().block().text());
+        ventanas_editor::navegacion_log::RTB_DblClick(principal_, windowTitle(),
+                                                      RTB->textCursor().block().text());
     });
     connect(principal_.area_de_documentos(), &QMdiArea::subWindowActivated, this,
             [this](QMdiSubWindow* activa) {

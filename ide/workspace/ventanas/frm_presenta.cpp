@@ -13,6 +13,8 @@
 #include "mdiform_ini.h"
 #include "producto.h"
 
+namespace ventanas_ide {
+
 namespace {
 
 constexpr int twips_por_pixel = 15; // the splash was drawn at 96 dots per inch
@@ -113,3 +115,5 @@ void frm_presenta::closeEvent(QCloseEvent* evento) {
     auto* principal = new MDIform_ini;
     principal->show();
 }
+
+} // namespace ventanas_ide

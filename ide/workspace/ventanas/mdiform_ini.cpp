@@ -38,7 +38,7 @@ constexpr int alto_barra_herramientas_tw = 645;
 constexpr int alto_barra_info_tw = 375;
 constexpr int ancho_work_space_tw = 2895;
 constexpr int lado_boton_tw = 500;
-constexpr int ancho_delimitador_tw = static_cast<int>(ancho_delimitador);
+constexpr int ancho_delimitador_tw = static_cast<int>(ventanas_ide::ancho_delimitador);
 
 // Background of an enabled button of the two command sets (&H00C0C0C0).
 const QColor color_boton_activo(0xC0, 0xC0, 0xC0);

@@ -357,9 +357,9 @@ void MDIform_ini::delimitador_MouseMove(double x) {
         return;
     x_anterior = x;
     const int tpp = twips_por_pixel();
-    const MedidasDelimitador antes{double(arbol->width() * tpp), double(delimitador->x() * tpp),
-                                   double(work_space->width() * tpp)};
-    const MedidasDelimitador despues = mover_delimitador(antes, x);
+    const ventanas_ide::MedidasDelimitador antes{double(arbol->width() * tpp), double(delimitador->x() * tpp),
+                                                 double(work_space->width() * tpp)};
+    const ventanas_ide::MedidasDelimitador despues = ventanas_ide::mover_delimitador(antes, x);
     work_space->setFixedWidth(qRound(despues.ancho_work_space / tpp));
     delimitador->move(qRound(despues.izquierda_delimitador / tpp), 0);
     arbol->resize(qRound(despues.ancho_arbol / tpp), work_space->height());
@@ -368,5 +368,5 @@ void MDIform_ini::delimitador_MouseMove(double x) {
 void MDIform_ini::delimitador_MouseUp() {
     arrastrando = false;
     const int tpp = twips_por_pixel();
-    delimitador->move(work_space->width() - qRound(ancho_delimitador / tpp), 0);
+    delimitador->move(work_space->width() - qRound(ventanas_ide::ancho_delimitador / tpp), 0);
 }

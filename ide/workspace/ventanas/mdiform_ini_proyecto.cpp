@@ -109,7 +109,7 @@ void MDIform_ini::cargar_vistas() {
 }
 
 void MDIform_ini::menu_nuev_proy_Click() {
-    frm_templates::mostrar(*this);
+    ventanas_ide::frm_templates::mostrar(*this);
 }
 
 void MDIform_ini::menu_abrir_proy_Click() {
