@@ -5,7 +5,9 @@
 #include <QString>
 #include <optional>
 
+namespace ventanas_editor {
 class principal_documentos;
+}
 
 namespace ventanas_editor::navegacion_log {
 

@@ -9,6 +9,8 @@ class QPoint;
 class QWidget;
 class procesador;
 
+namespace ventanas_editor {
+
 class principal_documentos {
 public:
     virtual ~principal_documentos() = default;
@@ -55,3 +57,5 @@ protected:
     principal_documentos(const principal_documentos&) = default;
     principal_documentos& operator=(const principal_documentos&) = default;
 };
+
+} // namespace ventanas_editor

@@ -68,7 +68,7 @@ quint8 codigo_tecla(int tecla) {
 
 } // namespace
 
-procesador::procesador(principal_documentos& principal) : principal_(principal) {
+procesador::procesador(ventanas_editor::principal_documentos& principal) : principal_(principal) {
     setWindowTitle(QStringLiteral("Norvessa EDI"));
     RTB = new QPlainTextEdit(this);
     RTB->setObjectName(QStringLiteral("RTB"));

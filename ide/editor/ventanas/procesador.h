@@ -24,7 +24,7 @@ class procesador : public QWidget {
 public:
     // Loads the window into the main window's frame (hidden until mostrar()). The first document window
     // turns the text commands on.
-    explicit procesador(principal_documentos& principal);
+    explicit procesador(ventanas_editor::principal_documentos& principal);
     ~procesador() override;
 
     // ---- Public variables ----
@@ -102,7 +102,7 @@ private:
     // Whole-document recolouring of F5: the text as it stands now, never a stale index.
     void recolorear_todo();
 
-    principal_documentos& principal_;
+    ventanas_editor::principal_documentos& principal_;
     bool cargada_ = true;
     bool activa_ = false;
     bool sin_preguntar_ = false;

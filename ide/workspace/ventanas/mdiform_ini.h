@@ -29,7 +29,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class procesador;
 
-class MDIform_ini : public QMainWindow, public principal_documentos {
+class MDIform_ini : public QMainWindow, public ventanas_editor::principal_documentos {
     Q_OBJECT
 
     // The open project, or the program folder and its settings while none is open. The names below are
