@@ -45,6 +45,9 @@ public:
     decltype(MDIform_ini::menu_guard_proy_c)& menu_guard_proy_c = w_.menu_guard_proy_c;
     decltype(MDIform_ini::menu_guardar_arc)& menu_guardar_arc = w_.menu_guardar_arc;
     decltype(MDIform_ini::menu_info)& menu_info = w_.menu_info;
+    decltype(MDIform_ini::menu_imprimir)& menu_imprimir = w_.menu_imprimir;
+    decltype(MDIform_ini::menu_imprimir_t_s)& menu_imprimir_t_s = w_.menu_imprimir_t_s;
+    decltype(MDIform_ini::menu_conf_imp)& menu_conf_imp = w_.menu_conf_imp;
     decltype(MDIform_ini::menu_nuev_proy)& menu_nuev_proy = w_.menu_nuev_proy;
     decltype(MDIform_ini::menu_ocultar_barradeherra)& menu_ocultar_barradeherra =
         w_.menu_ocultar_barradeherra;

@@ -20,6 +20,7 @@
 #include "mensajes.h"
 #include "navegacion_log.h"
 #include "rutas.h"
+#include "twips.h"
 
 quint8 ultima_tecla = 0;
 
@@ -83,7 +84,8 @@ procesador::procesador(ventanas_editor::principal_documentos& principal) : princ
     aux_rtb->hide();
 
     auto* disposicion = new QVBoxLayout(this);
-    disposicion->setContentsMargins(8, 8, 8, 8); // 120 twips around the text, as the window was drawn
+    const int margen = plataforma::twips_a_pixeles(120); // around the text, as the window was drawn
+    disposicion->setContentsMargins(margen, margen, margen, margen);
     disposicion->addWidget(RTB);
     setFocusProxy(RTB);
 

@@ -81,13 +81,16 @@ int probar_lectura(const QString& ruta) {
 } // namespace
 
 conductor_construccion::conductor_construccion(const Proyecto& proyecto, QObject* padre)
-    : conductor_construccion(proyecto.ruta_proyecto(), proyecto.ajustes, proyecto.listas, padre) {
+    : conductor_construccion(proyecto.ruta_proyecto(), proyecto.ajustes, proyecto.listas, proyecto.ficheros(),
+                             padre) {
     hay_proyecto_ = !proyecto.fichero_proyecto().isEmpty();
 }
 
 conductor_construccion::conductor_construccion(const QString& carpeta, const AjustesConstruccion& ajustes,
-                                               const ListasConstruccion& listas, QObject* padre)
-    : QObject(padre), carpeta_(carpeta), ajustes_(ajustes), listas_(listas) {}
+                                               const ListasConstruccion& listas,
+                                               const QStringList& ficheros_proyecto, QObject* padre)
+    : QObject(padre), carpeta_(carpeta), ajustes_(ajustes), listas_(listas),
+      ficheros_proyecto_(ficheros_proyecto) {}
 
 ResultadoConstruccion conductor_construccion::ejecutar() {
     ruta_log_.clear();
@@ -190,7 +193,7 @@ ResultadoConstruccion conductor_construccion::construir() {
         al_empezar();
 
     // Names that are not plain files of the project folder are refused before anything is deleted or run.
-    const QString motivo = comprobar_nombres(ajustes_, listas_, carpeta_);
+    const QString motivo = comprobar_nombres(ajustes_, listas_, carpeta_, ficheros_proyecto_);
     if (!motivo.isEmpty()) {
         plataforma::mensaje(plataforma::Estilo::exclamacion, plataforma::Botones::ok, motivo,
                             titulo_imposible);

@@ -45,9 +45,12 @@ public:
     // The open project: its folder, settings and lists as they are now. A project that is not open (no
     // project file) builds nothing and says so.
     explicit conductor_construccion(const Proyecto& proyecto, QObject* padre = nullptr);
-    // A project folder (ending in a separator) with its settings and lists.
+    // A project folder (ending in a separator) with its settings and lists. `ficheros_proyecto` are the
+    // files the build must never delete as old outputs (Proyecto::ficheros()); the sources of the lists and
+    // the linker script always count.
     conductor_construccion(const QString& carpeta, const AjustesConstruccion& ajustes,
-                           const ListasConstruccion& listas, QObject* padre = nullptr);
+                           const ListasConstruccion& listas, const QStringList& ficheros_proyecto = {},
+                           QObject* padre = nullptr);
 
     // Runs after the build has announced itself and before any name is checked: the main window saves the
     // active document here.
@@ -84,6 +87,7 @@ private:
     QString carpeta_;
     AjustesConstruccion ajustes_;
     ListasConstruccion listas_;
+    QStringList ficheros_proyecto_;
     QString ruta_log_;
 };
 

@@ -10,16 +10,16 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QToolButton>
 #include <QTreeWidget>
 
 #include "delimitador.h"
+#include "frm_imprime_es.h"
 #include "mdiform_ini.h"
 #include "procesador.h"
+#include "twips.h"
 
 namespace {
 
@@ -199,12 +199,7 @@ void MDIform_ini::aplicar_fuente_editor(const QFont& fuente) {
 }
 
 void MDIform_ini::menu_conf_imp_Click() {
-    // The printer chosen here is the one the print commands use afterwards.
-    if (!impresora)
-        impresora = std::make_unique<QPrinter>();
-    QPrintDialog dialogo(impresora.get(), this);
-    dialogo.setOptions(QAbstractPrintDialog::PrintShowPageSize);
-    dialogo.exec();
+    ventanas_editor::frm_imprime_es::configurar_impresora(this);
 }
 
 void MDIform_ini::menu_mos_horiz_Click() {
@@ -356,17 +351,19 @@ void MDIform_ini::delimitador_MouseMove(double x) {
     if ((x >= -20 && x <= 20) || !arrastrando || x == x_anterior)
         return;
     x_anterior = x;
-    const int tpp = twips_por_pixel();
-    const ventanas_ide::MedidasDelimitador antes{double(arbol->width() * tpp), double(delimitador->x() * tpp),
-                                                 double(work_space->width() * tpp)};
+    using plataforma::pixeles_a_twips;
+    using plataforma::twips_a_pixeles;
+    const ventanas_ide::MedidasDelimitador antes{pixeles_a_twips(arbol->width()),
+                                                 pixeles_a_twips(delimitador->x()),
+                                                 pixeles_a_twips(work_space->width())};
     const ventanas_ide::MedidasDelimitador despues = ventanas_ide::mover_delimitador(antes, x);
-    work_space->setFixedWidth(qRound(despues.ancho_work_space / tpp));
-    delimitador->move(qRound(despues.izquierda_delimitador / tpp), 0);
-    arbol->resize(qRound(despues.ancho_arbol / tpp), work_space->height());
+    work_space->setFixedWidth(twips_a_pixeles(qRound(despues.ancho_work_space)));
+    delimitador->move(twips_a_pixeles(qRound(despues.izquierda_delimitador)), 0);
+    arbol->resize(twips_a_pixeles(qRound(despues.ancho_arbol)), work_space->height());
 }
 
 void MDIform_ini::delimitador_MouseUp() {
     arrastrando = false;
-    const int tpp = twips_por_pixel();
-    delimitador->move(work_space->width() - qRound(ventanas_ide::ancho_delimitador / tpp), 0);
+    delimitador->move(
+        work_space->width() - plataforma::twips_a_pixeles(qRound(ventanas_ide::ancho_delimitador)), 0);
 }
