@@ -196,6 +196,16 @@ private slots:
         QVERIFY(!QFile::exists(carpeta + QStringLiteral("RUNGCC.BAT")));
         mensajes->limpiar();
 
+        // The project's own files are never taken for old outputs: an image named as the project file is
+        // refused.
+        Proyecto sobre_si_mismo = proyecto;
+        sobre_si_mismo.ajustes.fichero_s19 = QFileInfo(proyecto.fichero_proyecto()).fileName();
+        conductor_construccion propia(sobre_si_mismo);
+        QCOMPARE(propia.ejecutar(), R::nombres_rechazados);
+        QCOMPARE(mensajes->mostrados.size(), 1);
+        QVERIFY(QFile::exists(proyecto.fichero_proyecto()));
+        mensajes->limpiar();
+
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", QByteArray("/nonexistent"));
         conductor_construccion sin_compilador(proyecto);
