@@ -14,6 +14,7 @@ struct opciones_linea {
     int retardo_ms = 0;    // pause before each reply
     bool partir = false;   // each reply in two writes with a pause between
     bool basura = false;   // noise bytes before each reply
+    bool ruido = false;    // noise bytes every 10 ms, between replies, for as long as it serves
     QString fichero_flash; // loaded at start, saved after each session that changed it and at the end
 };
 

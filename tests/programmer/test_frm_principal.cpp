@@ -16,6 +16,7 @@
 #include "trama.h"
 
 using plataforma::Respuesta;
+using ventanas_programador::frm_principal;
 
 namespace {
 

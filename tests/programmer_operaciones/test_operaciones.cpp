@@ -225,14 +225,14 @@ private slots:
         QVERIFY(!b.enlace.puerto_abierto());
         if (argumentos.first() == "--erase-busy") {
             const qsizetype i = b.enviados.indexOf("i");
-            QCOMPARE(b.enviados.mid(i + 1).count("c"), qsizetype(operaciones_flash::sondeos_borrado));
+            QCOMPARE(b.enviados.mid(i + 1).count("c"), qsizetype(b.enlace.config.sondeos_borrado));
         }
     }
 
     // The erase poll gives up only when its last poll still shows the chip busy.
     void borrado_en_el_ultimo_sondeo() {
         banco_simulador b;
-        QVERIFY(b.iniciar({"--erase-busy", QString::number(operaciones_flash::sondeos_borrado - 1)}));
+        QVERIFY(b.iniciar({"--erase-busy", QString::number(b.enlace.config.sondeos_borrado - 1)}));
         b.operaciones.borrar();
         QCOMPARE(b.mensajes.textos(), QStringList{"¡Ha terminado de borrar!"});
         QCOMPARE(b.enviados.last(), QByteArray("D"));

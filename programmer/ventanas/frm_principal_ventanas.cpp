@@ -2,7 +2,11 @@
 // the about box.
 #include "frm_principal.h"
 
+namespace ventanas_programador {
+
 void frm_principal::men_ver_B_E_Click() {}
 void frm_principal::men_ver_B_S_Click() {}
 void frm_principal::men_pto_s_Click() {}
 void frm_principal::men_acerca_Click() {}
+
+} // namespace ventanas_programador
