@@ -52,6 +52,7 @@ bool enlace_ezport::abrir_puerto() {
 void enlace_ezport::cerrar_puerto() {
     spera_resp_.stop();
     drenando_ = false;
+    reenviado_ = false;
     drenaje_.stop();
     puerto_.cerrar();
 }
@@ -232,7 +233,15 @@ bool enlace_ezport::esperar(tipo_espera tipo) {
     espera_ = anterior;
     if (anterior == tipo_espera::ninguna)
         spera_resp_.stop();
-    return fin == plataforma::FinEspera::hecho && !sin_respuesta && !salir_pedido && !terminado_;
+    const bool llego = fin == plataforma::FinEspera::hecho && !sin_respuesta && !salir_pedido && !terminado_;
+    if (llego && reenviado_) {
+        // A request sent twice may be answered twice: the second answer must not be taken for the reply
+        // to the next request, so the line is drained before the operation goes on.
+        reenviado_ = false;
+        drenar(false);
+        plataforma::esperar_hasta([this] { return !drenando_ || terminado_; }, -1);
+    }
+    return llego;
 }
 
 bool enlace_ezport::esperar_respuesta() {
@@ -289,8 +298,9 @@ void enlace_ezport::armar_spera_resp() {
     spera_resp_.start(static_cast<int>(std::max<qint64>(1, periodo_espera_ms() - pasado)));
 }
 
-void enlace_ezport::drenar_y_reenviar() {
+void enlace_ezport::drenar(bool reenviar) {
     drenando_ = true;
+    reenviar_ = reenviar;
     puerto_.descartar_entrada();
     drenaje_.start(periodo_espera_ms());
 }
@@ -299,10 +309,13 @@ void enlace_ezport::fin_drenaje() {
     if (!drenando_)
         return;
     drenando_ = false;
-    if (terminado_ || !puerto_.abierto())
+    plataforma::despertar();
+    if (!reenviar_ || terminado_ || !puerto_.abierto())
         return;
-    // The line has been quiet for a whole period: no late reply is left to be taken for the next one.
+    // The line has been quiet for a whole period: the request goes again, and the late answer to the first
+    // one, should it still come, is drained once this one has been answered.
     escribir_trama(ultima_trama_);
+    reenviado_ = true;
     armar_spera_resp();
 }
 
@@ -330,7 +343,7 @@ void enlace_ezport::spera_resp_Timer() {
         } else {
             // A reply that comes late would be taken for the reply to the next request (a read-back would
             // store it at the next block's address): the request is sent again once the line is quiet.
-            drenar_y_reenviar();
+            drenar(true);
         }
         break;
     case Respuesta::no:

@@ -120,7 +120,9 @@ private:
     void armar_spera_resp();
     // The no-reply period: one second plus the time the longest reply to the last command takes on the line.
     int periodo_espera_ms() const;
-    void drenar_y_reenviar();
+    // Drops whatever arrives until the line has been quiet for a whole period; then, with `reenviar`, sends
+    // the last request again.
+    void drenar(bool reenviar);
     void fin_drenaje();
 
     puerto_serie puerto_;
@@ -128,6 +130,8 @@ private:
     QTimer drenaje_;
     QElapsedTimer enviado_; // since the last request went out
     bool drenando_ = false;
+    bool reenviar_ = false;
+    bool reenviado_ = false; // the request awaited went out twice
     tipo_espera espera_ = tipo_espera::ninguna;
     QByteArray ultima_trama_;
     bool preguntando_ = false;

@@ -128,11 +128,14 @@ quint8 adaptador_simulado::byte_flash(qint64 direccion) const {
 
 QList<QByteArray> adaptador_simulado::recibir(QByteArrayView bytes) {
     QList<QByteArray> respuestas;
+    numeros_respuestas.clear();
     const auto completar = [&] {
         dentro_ = false;
         const QByteArray r = responder(texto_);
-        if (!r.isEmpty())
+        if (!r.isEmpty()) {
             respuestas.append(r);
+            numeros_respuestas.append(comandos_);
+        }
     };
     for (char b : bytes) {
         if (!dentro_) {
@@ -155,6 +158,7 @@ QList<QByteArray> adaptador_simulado::recibir(QByteArrayView bytes) {
                 dentro_ = false;
                 ++comandos_;
                 respuestas.append(enmarcar(codigo('2')));
+                numeros_respuestas.append(comandos_);
             } else {
                 texto_.append(b);
             }
@@ -168,6 +172,7 @@ QList<QByteArray> adaptador_simulado::recibir(QByteArrayView bytes) {
             dentro_ = false;
             ++comandos_;
             respuestas.append(enmarcar(codigo('2')));
+            numeros_respuestas.append(comandos_);
         } else {
             texto_.append(b);
         }

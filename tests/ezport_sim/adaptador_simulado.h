@@ -47,6 +47,8 @@ public:
 
     // Feeds bytes from the line; returns the whole replies to the commands they completed, in order.
     QList<QByteArray> recibir(QByteArrayView bytes);
+    // The number (from 1) of the command each reply of the last recibir() answers.
+    QList<int> numeros_respuestas;
 
     quint8 estado() const;
     bool sesion_abierta() const { return sesion_; }

@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
         opcion("unsolicited-reset", "tras la respuesta al comando N, un \"1RESET\" no pedido", "N");
     const auto reply_code = opcion("reply-code", "la respuesta al comando N lleva el código C", "N:C");
     const auto noise = opcion("noise", "la línea envía ruido sin parar");
+    const auto late = opcion("late", "la respuesta al comando N llega MS milisegundos tarde", "N:MS");
     p.process(app);
 
     const auto entero = [&p](const QCommandLineOption& o, int defecto) {
@@ -93,6 +94,17 @@ int main(int argc, char** argv) {
     o.partir = p.isSet(split);
     o.basura = p.isSet(garbage);
     o.ruido = p.isSet(noise);
+    if (p.isSet(late)) {
+        const QStringList partes = p.value(late).split(QLatin1Char(':'));
+        bool ok_n = false;
+        bool ok_ms = false;
+        o.tarde_en = partes.value(0).toInt(&ok_n);
+        o.tarde_ms = partes.value(1).toInt(&ok_ms);
+        if (!ok_n || !ok_ms || partes.size() != 2 || o.tarde_en < 1 || o.tarde_ms < 0) {
+            std::fprintf(stderr, "ezport_sim: valor no válido para --late (N:MS)\n");
+            return 2;
+        }
+    }
     o.fichero_flash = p.value(flash);
     if (!o.fichero_flash.isEmpty()) {
         QFile fichero(o.fichero_flash);

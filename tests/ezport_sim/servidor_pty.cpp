@@ -137,7 +137,10 @@ int servir(adaptador_simulado& adaptador, const opciones_linea& o) {
         const QList<QByteArray> respuestas = adaptador.recibir(QByteArrayView(buf, n));
         if (!o.fichero_flash.isEmpty() && adaptador.tomar_flash_cambiada())
             guardar_flash(o.fichero_flash, adaptador.flash);
-        for (const QByteArray& r : respuestas) {
+        for (qsizetype i = 0; i < respuestas.size(); ++i) {
+            const QByteArray& r = respuestas.at(i);
+            if (o.tarde_en > 0 && adaptador.numeros_respuestas.value(i) == o.tarde_en)
+                std::this_thread::sleep_for(std::chrono::milliseconds(o.tarde_ms));
             if (o.retardo_ms > 0)
                 std::this_thread::sleep_for(std::chrono::milliseconds(o.retardo_ms));
             if (o.basura)
