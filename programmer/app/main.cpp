@@ -5,11 +5,13 @@
 #include "mensajes.h"
 #include "mensajes_ventanas.h"
 #include "rutas.h"
+#include "traducciones.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const programador::configuracion config = programador::configuracion::zentaro();
     QApplication::setApplicationName(QStringLiteral("Zentaro"));
+    plataforma::instalar_traducciones_qt(app);
     plataforma::fijar_titulo_programa(config.titulo_programa);
     plataforma::MensajeroVentanas mensajero;
     plataforma::instalar_mensajero(&mensajero);
