@@ -16,6 +16,7 @@
 #include <QToolBar>
 
 #include "mensajes.h"
+#include "twips.h"
 
 namespace ventanas_programador {
 
@@ -78,7 +79,8 @@ void frm_principal::crear_controles() {
         statusBar()->addWidget(panel, 1);
     }
     // Room for the whole menu bar and a readable path in the status bar.
-    resize(sizeHint().expandedTo(QSize(560, 240)));
+    resize(
+        sizeHint().expandedTo(QSize(plataforma::twips_a_pixeles(8400), plataforma::twips_a_pixeles(3600))));
 }
 
 void frm_principal::crear_menus() {
