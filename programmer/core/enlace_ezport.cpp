@@ -49,6 +49,18 @@ bool enlace_ezport::abrir_puerto() {
     return true;
 }
 
+bool enlace_ezport::probar_y_guardar(const QString& velocidad, const QString& puerto) {
+    ajustes.velocidad_serie = velocidad;
+    ajustes.nombre_puerto = puerto;
+    const bool ya_abierto = puerto_.abierto();
+    if (!puerto_.abrir(ajustes, config.abierto_es_exito))
+        return false;
+    guardar_config_serial();
+    if (!ya_abierto)
+        puerto_.cerrar();
+    return true;
+}
+
 void enlace_ezport::cerrar_puerto() {
     spera_resp_.stop();
     drenando_ = false;

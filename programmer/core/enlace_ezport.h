@@ -40,6 +40,11 @@ public:
     void leer_config_serial();
     bool guardar_config_serial();
 
+    // "Guardar" of the serial settings dialog: the speed and port given become the settings, the port is
+    // opened with them as a test and, when that works, the settings file is written and the port closed
+    // again (a port some operation holds stays with it). False when the test failed (its message shown).
+    bool probar_y_guardar(const QString& velocidad, const QString& puerto);
+
     // Every device operation opens the port first and closes it on every path after a successful open.
     bool abrir_puerto();
     void cerrar_puerto();

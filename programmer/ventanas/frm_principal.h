@@ -8,7 +8,10 @@
 #include <array>
 #include <functional>
 
+#include "frm_buffer.h"
+#include "frm_cfg_pto_serial.h"
 #include "grabador.h"
+#include "ventana_unica.h"
 
 class QAction;
 class QGroupBox;
@@ -88,6 +91,11 @@ public:
     QAction* men_proteger_f = nullptr;
     QAction* men_contenido = nullptr;
     QAction* men_acerca = nullptr;
+
+    // The windows shown from the menus, one of each at most.
+    plataforma::VentanaUnica<frm_buffer_in> vista_entrada;
+    plataforma::VentanaUnica<frm_buffer_out> vista_salida;
+    plataforma::VentanaUnica<frm_cfg_pto_serial> ajustes_puerto;
 
     // The recent entries and their separators shown as `recientes` holds them.
     void actualizar_recientes();

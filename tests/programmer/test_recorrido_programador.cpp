@@ -16,6 +16,7 @@ namespace {
 
 struct entorno {
     QString carpeta;
+    programador::grabador grabador;
 };
 using Fila = recorrido::Fila<entorno>;
 
@@ -33,6 +34,17 @@ const Fila ventanas[] = {
      [](entorno& e) -> QWidget* { return principal(e, programador::configuracion::zentaro(), true); }},
     {"frm_principal, IDE con el rango",
      [](entorno& e) -> QWidget* { return principal(e, programador::configuracion::ventana_ide(), true); }},
+    {"frm_buffer_out, imagen entera",
+     [](entorno& e) -> QWidget* {
+         e.grabador.imagenes.fin_buffer_salida = programador::tamano_flash - 1;
+         return new ventanas_programador::frm_buffer_out(e.grabador.imagenes);
+     }},
+    {"frm_buffer_in, vacía",
+     [](entorno& e) -> QWidget* { return new ventanas_programador::frm_buffer_in(e.grabador.imagenes); }},
+    {"frm_cfg_pto_serial",
+     [](entorno& e) -> QWidget* {
+         return new ventanas_programador::frm_cfg_pto_serial(e.grabador.enlace, e.grabador.config);
+     }},
 };
 
 } // namespace
@@ -65,7 +77,7 @@ private slots:
         // The IDE's window greets the adapter when it becomes active; with no settings that is refused
         // with its message, which the walk does not judge.
         plataforma::MensajeroGrabador mensajes;
-        entorno e{QDir::tempPath() + QLatin1Char('/')};
+        entorno e{QDir::tempPath() + QLatin1Char('/'), {}};
         std::unique_ptr<QWidget> ventana(ventanas[fila].abrir(e));
         ventana->show();
         QVERIFY2(recorrido::asentar(*ventana), "la ventana no llegó a mostrarse");
