@@ -68,10 +68,6 @@ struct configuracion {
     bool seleccion_habilitada = false;
     QString texto_verificacion_rapida = QStringLiteral("Verificar programa");
     bool acerca_modal = false;
-    // The hex views' lists follow the window minus these margins (in twips), as absolute values or not.
-    int margen_ancho_vistas = 300;
-    int margen_alto_vistas = 850;
-    bool vistas_valor_absoluto = true;
     // The serial settings dialog's lists.
     QStringList velocidades = {"110", "1200", "2400", "4800", "9600", "19200", "28800", "57600", "115200"};
     QStringList puertos = {"COM1", "COM2", "COM3", "COM4", "COM5"};
@@ -107,9 +103,6 @@ inline configuracion configuracion::ventana_ide() {
     c.seleccion_habilitada = true;
     c.texto_verificacion_rapida = QStringLiteral("Verificar programa (Rápido)");
     c.acerca_modal = true;
-    c.margen_ancho_vistas = 350;
-    c.margen_alto_vistas = 950;
-    c.vistas_valor_absoluto = false;
     c.velocidades = {"4800", "9600", "19200", "28800", "57600"};
     c.puertos = {"COM1", "COM2", "COM3", "COM4", "COM5", "COM6"};
     return c;
