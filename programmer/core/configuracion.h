@@ -67,7 +67,8 @@ struct configuracion {
     bool verificar_por_lectura_visible = false;
     bool seleccion_habilitada = false;
     QString texto_verificacion_rapida = QStringLiteral("Verificar programa");
-    bool acerca_modal = false;
+    // "&Acerca de...": the programmer's own about box, modeless, or the IDE's, modal.
+    bool acerca_del_ide = false;
     // The serial settings dialog's lists.
     QStringList velocidades = {"110", "1200", "2400", "4800", "9600", "19200", "28800", "57600", "115200"};
     QStringList puertos = {"COM1", "COM2", "COM3", "COM4", "COM5"};
@@ -102,7 +103,7 @@ inline configuracion configuracion::ventana_ide() {
     c.verificar_por_lectura_visible = true;
     c.seleccion_habilitada = true;
     c.texto_verificacion_rapida = QStringLiteral("Verificar programa (Rápido)");
-    c.acerca_modal = true;
+    c.acerca_del_ide = true;
     c.velocidades = {"4800", "9600", "19200", "28800", "57600"};
     c.puertos = {"COM1", "COM2", "COM3", "COM4", "COM5", "COM6"};
     return c;

@@ -5,8 +5,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "acerca.h"
 #include "errores.h"
 #include "fallos.h"
+#include "frm_about.h"
 #include "frm_principal.h"
 #include "mensajes.h"
 #include "proceso_simulador.h"
@@ -69,6 +71,31 @@ private slots:
         QCOMPARE(v.vista_entrada.ventana()->windowTitle(), QStringLiteral("Buffer de Entrada"));
         QCOMPARE(v.vista_entrada.ventana()->lst_buf_salida->model()->rowCount(), 0);
         QVERIFY(mensajes.mostrados.isEmpty());
+    }
+
+    // Zentaro's about box stays open beside the window; the IDE's window shows the IDE's box and waits.
+    void acerca_de() {
+        plataforma::MensajeroGrabador mensajes;
+        frm_principal zentaro(carpeta());
+        zentaro.men_acerca_Click();
+        auto* propia = zentaro.findChild<ventanas_comunes::frmAbout*>();
+        QVERIFY(propia && propia->isVisible() && !propia->isModal());
+        zentaro.men_acerca_Click();
+        QCOMPARE(zentaro.findChildren<ventanas_comunes::frmAbout*>().size(), 1);
+
+        frm_principal ide(carpeta(), programador::configuracion::ventana_ide());
+        QString titulo;
+        bool modal = false;
+        QTimer::singleShot(0, &ide, [&] {
+            auto* caja = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(caja);
+            titulo = caja->windowTitle();
+            modal = caja->isModal();
+            caja->reject();
+        });
+        ide.men_acerca_Click();
+        QVERIFY(modal);
+        QCOMPARE(titulo, acerca::configuracion_ide().titulo_ventana);
     }
 
     // "Guardar" tests and stores what the boxes show; a port it cannot open stores nothing.
