@@ -1,38 +1,30 @@
-// The road of a programming request, end to end: image file → loader → erase, program, read back, verify,
-// fast-verify, blank checks → the simulated chip's flash, checked with srec_cat.
+// The road of a programming request, end to end: a project built by the IDE's build driver, image file →
+// loader → erase, program, read back, verify, fast-verify, blank checks → the simulated chip's flash, checked
+// with srec_cat.
 #include <QDir>
 #include <QFile>
-#include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "banco_simulador.h"
+#include "conductor_construccion.h"
 #include "esperas.h"
+#include "nuevo_proyecto.h"
+#include "proyecto.h"
+#include "rutas.h"
 #include "trama.h"
 
 using namespace programador;
 
 namespace {
 
-bool ejecutar(const QString& programa, const QStringList& argumentos, const QString& carpeta) {
-    QProcess p;
-    p.setWorkingDirectory(carpeta);
-    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-    entorno.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-    p.setProcessEnvironment(entorno);
-    p.start(programa, argumentos);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        qWarning() << programa << argumentos << p.readAllStandardError();
-        return false;
-    }
-    return true;
-}
-
-// MAIN.S19 of the kit's blank project, built with Debian's cross compiler; empty (with the reason in
-// `motivo`) when the kit data or the compiler is missing or the build fails.
+// MAIN.S19 of a new project made from the kit's blank project and built by the IDE's build driver with
+// Debian's cross compiler; empty (with the reason in `motivo`) when the kit data or the compiler is missing
+// or the build fails.
 QString imagen_proyecto_en_blanco(const QString& carpeta, QString& motivo) {
-    const QDir fuente(QStringLiteral(NORVESSA_PROGRAM_DIR "/SOURCE"));
-    if (!fuente.exists(QStringLiteral("MAIN.C"))) {
-        motivo = QStringLiteral("faltan los datos del kit en ") + fuente.path();
+    const QString carpeta_kit = QStringLiteral(NORVESSA_PROGRAM_DIR "/");
+    if (!QFile::exists(carpeta_kit + QStringLiteral("SOURCE/MAIN.C"))) {
+        motivo = QStringLiteral("faltan los datos del kit en ") + carpeta_kit;
         return {};
     }
     if (QStandardPaths::findExecutable("m68k-linux-gnu-gcc").isEmpty()) {
@@ -40,34 +32,15 @@ QString imagen_proyecto_en_blanco(const QString& carpeta, QString& motivo) {
         return {};
     }
     motivo = QStringLiteral("la construcción del proyecto en blanco ha fallado");
-    const QString destino = carpeta + QStringLiteral("/proyecto");
-    QDir().mkpath(destino);
-    for (const QString& f : fuente.entryList(QDir::Files))
-        QFile::copy(fuente.filePath(f), destino + QLatin1Char('/') + f);
-    const QStringList gcc{"-mcpu=5213",
-                          "-w",
-                          "-O0",
-                          "-static",
-                          "-nodefaultlibs",
-                          "-nostartfiles",
-                          "-Wl,--build-id=none",
-                          "-fcommon",
-                          "-fgnu89-inline",
-                          "-T",
-                          "MCF521x.ld",
-                          "-x",
-                          "c",
-                          "MAIN.C",
-                          "-x",
-                          "none",
-                          "INICIO.S",
-                          "-o",
-                          "MAIN.ELF",
-                          "-lgcc"};
-    if (!ejecutar(QStringLiteral("m68k-linux-gnu-gcc"), gcc, destino) ||
-        !ejecutar(QStringLiteral("m68k-linux-gnu-objcopy"), {"-O", "srec", "MAIN.ELF", "MAIN.S19"}, destino))
+    const QString fichero = crear_proyecto_nuevo(carpeta_kit, carpeta + QLatin1Char('/'),
+                                                 QStringLiteral("E2E"), QStringLiteral("E2E"));
+    Proyecto proyecto(carpeta_kit);
+    if (fichero.isEmpty() || !proyecto.abrir(fichero))
         return {};
-    return destino + QStringLiteral("/MAIN.S19");
+    construccion::conductor_construccion obra(proyecto);
+    if (obra.ejecutar() != construccion::ResultadoConstruccion::sin_errores)
+        return {};
+    return plataforma::buscar_fichero(proyecto.ruta_proyecto(), QStringLiteral("MAIN.S19"));
 }
 
 } // namespace
@@ -89,8 +62,12 @@ private slots:
         QString s19;
         if (origen == "proyecto") {
             // The project's own image or nothing: a stand-in image would hide a broken build.
+            // An empty drive C: holds no m68k-elf toolchain, so Debian's cross compiler builds it.
+            QTemporaryDir unidad_c;
+            qputenv("NORVESSA_UNIDAD_C", unidad_c.path().toUtf8());
             QString motivo;
             s19 = imagen_proyecto_en_blanco(b.carpeta.path(), motivo);
+            qunsetenv("NORVESSA_UNIDAD_C");
             QVERIFY2(!s19.isEmpty(), qPrintable(motivo));
         } else {
             s19 = imagen_srec_cat(b.carpeta.path(), datos_prueba(0x1000, 11), origen.toUInt(nullptr, 16));
