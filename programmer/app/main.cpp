@@ -5,10 +5,12 @@
 #include "mensajes.h"
 #include "mensajes_ventanas.h"
 #include "rutas.h"
+#include "traducciones.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zentaro"));
+    plataforma::instalar_traducciones_qt(app);
     plataforma::fijar_titulo_programa(QStringLiteral("Zentaro"));
     plataforma::MensajeroVentanas mensajero;
     plataforma::instalar_mensajero(&mensajero);

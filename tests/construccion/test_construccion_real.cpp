@@ -166,7 +166,9 @@ private slots:
         for (const QString& fuente : lineas(carpeta + "SETTINGS.NVS").mid(9))
             listas.files_to_compile.append(carpeta + fuente);
         listas.incl_to_compile = QStringList{carpeta.chopped(1)};
-        QCOMPARE(comprobar_nombres(ajustes, listas, carpeta), QString());
+        // No output of the defaults carries the name of a file the template brings.
+        QCOMPARE(comprobar_nombres(ajustes, listas, carpeta, QDir(carpeta).entryList(QDir::Files)),
+                 QString());
 
         OrdenHerramienta gcc = orden_gcc(ajustes, listas, carpeta, QProcessEnvironment::systemEnvironment());
         gcc.argumentos.append("-Wl,-Map=salida.map");

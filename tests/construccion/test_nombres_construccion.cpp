@@ -17,7 +17,7 @@ private slots:
 
         const QString cola = QStringLiteral("\".\nEscriba solo el nombre de un fichero, sin carpetas, sin "
                                             "\"..\", sin caracteres de control y sin "
-                                            "\"-\" al principio.");
+                                            "\"-\" ni \"@\" al principio.");
         const QString s19 = QStringLiteral("Imposible compilar: el nombre del fichero S19 no es válido: \"");
         QTest::newRow("valores por defecto") << ""
                                              << ""
@@ -38,6 +38,12 @@ private slots:
                                           << ".." << s19 + ".." + cola;
         QTest::newRow("guion al principio") << "s19"
                                             << "-oMAIN" << s19 + "-oMAIN" + cola;
+        QTest::newRow("arroba al principio, fichero de argumentos de gcc")
+            << "s19"
+            << "@MAIN.S19" << s19 + "@MAIN.S19" + cola;
+        QTest::newRow("arroba dentro del nombre") << "s19"
+                                                  << "MAIN@2.S19"
+                                                  << "";
         QTest::newRow("vacio") << "s19"
                                << "" << s19 + cola;
         QTest::newRow("solo blancos") << "s19"
@@ -52,10 +58,18 @@ private slots:
             << "errores"
             << "-"
             << "Imposible compilar: el nombre del fichero de errores no es válido: \"-" + cola;
+        QTest::newRow("ELF con arroba")
+            << "elf"
+            << "@x"
+            << "Imposible compilar: el nombre del fichero ELF no es válido: \"@x" + cola;
         QTest::newRow("script del enlazador")
             << "script"
             << "../x.ld"
             << "Imposible compilar: el nombre del script del enlazador no es válido: \"../x.ld" + cola;
+        QTest::newRow("script del enlazador con arroba")
+            << "script"
+            << "@x.ld"
+            << "Imposible compilar: el nombre del script del enlazador no es válido: \"@x.ld" + cola;
         QTest::newRow("salida con el nombre de una fuente")
             << "errores"
             << "main.c"
@@ -71,6 +85,22 @@ private slots:
         QTest::newRow("nombre de una fuente de otra carpeta") << "elf"
                                                               << "UART.C"
                                                               << "";
+        const auto del_proyecto = [](const char* que, const QString& valor) {
+            return "Imposible compilar: el nombre " + QString(que) + " (\"" + valor +
+                   "\") es el de un fichero del proyecto, que se borraría al compilar.";
+        };
+        for (const char* valor : {"demo.NVP", "settings.nvs", "INCLUDES.NVI", "LIBRERIA.NVL", "libprop.nvl",
+                                  "VISTAS.NVV", "leeme.txt"})
+            QTest::newRow(valor) << "s19" << valor << del_proyecto("del fichero S19", valor);
+        QTest::newRow("log con el nombre de un miembro")
+            << "errores"
+            << "Leeme.Txt" << del_proyecto("del fichero de errores", "Leeme.Txt");
+        QTest::newRow("ELF con el nombre de una fuente escrita en forma relativa")
+            << "elf"
+            << "spi.c" << del_proyecto("del fichero ELF", "spi.c");
+        QTest::newRow("miembro de otra carpeta") << "s19"
+                                                 << "NOTAS.TXT"
+                                                 << "";
         QTest::newRow("libreria propia sin nombre") << "libreria"
                                                     << "lib.a"
                                                     << "Imposible compilar: la librería propia \"lib.a\" no "
@@ -91,6 +121,11 @@ private slots:
         AjustesConstruccion ajustes;
         ListasConstruccion listas;
         listas.files_to_compile = QStringList{carpeta + "MAIN.C", "/otra/UART.C"};
+        // As Proyecto::ficheros() lists them.
+        const QStringList ficheros{
+            carpeta + "DEMO.NVP",     carpeta + "SETTINGS.NVS", carpeta + "INCLUDES.NVI",
+            carpeta + "LIBRERIA.NVL", carpeta + "LIBPROP.NVL",  carpeta + "VISTAS.NVV",
+            carpeta + "LEEME.TXT",    "/otra/NOTAS.TXT",        "SPI.C"};
         if (campo == "s19")
             ajustes.fichero_s19 = valor;
         else if (campo == "elf")
@@ -101,7 +136,7 @@ private slots:
             ajustes.script_enlazador = valor;
         else if (campo == "libreria")
             listas.libp_to_compile = QStringList{valor};
-        QTEST(comprobar_nombres(ajustes, listas, carpeta), "mensaje");
+        QTEST(comprobar_nombres(ajustes, listas, carpeta, ficheros), "mensaje");
     }
 
     void nombres_derivados_data() {

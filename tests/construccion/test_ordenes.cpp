@@ -212,7 +212,7 @@ private slots:
         ajustes.script_enlazador = "mcf521X.LD";
         ListasConstruccion listas;
         listas.files_to_compile =
-            QStringList{"main.c", "  ", "-oFALTA.C", "C:\\P\\UART.C", carpeta + "falta.c"};
+            QStringList{"main.c", "  ", "-oFALTA.C", "C:\\P\\UART.C", carpeta + "falta.c", "@ARGS.S"};
         const OrdenHerramienta gcc = orden_gcc(ajustes, listas, carpeta, entorno());
         QVERIFY(contiene_seguidos(gcc.argumentos, {"-T", "MCF521x.ld"}));
         QCOMPARE(gcc.fichero_errores, QStringLiteral("error.log"));
@@ -238,6 +238,7 @@ private slots:
                                                     carpeta + "falta.c",
                                                     "-x",
                                                     "none",
+                                                    "./@ARGS.S",
                                                     "-lgcc"}),
                  qPrintable(gcc.argumentos.join(' ')));
 

@@ -140,8 +140,8 @@ private slots:
         QCOMPARE(contenido_flash(vacia).esperado(0), quint8(0xFF));
     }
 
-    // The Part's example: three bytes at 0x101 are written as two words from 0x100, and the trace holds
-    // each frame as sent.
+    // A write that starts inside a word: three bytes at 0x101 go out as two words from 0x100, filled with
+    // 0xFF around them, and the trace holds each frame as sent.
     void grabar_palabras_y_traza() {
         banco_simulador b;
         QVERIFY(b.iniciar());

@@ -140,6 +140,25 @@ private slots:
         QVERIFY(proyecto.anadir_fichero_proyecto("/lib/SPI.C"));
     }
 
+    // Every file the build must leave alone: the project's own files, its members, the link order and the
+    // linker script.
+    void ficheros_del_proyecto() {
+        Proyecto proyecto(programa_);
+        QCOMPARE(proyecto.ficheros(), QStringList());
+        prueba::escribir_lineas(p_ + "DEMO.NVP", {"MAIN.C", "LEEME.TXT"});
+        prueba::escribir_lineas(p_ + "SETTINGS.NVS",
+                                {"-m5200 -mmac", "-w", "-O0", "MAIN.C", "MAIN.S19", "MAIN.ELF", "False",
+                                 "FLASH.LD", "ERROR.LOG", p_ + "MAIN.C", "/lib/UART.C"});
+        QVERIFY(proyecto.abrir(p_ + "DEMO.NVP"));
+        QVERIFY(proyecto.anadir_fichero_proyecto("/otra/NOTAS.TXT"));
+        QCOMPARE(proyecto.ficheros(),
+                 (QStringList{p_ + "DEMO.NVP", p_ + "SETTINGS.NVS", p_ + "INCLUDES.NVI", p_ + "LIBRERIA.NVL",
+                              p_ + "LIBPROP.NVL", p_ + "VISTAS.NVV", p_ + "MAIN.C", p_ + "LEEME.TXT",
+                              "/otra/NOTAS.TXT", p_ + "MAIN.C", "/lib/UART.C", p_ + "FLASH.LD"}));
+        proyecto.cerrar();
+        QCOMPARE(proyecto.ficheros(), QStringList());
+    }
+
     // A file line with a folder in it and a member added from that folder share a path, not a name.
     void eliminar_distingue_miembros_de_igual_ruta() {
         prueba::escribir_lineas(p_ + "DEMO.NVP", {"sub/A.C"});

@@ -16,9 +16,11 @@ QString nombre_libreria_propia(const QString& fichero) {
 
 namespace {
 
-// A name may only be used as one file of the project folder, and never read as an option by a tool.
+// A name may only be used as one file of the project folder, and never read by a tool as an option or, with
+// "@", as a file of further arguments.
 bool es_nombre_de_fichero(const QString& nombre) {
-    return plataforma::es_nombre_simple(nombre) && !nombre.startsWith(QLatin1Char('-'));
+    return plataforma::es_nombre_simple(nombre) && !nombre.startsWith(QLatin1Char('-')) &&
+           !nombre.startsWith(QLatin1Char('@'));
 }
 
 // Control characters would garble the message box, so they are shown as "?".
@@ -30,12 +32,13 @@ QString mostrable(QString nombre) {
     return nombre;
 }
 
-// A source that lies in the project folder under `nombre`, whatever its case.
-bool es_fuente_del_proyecto(const QString& nombre, const QStringList& fuentes,
-                            const QString& carpeta_proyecto) {
+// One of `ficheros` (relative ones lie in the project folder) that is the file `nombre` of the project
+// folder, whatever its case.
+bool es_fichero_de_la_carpeta(const QString& nombre, const QStringList& ficheros,
+                              const QString& carpeta_proyecto) {
     const QString clave_carpeta = plataforma::clave_fichero(carpeta_proyecto);
-    for (const QString& fuente : fuentes) {
-        const QString ruta = plataforma::ruta_nativa(fuente.trimmed());
+    for (const QString& fichero : ficheros) {
+        const QString ruta = plataforma::ruta_nativa(fichero.trimmed());
         const QString completa = ruta.startsWith(plataforma::separador) ? ruta : carpeta_proyecto + ruta;
         if (plataforma::nombre_de(completa).toUpper() == nombre.toUpper() &&
             plataforma::clave_fichero(plataforma::carpeta_de(completa)) == clave_carpeta)
@@ -47,7 +50,7 @@ bool es_fuente_del_proyecto(const QString& nombre, const QStringList& fuentes,
 } // namespace
 
 QString comprobar_nombres(const AjustesConstruccion& ajustes, const ListasConstruccion& listas,
-                          const QString& carpeta_proyecto) {
+                          const QString& carpeta_proyecto, const QStringList& ficheros_proyecto) {
     struct Nombre {
         QString valor;
         const char* que;
@@ -64,12 +67,13 @@ QString comprobar_nombres(const AjustesConstruccion& ajustes, const ListasConstr
             return QStringLiteral(
                        "Imposible compilar: el nombre %1 no es válido: \"%2\".\nEscriba solo el nombre "
                        "de un fichero, sin carpetas, sin \"..\", sin caracteres de control y sin "
-                       "\"-\" al principio.")
+                       "\"-\" ni \"@\" al principio.")
                 .arg(QLatin1String(n.que), mostrable(n.valor));
     }
+    const QStringList ficheros =
+        ficheros_proyecto + listas.files_to_compile + QStringList{ajustes.script_enlazador};
     for (const Nombre& n : nombres) {
-        if (n.salida && (n.valor.toUpper() == ajustes.script_enlazador.toUpper() ||
-                         es_fuente_del_proyecto(n.valor, listas.files_to_compile, carpeta_proyecto)))
+        if (n.salida && es_fichero_de_la_carpeta(n.valor, ficheros, carpeta_proyecto))
             return QStringLiteral(
                        "Imposible compilar: el nombre %1 (\"%2\") es el de un fichero del proyecto, "
                        "que se borraría al compilar.")

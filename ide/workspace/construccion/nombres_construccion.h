@@ -34,10 +34,11 @@ QString nombre_salida(const AjustesConstruccion& ajustes);
 QString nombre_libreria_propia(const QString& fichero);
 
 // Empty when the build may run with these names; otherwise the message that tells the user what to change.
-// The output, log and linker-script names must be plain file names of the project folder, none of the
-// outputs may carry the name of a source or of the linker script (the build deletes old outputs first), and
-// every own library must hold a name between "lib" and ".a".
+// The output, log and linker-script names must be plain file names of the project folder that no tool can
+// read as an option or an argument file, none of the outputs may carry the name of a file of the project
+// (`ficheros_proyecto`, Proyecto::ficheros(); the sources and the linker script always count), since the
+// build deletes old outputs first, and every own library must hold a name between "lib" and ".a".
 QString comprobar_nombres(const AjustesConstruccion& ajustes, const ListasConstruccion& listas,
-                          const QString& carpeta_proyecto);
+                          const QString& carpeta_proyecto, const QStringList& ficheros_proyecto);
 
 } // namespace construccion

@@ -25,7 +25,8 @@ QString ruta_de_lista(const QString& entrada) {
 }
 
 // A source of the link order. A relative one is relative to the project folder, where the tool runs; one
-// that begins with "-" is given with "./" in front so that it cannot be read as an option.
+// that begins with "-" or "@" is given with "./" in front so that it cannot be read as an option or as a
+// file of further arguments.
 QString ruta_fuente(const QString& entrada, const QString& carpeta) {
     const QString nativa = plataforma::ruta_nativa(entrada);
     const QString ruta = nativa.isEmpty() ? entrada : nativa;
@@ -33,7 +34,8 @@ QString ruta_fuente(const QString& entrada, const QString& carpeta) {
         return plataforma::resolver_ruta(ruta);
     const QString resuelta = plataforma::resolver_ruta(carpeta + ruta);
     const QString relativa = resuelta.startsWith(carpeta) ? resuelta.mid(carpeta.size()) : ruta;
-    return relativa.startsWith(QLatin1Char('-')) ? QStringLiteral("./") + relativa : relativa;
+    const bool peligrosa = relativa.startsWith(QLatin1Char('-')) || relativa.startsWith(QLatin1Char('@'));
+    return peligrosa ? QStringLiteral("./") + relativa : relativa;
 }
 
 QStringList opciones(const QString& texto) {

@@ -12,9 +12,6 @@ using rutinas::FicheroTexto;
 
 namespace {
 
-const QString fichero_settings = QStringLiteral("SETTINGS.NVS");
-const QString fichero_includes = QStringLiteral("INCLUDES.NVI");
-
 // Windows-form absolute paths ("C:\...") may come from settings files written on the original platform.
 bool es_ruta_absoluta(const QString& ruta) {
     return QDir::isAbsolutePath(ruta) || (ruta.size() >= 3 && ruta[1] == QLatin1Char(':') &&
@@ -83,7 +80,7 @@ bool guardar_settings_proy(const QString& carpeta, const AjustesConstruccion& aj
 }
 
 void cargar_librerias(const QString& ruta_proyecto, QStringList& libs_to_compile) {
-    cargar_lista(ruta_proyecto, QStringLiteral("LIBRERIA.NVL"), libs_to_compile);
+    cargar_lista(ruta_proyecto, fichero_librerias, libs_to_compile);
 }
 
 void cargar_includes(const QString& ruta_proyecto, QStringList& incl_to_compile) {
@@ -91,7 +88,7 @@ void cargar_includes(const QString& ruta_proyecto, QStringList& incl_to_compile)
 }
 
 void cargar_lib_propias(const QString& ruta_proyecto, QStringList& libp_to_compile) {
-    cargar_lista(ruta_proyecto, QStringLiteral("LIBPROP.NVL"), libp_to_compile);
+    cargar_lista(ruta_proyecto, fichero_lib_propias, libp_to_compile);
 }
 
 bool copiar_includes(const QString& origen, const QString& carpeta_nueva) {

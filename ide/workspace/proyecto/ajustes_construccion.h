@@ -4,6 +4,12 @@
 #include <QString>
 #include <QStringList>
 
+// The settings file and the three path-list files of a project folder.
+inline const QString fichero_settings = QStringLiteral("SETTINGS.NVS");
+inline const QString fichero_includes = QStringLiteral("INCLUDES.NVI");
+inline const QString fichero_librerias = QStringLiteral("LIBRERIA.NVL");
+inline const QString fichero_lib_propias = QStringLiteral("LIBPROP.NVL");
+
 struct AjustesConstruccion {
     QString parametros_gcc = QStringLiteral("-m5200 -mmac");
     QString opcion_warnings = QStringLiteral("-w");

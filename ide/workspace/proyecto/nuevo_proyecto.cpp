@@ -114,9 +114,8 @@ QStringList ficheros_de_plantilla(const QString& fichero_plantilla, QStringList*
         anadir(fuente);
     if (opcionales) {
         opcionales->clear();
-        for (const QString& n :
-             {QStringLiteral("SETTINGS.NVS"), QStringLiteral("LIBRERIA.NVL"), QStringLiteral("LIBPROP.NVL"),
-              QStringLiteral("LEEME.TXT"), ajustes.script_enlazador}) {
+        for (const QString& n : {fichero_settings, fichero_librerias, fichero_lib_propias,
+                                 QStringLiteral("LEEME.TXT"), ajustes.script_enlazador}) {
             if (!nombres.contains(n, Qt::CaseInsensitive) && !opcionales->contains(n, Qt::CaseInsensitive))
                 opcionales->append(n);
         }

@@ -131,6 +131,19 @@ bool Proyecto::guardar_como(const QString& ruta_nueva) {
     return true;
 }
 
+QStringList Proyecto::ficheros() const {
+    if (!abierto())
+        return {};
+    QStringList rutas{fichero_proyecto_};
+    for (const QString& nombre :
+         {fichero_settings, fichero_includes, fichero_librerias, fichero_lib_propias, fichero_vistas})
+        rutas.append(ruta_proyecto_ + nombre);
+    rutas += direcciones_;
+    rutas += listas.files_to_compile;
+    rutas.append(ruta_proyecto_ + ajustes.script_enlazador);
+    return rutas;
+}
+
 bool Proyecto::guardar_vistas(const Vistas& vistas) const {
     return guardar_fichero_vistas(ruta_proyecto_, vistas);
 }

@@ -68,6 +68,11 @@ public:
     // the path is blank or the file could not be written.
     bool guardar_como(const QString& ruta_nueva);
 
+    // Every file that belongs to the open project, by path: the project file, the settings, path-list and
+    // layout files, the members, the sources of the link order and the linker script. The build must never
+    // delete one of them as an old output. Empty when no project is open.
+    QStringList ficheros() const;
+
     // "VISTAS.NVV" of the project folder.
     bool guardar_vistas(const Vistas& vistas) const;
     bool cargar_vistas(Vistas& vistas) const;

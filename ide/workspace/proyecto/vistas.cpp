@@ -6,8 +6,6 @@
 
 namespace {
 
-const QString fichero_vistas = QStringLiteral("VISTAS.NVV");
-
 QString texto_panel(bool visible) {
     return visible ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
 }

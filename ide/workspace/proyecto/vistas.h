@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+inline const QString fichero_vistas = QStringLiteral("VISTAS.NVV");
+
 struct Vistas {
     bool barra_herramientas = true; // toolbar panel
     bool barra_info = true;         // information bar

@@ -6,10 +6,12 @@
 #include "mdiform_ini.h"
 #include "mensajes.h"
 #include "mensajes_ventanas.h"
+#include "traducciones.h"
 
 int main(int argc, char* argv[]) {
     QApplication aplicacion(argc, argv);
     QApplication::setApplicationName(QStringLiteral("IDE"));
+    plataforma::instalar_traducciones_qt(aplicacion);
     plataforma::MensajeroVentanas mensajero;
     plataforma::instalar_mensajero(&mensajero);
     plataforma::fijar_titulo_programa(QStringLiteral("IDE"));

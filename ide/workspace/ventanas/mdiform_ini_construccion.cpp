@@ -181,7 +181,8 @@ void MDIform_ini::menu_compilar__Click() {
     menu_guardar_arc_Click();
 
     // Names that are not plain files of the project folder are refused before anything is deleted or run.
-    const QString motivo = construccion::comprobar_nombres(obra.ajustes, obra.listas, obra.carpeta);
+    const QString motivo =
+        construccion::comprobar_nombres(obra.ajustes, obra.listas, obra.carpeta, proyecto.ficheros());
     if (!motivo.isEmpty()) {
         plataforma::mensaje(plataforma::Estilo::exclamacion, plataforma::Botones::ok, motivo,
                             titulo_imposible);
