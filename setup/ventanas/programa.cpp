@@ -5,6 +5,7 @@
 #include "esperas.h"
 #include "mensajes.h"
 #include "mensajes_ventanas.h"
+#include "traducciones.h"
 
 #include <QApplication>
 
@@ -15,6 +16,7 @@ int ejecutar_programa(int& argc, char** argv, instalacion::Programa programa) {
     const QString nombre = programa == instalacion::Programa::instalador ? QStringLiteral("Brelvan")
                                                                          : QStringLiteral("Uninstall");
     QApplication::setApplicationName(nombre);
+    plataforma::instalar_traducciones_qt(aplicacion);
     plataforma::MensajeroVentanas mensajero;
     plataforma::instalar_mensajero(&mensajero);
     plataforma::fijar_titulo_programa(nombre);
