@@ -251,9 +251,12 @@ void Ejecucion::avanzar_indicador() {
 
 QStringList Ejecucion::raices_ficheros() const {
     QStringList raices{carpeta_instalacion_nativa()};
+    // A folder of system.inf counts only where it really lies on the mapped drive C:, links resolved.
     if (const auto lineas = leer_lista(base(), lista_sistema))
         for (const QString& l : *lineas)
-            raices.append(carpeta_sistema(l));
+            if (const QString c = carpeta_sistema(l);
+                !c.isEmpty() && dentro_de(c, {plataforma::unidad_c()}, true))
+                raices.append(c);
     return raices;
 }
 
@@ -348,7 +351,7 @@ Ejecucion::Resultado Ejecucion::recorrer_carpetas(const QString& lista, bool cre
             carpeta = plataforma::con_separador(instalacion + separadores_nativos(linea));
             raiz = instalacion;
         }
-        if (carpeta.isEmpty() || !dentro_de(carpeta, {raiz})) {
+        if (carpeta.isEmpty() || !dentro_de(carpeta, {raiz}, true)) {
             mensaje_datos_invalidos(lista);
             fin_del_programa();
             return Resultado::fin;

@@ -128,7 +128,7 @@ bool EjecucionDesinstalacion::eliminar_accesos_directos() {
                 continue;
             const QString menu = carpeta_menu();
             const QString grupo = buscar_entrada(menu, a.grupo);
-            if (grupo.isEmpty() || !dentro_de(grupo, {menu}))
+            if (grupo.isEmpty() || !dentro_de(grupo, {menu}, true))
                 continue;
             if (!eliminar_entrada(plataforma::con_separador(grupo), nombre_acceso(a.nombre)))
                 return false;

@@ -201,7 +201,7 @@ Ejecucion::Resultado EjecucionInstalacion::crear_accesos_directos() {
                 return Resultado::fin;
             }
             const QString grupo = plataforma::con_separador(buscar_entrada(menu, a.grupo));
-            if (!dentro_de(grupo, {menu}))
+            if (!dentro_de(grupo, {menu}, true))
                 continue;
             r = crear_acceso(grupo, a.nombre, carpeta, separadores_nativos(a.ejecutable));
         } else {

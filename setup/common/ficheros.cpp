@@ -195,8 +195,8 @@ QString ruta_real(const QString& ruta, bool con_ultimo) {
     return sin_separador_final(canonica + resto);
 }
 
-bool dentro_de(const QString& ruta, const QStringList& raices) {
-    const QString real = ruta_real(ruta, false);
+bool dentro_de(const QString& ruta, const QStringList& raices, bool es_carpeta) {
+    const QString real = ruta_real(ruta, es_carpeta);
     for (const QString& raiz : raices) {
         if (raiz.isEmpty())
             continue;

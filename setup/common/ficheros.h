@@ -47,9 +47,9 @@ void eliminar_niveles(const RutaNiveles& ruta);
 // written); the last component is resolved only when `con_ultimo`.
 QString ruta_real(const QString& ruta, bool con_ultimo = true);
 
-// True when `ruta` (its folders' links resolved, its last component not followed) lies inside one of
-// `raices` (folders compared with their links resolved).
-bool dentro_de(const QString& ruta, const QStringList& raices);
+// True when `ruta` (its folders' links resolved, its last component followed only for a folder,
+// `es_carpeta`) lies inside one of `raices` (folders compared with their links resolved).
+bool dentro_de(const QString& ruta, const QStringList& raices, bool es_carpeta = false);
 
 // Free bytes of the drive that holds `carpeta` (its nearest existing folder); -1 when it cannot be asked.
 qint64 espacio_libre(const QString& carpeta);

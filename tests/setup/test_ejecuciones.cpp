@@ -451,6 +451,31 @@ private slots:
         QVERIFY(raiz.existe(instalada + "Uninstall"));
     }
 
+    void enlace_que_sale_de_la_unidad() {
+        // The toolchain folder is a link to a folder outside: the uninstaller deletes nothing there.
+        RaizPrueba raiz;
+        medio_normal(raiz);
+        raiz.escribir("fuera/m68k-elf-gcc", "ajeno");
+        QDir().mkpath(raiz.raiz + "C/cygwin/gcc-m68k");
+        QVERIFY(QFile::link(raiz.raiz + "fuera", raiz.raiz + "C/cygwin/gcc-m68k/bin"));
+        plataforma::MensajeroGrabador grabador;
+        grabador.respuesta_fija = Respuesta::ok;
+        EjecucionDesinstalacion d(raiz.medio(), carpeta);
+        QSignalSpy fin(&d, &Ejecucion::terminar_programa);
+        QVERIFY(d.validar_ruta_instalacion());
+        d.ejecutar();
+        QCOMPARE(
+            grabador.textos().value(0),
+            QStringLiteral("Faltan parámetros para el archivo: m68k-elf-gcc y no se eliminará del disco. "
+                           "Presione ACEPTAR para continuar o CANCELAR para abortar la desinstalación"));
+        QCOMPARE(
+            grabador.textos().last(),
+            QStringLiteral("El archivo: system.inf contiene datos inválidos, el programa de desinstalación "
+                           "se cerrará"));
+        QCOMPARE(fin.size(), 1);
+        QCOMPARE(raiz.leer("fuera/m68k-elf-gcc"), QStringLiteral("ajeno"));
+    }
+
     void se_conserva_data() {
         QTest::addColumn<QString>("nombre");
         QTest::addColumn<bool>("cygwin");

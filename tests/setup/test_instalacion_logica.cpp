@@ -199,6 +199,7 @@ private slots:
         QVERIFY(dentro_de(c + "a/b.txt", {c}));
         QVERIFY(!dentro_de(c + "salida/b.txt", {c}));
         QVERIFY(dentro_de(c + "salida", {c})); // the link itself is inside; only its parents are followed
+        QVERIFY(!dentro_de(c + "salida", {c}, true)); // but as a folder it leads outside
         QVERIFY(!dentro_de(raiz.raiz + "Cx/a", {c}));
     }
 
