@@ -12,6 +12,8 @@
 #include "mensajes.h"
 #include "procesador.h"
 
+using ventanas_editor::frm_buscar_txt;
+
 namespace {
 
 const QString sin_mas =

@@ -20,6 +20,7 @@
 #include "rutas.h"
 
 using plataforma::Respuesta;
+using ventanas_ide::frm_carpetas;
 
 namespace {
 

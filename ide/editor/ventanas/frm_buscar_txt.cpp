@@ -3,37 +3,37 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTextCursor>
+#include <QVBoxLayout>
 
 #include "busqueda.h"
 #include "mdiform_ini.h"
 #include "mensajes.h"
 #include "procesador.h"
+#include "twips.h"
+#include "ventana_unica.h"
+
+namespace ventanas_editor {
 
 qint32 frm_buscar_txt::inicio_busqueda = 0;
 
 namespace {
 
-QPointer<frm_buscar_txt> instancia;
-
-// The window was drawn in twips; 15 twips make a pixel on the screens it was drawn for.
-QRect twips(int izquierda, int arriba, int ancho, int alto) {
-    return QRect(izquierda / 15, arriba / 15, ancho / 15, alto / 15);
-}
+plataforma::VentanaUnica<frm_buscar_txt> unica;
 
 const QString titulo_ventana = QStringLiteral("Buscar Texto");
 
 editor::opciones_busqueda opciones_actuales() {
     editor::opciones_busqueda o;
-    if (instancia) {
-        o.palabras_completas = instancia->Check1->isChecked();
-        o.coincidir_mayusculas = instancia->Check2->isChecked();
+    if (const frm_buscar_txt* f = unica.ventana()) {
+        o.palabras_completas = f->Check1->isChecked();
+        o.coincidir_mayusculas = f->Check2->isChecked();
     }
     return o;
 }
@@ -72,19 +72,15 @@ bool buscar_en(MDIform_ini& principal, const QString& texto) {
 } // namespace
 
 frm_buscar_txt* frm_buscar_txt::abierto() {
-    return instancia;
+    return unica.ventana();
 }
 
 frm_buscar_txt* frm_buscar_txt::mostrar(MDIform_ini& principal, const QString& seleccion) {
-    if (!instancia)
-        instancia = new frm_buscar_txt(principal);
+    frm_buscar_txt* f = unica.mostrar([&principal] { return new frm_buscar_txt(principal); });
     if (!seleccion.isEmpty())
-        instancia->txt_para_busca->setEditText(seleccion);
-    instancia->show();
-    instancia->raise();
-    instancia->activateWindow();
-    instancia->txt_para_busca->setFocus();
-    return instancia;
+        f->txt_para_busca->setEditText(seleccion);
+    f->txt_para_busca->setFocus();
+    return f;
 }
 
 bool frm_buscar_txt::buscar_siguiente(MDIform_ini& principal, const QString& texto) {
@@ -92,42 +88,58 @@ bool frm_buscar_txt::buscar_siguiente(MDIform_ini& principal, const QString& tex
 }
 
 frm_buscar_txt::frm_buscar_txt(MDIform_ini& principal) : QDialog(&principal), principal_(principal) {
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(titulo_ventana);
     setModal(false);
+    using plataforma::twips_a_pixeles;
 
+    // The drawn sizes are minimums: every control grows to its text in the font in use.
+    auto caja = [this] {
+        auto* c = new QComboBox(this);
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+        c->setMinimumWidth(twips_a_pixeles(2535));
+        return c;
+    };
+    auto boton = [this](const QString& texto) {
+        auto* b = new QPushButton(texto, this);
+        b->setMinimumSize(twips_a_pixeles(1575), twips_a_pixeles(495));
+        return b;
+    };
     Label1 = new QLabel(QStringLiteral("Texto a buscar"), this);
-    Label1->setGeometry(twips(120, 315, 1695, 255));
-    txt_para_busca = new QComboBox(this);
-    txt_para_busca->setEditable(true);
-    txt_para_busca->setInsertPolicy(QComboBox::NoInsert);
-    txt_para_busca->setGeometry(twips(2040, 240, 2535, 315));
+    txt_para_busca = caja();
     etiqueta = new QLabel(QStringLiteral("Reemplazar con"), this);
-    etiqueta->setGeometry(twips(120, 720, 1935, 255));
-    txt_para_reemp = new QComboBox(this);
-    txt_para_reemp->setEditable(true);
-    txt_para_reemp->setInsertPolicy(QComboBox::NoInsert);
-    txt_para_reemp->setGeometry(twips(2040, 720, 2535, 315));
-    btn_buscar = new QPushButton(QStringLiteral("Buscar siguiente"), this);
-    btn_buscar->setGeometry(twips(4800, 120, 1575, 495));
+    txt_para_reemp = caja();
+    btn_buscar = boton(QStringLiteral("Buscar siguiente"));
     btn_buscar->setDefault(true);
-    btn_reemp = new QPushButton(QStringLiteral("Reemplazar"), this);
-    btn_reemp->setGeometry(twips(4800, 720, 1575, 495));
-    btn_todos = new QPushButton(QStringLiteral("Reemplazar Todos"), this);
-    btn_todos->setGeometry(twips(4800, 1320, 1575, 495));
-    btn_salir = new QPushButton(QStringLiteral("Salir"), this);
-    btn_salir->setGeometry(twips(3240, 1800, 1575, 495));
+    btn_reemp = boton(QStringLiteral("Reemplazar"));
+    btn_todos = boton(QStringLiteral("Reemplazar Todos"));
+    btn_salir = boton(QStringLiteral("Salir"));
     fra_opciones = new QGroupBox(this);
-    fra_opciones->setGeometry(twips(120, 720, 3375, 1215));
+    fra_opciones->setMinimumSize(twips_a_pixeles(3375), twips_a_pixeles(1215));
     Check1 = new QCheckBox(QStringLiteral("Sólo palabras completas"), fra_opciones);
-    Check1->setGeometry(twips(120, 180, 3135, 315));
     Check2 = new QCheckBox(QStringLiteral("Coincidir mayúsculas y minúsculas"), fra_opciones);
-    Check2->setGeometry(twips(120, 510, 3135, 315));
     Check3 = new QCheckBox(QStringLiteral("Resaltar si encuentra el texto"), fra_opciones);
-    Check3->setGeometry(twips(120, 840, 3135, 315));
     // What is found is always selected, so this box only says so.
     Check3->setChecked(true);
     Check3->setEnabled(false);
+    auto* opciones = new QVBoxLayout(fra_opciones);
+    for (QCheckBox* c : {Check1, Check2, Check3})
+        opciones->addWidget(c);
+
+    // The boxes beside their labels, the buttons in a column on the right, the options under the boxes and
+    // Salir at the foot, between the options and the buttons. The replace row stays empty, and takes no
+    // room, in the find layout.
+    auto* rejilla = new QGridLayout(this);
+    rejilla->setSizeConstraint(QLayout::SetFixedSize);
+    rejilla->addWidget(Label1, 0, 0);
+    rejilla->addWidget(txt_para_busca, 0, 1, 1, 2);
+    rejilla->addWidget(btn_buscar, 0, 3);
+    rejilla->addWidget(etiqueta, 1, 0);
+    rejilla->addWidget(txt_para_reemp, 1, 1, 1, 2);
+    rejilla->addWidget(btn_reemp, 1, 3);
+    rejilla->addWidget(fra_opciones, 2, 0, 2, 2);
+    rejilla->addWidget(btn_todos, 2, 3, Qt::AlignTop);
+    rejilla->addWidget(btn_salir, 3, 2, Qt::AlignBottom);
 
     connect(btn_buscar, &QPushButton::clicked, this, &frm_buscar_txt::btn_buscar_Click);
     connect(btn_reemp, &QPushButton::clicked, this, &frm_buscar_txt::btn_reemp_Click);
@@ -148,7 +160,6 @@ void frm_buscar_txt::Form_Load() {
     btn_reemp->hide();
     btn_reemp->setEnabled(false);
     btn_todos->hide();
-    setFixedSize(twips(0, 0, 6600, 2760).size());
     // The layout is chosen here only: an open window keeps it when the other command is chosen.
     if (principal_.modo_reemplazo)
         mostrar_reemplazo();
@@ -160,9 +171,6 @@ void frm_buscar_txt::mostrar_reemplazo() {
     etiqueta->show();
     txt_para_reemp->show();
     btn_reemp->show();
-    fra_opciones->move(fra_opciones->x(), 1200 / 15);
-    btn_salir->move(btn_salir->x(), 1920 / 15);
-    setFixedSize(width(), 3105 / 15);
 }
 
 procesador* frm_buscar_txt::documento() {
@@ -222,3 +230,5 @@ void frm_buscar_txt::txt_para_busca_Change() {
 void frm_buscar_txt::txt_para_busca_Click() {
     inicio_busqueda = 0;
 }
+
+} // namespace ventanas_editor

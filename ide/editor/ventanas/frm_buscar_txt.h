@@ -12,6 +12,8 @@ class QLabel;
 class QPushButton;
 class procesador;
 
+namespace ventanas_editor {
+
 class frm_buscar_txt : public QDialog {
     Q_OBJECT
 
@@ -61,3 +63,5 @@ private:
 
     MDIform_ini& principal_;
 };
+
+} // namespace ventanas_editor

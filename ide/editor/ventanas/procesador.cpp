@@ -23,6 +23,7 @@
 #include "mensajes.h"
 #include "navegacion_log.h"
 #include "rutas.h"
+#include "twips.h"
 
 quint8 ultima_tecla = 0;
 
@@ -86,7 +87,8 @@ procesador::procesador(MDIform_ini& principal) : principal_(principal) {
     aux_rtb->hide();
 
     auto* disposicion = new QVBoxLayout(this);
-    disposicion->setContentsMargins(8, 8, 8, 8); // 120 twips around the text, as the window was drawn
+    const int margen = plataforma::twips_a_pixeles(120); // around the text, as the window was drawn
+    disposicion->setContentsMargins(margen, margen, margen, margen);
     disposicion->addWidget(RTB);
     setFocusProxy(RTB);
 

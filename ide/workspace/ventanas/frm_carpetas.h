@@ -11,6 +11,11 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+namespace plataforma {
+class NavegadorCarpetas;
+}
+
+namespace ventanas_ide {
 
 class frm_carpetas : public QWidget {
     Q_OBJECT
@@ -22,37 +27,32 @@ public:
     // The loaded dialog; null when it is not loaded.
     static frm_carpetas* instancia();
 
-    // Change of Drive: the folder list moves to the chosen drive, or the drive goes back when it cannot be
-    // read.
-    void Drive_Change();
     // Crear: asks the folder and project names, makes the project inside the folder shown and opens it.
     void btn_crea_carapeta_Click();
     void btn_salir_Click();
 
     // The folder Dir_folder shows (with separator), and moving it there.
-    QString carpeta() const { return carpeta_; }
-    void fijar_carpeta(const QString& carpeta);
+    QString carpeta() const;
+    bool fijar_carpeta(const QString& carpeta);
 
-    QComboBox* Drive = nullptr;
-    QListWidget* Dir_folder = nullptr; // the open folder's ancestors, then its subfolders
+    plataforma::NavegadorCarpetas* navegador = nullptr;
+    QComboBox* Drive = nullptr;        // the browser's drive list
+    QListWidget* Dir_folder = nullptr; // the browser's folder list
     QPushButton* btn_crea_carapeta = nullptr;
     QPushButton* btn_salir = nullptr;
-    int unidad_recordada = 0; // the last drive Dir_folder showed, as Drive's index
     QString plantilla;
 
     // The input box: the typed text, empty when cancelled. Tests put their own answers here.
     std::function<QString(const QString& pregunta, const QString& titulo)> caja_texto;
-
-    static constexpr int rol_ruta = Qt::UserRole;
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
 
 private:
     explicit frm_carpetas(MDIform_ini& principal);
-    void mostrar_lista();
 
     MDIform_ini& principal_;
     QLabel* etiqueta_carpeta_ = nullptr;
-    QString carpeta_;
 };
+
+} // namespace ventanas_ide

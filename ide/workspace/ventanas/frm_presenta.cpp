@@ -12,16 +12,14 @@
 #include "esperas.h"
 #include "mdiform_ini.h"
 #include "producto.h"
+#include "twips.h"
 
 namespace {
 
-constexpr int twips_por_pixel = 15; // the splash was drawn at 96 dots per inch
 constexpr int ancho_tw = 4860;
 constexpr int alto_tw = 4695;
 
-int px(int twips) {
-    return twips / twips_por_pixel;
-}
+using plataforma::twips_a_pixeles;
 
 // Bold 12-point magenta (&H00C000C0) on white, as the title lines were drawn.
 QLabel* etiqueta_titulo(QWidget* padre, const QString& texto, int x_tw, int y_tw) {
@@ -35,7 +33,7 @@ QLabel* etiqueta_titulo(QWidget* padre, const QString& texto, int x_tw, int y_tw
     etiqueta->setPalette(paleta);
     etiqueta->setAutoFillBackground(true);
     etiqueta->adjustSize();
-    etiqueta->move(px(x_tw), px(y_tw));
+    etiqueta->move(twips_a_pixeles(x_tw), twips_a_pixeles(y_tw));
     return etiqueta;
 }
 
@@ -63,7 +61,7 @@ QPixmap logotipo() {
 } // namespace
 
 frm_presenta::frm_presenta() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
-    setFixedSize(px(ancho_tw), px(alto_tw));
+    setFixedSize(twips_a_pixeles(ancho_tw), twips_a_pixeles(alto_tw));
     if (const QScreen* pantalla = QGuiApplication::primaryScreen())
         move(pantalla->geometry().center() - rect().center());
 
@@ -71,20 +69,21 @@ frm_presenta::frm_presenta() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Wi
     Label6 = etiqueta_titulo(this, QStringLiteral("de"), 2040, 960);
     Label2 = etiqueta_titulo(this, QStringLiteral("Desarrollo Integrado"), 1080, 1320);
     Label1 = new QLabel(plataforma::direccion_web_producto(), this);
+    Label1->setFont(QFont(QStringLiteral("MS Sans Serif"), 8)); // a drawing of fixed size: its own fonts
     Label1->adjustSize();
-    Label1->move((width() - Label1->width()) / 2, px(3900));
+    Label1->move((width() - Label1->width()) / 2, twips_a_pixeles(3900));
     Image2 = new QLabel(this);
     Image2->setPixmap(logotipo());
     Image2->adjustSize();
-    Image2->move((width() - Image2->width()) / 2, px(2100));
+    Image2->move((width() - Image2->width()) / 2, twips_a_pixeles(2100));
 
     superficie_ = QPixmap(size());
     superficie_.fill(palette().color(QPalette::Base));
     QPainter pintor(&superficie_);
     pintor.setRenderHint(QPainter::Antialiasing);
     pintor.setPen(QPen(QColor(0x00, 0x00, 0xC0), 3)); // Shape1, 20 twips inside the edge
-    pintor.drawEllipse(
-        QRectF(px(20) + 1.5, px(20) + 1.5, width() - 2 * px(20) - 3, height() - 2 * px(20) - 3));
+    pintor.drawEllipse(QRectF(twips_a_pixeles(20) + 1.5, twips_a_pixeles(20) + 1.5,
+                              width() - 2 * twips_a_pixeles(20) - 3, height() - 2 * twips_a_pixeles(20) - 3));
     pintor.end();
     setMask(QRegion(0, 0, width(), height(), QRegion::Ellipse));
 

@@ -75,8 +75,8 @@ void frm_templates::abrir_plantilla() {
     if (!item || !item->isSelected())
         return;
     // Every template becomes a new project in a folder of the user's, so the kit's own copy stays as shipped.
-    frm_carpetas::mostrar(principal_,
-                          es_proyecto_en_blanco(item->text()) ? QString() : item->data(rol_ruta).toString());
+    ventanas_ide::frm_carpetas::mostrar(
+        principal_, es_proyecto_en_blanco(item->text()) ? QString() : item->data(rol_ruta).toString());
 }
 
 void frm_templates::btn_cancelar_Click() {

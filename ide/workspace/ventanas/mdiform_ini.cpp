@@ -26,6 +26,9 @@
 #include "esperas.h"
 #include "procesador.h"
 #include "rutas.h"
+#include "twips.h"
+
+using plataforma::twips_a_pixeles;
 
 namespace {
 
@@ -109,8 +112,7 @@ MDIform_ini::MDIform_ini(QWidget* parent) : QMainWindow(parent), proyecto(plataf
     setCentralWidget(centro);
     crear_menus();
 
-    const int tpp = twips_por_pixel();
-    resize(ancho_ventana_tw / tpp, alto_ventana_tw / tpp);
+    resize(twips_a_pixeles(ancho_ventana_tw), twips_a_pixeles(alto_ventana_tw));
     if (const QScreen* pantalla = QGuiApplication::primaryScreen())
         move(pantalla->availableGeometry().center() - rect().center());
 
@@ -140,15 +142,11 @@ QFrame* MDIform_ini::crear_panel(const QString& nombre) {
     return panel;
 }
 
-int MDIform_ini::twips_por_pixel() const {
-    const int ppp = logicalDpiX();
-    return ppp > 0 ? qMax(1, qRound(1440.0 / ppp)) : 15;
-}
-
 void MDIform_ini::crear_barra_herramientas() {
-    const int tpp = twips_por_pixel();
     barra_herramientas = crear_panel(QStringLiteral("barra_herramientas"));
-    barra_herramientas->setFixedHeight(alto_barra_herramientas_tw / tpp);
+    // The drawn heights and sides are minimums: a larger font makes the bars and buttons grow with it.
+    barra_herramientas->setMinimumHeight(twips_a_pixeles(alto_barra_herramientas_tw));
+    barra_herramientas->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* fila = new QHBoxLayout(barra_herramientas);
     fila->setContentsMargins(4, 2, 4, 2);
     fila->setSpacing(2);
@@ -164,19 +162,21 @@ void MDIform_ini::crear_barra_herramientas() {
             separador();
         auto* boton = new QToolButton(barra_herramientas);
         boton->setObjectName(QStringLiteral("barra_%1").arg(i));
-        boton->setFixedSize(lado_boton_tw / tpp, lado_boton_tw / tpp);
+        boton->setMinimumSize(twips_a_pixeles(lado_boton_tw), twips_a_pixeles(lado_boton_tw));
         boton->setToolTip(QString::fromUtf8(botones_barra[i].tooltip));
         QIcon icono = QIcon::fromTheme(QString::fromLatin1(botones_barra[i].tema));
         if (icono.isNull() && botones_barra[i].icono != QStyle::SP_CustomBase)
             icono = style()->standardIcon(botones_barra[i].icono);
-        if (icono.isNull())
+        if (icono.isNull()) {
             boton->setText(QString::fromLatin1(botones_barra[i].letra));
-        else
+            boton->setToolButtonStyle(Qt::ToolButtonTextOnly); // sized by its letters
+        } else {
             boton->setIcon(icono);
+        }
         boton->setAutoFillBackground(true);
         boton->setFocusPolicy(Qt::ClickFocus); // out of the keyboard tab order
         connect(boton, &QToolButton::clicked, this, [this, i] { barra_Click(i); });
-        fila->addWidget(boton);
+        fila->addWidget(boton, 0, Qt::AlignVCenter); // aligned: one button does not cap the row's height
         barra[i] = boton;
     }
     fila->addStretch(1);
@@ -184,7 +184,8 @@ void MDIform_ini::crear_barra_herramientas() {
 
 void MDIform_ini::crear_barra_info() {
     barra_info = crear_panel(QStringLiteral("barra_info"));
-    barra_info->setFixedHeight(alto_barra_info_tw / twips_por_pixel());
+    barra_info->setMinimumHeight(twips_a_pixeles(alto_barra_info_tw));
+    barra_info->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     barra_info->setFrameShape(QFrame::StyledPanel);
     auto* fila = new QHBoxLayout(barra_info);
     fila->setContentsMargins(6, 0, 6, 0);
@@ -198,13 +199,12 @@ void MDIform_ini::crear_barra_info() {
 }
 
 void MDIform_ini::crear_work_space() {
-    const int tpp = twips_por_pixel();
     work_space = crear_panel(QStringLiteral("work_space"));
-    work_space->setFixedWidth(ancho_work_space_tw / tpp);
+    work_space->setFixedWidth(twips_a_pixeles(ancho_work_space_tw));
     arbol = new QTreeWidget(work_space);
     arbol->setObjectName(QStringLiteral("arbol"));
     arbol->setHeaderHidden(true);
-    arbol->resize((ancho_work_space_tw - ancho_delimitador_tw - 20) / tpp, arbol->height());
+    arbol->resize(twips_a_pixeles(ancho_work_space_tw - ancho_delimitador_tw - 20), arbol->height());
     connect(arbol, &QTreeWidget::itemClicked, this, [this] { arbol_Click(); });
     connect(arbol, &QTreeWidget::itemDoubleClicked, this, [this] { arbol_DblClick(); });
     arbol->viewport()->installEventFilter(this);
@@ -212,15 +212,15 @@ void MDIform_ini::crear_work_space() {
     delimitador->setObjectName(QStringLiteral("delimitador"));
     delimitador->setFrameShape(QFrame::VLine);
     delimitador->setCursor(Qt::SplitHCursor);
-    delimitador->setGeometry((ancho_work_space_tw - ancho_delimitador_tw) / tpp, 0,
-                             ancho_delimitador_tw / tpp, work_space->height());
+    delimitador->setGeometry(twips_a_pixeles(ancho_work_space_tw - ancho_delimitador_tw), 0,
+                             twips_a_pixeles(ancho_delimitador_tw), work_space->height());
     delimitador->installEventFilter(this);
 }
 
 void MDIform_ini::colocar_work_space() {
     const int alto = work_space->height();
     arbol->resize(arbol->width(), alto);
-    delimitador->setGeometry(delimitador->x(), 0, ancho_delimitador_tw / twips_por_pixel(), alto);
+    delimitador->setGeometry(delimitador->x(), 0, twips_a_pixeles(ancho_delimitador_tw), alto);
 }
 
 void MDIform_ini::crear_menus() {
@@ -487,7 +487,7 @@ bool MDIform_ini::eventFilter(QObject* objeto, QEvent* evento) {
         colocar_work_space();
     } else if (objeto == delimitador && (tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseMove ||
                                          tipo == QEvent::MouseButtonRelease)) {
-        const double x = static_cast<QMouseEvent*>(evento)->position().x() * twips_por_pixel();
+        const double x = plataforma::pixeles_a_twips(static_cast<QMouseEvent*>(evento)->position().x());
         if (tipo == QEvent::MouseButtonPress)
             delimitador_MouseDown(x);
         else if (tipo == QEvent::MouseMove)

@@ -342,7 +342,6 @@ private:
     // Closes the modified documents (each with its own close prompt); false when one stays open.
     bool cerrar_documentos(bool solo_modificados);
     void terminar_programa();
-    int twips_por_pixel() const;
 
     bool comandos_texto_activos_ = false;
     bool comandos_proyecto_activos_ = false;

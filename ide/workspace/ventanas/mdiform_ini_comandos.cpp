@@ -20,6 +20,7 @@
 #include "delimitador.h"
 #include "mdiform_ini.h"
 #include "procesador.h"
+#include "twips.h"
 
 namespace {
 
@@ -356,17 +357,17 @@ void MDIform_ini::delimitador_MouseMove(double x) {
     if ((x >= -20 && x <= 20) || !arrastrando || x == x_anterior)
         return;
     x_anterior = x;
-    const int tpp = twips_por_pixel();
-    const MedidasDelimitador antes{double(arbol->width() * tpp), double(delimitador->x() * tpp),
-                                   double(work_space->width() * tpp)};
+    using plataforma::pixeles_a_twips;
+    using plataforma::twips_a_pixeles;
+    const MedidasDelimitador antes{pixeles_a_twips(arbol->width()), pixeles_a_twips(delimitador->x()),
+                                   pixeles_a_twips(work_space->width())};
     const MedidasDelimitador despues = mover_delimitador(antes, x);
-    work_space->setFixedWidth(qRound(despues.ancho_work_space / tpp));
-    delimitador->move(qRound(despues.izquierda_delimitador / tpp), 0);
-    arbol->resize(qRound(despues.ancho_arbol / tpp), work_space->height());
+    work_space->setFixedWidth(twips_a_pixeles(qRound(despues.ancho_work_space)));
+    delimitador->move(twips_a_pixeles(qRound(despues.izquierda_delimitador)), 0);
+    arbol->resize(twips_a_pixeles(qRound(despues.ancho_arbol)), work_space->height());
 }
 
 void MDIform_ini::delimitador_MouseUp() {
     arrastrando = false;
-    const int tpp = twips_por_pixel();
-    delimitador->move(work_space->width() - qRound(ancho_delimitador / tpp), 0);
+    delimitador->move(work_space->width() - plataforma::twips_a_pixeles(qRound(ancho_delimitador)), 0);
 }

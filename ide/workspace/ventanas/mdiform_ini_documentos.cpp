@@ -488,11 +488,11 @@ void MDIform_ini::accion_pegar() {
 // ---- Searching and printing ----
 
 void MDIform_ini::mostrar_buscar_txt(const QString& seleccion) {
-    frm_buscar_txt::mostrar(*this, seleccion);
+    ventanas_editor::frm_buscar_txt::mostrar(*this, seleccion);
 }
 
 void MDIform_ini::buscar_siguiente(const QString& texto) {
-    frm_buscar_txt::buscar_siguiente(*this, texto);
+    ventanas_editor::frm_buscar_txt::buscar_siguiente(*this, texto);
 }
 
 void MDIform_ini::menu_imprimir_Click() {}

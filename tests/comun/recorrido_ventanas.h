@@ -1,0 +1,28 @@
+// Measures a window of the kit as a user sees it: every label, button and check box shows its text whole,
+// lies inside its parent and the window's shape, and is not covered by a sibling. Each program's window
+// test walks its own windows with it.
+#pragma once
+
+#include <QStringList>
+#include <functional>
+
+class QWidget;
+
+namespace recorrido {
+
+// The faults of `ventana` and of every widget shown inside it (windows of their own inside it are left
+// to their own row), one line each: which control, its text, and what is wrong by how much.
+QStringList defectos(const QWidget& ventana);
+
+// One window of a program's walk: how to open it, once the test's fixture stands. The row's name names the
+// window and, where it has several, its layout.
+template <class Entorno> struct Fila {
+    const char* nombre;
+    std::function<QWidget*(Entorno&)> abrir;
+};
+
+// Lets the shown window settle (layouts run, posted resizes done) before it is measured; false when it was
+// never exposed, and then there is nothing to measure.
+bool asentar(QWidget& ventana);
+
+} // namespace recorrido

@@ -1,0 +1,233 @@
+// The window kit of the platform layer: twips, single-instance windows and the folder browser, on the
+// offscreen platform with real folders.
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "fallos.h"
+#include "mensajes.h"
+#include "navegador_carpetas.h"
+#include "twips.h"
+#include "ventana_unica.h"
+
+using namespace plataforma;
+
+namespace {
+
+// A window whose close can be refused, as a document with unsaved changes refuses it.
+class Ventana : public QWidget {
+public:
+    bool negarse = false;
+
+protected:
+    void closeEvent(QCloseEvent* evento) override { evento->setAccepted(!negarse); }
+};
+
+QStringList textos(const QListWidget* lista) {
+    QStringList t;
+    for (int i = 0; i < lista->count(); ++i)
+        t.append(lista->item(i)->text());
+    return t;
+}
+
+} // namespace
+
+class test_ventanas_plataforma : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> tmp;
+    std::unique_ptr<MensajeroGrabador> mensajes;
+    QString unidad; // stands for drive C:
+
+    static QComboBox* unidades(NavegadorCarpetas& n) {
+        return n.findChild<QComboBox*>(QStringLiteral("Drive"));
+    }
+    static QListWidget* carpetas(NavegadorCarpetas& n) {
+        return n.findChild<QListWidget*>(QStringLiteral("Dir_folder"));
+    }
+    static QListWidget* ficheros(NavegadorCarpetas& n) {
+        return n.findChild<QListWidget*>(QStringLiteral("ficheros"));
+    }
+
+private slots:
+    void init() {
+        tmp = std::make_unique<QTemporaryDir>();
+        QVERIFY(tmp->isValid());
+        unidad = tmp->path() + QStringLiteral("/C/");
+        for (const char* c : {"C/b", "C/A/dentro"})
+            QVERIFY(QDir().mkpath(tmp->path() + QLatin1Char('/') + QLatin1String(c)));
+        for (const char* f : {"x.H", "y.h", "z.c", "sin_extension", "A/w.h"}) {
+            QFile fichero(unidad + QLatin1String(f));
+            QVERIFY(fichero.open(QIODevice::WriteOnly));
+        }
+        qputenv("NORVESSA_UNIDAD_C", QFile::encodeName(unidad));
+        mensajes = std::make_unique<MensajeroGrabador>();
+    }
+
+    void cleanup() {
+        quitar_fallos_para_pruebas();
+        qunsetenv("NORVESSA_UNIDAD_C");
+        mensajes.reset();
+        tmp.reset();
+    }
+
+    void twips_segun_los_puntos_por_pulgada() {
+        const double ppp = QGuiApplication::primaryScreen()->logicalDotsPerInch();
+        QCOMPARE(twips_a_pixeles(1440), qRound(ppp));
+        QCOMPARE(twips_a_pixeles(1575), qRound(1575 * ppp / 1440));
+        QCOMPARE(twips_a_pixeles(0), 0);
+        QCOMPARE(qRound(pixeles_a_twips(twips_a_pixeles(2880))), 2880);
+        if (qFuzzyCompare(ppp, 96.0)) // the screens the windows were drawn for: 15 twips a pixel
+            QCOMPARE(twips_a_pixeles(15), 1);
+    }
+
+    void ventana_unica_se_crea_una_vez_y_se_olvida_al_cerrar() {
+        VentanaUnica<Ventana> unica;
+        QVERIFY(!unica.ventana());
+        int creadas = 0;
+        auto crear = [&creadas] {
+            ++creadas;
+            return new Ventana;
+        };
+        Ventana* primera = unica.mostrar(crear);
+        QVERIFY(primera && primera->isVisible());
+        QVERIFY(primera->testAttribute(Qt::WA_DeleteOnClose));
+        primera->hide();
+        QCOMPARE(unica.mostrar(crear), primera); // brought forward, not made again
+        QVERIFY(primera->isVisible());
+        QCOMPARE(creadas, 1);
+
+        QPointer<Ventana> vigilada(primera);
+        primera->close(); // its own Salir
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!vigilada);
+        QVERIFY(!unica.ventana());
+
+        Ventana* segunda = unica.mostrar(crear);
+        QCOMPARE(creadas, 2);
+        segunda->negarse = true;
+        unica.cerrar();
+        QCOMPARE(unica.ventana(), segunda); // it refused: still loaded
+        segunda->negarse = false;
+        vigilada = segunda;
+        unica.cerrar();
+        QVERIFY(!unica.ventana()); // unloaded at once, deleted at the next turn of the loop
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!vigilada);
+    }
+
+    void navegador_abre_en_la_unidad_c_y_baja_por_sus_carpetas() {
+        NavegadorCarpetas n;
+        QCOMPARE(n.unidad(), QStringLiteral("C:"));
+        QCOMPARE(n.carpeta(), unidad);
+        QCOMPARE(textos(carpetas(n)), (QStringList{"C:", "  A", "  b"}));
+        QVERIFY(!ficheros(n));
+        QCOMPARE(n.fichero(), QString());
+
+        QSignalSpy cambios(&n, &NavegadorCarpetas::carpeta_cambiada);
+        emit carpetas(n)->itemActivated(carpetas(n)->item(1));
+        QCOMPARE(n.carpeta(), unidad + QStringLiteral("A/"));
+        QCOMPARE(cambios.size(), 1);
+        QCOMPARE(cambios.first().first().toString(), unidad + QStringLiteral("A/"));
+        // The chain stops at the drive's root: nothing above the folder that stands for C: shows.
+        QCOMPARE(textos(carpetas(n)), (QStringList{"C:", "  A", "    dentro"}));
+        QCOMPARE(carpetas(n)->currentRow(), 1);
+        emit carpetas(n)->itemActivated(carpetas(n)->item(0));
+        QCOMPARE(n.carpeta(), unidad);
+
+        QVERIFY(!n.fijar_carpeta(unidad + QStringLiteral("no_existe")));
+        QVERIFY(!n.fijar_carpeta(unidad + QStringLiteral("x.H"))); // a file is no folder
+        QCOMPARE(n.carpeta(), unidad);
+        QCOMPARE(cambios.size(), 2);
+
+        QVERIFY(n.fijar_carpeta(QDir::rootPath()));
+        QCOMPARE(n.unidad(), QStringLiteral("/"));
+        QCOMPARE(unidades(n)->currentIndex(), 1);
+        QVERIFY(n.fijar_carpeta(unidad + QStringLiteral("b"))); // without separator: it is added
+        QCOMPARE(n.carpeta(), unidad + QStringLiteral("b/"));
+        QCOMPARE(n.unidad(), QStringLiteral("C:"));
+        QVERIFY(mensajes->mostrados.isEmpty());
+    }
+
+    void ficheros_por_patron_data() {
+        QTest::addColumn<QString>("patron");
+        QTest::addColumn<QStringList>("nombres");
+        QTest::newRow("sin mirar mayúsculas") << "*.h" << QStringList{"x.H", "y.h"};
+        QTest::newRow("*.* son todos, también sin extensión")
+            << "*.*" << QStringList{"sin_extension", "x.H", "y.h", "z.c"};
+        QTest::newRow("varios patrones") << "*.c; *.h" << QStringList{"x.H", "y.h", "z.c"};
+        QTest::newRow("ninguno") << "*.a" << QStringList{};
+    }
+
+    void ficheros_por_patron() {
+        QFETCH(QString, patron);
+        QFETCH(QStringList, nombres);
+        NavegadorCarpetas n({true, QStringLiteral("*.lib")});
+        QVERIFY(ficheros(n));
+        QCOMPARE(ficheros(n)->count(), 0);
+        n.fijar_patron(patron);
+        QCOMPARE(textos(ficheros(n)), nombres);
+    }
+
+    void fichero_elegido_y_activado() {
+        NavegadorCarpetas n({true, QStringLiteral("*.h")});
+        QSignalSpy activados(&n, &NavegadorCarpetas::fichero_activado);
+        ficheros(n)->setCurrentRow(1);
+        QCOMPARE(n.fichero(), QStringLiteral("y.h"));
+        emit ficheros(n)->itemActivated(ficheros(n)->item(0));
+        QCOMPARE(activados.size(), 1);
+        QCOMPARE(activados.first().first().toString(), QStringLiteral("x.H"));
+        QVERIFY(n.fijar_carpeta(unidad + QStringLiteral("A"))); // the files follow the folder
+        QCOMPARE(textos(ficheros(n)), QStringList{QStringLiteral("w.h")});
+        QCOMPARE(n.fichero(), QString());
+    }
+
+    // A drive that cannot be read: its folder is missing, or a test fails its read (the tests run as
+    // root). The drive list returns to the drive shown before.
+    void unidad_que_no_esta_lista_data() {
+        QTest::addColumn<bool>("falta");
+        QTest::addColumn<bool>("avisar");
+        QTest::newRow("carpeta de C: ausente") << true << true;
+        QTest::newRow("lectura fallida") << false << true;
+        QTest::newRow("sin aviso, como en la instalación") << false << false;
+    }
+
+    void unidad_que_no_esta_lista() {
+        QFETCH(bool, falta);
+        QFETCH(bool, avisar);
+        if (falta)
+            qputenv("NORVESSA_UNIDAD_C", QFile::encodeName(tmp->path() + QStringLiteral("/no_hay_unidad/")));
+        NavegadorCarpetas::Opciones opciones;
+        opciones.avisar_unidad_no_lista = avisar;
+        NavegadorCarpetas n(opciones);
+        if (falta) {
+            QCOMPARE(n.unidad(), QStringLiteral("/")); // opens on the system's root instead
+        } else {
+            QVERIFY(n.fijar_carpeta(QDir::rootPath()));
+            inyectar_fallo_para_pruebas(Operacion::leer_carpeta, QStringLiteral("C"), 21);
+        }
+        const QString antes = n.carpeta();
+        QSignalSpy cambios(&n, &NavegadorCarpetas::carpeta_cambiada);
+        unidades(n)->setCurrentIndex(0);
+        QCOMPARE(mensajes->textos(),
+                 avisar ? QStringList{QStringLiteral("La unidad no está lista")} : QStringList());
+        if (avisar) {
+            QCOMPARE(mensajes->mostrados[0].titulo, QStringLiteral("Error al leer unidad"));
+            QCOMPARE(mensajes->mostrados[0].estilo, Estilo::critico);
+            QCOMPARE(mensajes->mostrados[0].botones, Botones::ok);
+        }
+        QCOMPARE(unidades(n)->currentIndex(), 1);
+        QCOMPARE(n.unidad(), QStringLiteral("/"));
+        QCOMPARE(n.carpeta(), antes);
+        QCOMPARE(cambios.size(), 0);
+    }
+};
+
+QTEST_MAIN(test_ventanas_plataforma)
+#include "test_ventanas_plataforma.moc"

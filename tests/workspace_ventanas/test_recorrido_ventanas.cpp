@@ -1,0 +1,132 @@
+// Every window of the IDE opened on the offscreen platform, in the usual font and in a large one: no label,
+// button or check box may cut its text, leave its parent or lie under a sibling. A window added to the IDE
+// joins the table below with one row.
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+#include "frm_buscar_txt.h"
+#include "frm_carpetas.h"
+#include "frm_presenta.h"
+#include "frm_templates.h"
+#include "mdiform_ini.h"
+#include "mensajes.h"
+#include "procesador.h"
+#include "recorrido_ventanas.h"
+
+namespace {
+
+using Fila = recorrido::Fila<MDIform_ini>;
+
+procesador* documento(MDIform_ini& w) {
+    auto* d = new procesador(w);
+    d->setWindowTitle(QStringLiteral("/tmp/a.c"));
+    d->RTB->setPlainText(QStringLiteral("int main(void) { return 0; }"));
+    d->mostrar();
+    return d;
+}
+
+QWidget* buscar(MDIform_ini& w, bool reemplazo) {
+    w.modo_reemplazo = reemplazo;
+    w.ventana_busqueda = documento(w);
+    return ventanas_editor::frm_buscar_txt::mostrar(w, QString());
+}
+
+const Fila ventanas[] = {
+    {"frm_presenta", [](MDIform_ini&) -> QWidget* { return new frm_presenta; }},
+    {"MDIform_ini", [](MDIform_ini& w) -> QWidget* { return &w; }},
+    {"procesador", [](MDIform_ini& w) -> QWidget* { return documento(w); }},
+    {"frm_buscar_txt, búsqueda", [](MDIform_ini& w) { return buscar(w, false); }},
+    {"frm_buscar_txt, reemplazo", [](MDIform_ini& w) { return buscar(w, true); }},
+    {"frm_templates", [](MDIform_ini& w) -> QWidget* { return frm_templates::mostrar(w); }},
+    {"frm_carpetas",
+     [](MDIform_ini& w) -> QWidget* { return ventanas_ide::frm_carpetas::mostrar(w, QString()); }},
+};
+
+} // namespace
+
+class test_recorrido_ventanas : public QObject {
+    Q_OBJECT
+
+    QFont letra_normal;
+    std::unique_ptr<plataforma::MensajeroGrabador> mensajes;
+
+private slots:
+    void initTestCase() { letra_normal = QApplication::font(); }
+
+    void init() { mensajes = std::make_unique<plataforma::MensajeroGrabador>(); }
+
+    void cleanup() {
+        QApplication::setFont(letra_normal);
+        for (procesador* d :
+             MDIform_ini::instancia() ? MDIform_ini::instancia()->documentos() : QList<procesador*>())
+            d->si_cambio = false;
+        delete MDIform_ini::instancia();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        mensajes.reset();
+    }
+
+    // The walk itself: a window placed by coordinates, as the find window was, shows each kind of fault.
+    void el_recorrido_ve_cada_defecto() {
+        QWidget ventana;
+        ventana.resize(300, 120);
+        auto* etiqueta = new QLabel(QStringLiteral("Coincidir mayúsculas y minúsculas"), &ventana);
+        etiqueta->setGeometry(4, 4, 60, 20);
+        auto* casilla = new QCheckBox(QStringLiteral("Sólo palabras completas"), &ventana);
+        casilla->setGeometry(4, 30, 280, 24);
+        auto* boton = new QPushButton(QStringLiteral("Salir"), &ventana);
+        boton->setGeometry(200, 40, 90, 30); // over the check box
+        auto* fuera = new QPushButton(QStringLiteral("Buscar siguiente"), &ventana);
+        fuera->setGeometry(250, 80, 200, 30); // past the window's right edge
+        auto* oculta = new QLabel(QStringLiteral("Reemplazar con"), &ventana);
+        oculta->setGeometry(0, 0, 5, 5);
+        oculta->hide();
+        ventana.show();
+        QVERIFY(recorrido::asentar(ventana));
+        const QStringList defectos = recorrido::defectos(ventana);
+        const QString todo = defectos.join(QLatin1Char('\n'));
+        QVERIFY2(defectos.size() == 3, qPrintable(todo));
+        QVERIFY2(
+            defectos.filter(QStringLiteral("«Coincidir mayúsculas y minúsculas»: mide 60×20 px")).size() == 1,
+            qPrintable(todo));
+        QVERIFY2(defectos.filter(QStringLiteral("se solapan")).size() == 1, qPrintable(todo));
+        QVERIFY2(defectos.filter(QStringLiteral("«Buscar siguiente»: se sale de")).size() == 1,
+                 qPrintable(todo));
+    }
+
+    void textos_enteros_data() {
+        QTest::addColumn<int>("fila");
+        QTest::addColumn<double>("escala");
+        for (int i = 0; i < int(std::size(ventanas)); ++i) {
+            QTest::addRow("%s", ventanas[i].nombre) << i << 1.0;
+            QTest::addRow("%s, letra grande", ventanas[i].nombre) << i << 2.0;
+        }
+    }
+
+    void textos_enteros() {
+        QFETCH(int, fila);
+        QFETCH(double, escala);
+        QFont letra = letra_normal;
+        letra.setPointSizeF(letra_normal.pointSizeF() * escala);
+        QApplication::setFont(letra);
+
+        auto* principal = new MDIform_ini;
+        principal->show();
+        QPointer<QWidget> ventana = ventanas[fila].abrir(*principal);
+        QVERIFY(ventana);
+        std::unique_ptr<QWidget> suelta(ventana->parent() ? nullptr : ventana.data()); // the splash
+        ventana->show();
+        QVERIFY2(recorrido::asentar(*ventana), "la ventana no llegó a mostrarse");
+        const QStringList defectos = recorrido::defectos(*ventana);
+        QVERIFY2(defectos.isEmpty(), qPrintable(QLatin1Char('\n') + defectos.join(QLatin1Char('\n'))));
+        QVERIFY2(mensajes->mostrados.isEmpty(), qPrintable(mensajes->textos().join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(test_recorrido_ventanas)
+#include "test_recorrido_ventanas.moc"
