@@ -5,6 +5,7 @@
 #include "ejecucion_desinstalacion.h"
 #include "ejecucion_instalacion.h"
 #include "instalador.h"
+#include "mostrar_carpetas.h"
 #include "paginas.h"
 
 #include <QPushButton>
@@ -14,7 +15,11 @@ namespace ventanas_instalacion {
 using instalacion::Programa;
 
 asistente::asistente(Programa programa, const QString& carpeta_origen, QObject* padre)
-    : QObject(padre), programa_(programa), carpeta_origen_(carpeta_origen) {}
+    : QObject(padre), programa_(programa), carpeta_origen_(carpeta_origen),
+      selector_([programa](QWidget* pagina) {
+          const mostrar_carpetas::Resultado r = mostrar_carpetas::elegir(programa, pagina);
+          return r.elegida ? r.carpeta : QString();
+      }) {}
 
 asistente::~asistente() {
     delete actual_;
@@ -62,8 +67,6 @@ void asistente::mostrar_directorio() {
     auto* p = new directorio(programa_);
     carpeta_instalacion_ = p->carpeta_instalacion();
     connect(p->btn_cmabiar_sir, &QPushButton::clicked, p, [this, p] {
-        if (!selector_)
-            return;
         const QString elegida = selector_(p);
         if (!elegida.isEmpty()) {
             p->fijar_carpeta(elegida);

@@ -25,7 +25,7 @@ public:
 
     void empezar(); // the first page: welcome (installer) or install folder (uninstaller)
     QWidget* pagina() const { return actual_; } // the page or window open now
-    void fijar_selector(elegir_carpeta selector) { selector_ = std::move(selector); }
+    void fijar_selector_para_pruebas(elegir_carpeta selector) { selector_ = std::move(selector); }
 
 signals:
     void terminar_programa();
