@@ -1,6 +1,7 @@
 // The run window: layouts in the arrangement of the original, state from the engine.
 #include "instalador.h"
 
+#include <QCloseEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -174,6 +175,11 @@ instalador::instalador(std::unique_ptr<instalacion::Ejecucion> ejecucion, QWidge
 }
 
 instalador::~instalador() = default;
+
+void instalador::closeEvent(QCloseEvent* evento) {
+    ejecucion_->salir();
+    QWidget::closeEvent(evento);
+}
 
 void instalador::mostrar_estado() {
     const instalacion::EstadoEjecucion& e = ejecucion_->estado();

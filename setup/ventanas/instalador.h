@@ -52,6 +52,9 @@ public:
 signals:
     void terminar_programa();
 
+protected:
+    void closeEvent(QCloseEvent* evento) override; // closing the window is "Salir"
+
 private:
     void mostrar_estado();
     std::unique_ptr<instalacion::Ejecucion> ejecucion_;
