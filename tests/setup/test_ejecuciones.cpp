@@ -258,6 +258,8 @@ private slots:
         QCOMPARE(fin.size(), termina ? 1 : 0);
         if (!termina)
             QCOMPARE(e.estado().lineas[7], QStringLiteral("Instalación Interrumpida"));
+        // A missing system.inf interrupts before any copy step: the line keeps its dark blue.
+        QCOMPARE(e.estado().rojas[7], !termina && lista != "system.inf");
         QCOMPARE(raiz.leer("fuera/centinela.txt"), QStringLiteral("no tocar\r\n"));
         QCOMPARE(intactos(raiz), (QStringList{"fuera", "fuera/centinela.txt"}));
         QVERIFY(!raiz.existe("home/.local/share/applications"));
@@ -474,6 +476,30 @@ private slots:
                            "se cerrará"));
         QCOMPARE(fin.size(), 1);
         QCOMPARE(raiz.leer("fuera/m68k-elf-gcc"), QStringLiteral("ajeno"));
+    }
+
+    void cancelar_mientras_se_quitan_carpetas() {
+        // "Cancelar" while the absolute folders go ends that step only; the run goes on and completes.
+        RaizPrueba raiz;
+        medio_normal(raiz);
+        raiz.escribir_lista("system.inf", {"C:\\a", "C:\\b"});
+        QDir().mkpath(raiz.raiz + "C/a");
+        QDir().mkpath(raiz.raiz + "C/b");
+        plataforma::MensajeroGrabador grabador;
+        EjecucionDesinstalacion d(raiz.medio(), carpeta);
+        QVERIFY(d.validar_ruta_instalacion());
+        bool pulsado = false;
+        connect(&d, &Ejecucion::cambiado, this, [&] {
+            if (d.estado().rojas[3] && !pulsado) {
+                pulsado = true;
+                QTimer::singleShot(0, &d, &Ejecucion::cancelar); // pressed while the step runs
+            }
+        });
+        d.ejecutar();
+        QVERIFY(pulsado);
+        QVERIFY(!raiz.existe("C/a"));
+        QVERIFY(raiz.existe("C/b"));
+        QCOMPARE(d.estado().lineas[5], QStringLiteral("Desinstalación Completa"));
     }
 
     void se_conserva_data() {
