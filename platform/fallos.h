@@ -7,7 +7,17 @@
 namespace plataforma {
 
 // leer_carpeta: a folder (a drive's root among them) that cannot be listed, as a drive with no medium.
-enum class Operacion { escribir, copiar, borrar, crear_carpeta, quitar_carpeta, abrir_puerto, leer_carpeta };
+// imprimir: a printer or print file that stops taking pages.
+enum class Operacion {
+    escribir,
+    copiar,
+    borrar,
+    crear_carpeta,
+    quitar_carpeta,
+    abrir_puerto,
+    leer_carpeta,
+    imprimir
+};
 
 // From now on, `operacion` on a path whose name (last component, compared without regard to case) equals
 // `nombre`, or on any path when `nombre` is "*", fails with the kit's error number `numero_error`.

@@ -12,6 +12,7 @@
 
 #include "frm_buscar_txt.h"
 #include "frm_carpetas.h"
+#include "frm_imprime_es.h"
 #include "frm_presenta.h"
 #include "frm_templates.h"
 #include "mdiform_ini.h"
@@ -46,6 +47,13 @@ const Fila ventanas[] = {
     {"frm_templates", [](MDIform_ini& w) -> QWidget* { return frm_templates::mostrar(w); }},
     {"frm_carpetas",
      [](MDIform_ini& w) -> QWidget* { return ventanas_ide::frm_carpetas::mostrar(w, QString()); }},
+    {"frm_imprime_es",
+     [](MDIform_ini& w) -> QWidget* {
+         auto* v = new ventanas_editor::frm_imprime_es(ventanas_editor::frm_imprime_es::uso::archivo, &w);
+         v->poner_documento(QStringLiteral("/tmp/a.c"), {QStringLiteral("int main(void) { return 0; }")});
+         v->Form_Load();
+         return v;
+     }},
 };
 
 } // namespace

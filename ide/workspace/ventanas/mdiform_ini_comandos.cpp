@@ -10,14 +10,13 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QToolButton>
 #include <QTreeWidget>
 
 #include "delimitador.h"
+#include "frm_imprime_es.h"
 #include "mdiform_ini.h"
 #include "procesador.h"
 #include "twips.h"
@@ -200,12 +199,7 @@ void MDIform_ini::aplicar_fuente_editor(const QFont& fuente) {
 }
 
 void MDIform_ini::menu_conf_imp_Click() {
-    // The printer chosen here is the one the print commands use afterwards.
-    if (!impresora)
-        impresora = std::make_unique<QPrinter>();
-    QPrintDialog dialogo(impresora.get(), this);
-    dialogo.setOptions(QAbstractPrintDialog::PrintShowPageSize);
-    dialogo.exec();
+    ventanas_editor::frm_imprime_es::configurar_impresora(this);
 }
 
 void MDIform_ini::menu_mos_horiz_Click() {

@@ -9,11 +9,13 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QSaveFile>
+#include <QTextDocumentFragment>
 
 #include "documento_rtf.h"
 #include "errores.h"
 #include "escritura_rtf.h"
 #include "frm_buscar_txt.h"
+#include "frm_imprime_es.h"
 #include "lectura_rtf.h"
 #include "mdiform_ini.h"
 #include "mensajes.h"
@@ -495,6 +497,19 @@ void MDIform_ini::buscar_siguiente(const QString& texto) {
     ventanas_editor::frm_buscar_txt::buscar_siguiente(*this, texto);
 }
 
-void MDIform_ini::menu_imprimir_Click() {}
+void MDIform_ini::menu_imprimir_Click() {
+    procesador* d = documento_activo();
+    if (!d || numero_ventanas_cargadas() <= 1 || busca_vent_act(d->windowTitle()) == -1)
+        return;
+    // The text as it stands, edits not yet committed to the line index included.
+    ventanas_editor::frm_imprime_es::mostrar_imprime(this, d->windowTitle(), d->texto());
+}
 
-void MDIform_ini::menu_imprimir_t_s_Click() {}
+void MDIform_ini::menu_imprimir_t_s_Click() {
+    procesador* d = documento_activo();
+    if (!d || numero_ventanas_cargadas() <= 1 || d->RTB->textCursor().selectedText().isEmpty() ||
+        busca_vent_act(d->windowTitle()) == -1)
+        return;
+    ventanas_editor::frm_imprime_es::imprimir_seleccion(this, d->RTB->textCursor().selection(),
+                                                        d->RTB->font());
+}

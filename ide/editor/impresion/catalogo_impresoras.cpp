@@ -1,0 +1,64 @@
+// The printers of the system and the PDF entry that every Linux print dialog offers.
+#include "catalogo_impresoras.h"
+
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace impresion {
+
+namespace {
+const catalogo_impresoras* instalado = nullptr;
+} // namespace
+
+QList<impresora_instalada> catalogo_sistema::listar() const {
+    QList<impresora_instalada> lista;
+    for (const QPrinterInfo& info : QPrinterInfo::availablePrinters()) {
+        impresora_instalada i;
+        i.nombre = info.printerName();
+        i.controlador = info.makeAndModel().isEmpty() ? QStringLiteral("CUPS") : info.makeAndModel();
+        i.puerto = info.location().isEmpty() ? info.printerName() : info.location();
+        lista.append(i);
+    }
+    lista.append({nombre_pdf, QStringLiteral("PDF"), QString(), true});
+    return lista;
+}
+
+void instalar_catalogo(const catalogo_impresoras* catalogo) {
+    instalado = catalogo;
+}
+
+const catalogo_impresoras& catalogo_instalado() {
+    static const catalogo_sistema sistema;
+    return instalado ? *instalado : sistema;
+}
+
+std::optional<impresora_instalada> buscar_impresora(const QList<impresora_instalada>& lista,
+                                                    const QString& nombre) {
+    for (const impresora_instalada& i : lista)
+        if (i.nombre == nombre)
+            return i;
+    if (lista.isEmpty())
+        return std::nullopt;
+    return lista.first();
+}
+
+std::unique_ptr<QPrinter> catalogo_impresoras::crear_dispositivo(const impresora_instalada& impresora,
+                                                                 const QString& fichero_pdf) const {
+    std::unique_ptr<QPrinter> dispositivo;
+    if (impresora.es_pdf) {
+        dispositivo = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        dispositivo->setOutputFormat(QPrinter::PdfFormat);
+        dispositivo->setOutputFileName(fichero_pdf);
+        dispositivo->setDocName(fichero_pdf);
+        // A file has no unprintable border; a quarter inch keeps the text off the edge as on paper.
+        dispositivo->setPageMargins(QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter);
+    } else {
+        dispositivo =
+            std::make_unique<QPrinter>(QPrinterInfo::printerInfo(impresora.nombre), QPrinter::HighResolution);
+    }
+    return dispositivo;
+}
+
+} // namespace impresion

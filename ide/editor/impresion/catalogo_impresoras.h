@@ -1,0 +1,46 @@
+// The installed printers, as the print windows list them, and the printing device for one of them.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <memory>
+#include <optional>
+
+class QPrinter;
+
+namespace impresion {
+
+struct impresora_instalada {
+    QString nombre;      // device name
+    QString controlador; // driver name
+    QString puerto;      // where it prints; empty for the PDF entry until a file is chosen
+    bool es_pdf = false; // prints to a PDF file chosen when printing
+};
+
+class catalogo_impresoras {
+public:
+    virtual ~catalogo_impresoras() = default;
+    virtual QList<impresora_instalada> listar() const = 0;
+    // A device that prints on `impresora` (for the PDF entry, into `fichero_pdf`). Measures can be taken
+    // from it before anything is printed.
+    virtual std::unique_ptr<QPrinter> crear_dispositivo(const impresora_instalada& impresora,
+                                                        const QString& fichero_pdf = QString()) const;
+};
+
+// The system's printers (CUPS, through Qt) followed by the entry that prints to a PDF file.
+class catalogo_sistema : public catalogo_impresoras {
+public:
+    QList<impresora_instalada> listar() const override;
+};
+
+inline const QString nombre_pdf = QStringLiteral("Imprimir a un fichero PDF");
+
+// The catalogue in use (not owned); without one installed, the system's. Tests install their own.
+void instalar_catalogo(const catalogo_impresoras* catalogo);
+const catalogo_impresoras& catalogo_instalado();
+
+// The entry named `nombre`, else the first one; none when the list is empty.
+std::optional<impresora_instalada> buscar_impresora(const QList<impresora_instalada>& lista,
+                                                    const QString& nombre);
+
+} // namespace impresion

@@ -1,0 +1,131 @@
+// The print window "Imprimir Archivo", also shown as the printer set-up and as the selection's print window.
+#pragma once
+
+#include <QDialog>
+#include <QFont>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "ajustes_impresion.h"
+#include "catalogo_impresoras.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTextDocumentFragment;
+class QToolButton;
+
+namespace ventanas_editor {
+
+// The up and down arrows beside a number box: a click writes the arrows' value into the box.
+class flechas_numero : public QWidget {
+    Q_OBJECT
+
+public:
+    flechas_numero(QLineEdit& caja, QWidget* padre);
+    void poner_valor(int valor);
+    void poner_limites(int minimo, int maximo);
+    void subir();
+    void bajar();
+    int valor() const { return valor_; }
+    int minimo() const { return minimo_; }
+    int maximo() const { return maximo_; }
+
+private:
+    QLineEdit& caja_;
+    int valor_ = 1;
+    int minimo_ = 1;
+    int maximo_ = 1;
+};
+
+class frm_imprime_es : public QDialog {
+    Q_OBJECT
+
+public:
+    // The one window serves three commands: printing a document, printing a selection (printer and copies
+    // only, handed back) and the printer set-up (printer, paper and orientation, handed back).
+    enum class uso { archivo, seleccion, configuracion };
+
+    // What the selection and set-up forms hand back when accepted.
+    struct eleccion {
+        impresion::estado_impresora estado;
+        int copias = 1;
+    };
+
+    explicit frm_imprime_es(uso modo, QWidget* padre = nullptr);
+
+    // "&Imprimir...": the window on a document, modal; it prints as often as the user asks until Salir.
+    static void mostrar_imprime(QWidget* padre, const QString& titulo, const QString& texto);
+    // "Imprimir &texto seleccionado...": printer and copies, then the selection with its colours and font.
+    static void imprimir_seleccion(QWidget* padre, const QTextDocumentFragment& seleccion,
+                                   const QFont& fuente);
+    // "C&onfigurar Impresora...": printer, paper and orientation for later prints; prints nothing.
+    static void configurar_impresora(QWidget* padre);
+
+    // The file a print to PDF goes to (empty: cancelled) and the font dialog (none: cancelled). Tests put
+    // their own answers here.
+    static std::function<QString(QWidget* padre, const QString& propuesto)> dialogo_fichero_pdf;
+    static std::function<std::optional<QFont>(QWidget* padre, const QFont& inicial)> dialogo_fuente;
+
+    void poner_documento(const QString& titulo, const QStringList& lineas);
+    // Lists the printers and shows the printer state; the message when there are none.
+    void Form_Load();
+    std::optional<eleccion> resultado() const { return resultado_; }
+
+    void cmb_nombre_Click();
+    void opt_tipo_papel_Click(int i);
+    void opb_dir_Click(int i);
+    void btn_fuente_Click();
+    void btn_acepta_Click();
+    void btn_cancel_Click();
+    void txt_desde_Change();
+    void actualizar_intervalo();
+    int contar_paginas() const;
+    // Prints the chosen range and copies; false (after the message) when nothing or not all was printed.
+    bool imprimir_documento();
+
+    QGroupBox* fra_impresora = nullptr;
+    QComboBox* cmb_nombre = nullptr;
+    QLabel* lbl_controlador = nullptr;
+    QLabel* lbl_puerto = nullptr;
+    QGroupBox* fra_papel = nullptr;
+    std::array<QRadioButton*, 3> opt_tipo_papel{}; // Carta, Oficio, A4
+    QGroupBox* fra_orientacion = nullptr;
+    std::array<QRadioButton*, 3> opb_dir{}; // indexes 1 Vertical, 2 Horizontal
+    QGroupBox* fra_intervalo = nullptr;
+    QLineEdit* txt_desde = nullptr;
+    flechas_numero* UpD_desde = nullptr;
+    QLineEdit* txt_hasta = nullptr;
+    flechas_numero* UpD_hasta = nullptr;
+    QGroupBox* fra_copias = nullptr;
+    QLineEdit* txt_copias = nullptr;
+    flechas_numero* UpDown = nullptr;
+    QPushButton* btn_fuente = nullptr;
+    QPushButton* btn_acepta = nullptr;
+    QPushButton* btn_cancel = nullptr;
+
+private:
+    // The printer chosen in cmb_nombre, if any.
+    std::optional<impresion::impresora_instalada> impresora() const;
+    // Dialog choices are the program's printer state at once when printing a document, else on acceptance.
+    void cambiado();
+    void mostrar_estado();
+    // The file a print to PDF goes to; empty when the user cancels.
+    QString pedir_fichero_pdf(const QString& propuesto);
+
+    uso modo_;
+    QList<impresion::impresora_instalada> impresoras_;
+    impresion::estado_impresora estado_;
+    QString titulo_;
+    QStringList lineas_;
+    std::optional<eleccion> resultado_;
+};
+
+} // namespace ventanas_editor
