@@ -7,16 +7,24 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
+#include "acerca.h"
+#include "frm_about.h"
+#include "frm_ayuda.h"
 #include "frm_buscar_txt.h"
 #include "frm_carpetas.h"
+#include "frm_carpetas_archivos.h"
 #include "frm_imprime_es.h"
+#include "frm_lista_rutas.h"
+#include "frm_options_compiler.h"
 #include "frm_presenta.h"
 #include "frm_templates.h"
 #include "mdiform_ini.h"
 #include "mensajes.h"
+#include "nuevo_proyecto.h"
 #include "procesador.h"
 #include "recorrido_ventanas.h"
 
@@ -38,6 +46,26 @@ QWidget* buscar(MDIform_ini& w, bool reemplazo) {
     return ventanas_editor::frm_buscar_txt::mostrar(w, QString());
 }
 
+const QString carpeta_kit = QStringLiteral(NORVESSA_PROGRAM_DIR "/");
+
+// The build options dialog of a new project made from the blank template.
+ventanas_ide::frm_options_compiler* opciones(MDIform_ini& w) {
+    static QTemporaryDir base;
+    static int numero = 0;
+    const QString nombre = QStringLiteral("P%1").arg(++numero);
+    w.abre_este_proy(crear_proyecto_nuevo(carpeta_kit, base.path() + QLatin1Char('/'), nombre, nombre));
+    w.menu_opciones_p_Click();
+    for (QWidget* v : w.ventanas_cargadas())
+        if (auto* o = qobject_cast<ventanas_ide::frm_options_compiler*>(v))
+            return o;
+    return nullptr;
+}
+
+QWidget* lista(MDIform_ini& w, opciones::TipoLista tipo) {
+    ventanas_ide::frm_options_compiler* o = opciones(w);
+    return o ? o->mostrar_lista(tipo) : nullptr;
+}
+
 const Fila ventanas[] = {
     {"frm_presenta", [](MDIform_ini&) -> QWidget* { return new frm_presenta; }},
     {"MDIform_ini", [](MDIform_ini& w) -> QWidget* { return &w; }},
@@ -47,6 +75,24 @@ const Fila ventanas[] = {
     {"frm_templates", [](MDIform_ini& w) -> QWidget* { return frm_templates::mostrar(w); }},
     {"frm_carpetas",
      [](MDIform_ini& w) -> QWidget* { return ventanas_ide::frm_carpetas::mostrar(w, QString()); }},
+    {"frm_options_compiler", [](MDIform_ini& w) -> QWidget* { return opciones(w); }},
+    {"frm_rutas_includes", [](MDIform_ini& w) { return lista(w, opciones::TipoLista::includes); }},
+    {"frm_rutas_librerias", [](MDIform_ini& w) { return lista(w, opciones::TipoLista::librerias); }},
+    {"frm_lib_propia", [](MDIform_ini& w) { return lista(w, opciones::TipoLista::lib_propias); }},
+    {"frm_carpetas_archivos",
+     [](MDIform_ini& w) -> QWidget* {
+         return new ventanas_ide::frm_carpetas_archivos(QStringLiteral("*.h"), &w);
+     }},
+    {"frm_ayuda", [](MDIform_ini& w) -> QWidget* { return new ventanas_ide::frm_ayuda(carpeta_kit, &w); }},
+    {"frmAbout, IDE",
+     [](MDIform_ini& w) -> QWidget* {
+         return new ventanas_comunes::frmAbout(acerca::configuracion_ide(), &w);
+     }},
+    {"frmAbout, Zentaro",
+     [](MDIform_ini& w) -> QWidget* {
+         return new ventanas_comunes::frmAbout(acerca::configuracion_programador(QStringLiteral("Zentaro")),
+                                               &w);
+     }},
     {"frm_imprime_es",
      [](MDIform_ini& w) -> QWidget* {
          auto* v = new ventanas_editor::frm_imprime_es(ventanas_editor::frm_imprime_es::uso::archivo, &w);

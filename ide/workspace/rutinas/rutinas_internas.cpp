@@ -58,6 +58,14 @@ void FicheroTexto::escribir(const QString& texto) {
 }
 
 bool FicheroTexto::cerrar() {
+    int numero = 0;
+    const bool ok = cerrar(&numero);
+    if (!ok)
+        avisar_error(numero, ruta_, QStringLiteral(", al intentar escribir el fichero: "));
+    return ok;
+}
+
+bool FicheroTexto::cerrar(int* numero_error) {
     bool ok = true;
     int numero = 0;
     errno = 0;
@@ -82,8 +90,8 @@ bool FicheroTexto::cerrar() {
         anadido_.reset();
     }
     modo_ = -1;
-    if (!ok)
-        avisar_error(numero, ruta_, QStringLiteral(", al intentar escribir el fichero: "));
+    if (numero_error)
+        *numero_error = ok ? 0 : numero;
     return ok;
 }
 

@@ -40,6 +40,8 @@ public:
 
     // Ends the use of the file. For a write, commits it: false (with the kit's message) when it failed.
     bool cerrar();
+    // The same, for callers with a message of their own: no message, the error number in *numero_error.
+    bool cerrar(int* numero_error);
 
 private:
     friend bool abrir_fichero(const QString&, const QString&, FicheroTexto&, int);

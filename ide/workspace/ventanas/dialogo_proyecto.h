@@ -1,0 +1,44 @@
+// A modeless dialog of the IDE that belongs to the project open when it was created: it closes as soon as
+// another project (or none) is open, so it never writes into another project's files.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class Proyecto;
+class QListWidget;
+
+namespace ventanas_ide {
+
+class DialogoProyecto : public QWidget {
+    Q_OBJECT
+
+public:
+    DialogoProyecto(Proyecto& proyecto, QWidget* padre);
+
+    // The project is still the one the dialog was opened for; when it is not, the dialog closes.
+    bool proyecto_vigente();
+
+signals:
+    // The dialog unloads: it leaves the main window's window list.
+    void descargada(QWidget* ventana);
+
+protected:
+    bool event(QEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+
+    Proyecto& proyecto_;
+    const QString carpeta_; // the project folder, with separator
+
+private:
+    const QString fichero_;
+};
+
+// The entries of a list control, and the list anew with one of them selected (-1: none).
+QStringList entradas_lista(const QListWidget* lista);
+void mostrar_lista(QListWidget* lista, const QStringList& entradas, int seleccion);
+// Subir, Bajar or Eliminar on the selected entry of a list control.
+void editar_lista(QListWidget* lista, int (*operacion)(QStringList&, int));
+
+} // namespace ventanas_ide

@@ -1,0 +1,97 @@
+// The help viewer: topic tree, start page, topics in the pane or handed to the shell.
+#include "frm_ayuda.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+#include "indice_ayuda.h"
+#include "mensajes.h"
+#include "rutas.h"
+#include "rutinas_internas.h"
+#include "twips.h"
+
+namespace ventanas_ide {
+
+namespace {
+
+constexpr int rol_clave = Qt::UserRole;
+constexpr int rol_tema = Qt::UserRole + 1; // index into lista_archivos; absent on the root and group nodes
+
+void mensaje_atencion(const QString& texto) {
+    plataforma::mensaje(plataforma::Estilo::critico, plataforma::Botones::ok, texto,
+                        QStringLiteral("Atención"));
+}
+
+} // namespace
+
+frm_ayuda::frm_ayuda(const QString& ruta_programa, QWidget* padre)
+    : QWidget(padre, Qt::Window), carpeta_(ayuda::carpeta_ayuda(ruta_programa)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("frm_ayuda"));
+    setWindowTitle(QStringLiteral("Archivos de Ayuda"));
+    abrir_con_shell = [this](const QString& fichero) {
+        return rutinas::GShell(fichero, QStringLiteral("open"), this);
+    };
+
+    arbol = new QTreeWidget(this);
+    arbol->setObjectName(QStringLiteral("arbol"));
+    arbol->setHeaderHidden(true);
+    RichTextBox = new QTextEdit(this);
+    RichTextBox->setObjectName(QStringLiteral("RichTextBox"));
+    RichTextBox->setReadOnly(true);
+    // The tree and the pane keep the widths of the drawn window as proportions: 3375 and 6255 twips.
+    auto* todo = new QHBoxLayout(this);
+    todo->addWidget(arbol, 3375);
+    todo->addWidget(RichTextBox, 6255);
+    resize(plataforma::twips_a_pixeles(9855), plataforma::twips_a_pixeles(6135));
+
+    connect(arbol, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem* nodo) { arbol_DblClick(nodo); });
+
+    // A missing start page leaves the pane empty; the topics stay usable.
+    ayuda::cargar_tema(carpeta_, ayuda::presentacion, *RichTextBox->document());
+    abrir_indice_ayuda();
+}
+
+void frm_ayuda::abrir_indice_ayuda() {
+    auto* raiz = new QTreeWidgetItem(arbol, {ayuda::titulo_raiz});
+    raiz->setData(0, rol_clave, ayuda::clave_raiz);
+    for (const ayuda::GrupoAyuda& grupo : ayuda::leer_indice_ayuda(carpeta_)) {
+        auto* nodo_grupo = new QTreeWidgetItem(raiz, {grupo.titulo});
+        nodo_grupo->setData(0, rol_clave, grupo.clave);
+        for (const ayuda::TemaAyuda& tema : grupo.temas) {
+            auto* nodo = new QTreeWidgetItem(nodo_grupo, {tema.titulo});
+            nodo->setData(0, rol_clave, tema.clave);
+            nodo->setData(0, rol_tema, int(lista_archivos.size()));
+            lista_archivos.append(tema.archivo);
+        }
+        arbol->expandItem(raiz);
+        arbol->scrollToItem(nodo_grupo);
+    }
+    arbol->expandItem(raiz);
+}
+
+void frm_ayuda::arbol_DblClick(QTreeWidgetItem* nodo) {
+    if (!nodo || !nodo->data(0, rol_tema).isValid())
+        return;
+    const QString archivo = lista_archivos.value(nodo->data(0, rol_tema).toInt());
+    if (ayuda::clase_tema(archivo) == ayuda::ClaseTema::en_panel) {
+        if (!ayuda::cargar_tema(carpeta_, archivo, *RichTextBox->document()))
+            mensaje_atencion(QStringLiteral("No se ha podido abrir el archivo en la ruta especificada"));
+        return;
+    }
+    // Only a file of the help folder itself is handed to the shell, whatever the index says.
+    const QString en_disco =
+        plataforma::es_nombre_simple(archivo) ? plataforma::buscar_fichero(carpeta_, archivo) : QString();
+    if (en_disco.isEmpty() || !abrir_con_shell(en_disco))
+        mensaje_atencion(QStringLiteral("No se ha podido abrir el archivo que muestra la ayuda"));
+}
+
+void frm_ayuda::closeEvent(QCloseEvent* evento) {
+    emit descargada(this);
+    evento->accept();
+}
+
+} // namespace ventanas_ide

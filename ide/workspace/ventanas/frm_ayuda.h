@@ -1,0 +1,44 @@
+// The help viewer "Archivos de Ayuda": the topic tree of "AYUDA.NVA" beside a pane with the start page and
+// the chosen topic.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+
+class QTextEdit;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace ventanas_ide {
+
+class frm_ayuda : public QWidget {
+    Q_OBJECT
+
+public:
+    // `ruta_programa`: the program folder, with separator; the help lies in its folder "Ayuda".
+    explicit frm_ayuda(const QString& ruta_programa, QWidget* padre = nullptr);
+
+    // Double-click on a node: a text or rich-text topic opens in the pane, any other kind goes to the shell.
+    void arbol_DblClick(QTreeWidgetItem* nodo);
+
+    // The shell-open of topics of other kinds; tests put their own here.
+    std::function<bool(const QString& fichero)> abrir_con_shell;
+
+signals:
+    void descargada(QWidget* ventana);
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+
+private:
+    void abrir_indice_ayuda();
+
+    const QString carpeta_;
+    QTreeWidget* arbol = nullptr;
+    QTextEdit* RichTextBox = nullptr;
+    QStringList lista_archivos; // topic files in record order; a topic node keeps its index here
+};
+
+} // namespace ventanas_ide

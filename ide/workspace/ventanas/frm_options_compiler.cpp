@@ -1,0 +1,223 @@
+// The build options dialog: every setting of "SETTINGS.NVS", the ones that take effect at once, Guardar and
+// the link order.
+#include "frm_options_compiler.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "frm_lista_rutas.h"
+#include "lista_ordenada.h"
+#include "proyecto.h"
+#include "ventana_unica.h"
+
+namespace ventanas_ide {
+
+namespace {
+
+// One window of each kind, whoever asks for it.
+plataforma::VentanaUnica<frm_lista_rutas> listas[3];
+
+const QString filtro_incluir = QStringLiteral(
+    "Lenguaje C (*.c *.C);;Ficheros de Cabecera (*.h *.H);;Linker script (*.ld *.LD);;Ensamblador (*.s *.S);;"
+    "Todos (*)");
+
+} // namespace
+
+frm_options_compiler::frm_options_compiler(Proyecto& proyecto, QWidget* padre)
+    : DialogoProyecto(proyecto, padre) {
+    setObjectName(QStringLiteral("frm_options_compiler"));
+    setWindowTitle(QStringLiteral("Opciones del Entorno"));
+    dialogo_incluir = [this] {
+        return QFileDialog::getOpenFileName(this, QString(), carpeta_, filtro_incluir);
+    };
+
+    auto linea = [this](const char* nombre) {
+        auto* t = new QLineEdit(this);
+        t->setObjectName(QLatin1String(nombre));
+        return t;
+    };
+    auto boton = [this](const char* nombre, const QString& texto, const QString& ayuda = QString()) {
+        auto* b = new QPushButton(texto, this);
+        b->setObjectName(QLatin1String(nombre));
+        b->setToolTip(ayuda);
+        return b;
+    };
+
+    // Left: gcc options, warnings and optimisation.
+    txt_parametros = linea("txt_parametros");
+    auto* marco_parametros = new QGroupBox(QStringLiteral("Parámetros adicionales pasados al GCC"), this);
+    (new QVBoxLayout(marco_parametros))->addWidget(txt_parametros);
+    chk_warning = new QCheckBox(QStringLiteral("Desactivar Warnings"), this);
+    chk_warning->setObjectName(QStringLiteral("chk_warning"));
+    auto* marco_optimizar = new QGroupBox(QStringLiteral("Nivel de optimización"), this);
+    auto* columna_optimizar = new QVBoxLayout(marco_optimizar);
+    auto* grupo_optimizar = new QButtonGroup(this);
+    const QString niveles[] = {QStringLiteral("Sin optimizar"), QStringLiteral("Nivel 1 - poco optimizado"),
+                               QStringLiteral("Nivel 2 - medianamente optimizado"),
+                               QStringLiteral("Nivel 3 - muy optimizado")};
+    for (int i = 0; i < 4; ++i) {
+        opt_optimizar[i] = new QRadioButton(niveles[i], marco_optimizar);
+        opt_optimizar[i]->setObjectName(QStringLiteral("opt_optimizar_%1").arg(i));
+        grupo_optimizar->addButton(opt_optimizar[i], i);
+        columna_optimizar->addWidget(opt_optimizar[i]);
+    }
+    auto* izquierda = new QVBoxLayout;
+    izquierda->addWidget(marco_parametros);
+    izquierda->addWidget(chk_warning);
+    izquierda->addWidget(marco_optimizar);
+    izquierda->addStretch(1);
+
+    // Right: the file names.
+    file_principal = linea("file_principal");
+    nombre_s19 = linea("nombre_s19");
+    nombre_elf = linea("nombre_elf");
+    si_elfdwarf = new QCheckBox(this);
+    si_elfdwarf->setObjectName(QStringLiteral("si_elfdwarf"));
+    si_elfdwarf->setToolTip(QStringLiteral("Crear fichero de depuración"));
+    linker_script = linea("linker_script");
+    fichero_error = linea("fichero_error");
+    auto* fila_elf = new QHBoxLayout;
+    fila_elf->addWidget(nombre_elf, 1);
+    fila_elf->addWidget(si_elfdwarf);
+    auto* ficheros = new QFormLayout;
+    ficheros->addRow(QStringLiteral("Fichero principal"), file_principal);
+    ficheros->addRow(QStringLiteral("Fichero S19"), nombre_s19);
+    ficheros->addRow(QStringLiteral("Fichero ELF"), fila_elf);
+    ficheros->addRow(QStringLiteral("Linker Script"), linker_script);
+    ficheros->addRow(QStringLiteral("Fichero error"), fichero_error);
+
+    auto* arriba = new QHBoxLayout;
+    arriba->addLayout(izquierda, 1);
+    arriba->addLayout(ficheros, 1);
+
+    // Below: the link order and its buttons.
+    files_to_compiler = new QListWidget(this);
+    files_to_compiler->setObjectName(QStringLiteral("files_to_compiler"));
+    QPushButton* btn_up = boton("btn_up", QStringLiteral("Subir"));
+    QPushButton* btn_down = boton("btn_down", QStringLiteral("Bajar"));
+    QPushButton* btn_incluir = boton("btn_incluir", QStringLiteral("Incluir"));
+    QPushButton* btn_eliminar = boton("btn_eliminar", QStringLiteral("Eliminar"));
+    auto* botones_orden = new QVBoxLayout;
+    for (QPushButton* b : {btn_up, btn_down, btn_incluir, btn_eliminar})
+        botones_orden->addWidget(b);
+    botones_orden->addStretch(1);
+    auto* orden = new QHBoxLayout;
+    orden->addWidget(files_to_compiler, 1);
+    orden->addLayout(botones_orden);
+
+    QPushButton* btn_includes =
+        boton("btn_includes", QStringLiteral("Includes"), QStringLiteral("Rutas de los includes "));
+    QPushButton* btn_librerias =
+        boton("btn_librerias", QStringLiteral("Librerías"), QStringLiteral("Rutas de las librerías"));
+    QPushButton* btn_lib_propia = boton("btn_lib_propia", QStringLiteral("Lib. Propias"),
+                                        QStringLiteral("Librerias creadas por el usuario"));
+    QPushButton* btn_gardar = boton("btn_gardar", QStringLiteral("Guardar"));
+    QPushButton* btn_salir = boton("btn_salir", QStringLiteral("Salir"));
+    auto* abajo = new QHBoxLayout;
+    for (QPushButton* b : {btn_includes, btn_librerias, btn_lib_propia})
+        abajo->addWidget(b);
+    abajo->addStretch(1);
+    abajo->addWidget(btn_gardar);
+    abajo->addWidget(btn_salir);
+
+    auto* todo = new QVBoxLayout(this);
+    todo->addLayout(arriba);
+    todo->addWidget(new QLabel(QStringLiteral("Orden de los archivos a enalzar (Link)"), this));
+    todo->addLayout(orden, 1);
+    todo->addLayout(abajo);
+    resize(fontMetrics().averageCharWidth() * 90, fontMetrics().height() * 30);
+
+    connect(chk_warning, &QCheckBox::clicked, this,
+            [this](bool marcado) { opciones::cambiar_warnings(marcado, valores_, proyecto_.ajustes); });
+    connect(grupo_optimizar, &QButtonGroup::idClicked, this,
+            [this](int i) { opciones::cambiar_optimizacion(i, valores_, proyecto_.ajustes); });
+    connect(si_elfdwarf, &QCheckBox::toggled, nombre_elf, &QWidget::setEnabled);
+    connect(btn_up, &QPushButton::clicked, this,
+            [this] { editar_lista(files_to_compiler, opciones::subir); });
+    connect(btn_down, &QPushButton::clicked, this,
+            [this] { editar_lista(files_to_compiler, opciones::bajar); });
+    connect(btn_eliminar, &QPushButton::clicked, this,
+            [this] { editar_lista(files_to_compiler, opciones::eliminar); });
+    connect(btn_incluir, &QPushButton::clicked, this, &frm_options_compiler::btn_incluir_Click);
+    connect(btn_includes, &QPushButton::clicked, this,
+            [this] { mostrar_lista(opciones::TipoLista::includes); });
+    connect(btn_librerias, &QPushButton::clicked, this,
+            [this] { mostrar_lista(opciones::TipoLista::librerias); });
+    connect(btn_lib_propia, &QPushButton::clicked, this,
+            [this] { mostrar_lista(opciones::TipoLista::lib_propias); });
+    connect(btn_gardar, &QPushButton::clicked, this, &frm_options_compiler::btn_gardar_Click);
+    connect(btn_salir, &QPushButton::clicked, this, &QWidget::close);
+
+    opciones::cargar_ventana(carpeta_, valores_, proyecto_.ajustes);
+    mostrar_valores();
+}
+
+void frm_options_compiler::cargar_opciones() {
+    recoger_valores();
+    opciones::cargar_opciones(carpeta_, valores_, proyecto_.ajustes);
+    mostrar_valores();
+}
+
+void frm_options_compiler::mostrar_valores() {
+    txt_parametros->setText(valores_.parametros);
+    chk_warning->setChecked(valores_.desactivar_warnings);
+    opt_optimizar[valores_.nivel_optimizacion]->setChecked(true);
+    file_principal->setText(valores_.fichero_principal);
+    nombre_s19->setText(valores_.fichero_s19);
+    nombre_elf->setText(valores_.fichero_elf);
+    si_elfdwarf->setChecked(valores_.crear_elf);
+    nombre_elf->setEnabled(valores_.crear_elf);
+    linker_script->setText(valores_.linker_script);
+    fichero_error->setText(valores_.fichero_error);
+    ventanas_ide::mostrar_lista(files_to_compiler, valores_.orden_enlace, -1);
+}
+
+void frm_options_compiler::recoger_valores() {
+    valores_.parametros = txt_parametros->text();
+    valores_.fichero_principal = file_principal->text();
+    valores_.fichero_s19 = nombre_s19->text();
+    valores_.fichero_elf = nombre_elf->text();
+    valores_.crear_elf = si_elfdwarf->isChecked();
+    valores_.linker_script = linker_script->text();
+    valores_.fichero_error = fichero_error->text();
+    valores_.orden_enlace = entradas_lista(files_to_compiler);
+}
+
+void frm_options_compiler::btn_incluir_Click() {
+    const QString elegido = dialogo_incluir().trimmed();
+    if (!elegido.isEmpty())
+        files_to_compiler->addItem(elegido);
+}
+
+void frm_options_compiler::btn_gardar_Click() {
+    if (!proyecto_vigente())
+        return;
+    recoger_valores();
+    if (opciones::guardar_opciones(carpeta_, valores_, proyecto_.ajustes, proyecto_.listas.files_to_compile))
+        mostrar_valores();
+}
+
+frm_lista_rutas* frm_options_compiler::mostrar_lista(opciones::TipoLista tipo) {
+    return listas[static_cast<int>(tipo)].mostrar([&] {
+        auto* w = new frm_lista_rutas(tipo, proyecto_, parentWidget());
+        if (al_cargar_ventana)
+            al_cargar_ventana(w);
+        return w;
+    });
+}
+
+frm_lista_rutas* frm_options_compiler::lista_cargada(opciones::TipoLista tipo) const {
+    return listas[static_cast<int>(tipo)].ventana();
+}
+
+} // namespace ventanas_ide

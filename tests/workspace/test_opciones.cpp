@@ -1,0 +1,266 @@
+// The options dialogs' logic: "SETTINGS.NVS" in the options dialog, the link order moves, the path lists and
+// the own-library name rule, and write failures that keep the previous file.
+#include <QtTest>
+
+#include "errores.h"
+#include "fallos.h"
+#include "ficheros_prueba.h"
+#include "lista_ordenada.h"
+#include "listas_rutas.h"
+#include "modelo_opciones.h"
+
+using namespace opciones;
+
+class test_opciones : public QObject {
+    Q_OBJECT
+
+    prueba::Entorno e;
+    QString carpeta() const { return e.ruta() + QLatin1Char('/'); }
+    QString settings() const { return carpeta() + QStringLiteral("SETTINGS.NVS"); }
+
+    const QStringList completo{
+        QStringLiteral("-m5200"),      QStringLiteral("-Wall"),      QStringLiteral("-O2"),
+        QStringLiteral("PRINC.C"),     QStringLiteral("SALIDA.S19"), QStringLiteral("SALIDA.ELF"),
+        QStringLiteral("True"),        QStringLiteral("otro.ld"),    QStringLiteral("ERR.LOG"),
+        QStringLiteral("/p/INICIO.S"), QStringLiteral(""),           QStringLiteral("/p/MAIN.C")};
+
+private slots:
+    void init() {
+        QVERIFY(e.preparar());
+        plataforma::quitar_fallos_para_pruebas();
+    }
+
+    void fichero_completo_y_guardar() {
+        prueba::escribir_lineas(settings(), completo);
+        ValoresOpciones v;
+        AjustesConstruccion a;
+        cargar_ventana(carpeta(), v, a);
+        QCOMPARE(v.parametros, QStringLiteral("-m5200"));
+        QVERIFY(!v.desactivar_warnings);
+        QCOMPARE(v.nivel_optimizacion, 2);
+        QCOMPARE(v.fichero_principal, QStringLiteral("PRINC.C"));
+        QVERIFY(v.crear_elf);
+        QCOMPARE(v.fichero_error, QStringLiteral("ERR.LOG"));
+        // A blank entry of the link order is an entry of its own.
+        QCOMPARE(v.orden_enlace, completo.mid(9));
+        QCOMPARE(a.opcion_warnings, QStringLiteral("-Wall"));
+        QCOMPARE(a.opcion_optimizar, QStringLiteral("-O2"));
+        QCOMPARE(a.fichero_s19, QStringLiteral("SALIDA.S19"));
+        QVERIFY(a.crear_elf_depuracion);
+        // parametros_gcc follows only a Guardar.
+        QCOMPARE(a.parametros_gcc, AjustesConstruccion().parametros_gcc);
+
+        // Change, move, Guardar: the file, the controls and the settings in force agree.
+        v.parametros = QStringLiteral("-m5200 -mmac -g");
+        cambiar_warnings(true, v, a);
+        cambiar_optimizacion(3, v, a);
+        v.crear_elf = false;
+        v.orden_enlace.append(QStringLiteral("/p/UART.C"));
+        QCOMPARE(subir(v.orden_enlace, 3), 2);
+        QStringList files_to_compile{QStringLiteral("viejo")};
+        QVERIFY(guardar_opciones(carpeta(), v, a, files_to_compile));
+        const QStringList esperado{
+            QStringLiteral("-m5200 -mmac -g"), QStringLiteral("-w"),         QStringLiteral("-O3"),
+            QStringLiteral("PRINC.C"),         QStringLiteral("SALIDA.S19"), QStringLiteral("SALIDA.ELF"),
+            QStringLiteral("False"),           QStringLiteral("otro.ld"),    QStringLiteral("ERR.LOG"),
+            QStringLiteral("/p/INICIO.S"),     QStringLiteral(""),           QStringLiteral("/p/UART.C"),
+            QStringLiteral("/p/MAIN.C")};
+        QCOMPARE(prueba::leer_lineas(settings()), esperado);
+        QCOMPARE(files_to_compile, esperado.mid(9));
+        QCOMPARE(v.orden_enlace, esperado.mid(9));
+        AjustesConstruccion del_fichero;
+        QStringList lista;
+        leer_settings_proy(carpeta(), del_fichero, lista);
+        QCOMPARE(a, del_fichero);
+        QCOMPARE(e.grabador->textos(), QStringList());
+    }
+
+    void fichero_de_cinco_lineas() {
+        prueba::escribir_lineas(settings(), completo.mid(0, 5));
+        ValoresOpciones v;
+        AjustesConstruccion a;
+        a.crear_elf_depuracion = true;
+        cargar_ventana(carpeta(), v, a);
+        ValoresOpciones esperado;
+        esperado.parametros = QStringLiteral("-m5200");
+        esperado.desactivar_warnings = false;
+        esperado.nivel_optimizacion = 2;
+        esperado.fichero_principal = QStringLiteral("PRINC.C");
+        esperado.fichero_s19 = QStringLiteral("SALIDA.S19");
+        QCOMPARE(v, esperado);
+        QVERIFY(a.crear_elf_depuracion); // a line that is not there changes nothing
+    }
+
+    void sin_fichero_pone_w_y_o0() {
+        ValoresOpciones v;
+        v.orden_enlace = QStringList{QStringLiteral("x")};
+        AjustesConstruccion a;
+        a.opcion_warnings = QStringLiteral("-Wall");
+        a.opcion_optimizar = QStringLiteral("-O3");
+        cargar_ventana(carpeta(), v, a);
+        QCOMPARE(v, ValoresOpciones());
+        QCOMPARE(a.opcion_warnings, QStringLiteral("-w"));
+        QCOMPARE(a.opcion_optimizar, QStringLiteral("-O0"));
+        QCOMPARE(e.grabador->textos(), QStringList());
+    }
+
+    void otras_opciones_se_conservan() {
+        QStringList lineas = completo;
+        lineas[1] = QStringLiteral("-Wextra");
+        lineas[2] = QStringLiteral("-Os");
+        prueba::escribir_lineas(settings(), lineas);
+        ValoresOpciones v;
+        v.desactivar_warnings = false;
+        v.nivel_optimizacion = 1;
+        AjustesConstruccion a;
+        cargar_opciones(carpeta(), v, a);
+        QVERIFY(!v.desactivar_warnings);
+        QCOMPARE(v.nivel_optimizacion, 1);
+        QStringList lista;
+        QVERIFY(guardar_opciones(carpeta(), v, a, lista));
+        QCOMPARE(prueba::leer_lineas(settings()).mid(1, 2), lineas.mid(1, 2));
+    }
+
+    void linea_7_ilegible() {
+        QStringList lineas = completo;
+        lineas[6] = QStringLiteral("quizá");
+        prueba::escribir_lineas(settings(), lineas);
+        ValoresOpciones v;
+        v.crear_elf = true;
+        AjustesConstruccion a;
+        cargar_opciones(carpeta(), v, a);
+        QCOMPARE(
+            e.grabador->textos(),
+            QStringList{QStringLiteral("Se ha producido un error:  13, al leer el fichero: SETTINGS.NVS, es "
+                                       "posible que los datos no sean válidos")});
+        QCOMPARE(e.grabador->mostrados.first().titulo, QStringLiteral("Atención"));
+        QCOMPARE(e.grabador->mostrados.first().estilo, plataforma::Estilo::critico);
+        QVERIFY(!v.crear_elf && !a.crear_elf_depuracion);
+        // Reading goes on, so a Guardar keeps the link order.
+        QCOMPARE(v.linker_script, QStringLiteral("otro.ld"));
+        QCOMPARE(v.orden_enlace, completo.mid(9));
+    }
+
+    void booleanos_de_la_linea_7_data() {
+        QTest::addColumn<QString>("linea");
+        QTest::addColumn<int>("valor"); // -1: not a Boolean
+        QTest::newRow("True") << "True" << 1;
+        QTest::newRow("false en minusculas") << "false" << 0;
+        QTest::newRow("Falso") << "Falso" << 0;
+        QTest::newRow("numero distinto de cero") << "-1" << 1;
+        QTest::newRow("cero") << "0" << 0;
+        QTest::newRow("vacia") << "" << -1;
+        QTest::newRow("texto") << "si" << -1;
+    }
+    void booleanos_de_la_linea_7() {
+        QFETCH(QString, linea);
+        QFETCH(int, valor);
+        const std::optional<bool> b = leer_booleano_settings(linea);
+        QCOMPARE(b ? int(*b) : -1, valor);
+    }
+
+    void fallo_de_escritura_conserva_el_fichero() {
+        prueba::escribir_lineas(settings(), completo);
+        const QByteArray antes = prueba::leer(settings());
+        ValoresOpciones v;
+        AjustesConstruccion a;
+        cargar_ventana(carpeta(), v, a);
+        v.orden_enlace.clear();
+        QStringList files_to_compile{QStringLiteral("en vigor")};
+        plataforma::inyectar_fallo_para_pruebas(
+            plataforma::Operacion::escribir, QStringLiteral("SETTINGS.NVS"), plataforma::error_disco_lleno);
+        QVERIFY(!guardar_opciones(carpeta(), v, a, files_to_compile));
+        QCOMPARE(prueba::leer(settings()), antes);
+        QCOMPARE(files_to_compile, QStringList{QStringLiteral("en vigor")});
+        QCOMPARE(e.grabador->textos(),
+                 QStringList{QStringLiteral(
+                     "Se ha producido un error de escritura:  61, en el fichero: SETTINGS.NVS")});
+        QCOMPARE(e.grabador->mostrados.first().titulo, QStringLiteral("Atención"));
+
+        // The path lists say the same with their own file's name.
+        prueba::escribir_lineas(carpeta() + QStringLiteral("LIBPROP.NVL"), {QStringLiteral("libviejo.a")});
+        plataforma::inyectar_fallo_para_pruebas(plataforma::Operacion::escribir,
+                                                QStringLiteral("LIBPROP.NVL"), plataforma::error_acceso);
+        ListasConstruccion listas;
+        listas.libp_to_compile = QStringList{QStringLiteral("libviejo.a")};
+        QVERIFY(!guardar_lista(carpeta(), TipoLista::lib_propias, {QStringLiteral("libnuevo.a")}, listas));
+        QCOMPARE(prueba::leer_lineas(carpeta() + QStringLiteral("LIBPROP.NVL")),
+                 QStringList{QStringLiteral("libviejo.a")});
+        QCOMPARE(e.grabador->textos().last(),
+                 QStringLiteral("Se ha producido un error de escritura:  75, en el fichero: LIBPROP.NVL"));
+    }
+
+    void movimientos_del_orden_data() {
+        QTest::addColumn<int>("operacion"); // 0 subir, 1 bajar, 2 eliminar
+        QTest::addColumn<int>("seleccion");
+        QTest::addColumn<QString>("resultado");
+        QTest::addColumn<int>("seleccion_final");
+        QTest::newRow("subir el primero") << 0 << 0 << "abc" << 0;
+        QTest::newRow("subir el del medio") << 0 << 1 << "bac" << 0;
+        QTest::newRow("bajar el ultimo") << 1 << 2 << "abc" << 2;
+        QTest::newRow("bajar el primero") << 1 << 0 << "bac" << 1;
+        QTest::newRow("subir sin seleccion") << 0 << -1 << "abc" << -1;
+        QTest::newRow("bajar sin seleccion") << 1 << -1 << "abc" << -1;
+        QTest::newRow("eliminar sin seleccion") << 2 << -1 << "abc" << -1;
+        QTest::newRow("eliminar el ultimo") << 2 << 2 << "ab" << -1;
+    }
+    void movimientos_del_orden() {
+        QFETCH(int, operacion);
+        QFETCH(int, seleccion);
+        QFETCH(QString, resultado);
+        QFETCH(int, seleccion_final);
+        QStringList lista{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+        int (*const operaciones[])(QStringList&, int) = {subir, bajar, eliminar};
+        QCOMPARE(operaciones[operacion](lista, seleccion), seleccion_final);
+        QCOMPARE(lista.join(QString()), resultado);
+    }
+
+    void lista_recortada_y_guardada() {
+        prueba::escribir(carpeta() + QStringLiteral("includes.nvi"), "  C:\\inc  \r\n\r\nC:\\other\r\n");
+        const QStringList entradas = cargar_lista(carpeta(), TipoLista::includes);
+        QCOMPARE(entradas, (QStringList{QStringLiteral("C:\\inc"), QStringLiteral("C:\\other")}));
+        ListasConstruccion listas;
+        QVERIFY(guardar_lista(carpeta(), TipoLista::includes,
+                              entradas + QStringList{QStringLiteral("C:\\inc")}, listas));
+        // Written under the name it already had, never as a second spelling.
+        QCOMPARE(QDir(e.ruta()).entryList(QDir::Files), QStringList{QStringLiteral("includes.nvi")});
+        const QStringList escritas{QStringLiteral("C:\\inc"), QStringLiteral("C:\\other"),
+                                   QStringLiteral("C:\\inc")};
+        QCOMPARE(prueba::leer_lineas(carpeta() + QStringLiteral("includes.nvi")), escritas);
+        QCOMPARE(listas.incl_to_compile, escritas);
+        QVERIFY(listas.libs_to_compile.isEmpty() && listas.libp_to_compile.isEmpty());
+        QVERIFY(cargar_lista(carpeta(), TipoLista::librerias).isEmpty()); // missing file, no message
+        QCOMPARE(e.grabador->textos(), QStringList());
+    }
+
+    void nombre_de_libreria_propia_data() {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<QString>("motivo");
+        const QString lib = QStringLiteral("EL fichero de libreria debe comenzar con la palabra LIB");
+        const QString extension =
+            QStringLiteral("EL fichero de librería debe terminar con la extension \".a\"");
+        const QString formato =
+            QStringLiteral("EL fichero de librería no posee un nombre correcto, el formato "
+                           "debe ser: \n\r                       libXXXXX.a\n\r donde las X "
+                           "representan el nombre del fichero");
+        QTest::newRow("libmath.a") << "libmath.a"
+                                   << "";
+        QTest::newRow("LIBMATH.A") << "LIBMATH.A"
+                                   << "";
+        QTest::newRow("lib.a, cinco caracteres") << "lib.a" << formato;
+        QTest::newRow("math.a") << "math.a" << lib;
+        QTest::newRow("libmath.o") << "libmath.o" << extension;
+        QTest::newRow("lib solo") << "lib" << extension;
+        QTest::newRow("con blancos") << " libm.a" << lib;
+        QTest::newRow("vacio") << ""
+                               << "";
+    }
+    void nombre_de_libreria_propia() {
+        QFETCH(QString, nombre);
+        QFETCH(QString, motivo);
+        QCOMPARE(motivo_nombre_libreria(nombre), motivo);
+    }
+};
+
+QTEST_GUILESS_MAIN(test_opciones)
+#include "test_opciones.moc"

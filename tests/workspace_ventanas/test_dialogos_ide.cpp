@@ -1,0 +1,518 @@
+// The IDE's dialogs on the offscreen platform: build options and the path lists with a real build after
+// Guardar, their tie to the open project, the help viewer and the about box.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+#include <memory>
+
+#include "../workspace/ficheros_prueba.h"
+#include "acerca.h"
+#include "errores.h"
+#include "esperas.h"
+#include "fallos.h"
+#include "frm_about.h"
+#include "frm_ayuda.h"
+#include "frm_carpetas_archivos.h"
+#include "frm_lista_rutas.h"
+#include "frm_options_compiler.h"
+#include "mdiform_ini.h"
+#include "mensajes.h"
+#include "navegador_carpetas.h"
+#include "nuevo_proyecto.h"
+#include "registro.h"
+#include "rutas.h"
+
+using ventanas_ide::frm_ayuda;
+using ventanas_ide::frm_lista_rutas;
+using ventanas_ide::frm_options_compiler;
+
+namespace {
+
+const QString carpeta_kit = QStringLiteral(NORVESSA_PROGRAM_DIR "/");
+
+using prueba::leer;
+
+bool escribir(const QString& ruta, const QByteArray& datos) {
+    prueba::escribir(ruta, datos);
+    return leer(ruta) == datos;
+}
+
+QStringList lineas(const QString& ruta) {
+    return prueba::leer_lineas(ruta);
+}
+
+template <class W> W* cargada(MDIform_ini& w, const QString& nombre) {
+    for (QWidget* v : w.ventanas_cargadas())
+        if (v->objectName() == nombre)
+            return qobject_cast<W*>(v);
+    return nullptr;
+}
+
+void pulsar(QWidget* ventana, const char* boton) {
+    auto* b = ventana->findChild<QPushButton*>(QLatin1String(boton));
+    QVERIFY2(b, boton);
+    b->click();
+}
+
+QStringList entradas(QWidget* ventana, const char* lista) {
+    QStringList r;
+    auto* l = ventana->findChild<QListWidget*>(QLatin1String(lista));
+    for (int i = 0; l && i < l->count(); ++i)
+        r.append(l->item(i)->text());
+    return r;
+}
+
+} // namespace
+
+class test_dialogos_ide : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir unidad_c;
+    QTemporaryDir configuracion;
+    std::unique_ptr<QTemporaryDir> base;
+    std::unique_ptr<MDIform_ini> w;
+    std::unique_ptr<plataforma::MensajeroGrabador> mensajes;
+
+    // A new project from the blank template, opened as "Abrir proyecto" opens it.
+    QString nuevo_proyecto(const QString& nombre) {
+        const QString fichero =
+            crear_proyecto_nuevo(carpeta_kit, base->path() + QLatin1Char('/'), nombre, nombre);
+        if (fichero.isEmpty())
+            return QString();
+        w->abre_este_proy(fichero);
+        return w->fichero_proyecto == fichero ? base->path() + QLatin1Char('/') + nombre + QLatin1Char('/')
+                                              : QString();
+    }
+
+    frm_options_compiler* abrir_opciones() {
+        w->menu_opciones_p_Click();
+        return cargada<frm_options_compiler>(*w, QStringLiteral("frm_options_compiler"));
+    }
+
+    void descargar() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(unidad_c.isValid() && configuracion.isValid());
+        qputenv("NORVESSA_UNIDAD_C", unidad_c.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", configuracion.path().toUtf8());
+        QVERIFY(QFile::exists(carpeta_kit + QStringLiteral("SOURCE/MAIN.C")));
+    }
+
+    void init() {
+        base = std::make_unique<QTemporaryDir>();
+        plataforma::reiniciar_esperas_para_pruebas();
+        plataforma::fijar_factor_periodos_para_pruebas(0.05);
+        mensajes = std::make_unique<plataforma::MensajeroGrabador>();
+        w = std::make_unique<MDIform_ini>();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    }
+
+    void cleanup() {
+        w.reset();
+        descargar();
+        mensajes.reset();
+        plataforma::fijar_factor_periodos_para_pruebas(1.0);
+    }
+
+    // A second source file joins the link order, include and library folders are set, and the build that
+    // follows Guardar uses them, all from the dialogs.
+    void opciones_listas_y_compilacion() {
+        const QString carpeta = nuevo_proyecto(QStringLiteral("DOS"));
+        QVERIFY(!carpeta.isEmpty());
+        QVERIFY(escribir(carpeta + QStringLiteral("UART.C"), "int uart_lista(void) { return 1; }\r\n"));
+        QVERIFY(escribir(carpeta + QStringLiteral("cabeceras/UART.H"), "int uart_lista(void);\r\n"));
+        frm_options_compiler* o = abrir_opciones();
+        QVERIFY(o);
+        QCOMPARE(o->windowTitle(), QStringLiteral("Opciones del Entorno"));
+        QCOMPARE(entradas(o, "files_to_compiler"),
+                 (QStringList{carpeta + QStringLiteral("INICIO.S"), carpeta + QStringLiteral("MAIN.C")}));
+        QVERIFY(o->findChild<QCheckBox*>(QStringLiteral("chk_warning"))->isChecked());
+        QVERIFY(!o->findChild<QLineEdit*>(QStringLiteral("nombre_elf"))->isEnabled());
+
+        // Warnings and optimisation take effect at once; the S-record name only through Guardar.
+        o->findChild<QCheckBox*>(QStringLiteral("chk_warning"))->click();
+        o->findChild<QRadioButton*>(QStringLiteral("opt_optimizar_2"))->click();
+        QCOMPARE(w->ajustes.opcion_warnings, QStringLiteral("-Wall"));
+        QCOMPARE(w->ajustes.opcion_optimizar, QStringLiteral("-O2"));
+        o->findChild<QLineEdit*>(QStringLiteral("nombre_s19"))->setText(QStringLiteral("DOS.S19"));
+        QCOMPARE(w->ajustes.fichero_s19, QStringLiteral("MAIN.S19"));
+
+        // Incluir twice, a cancelled Incluir, moves at the ends and a removal.
+        QStringList respuestas{carpeta + QStringLiteral("UART.C"), QString(),
+                               carpeta + QStringLiteral("UART.C")};
+        o->dialogo_incluir = [&] { return respuestas.takeFirst(); };
+        pulsar(o, "btn_incluir");
+        pulsar(o, "btn_incluir");
+        pulsar(o, "btn_incluir");
+        QCOMPARE(entradas(o, "files_to_compiler").size(), 4);
+        auto* lista = o->findChild<QListWidget*>(QStringLiteral("files_to_compiler"));
+        lista->setCurrentRow(3);
+        pulsar(o, "btn_eliminar");
+        pulsar(o, "btn_eliminar"); // nothing selected any more
+        lista->setCurrentRow(2);
+        pulsar(o, "btn_up");
+        QCOMPARE(lista->currentRow(), 1);
+        lista->setCurrentRow(0);
+        pulsar(o, "btn_up");
+        lista->setCurrentRow(2);
+        pulsar(o, "btn_down");
+        const QStringList orden{carpeta + QStringLiteral("INICIO.S"), carpeta + QStringLiteral("UART.C"),
+                                carpeta + QStringLiteral("MAIN.C")};
+        QCOMPARE(entradas(o, "files_to_compiler"), orden);
+
+        pulsar(o, "btn_gardar");
+        QCOMPARE(mensajes->textos(), QStringList());
+        const QStringList escrito = lineas(carpeta + QStringLiteral("SETTINGS.NVS"));
+        QCOMPARE(escrito.mid(0, 9),
+                 (QStringList{QStringLiteral("-m5200 -mmac"), QStringLiteral("-Wall"), QStringLiteral("-O2"),
+                              QStringLiteral("MAIN.C"), QStringLiteral("DOS.S19"), QStringLiteral("MAIN.ELF"),
+                              QStringLiteral("False"), QStringLiteral("MCF521x.ld"),
+                              QStringLiteral("ERROR.LOG")}));
+        QCOMPARE(escrito.mid(9), orden);
+        QCOMPARE(w->files_to_compile, orden);
+        QCOMPARE(w->ajustes.fichero_s19, QStringLiteral("DOS.S19"));
+
+        // Include and library folders through the two folder lists (the picker answers here).
+        pulsar(o, "btn_includes");
+        frm_lista_rutas* includes = cargada<frm_lista_rutas>(*w, QStringLiteral("frm_rutas_includes"));
+        QVERIFY(includes);
+        QCOMPARE(includes->windowTitle(), QStringLiteral("Rutas de los Includes"));
+        QCOMPARE(entradas(includes, "incl_to_compiler"), QStringList{base->path() + QStringLiteral("/DOS")});
+        QString patron_pedido;
+        includes->pedir_carpeta = [&](const QString& patron) {
+            patron_pedido = patron;
+            return carpeta + QStringLiteral("cabeceras/");
+        };
+        pulsar(includes, "btn_incluir");
+        QCOMPARE(patron_pedido, QStringLiteral("*.h"));
+        pulsar(includes, "btn_gardar");
+        QCOMPARE(w->incl_to_compile.last(), carpeta + QStringLiteral("cabeceras/"));
+        pulsar(o, "btn_librerias");
+        frm_lista_rutas* librerias = cargada<frm_lista_rutas>(*w, QStringLiteral("frm_rutas_librerias"));
+        QVERIFY(librerias);
+        QCOMPARE(librerias->windowTitle(), QStringLiteral("Rutas de las librerías "));
+        librerias->pedir_carpeta = [&](const QString& patron) {
+            patron_pedido = patron;
+            return carpeta;
+        };
+        pulsar(librerias, "btn_incluir");
+        QCOMPARE(patron_pedido, QStringLiteral("*.a"));
+        pulsar(librerias, "btn_gardar");
+        QCOMPARE(w->libs_to_compile, QStringList{carpeta});
+        QCOMPARE(lineas(carpeta + QStringLiteral("LIBRERIA.NVL")), QStringList{carpeta});
+
+        // MAIN.C now uses the header of the new folder and the function of the second file.
+        QByteArray fuente = leer(carpeta + QStringLiteral("MAIN.C"));
+        fuente.replace("#include \"MCF521X.H\"", "#include \"MCF521X.H\"\r\n#include \"UART.H\"");
+        fuente.replace("vueltas++;", "vueltas += uart_lista();");
+        QVERIFY(escribir(carpeta + QStringLiteral("MAIN.C"), fuente));
+        w->menu_compilar__Click();
+        QCOMPARE(mensajes->textos(), QStringList());
+        QCOMPARE(w->mesaje->text(), QStringLiteral("No se encontraron errores"));
+        const QByteArray rungcc = leer(carpeta + QStringLiteral("RUNGCC.BAT"));
+        const qsizetype inicio = rungcc.indexOf("INICIO.S'"), uart = rungcc.indexOf("UART.C'"),
+                        principal = rungcc.indexOf("MAIN.C'");
+        QVERIFY2(inicio > 0 && inicio < uart && uart < principal, rungcc.constData());
+        QVERIFY2(rungcc.contains("'-Wall'") && rungcc.contains("'-O2'") &&
+                     rungcc.contains(("'-I" + carpeta + "cabeceras/'").toUtf8()) &&
+                     rungcc.contains(("'-L" + carpeta + "'").toUtf8()),
+                 rungcc.constData());
+        QProcess srec;
+        srec.start(QStringLiteral("srec_info"), {carpeta + QStringLiteral("DOS.S19")});
+        QVERIFY(srec.waitForFinished(30000));
+        QCOMPARE(srec.exitCode(), 0);
+        QVERIFY(srec.readAll().contains("Motorola S-Record"));
+
+        // Closing the project unloads the dialogs that belong to it.
+        w->menu_cerrar_proy_Click();
+        descargar();
+        QVERIFY(!cargada<QWidget>(*w, QStringLiteral("frm_options_compiler")));
+        QVERIFY(!cargada<QWidget>(*w, QStringLiteral("frm_rutas_includes")));
+        QVERIFY(w->findChildren<frm_options_compiler*>().isEmpty());
+        QVERIFY(w->findChildren<frm_lista_rutas*>().isEmpty());
+    }
+
+    void libreria_propia_y_regla_del_nombre() {
+        const QString carpeta = nuevo_proyecto(QStringLiteral("LIB"));
+        QVERIFY(!carpeta.isEmpty());
+        frm_options_compiler* o = abrir_opciones();
+        QVERIFY(o);
+        frm_lista_rutas* propias = o->mostrar_lista(opciones::TipoLista::lib_propias);
+        QCOMPARE(propias->objectName(), QStringLiteral("frm_lib_propia"));
+        QCOMPARE(propias->windowTitle(), QStringLiteral("Librerias propias"));
+        QCOMPARE(o->mostrar_lista(opciones::TipoLista::lib_propias), propias); // one instance
+        auto* archivo = propias->findChild<QLineEdit*>(QStringLiteral("archivo"));
+        archivo->setText(QStringLiteral("math.a"));
+        pulsar(propias, "btn_incluir");
+        QCOMPARE(mensajes->textos(),
+                 QStringList{QStringLiteral("EL fichero de libreria debe comenzar con la palabra LIB")});
+        QCOMPARE(archivo->text(), QStringLiteral("math.a"));
+        archivo->setText(QStringLiteral("LibMath.A"));
+        pulsar(propias, "btn_incluir");
+        QVERIFY(archivo->text().isEmpty());
+        pulsar(propias, "btn_gardar");
+        QCOMPARE(w->libp_to_compile, QStringList{QStringLiteral("LibMath.A")});
+        QCOMPARE(lineas(carpeta + QStringLiteral("LIBPROP.NVL")), QStringList{QStringLiteral("LibMath.A")});
+        pulsar(propias, "btn_salir");
+        descargar();
+        QVERIFY(!o->lista_cargada(opciones::TipoLista::lib_propias));
+
+        // A Guardar that cannot write keeps the file, the settings in force and what the window shows.
+        mensajes->limpiar();
+        const QByteArray antes = leer(carpeta + QStringLiteral("SETTINGS.NVS"));
+        const QStringList en_vigor = w->files_to_compile;
+        auto* lista = o->findChild<QListWidget*>(QStringLiteral("files_to_compiler"));
+        lista->setCurrentRow(0);
+        pulsar(o, "btn_eliminar");
+        plataforma::inyectar_fallo_para_pruebas(
+            plataforma::Operacion::escribir, QStringLiteral("settings.nvs"), plataforma::error_disco_lleno);
+        pulsar(o, "btn_gardar");
+        plataforma::quitar_fallos_para_pruebas();
+        QCOMPARE(mensajes->textos(),
+                 QStringList{QStringLiteral(
+                     "Se ha producido un error de escritura:  61, en el fichero: SETTINGS.NVS")});
+        QCOMPARE(leer(carpeta + QStringLiteral("SETTINGS.NVS")), antes);
+        QCOMPARE(w->files_to_compile, en_vigor);
+        QCOMPARE(entradas(o, "files_to_compiler"), en_vigor.mid(1));
+    }
+
+    // A project that moves (Guardar proyecto como) or changes takes its dialogs with it: nothing is written
+    // into the other project's files.
+    void proyecto_que_cambia_cierra_los_dialogos() {
+        const QString carpeta = nuevo_proyecto(QStringLiteral("UNO"));
+        QVERIFY(!carpeta.isEmpty());
+        frm_options_compiler* o = abrir_opciones();
+        QVERIFY(o);
+        const QByteArray antes = leer(carpeta + QStringLiteral("SETTINGS.NVS"));
+        const QString otra = base->path() + QStringLiteral("/OTRA/");
+        QVERIFY(QDir().mkpath(otra));
+        QVERIFY(w->proyecto.guardar_como(otra + QStringLiteral("OTRA.nvp")));
+        o->findChild<QLineEdit*>(QStringLiteral("nombre_s19"))->setText(QStringLiteral("X.S19"));
+        QPointer<QWidget> vigilada(o);
+        pulsar(o, "btn_gardar");
+        QCoreApplication::processEvents();
+        descargar();
+        QVERIFY(!vigilada);
+        QCOMPARE(leer(carpeta + QStringLiteral("SETTINGS.NVS")), antes);
+        QVERIFY(!QFile::exists(otra + QStringLiteral("SETTINGS.NVS")));
+
+        // Opening another project unloads them as well.
+        abrir_opciones();
+        QVERIFY(!nuevo_proyecto(QStringLiteral("DOS")).isEmpty());
+        descargar();
+        QVERIFY(w->findChildren<frm_options_compiler*>().isEmpty());
+    }
+
+    // The folder picker of the two folder lists: its pattern, Aceptar, Cancelar and Salir, and a drive that
+    // cannot be read.
+    void selector_de_carpetas() {
+        const QString c = plataforma::unidad_c();
+        QVERIFY(escribir(c + QStringLiteral("inc/a.h"), "\n") &&
+                escribir(c + QStringLiteral("inc/b.a"), "\n") &&
+                escribir(c + QStringLiteral("inc/c.txt"), "\n"));
+        const QString carpeta = nuevo_proyecto(QStringLiteral("SEL"));
+        QVERIFY(!carpeta.isEmpty());
+        frm_options_compiler* o = abrir_opciones();
+        frm_lista_rutas* includes = o->mostrar_lista(opciones::TipoLista::includes);
+        const int antes = entradas(includes, "incl_to_compiler").size();
+
+        // Each showing: the picker's state when it opens, then the buttons pressed in it.
+        QStringList patrones, ficheros;
+        auto mostrar = [&](const QStringList& botones, bool a_inc) {
+            QTimer::singleShot(0, w.get(), [&, botones, a_inc] {
+                auto* p =
+                    qobject_cast<ventanas_ide::frm_carpetas_archivos*>(QApplication::activeModalWidget());
+                QVERIFY(p);
+                QCOMPARE(p->windowTitle(), QStringLiteral("Buscar rutas de Librerías/Includes"));
+                auto* navegador = p->findChild<plataforma::NavegadorCarpetas*>();
+                QCOMPARE(navegador->carpeta(), c);
+                if (a_inc)
+                    QVERIFY(navegador->fijar_carpeta(c + QStringLiteral("inc")));
+                patrones.append(p->findChild<QComboBox*>(QStringLiteral("extensiones"))->currentText());
+                ficheros.append(entradas(p, "ficheros").join(QLatin1Char(',')));
+                for (const QString& b : botones)
+                    pulsar(p, b.toLatin1().constData());
+                if (p->isVisible())
+                    p->reject();
+            });
+            pulsar(includes, "btn_incluir");
+        };
+        mostrar({QStringLiteral("btn_crea_carapeta"), QStringLiteral("btn_salir")}, true);
+        QCOMPARE(entradas(includes, "incl_to_compiler").size(), antes + 1);
+        QCOMPARE(entradas(includes, "incl_to_compiler").last(), c + QStringLiteral("inc/"));
+        QCOMPARE(patrones.last(), QStringLiteral("*.h"));
+        QCOMPARE(ficheros.last(), QStringLiteral("a.h"));
+        mostrar({QStringLiteral("btn_salir")}, true);
+        mostrar({QStringLiteral("btn_crea_carapeta"), QStringLiteral("btn_cancelar"),
+                 QStringLiteral("btn_salir")},
+                true);
+        QCOMPARE(entradas(includes, "incl_to_compiler").size(), antes + 1);
+        mostrar({QStringLiteral("btn_crea_carapeta"), QStringLiteral("btn_salir")}, true);
+        QCOMPARE(entradas(includes, "incl_to_compiler").size(), antes + 2); // the same folder twice
+
+        frm_lista_rutas* librerias = o->mostrar_lista(opciones::TipoLista::librerias);
+        QTimer::singleShot(0, w.get(), [&] {
+            auto* p = qobject_cast<ventanas_ide::frm_carpetas_archivos*>(QApplication::activeModalWidget());
+            QVERIFY(p);
+            auto* navegador = p->findChild<plataforma::NavegadorCarpetas*>();
+            QVERIFY(navegador->fijar_carpeta(c + QStringLiteral("inc")));
+            patrones.append(p->findChild<QComboBox*>(QStringLiteral("extensiones"))->currentText());
+            ficheros.append(entradas(p, "ficheros").join(QLatin1Char(',')));
+            // Another pattern from the box; the drive "/" cannot be read and the drive list stays on C:.
+            auto* extensiones = p->findChild<QComboBox*>(QStringLiteral("extensiones"));
+            extensiones->setCurrentIndex(3);
+            emit extensiones->activated(3);
+            ficheros.append(entradas(p, "ficheros").join(QLatin1Char(',')));
+            plataforma::inyectar_fallo_para_pruebas(plataforma::Operacion::leer_carpeta, QStringLiteral("*"),
+                                                    plataforma::error_no_preparado);
+            p->findChild<QComboBox*>(QStringLiteral("Drive"))->setCurrentIndex(1);
+            plataforma::quitar_fallos_para_pruebas();
+            QCOMPARE(navegador->unidad(), QStringLiteral("C:"));
+            QCOMPARE(navegador->carpeta(), c + QStringLiteral("inc/"));
+            pulsar(p, "btn_salir");
+        });
+        pulsar(librerias, "btn_incluir");
+        QCOMPARE(patrones.last(), QStringLiteral("*.a"));
+        QCOMPARE(ficheros.mid(ficheros.size() - 2),
+                 (QStringList{QStringLiteral("b.a"), QStringLiteral("a.h,b.a,c.txt")}));
+        QCOMPARE(mensajes->textos(), QStringList{QStringLiteral("La unidad no está lista")});
+        QCOMPARE(mensajes->mostrados.first().titulo, QStringLiteral("Error al leer unidad"));
+        QVERIFY(entradas(librerias, "libs_to_compiler").isEmpty());
+    }
+
+    void ayuda_del_kit() {
+        // The menu's viewer reads the program folder's help; the tests run beside the kit data, not in it.
+        w->menu_contenido_Click();
+        frm_ayuda* del_menu = cargada<frm_ayuda>(*w, QStringLiteral("frm_ayuda"));
+        QVERIFY(del_menu);
+        QCOMPARE(del_menu->windowTitle(), QStringLiteral("Archivos de Ayuda"));
+        w->menu_contenido_Click();
+        QCOMPARE(cargada<frm_ayuda>(*w, QStringLiteral("frm_ayuda")), del_menu);
+        QCOMPARE(w->findChildren<frm_ayuda*>().size(), 1);
+
+        frm_ayuda a(carpeta_kit);
+        auto* panel = a.findChild<QTextEdit*>(QStringLiteral("RichTextBox"));
+        QVERIFY(panel->toPlainText().startsWith(QStringLiteral("Kit de desarrollo Norvessa")));
+        auto* arbol = a.findChild<QTreeWidget*>(QStringLiteral("arbol"));
+        QTreeWidgetItem* raiz = arbol->topLevelItem(0);
+        QCOMPARE(raiz->text(0), QStringLiteral("Temas de Ayuda"));
+        QVERIFY(raiz->childCount() >= 5);
+        QTreeWidgetItem* opciones = nullptr;
+        for (int g = 0; g < raiz->childCount(); ++g)
+            for (int t = 0; t < raiz->child(g)->childCount(); ++t)
+                if (raiz->child(g)->child(t)->text(0) == QStringLiteral("Opciones de compilación y rutas"))
+                    opciones = raiz->child(g)->child(t);
+        QVERIFY(opciones);
+        a.arbol_DblClick(raiz); // the root and the groups open nothing
+        a.arbol_DblClick(opciones->parent());
+        QVERIFY(panel->toPlainText().startsWith(QStringLiteral("Kit de desarrollo")));
+        a.arbol_DblClick(opciones);
+        QVERIFY(panel->toPlainText().startsWith(QStringLiteral("Opciones de compilación y rutas")));
+        QCOMPARE(mensajes->textos(), QStringList());
+    }
+
+    void ayuda_sin_presentacion_y_otros_temas() {
+        QTemporaryDir programa;
+        const QString ayuda = programa.path() + QStringLiteral("/Ayuda/");
+        QVERIFY(escribir(ayuda + QStringLiteral("AYUDA.NVA"), "G,Manual,manual.pdf\r\nG,Falta,falta.rtf\r\n"
+                                                              "G,Tema,tema.rtf\r\nG,Tema,Tema2.RTF\r\n"
+                                                              "G,Fuera,../fuera.pdf\r\n"));
+        QVERIFY(escribir(ayuda + QStringLiteral("MANUAL.PDF"), "%PDF"));
+        QVERIFY(escribir(ayuda + QStringLiteral("TEMA.RTF"), "{\\rtf1 uno}"));
+        QVERIFY(escribir(ayuda + QStringLiteral("tema2.rtf"), "{\\rtf1 dos}"));
+        QVERIFY(escribir(programa.path() + QStringLiteral("/fuera.pdf"), "%PDF"));
+        frm_ayuda a(programa.path() + QLatin1Char('/'));
+        QStringList abiertos;
+        bool shell_responde = true;
+        a.abrir_con_shell = [&](const QString& f) {
+            abiertos.append(f);
+            return shell_responde;
+        };
+        auto* panel = a.findChild<QTextEdit*>(QStringLiteral("RichTextBox"));
+        QVERIFY(panel->toPlainText().isEmpty());
+        QTreeWidgetItem* grupo = a.findChild<QTreeWidget*>()->topLevelItem(0)->child(0);
+        QCOMPARE(grupo->childCount(), 5);
+        a.arbol_DblClick(grupo->child(2));
+        QCOMPARE(panel->toPlainText(), QStringLiteral("uno"));
+        a.arbol_DblClick(grupo->child(3)); // the same title opens its own file
+        QCOMPARE(panel->toPlainText(), QStringLiteral("dos"));
+        a.arbol_DblClick(grupo->child(0));
+        QCOMPARE(abiertos, QStringList{ayuda + QStringLiteral("MANUAL.PDF")});
+        QCOMPARE(panel->toPlainText(), QStringLiteral("dos"));
+        QCOMPARE(mensajes->textos(), QStringList());
+        shell_responde = false;
+        a.arbol_DblClick(grupo->child(0));
+        a.arbol_DblClick(grupo->child(1));
+        a.arbol_DblClick(grupo->child(4)); // outside the help folder: never handed to the shell
+        QCOMPARE(abiertos.size(), 2);
+        QCOMPARE(mensajes->textos(),
+                 (QStringList{QStringLiteral("No se ha podido abrir el archivo que muestra la ayuda"),
+                              QStringLiteral("No se ha podido abrir el archivo en la ruta especificada"),
+                              QStringLiteral("No se ha podido abrir el archivo que muestra la ayuda")}));
+        QCOMPARE(mensajes->mostrados.first().titulo, QStringLiteral("Atención"));
+    }
+
+    void acerca_de_los_dos_programas() {
+        bool visto = false;
+        QTimer::singleShot(0, w.get(), [&] {
+            auto* caja = qobject_cast<ventanas_comunes::frmAbout*>(QApplication::activeModalWidget());
+            QVERIFY(caja);
+            visto = caja->windowTitle() == QStringLiteral("Acerca de IDE") &&
+                    caja->findChild<QLabel*>(QStringLiteral("lblVersion"))->text() ==
+                        QStringLiteral("Versión 1.0.0") &&
+                    caja->findChild<QLabel*>(QStringLiteral("web"))
+                        ->text()
+                        .contains(QStringLiteral("norvessa.example"));
+            caja->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        });
+        w->menu_acercade_Click();
+        QVERIFY(visto);
+
+        ventanas_comunes::frmAbout zentaro(acerca::configuracion_programador(QStringLiteral("Zentaro")));
+        QCOMPARE(zentaro.windowTitle(), QStringLiteral("Acerca de Zentaro"));
+        QCOMPARE(zentaro.findChild<QLabel*>(QStringLiteral("lblTitle"))->text(), QStringLiteral("Zentaro"));
+        QCOMPARE(zentaro.findChild<QLabel*>(QStringLiteral("lblDescription"))->text(),
+                 QStringLiteral("Descripción de la aplicación"));
+        QCOMPARE(zentaro.findChild<QLabel*>(QStringLiteral("lblDisclaimer"))->text(),
+                 QStringLiteral("Advertencia: ..."));
+        QVERIFY(!zentaro.findChild<QLabel*>(QStringLiteral("web")));
+
+        // No tool in the registry: the message once, and the box stays.
+        QStringList iniciados;
+        zentaro.iniciar_programa = [&](const QString& p) {
+            iniciados.append(p);
+            return true;
+        };
+        zentaro.show();
+        zentaro.findChild<QPushButton*>(QStringLiteral("cmdSysInfo"))->click();
+        QCOMPARE(mensajes->textos(), QStringList{QStringLiteral(
+                                         "La información del sistema no está disponible en este momento")});
+        QCOMPARE(mensajes->mostrados.first().estilo, plataforma::Estilo::ninguno);
+        QVERIFY(mensajes->mostrados.first().titulo.isEmpty() ||
+                mensajes->mostrados.first().titulo == plataforma::titulo_programa());
+        QVERIFY(zentaro.isVisible() && iniciados.isEmpty());
+        plataforma::ValorRegistro ruta;
+        ruta.cadena = QStringLiteral("C:\\info\\msinfo32");
+        QVERIFY(plataforma::escribir_valor_registro(
+            plataforma::RaizRegistro::maquina, QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"),
+            QStringLiteral("PATH"), ruta));
+        zentaro.StartSysInfo();
+        QCOMPARE(iniciados, QStringList{plataforma::unidad_c() + QStringLiteral("info/msinfo32")});
+        QCOMPARE(mensajes->textos().size(), 1);
+    }
+};
+
+QTEST_MAIN(test_dialogos_ide)
+#include "test_dialogos_ide.moc"
