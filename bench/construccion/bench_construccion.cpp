@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "../../tests/workspace_ventanas/acceso_pruebas_mdiform.h"
 #include "ajustes_construccion.h"
-#include "mdiform_ini.h"
 #include "mensajes.h"
 #include "nuevo_proyecto.h"
 #include "ordenes.h"
@@ -60,18 +60,18 @@ int main(int argc, char* argv[]) {
 
     MDIform_ini w;
     w.show();
-    if (!w.proyecto.abrir(fichero)) {
+    if (!acceso(w).proyecto.abrir(fichero)) {
         salida << "no se pudo abrir el proyecto " << fichero << "\n";
         return 1;
     }
-    w.mostrar_miembros();
-    w.activar_opciones();
+    acceso(w).mostrar_miembros();
+    acceso(w).activar_opciones();
     // The pause as it really lasts (its timer and the event loop around it), shown apart from the build.
     std::vector<double> pausas;
     for (int i = 0; i < 3; ++i) {
         QElapsedTimer t;
         t.start();
-        w.esperar_time_wait_5();
+        acceso(w).esperar_time_wait_5();
         pausas.push_back(t.nsecsElapsed() / 1e6);
     }
     const double pausa = mediana(pausas);
@@ -94,9 +94,9 @@ int main(int argc, char* argv[]) {
         t.restart();
         w.menu_compilar__Click();
         ide.push_back(t.nsecsElapsed() / 1e6);
-        if (w.mesaje->text() != QStringLiteral("No se encontraron errores") ||
+        if (acceso(w).mesaje->text() != QStringLiteral("No se encontraron errores") ||
             !mensajes.mostrados.isEmpty()) {
-            salida << "la compilación del IDE no terminó bien: " << w.mesaje->text() << "\n";
+            salida << "la compilación del IDE no terminó bien: " << acceso(w).mesaje->text() << "\n";
             return 1;
         }
     }

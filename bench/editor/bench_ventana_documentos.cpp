@@ -10,7 +10,7 @@
 #include <QTextStream>
 #include <cstdio>
 
-#include "mdiform_ini.h"
+#include "../../tests/workspace_ventanas/acceso_pruebas_mdiform.h"
 #include "mensajes.h"
 #include "procesador.h"
 
@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     escribir(ruta, fuente_c(20000));
 
     MDIform_ini principal;
-    principal.proyecto = Proyecto(dir.path() + QStringLiteral("/prog/"));
+    acceso(principal).proyecto = Proyecto(dir.path() + QStringLiteral("/prog/"));
     principal.show();
 
     QElapsedTimer reloj;

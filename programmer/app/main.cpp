@@ -9,13 +9,14 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    const programador::configuracion config = programador::configuracion::zentaro();
     QApplication::setApplicationName(QStringLiteral("Zentaro"));
     plataforma::instalar_traducciones_qt(app);
-    plataforma::fijar_titulo_programa(QStringLiteral("Zentaro"));
+    plataforma::fijar_titulo_programa(config.titulo_programa);
     plataforma::MensajeroVentanas mensajero;
     plataforma::instalar_mensajero(&mensajero);
 
-    frm_principal ventana(plataforma::carpeta_programa());
+    ventanas_programador::frm_principal ventana(plataforma::carpeta_programa(), config);
     // The handshake's no-reply question comes before the window is shown; No ends the program there.
     if (!ventana.Form_Load())
         return 0;

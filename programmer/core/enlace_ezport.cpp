@@ -18,36 +18,54 @@ constexpr int periodo_sin_respuesta_ms = 1000;
 
 } // namespace
 
-enlace_ezport::enlace_ezport(const configuracion_enlace& configuracion, QObject* parent)
-    : QObject(parent), configuracion(configuracion) {
+enlace_ezport::enlace_ezport(const configuracion& config, QObject* parent) : QObject(parent), config(config) {
     spera_resp_.setTimerType(Qt::PreciseTimer);
     connect(&spera_resp_, &QTimer::timeout, this, &enlace_ezport::spera_resp_Timer);
     connect(&puerto_, &puerto_serie::recepcion, this, &enlace_ezport::recibir);
-    // The no-reply period counts silence: while characters keep coming the reply is still on its way.
+    // While the line is drained nothing that arrives counts, and each arrival starts the quiet period again.
+    drenaje_.setSingleShot(true);
+    connect(&drenaje_, &QTimer::timeout, this, &enlace_ezport::fin_drenaje);
     connect(&puerto_, &puerto_serie::actividad, this, [this] {
-        if (spera_resp_.isActive())
-            spera_resp_.start();
+        if (drenando_) {
+            puerto_.descartar_entrada();
+            drenaje_.start(periodo_espera_ms());
+        }
     });
 }
 
 void enlace_ezport::leer_config_serial() {
-    programador::leer_config_serial(ajustes, ruta_config, configuracion.crear_fichero_ajustes);
+    programador::leer_config_serial(ajustes, ruta_config, config.crear_fichero_ajustes);
 }
 
 bool enlace_ezport::guardar_config_serial() {
-    return programador::guardar_config_serial(ajustes, ruta_config, configuracion.crear_fichero_ajustes);
+    return programador::guardar_config_serial(ajustes, ruta_config, config.crear_fichero_ajustes);
 }
 
 bool enlace_ezport::abrir_puerto() {
-    if (!puerto_.abrir(ajustes, configuracion.abierto_es_exito))
+    if (!puerto_.abrir(ajustes, config.abierto_es_exito))
         return false;
     // A question cancelled in an earlier operation does not reach into this one.
     sin_respuesta = false;
     return true;
 }
 
+bool enlace_ezport::probar_y_guardar(const QString& velocidad, const QString& puerto) {
+    ajustes.velocidad_serie = velocidad;
+    ajustes.nombre_puerto = puerto;
+    const bool ya_abierto = puerto_.abierto();
+    if (!puerto_.abrir(ajustes, config.abierto_es_exito))
+        return false;
+    guardar_config_serial();
+    if (!ya_abierto)
+        puerto_.cerrar();
+    return true;
+}
+
 void enlace_ezport::cerrar_puerto() {
     spera_resp_.stop();
+    drenando_ = false;
+    reenviado_ = false;
+    drenaje_.stop();
     puerto_.cerrar();
 }
 
@@ -59,7 +77,7 @@ void enlace_ezport::enviar_trama_fichero(const QByteArray& comando, rutinas::Fic
     ultimo_comando = comando.isEmpty() ? char(0) : comando.at(0);
     checksum_calculado = hex_mayusculas(suma_caracteres(comando));
     const QByteArray trama = componer_trama(comando);
-    if (configuracion.traza && traza && traza->abierto())
+    if (config.traza && traza && traza->abierto())
         traza->escribir_linea(QString::fromLatin1(trama));
     escribir_trama(trama);
 }
@@ -70,8 +88,9 @@ void enlace_ezport::escribir_trama(const QByteArray& trama) {
     trama_completa = false;
     respuesta_invalida = false;
     ultima_trama_ = trama;
+    enviado_.start();
     if (spera_resp_.isActive())
-        spera_resp_.start();
+        armar_spera_resp();
     puerto_.escribir(trama);
     emit trama_enviada(trama);
 }
@@ -109,11 +128,7 @@ void enlace_ezport::recibir(const QByteArray& leido) {
 void enlace_ezport::procesar_trama() {
     trama_completa = true;
     if (!validar_checksum(trama_recibida, &checksum_calculado)) {
-        plataforma::mensaje(
-            Estilo::critico, Botones::ok,
-            QStringLiteral("Error en la comunicación, el Cheksum ha fallado, verifique la conexión "
-                           "y el cableado"),
-            QStringLiteral("Atención Error"));
+        mostrar_error_checksum();
         return;
     }
     trama_valida = true;
@@ -182,9 +197,25 @@ std::optional<QString> enlace_ezport::texto_error_chip(char codigo) {
         return QStringLiteral("Comando no implementado");
     case '9':
         return QStringLiteral("Error parámetros fuera de rango");
-    default:
+    case '0':
         return std::nullopt;
+    default: {
+        // A code outside the table still stops the operation: it must not stop it without a word.
+        const uchar u = static_cast<uchar>(codigo);
+        const QString mostrado = u > 0x20 && u < 0x7F
+                                     ? QString(QLatin1Char(codigo))
+                                     : QStringLiteral("&H%1").arg(u, 2, 16, QLatin1Char('0')).toUpper();
+        return QStringLiteral("El chip ha respondido con un código desconocido: ") + mostrado;
     }
+    }
+}
+
+void enlace_ezport::mostrar_error_checksum() {
+    plataforma::mensaje(
+        Estilo::critico, Botones::ok,
+        QStringLiteral("Error en la comunicación, el Cheksum ha fallado, verifique la conexión "
+                       "y el cableado"),
+        QStringLiteral("Atención Error"));
 }
 
 void enlace_ezport::mostrar_error_chip(char codigo) {
@@ -210,11 +241,19 @@ bool enlace_ezport::esperar(tipo_espera tipo) {
     espera_ = tipo;
     armar_spera_resp();
     const plataforma::FinEspera fin = plataforma::esperar_hasta(
-        [this, tipo] { return condicion(tipo) || sin_respuesta || salir_pedido; }, -1);
+        [this, tipo] { return condicion(tipo) || sin_respuesta || salir_pedido || terminado_; }, -1);
     espera_ = anterior;
     if (anterior == tipo_espera::ninguna)
         spera_resp_.stop();
-    return fin == plataforma::FinEspera::hecho && !sin_respuesta && !salir_pedido;
+    const bool llego = fin == plataforma::FinEspera::hecho && !sin_respuesta && !salir_pedido && !terminado_;
+    if (llego && reenviado_) {
+        // A request sent twice may be answered twice: the second answer must not be taken for the reply
+        // to the next request, so the line is drained before the operation goes on.
+        reenviado_ = false;
+        drenar(false);
+        plataforma::esperar_hasta([this] { return !drenando_ || terminado_; }, -1);
+    }
+    return llego;
 }
 
 bool enlace_ezport::esperar_respuesta() {
@@ -231,11 +270,65 @@ bool enlace_ezport::esperar_trama_valida() {
 }
 
 bool enlace_ezport::detenido() const {
-    return sin_respuesta || salir_pedido || plataforma::programa_terminando();
+    return sin_respuesta || terminando();
+}
+
+bool enlace_ezport::terminando() const {
+    return salir_pedido || terminado_ || plataforma::programa_terminando();
+}
+
+void enlace_ezport::terminar() {
+    terminado_ = true;
+    drenando_ = false;
+    drenaje_.stop();
+    spera_resp_.stop();
+    plataforma::despertar();
+}
+
+int enlace_ezport::periodo_espera_ms() const {
+    // The longest reply the last command can have: an "e" read with its data, a 32 KB range check, or a
+    // short frame (a "RESET" report is the longest of those).
+    int caracteres = 10;
+    if (ultimo_comando == 'C') {
+        caracteres = 47;
+    } else if (ultimo_comando == 'e' && ultima_trama_.size() >= 12) {
+        const std::optional<quint32> cuenta = leer_hex(QByteArrayView(ultima_trama_).sliced(8, 2));
+        caracteres = 5 + 2 * static_cast<int>(cuenta.value_or(0x40));
+    }
+    bool ok = false;
+    int baudios = ajustes.velocidad_serie.trimmed().toInt(&ok);
+    if (!ok || baudios <= 0)
+        baudios = 57600;
+    // Ten bits a character: start, eight data bits, stop.
+    const int linea_ms = (caracteres * 10 * 1000 + baudios - 1) / baudios;
+    return plataforma::periodo(periodo_sin_respuesta_ms) + linea_ms;
 }
 
 void enlace_ezport::armar_spera_resp() {
-    spera_resp_.start(plataforma::periodo(periodo_sin_respuesta_ms));
+    // Counted from the request: whatever arrives meanwhile, only the awaited reply stops the question.
+    const qint64 pasado = enviado_.isValid() ? enviado_.elapsed() : 0;
+    spera_resp_.start(static_cast<int>(std::max<qint64>(1, periodo_espera_ms() - pasado)));
+}
+
+void enlace_ezport::drenar(bool reenviar) {
+    drenando_ = true;
+    reenviar_ = reenviar;
+    puerto_.descartar_entrada();
+    drenaje_.start(periodo_espera_ms());
+}
+
+void enlace_ezport::fin_drenaje() {
+    if (!drenando_)
+        return;
+    drenando_ = false;
+    plataforma::despertar();
+    if (!reenviar_ || terminado_ || !puerto_.abierto())
+        return;
+    // The line has been quiet for a whole period: the request goes again, and the late answer to the first
+    // one, should it still come, is drained once this one has been answered.
+    escribir_trama(ultima_trama_);
+    reenviado_ = true;
+    armar_spera_resp();
 }
 
 void enlace_ezport::spera_resp_Timer() {
@@ -258,12 +351,12 @@ void enlace_ezport::spera_resp_Timer() {
             break; // the reply came while the question was open
         if (espera_ == tipo_espera::respuesta || espera_ == tipo_espera::ninguna) {
             enviar_trama("A");
+            armar_spera_resp();
         } else {
-            // Whatever part of the lost reply came would misplace the fixed positions of the next one.
-            puerto_.descartar_entrada();
-            escribir_trama(ultima_trama_);
+            // A reply that comes late would be taken for the reply to the next request (a read-back would
+            // store it at the next block's address): the request is sent again once the line is quiet.
+            drenar(true);
         }
-        armar_spera_resp();
         break;
     case Respuesta::no:
         salir_pedido = true;

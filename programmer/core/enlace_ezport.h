@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "config_serial.h"
-#include "configuracion_enlace.h"
+#include "configuracion.h"
 #include "puerto_serie.h"
 
 namespace rutinas {
@@ -30,16 +30,20 @@ inline constexpr quint8 bit_protegida = 0x80;
 class enlace_ezport : public QObject {
     Q_OBJECT
 public:
-    explicit enlace_ezport(const configuracion_enlace& configuracion = configuracion_enlace::zentaro(),
-                           QObject* parent = nullptr);
+    explicit enlace_ezport(const configuracion& config = configuracion::zentaro(), QObject* parent = nullptr);
 
-    const configuracion_enlace configuracion;
+    const configuracion config;
 
     // Serial settings and their folder (ending in a separator).
     ajustes_serie ajustes;
     QString ruta_config;
     void leer_config_serial();
     bool guardar_config_serial();
+
+    // "Guardar" of the serial settings dialog: the speed and port given become the settings, the port is
+    // opened with them as a test and, when that works, the settings file is written and the port closed
+    // again (a port some operation holds stays with it). False when the test failed (its message shown).
+    bool probar_y_guardar(const QString& velocidad, const QString& puerto);
 
     // Every device operation opens the port first and closes it on every path after a successful open.
     bool abrir_puerto();
@@ -66,6 +70,11 @@ public:
     bool esperar_trama_continua(); // as esperar_trama, for the programming loop
     bool esperar_trama_valida();   // a valid frame
     bool detenido() const;
+    // The window that owns this link is closing or the program is ending: the operation ends, quietly.
+    bool terminando() const;
+
+    // Ends this link's waits, and only these: another window's waits, or a build in the same program, go on.
+    void terminar();
 
     // The receive event of the serial control: what one read returned. Tests call it directly.
     void recibir(const QByteArray& leido);
@@ -73,6 +82,7 @@ public:
     // The chip's message for a reply code, if it has one.
     static std::optional<QString> texto_error_chip(char codigo);
     static void mostrar_error_chip(char codigo);
+    static void mostrar_error_checksum();
 
     // Protocol state.
     bool trama_valida = false;       // a complete framed reply passed the checksum since the last send
@@ -113,12 +123,24 @@ private:
     void leer_estado();
     void spera_resp_Timer();
     void armar_spera_resp();
+    // The no-reply period: one second plus the time the longest reply to the last command takes on the line.
+    int periodo_espera_ms() const;
+    // Drops whatever arrives until the line has been quiet for a whole period; then, with `reenviar`, sends
+    // the last request again.
+    void drenar(bool reenviar);
+    void fin_drenaje();
 
     puerto_serie puerto_;
     QTimer spera_resp_;
+    QTimer drenaje_;
+    QElapsedTimer enviado_; // since the last request went out
+    bool drenando_ = false;
+    bool reenviar_ = false;
+    bool reenviado_ = false; // the request awaited went out twice
     tipo_espera espera_ = tipo_espera::ninguna;
     QByteArray ultima_trama_;
     bool preguntando_ = false;
+    bool terminado_ = false;
 };
 
 } // namespace programador

@@ -4,7 +4,10 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "errores.h"
+#include "fallos.h"
 #include "mensajes.h"
+#include "trama.h"
 
 namespace programador {
 
@@ -102,9 +105,19 @@ bool puerto_serie::abrir(const ajustes_serie& ajustes, bool abierto_es_exito) {
             QStringLiteral("Atención ocurrió un error"));
         return false;
     }
-    if (!puerto_.open(QIODevice::ReadWrite)) {
+    const int inyectado = plataforma::fallo_inyectado(plataforma::Operacion::abrir_puerto, ruta);
+    if (inyectado != 0 || !puerto_.open(QIODevice::ReadWrite)) {
+        const bool sin_permiso =
+            inyectado != 0 ? (inyectado == plataforma::error_acceso || inyectado == plataforma::error_permiso)
+                           : puerto_.error() == QSerialPort::PermissionError;
+        // A user outside the group that owns the serial devices is told so: "used by another
+        // application" would send them looking for a program that does not exist.
         plataforma::mensaje(Estilo::exclamacion, Botones::ok,
-                            QStringLiteral("El puerto ya ha sido utilizado por otra aplicación"),
+                            sin_permiso
+                                ? QStringLiteral("No tiene permiso para abrir el puerto %1, su usuario debe "
+                                                 "pertenecer al grupo dialout")
+                                      .arg(ajustes.nombre_puerto)
+                                : QStringLiteral("El puerto ya ha sido utilizado por otra aplicación"),
                             titulo_atencion);
         return false;
     }
@@ -150,14 +163,24 @@ void puerto_serie::leer_disponible() {
     despachar();
 }
 
+bool puerto_serie::respuesta_corta() const {
+    // While a long fixed-length reply is awaited, a short framed error reply (STX, code, two checksum
+    // characters, ETX) would never reach the threshold: it is delivered on its own.
+    return umbral_ > largo_respuesta_corta && pendiente_.size() >= largo_respuesta_corta &&
+           pendiente_.at(0) == STX && pendiente_.at(largo_respuesta_corta - 1) == ETX &&
+           pendiente_.at(1) != '0';
+}
+
 void puerto_serie::despachar() {
     // A receive event may show a message box, whose event loop lets more characters in: they are queued
     // here and delivered by the loop already running, in order.
     if (despachando_)
         return;
     despachando_ = true;
-    while (pendiente_.size() >= umbral_) {
+    while (pendiente_.size() >= umbral_ || respuesta_corta()) {
         qsizetype n = umbral_ == 1 ? 1 : (longitud_ == 0 ? pendiente_.size() : longitud_);
+        if (respuesta_corta())
+            n = largo_respuesta_corta;
         n = std::min(n, pendiente_.size());
         const QByteArray leido = pendiente_.left(n);
         pendiente_.remove(0, n);

@@ -44,6 +44,8 @@ signals:
 private:
     void leer_disponible();
     void despachar();
+    bool respuesta_corta() const;
+    static constexpr qsizetype largo_respuesta_corta = 5;
 
     QSerialPort puerto_;
     QByteArray pendiente_;

@@ -90,8 +90,18 @@ QString cargador_imagen::tipo_fichero(const QString& ruta) {
     return ruta.trimmed().right(3).toUpper();
 }
 
-QString cargador_imagen::texto_ruta(const QString& ruta) {
-    return abreviar_ruta(ruta, 45, 44);
+QString cargador_imagen::texto_ruta(const QString& ruta, int desde, int cola) {
+    return abreviar_ruta(ruta, desde, cola);
+}
+
+resultado_carga cargador_imagen::no_leido(resultado_carga r) {
+    if (avisar_fichero_ausente)
+        return r;
+    imagenes_.llenar_buffer_salida();
+    imagenes_.olvidar_carga();
+    r.mensaje = {};
+    r.imagen_cambiada = true;
+    return r;
 }
 
 resultado_carga cargador_imagen::cargar_por_extension(const QString& ruta) {
@@ -113,7 +123,7 @@ resultado_carga cargador_imagen::cargar_s19(const QString& ruta) {
     QByteArray datos;
     qint64 total = 0;
     if (!leer_todo(ruta, std::numeric_limits<qint64>::max(), datos, total, r.mensaje))
-        return r;
+        return no_leido(r);
 
     // First every line is read and checked; the image changes only once the whole file is sound.
     std::vector<registro_s> registros;
@@ -147,11 +157,13 @@ resultado_carga cargador_imagen::cargar_s19(const QString& ruta) {
             return r;
         }
         if (registro.es_datos()) {
-            if (!registro.datos.isEmpty() &&
-                qint64(registro.direccion) + registro.datos.size() > qint64(tamano_imagen)) {
+            // Only the flash can be programmed: data past it would be loaded and never written, and a record
+            // whose address lies past it means nothing, whatever its length.
+            const qint64 largo = std::max<qint64>(1, registro.datos.size());
+            if (qint64(registro.direccion) + largo > qint64(tamano_flash)) {
                 r.mensaje = aviso_rechazo(
                     QStringLiteral(
-                        "la línea %1 tiene datos fuera de la memoria (direcciones 000000 a 040001)")
+                        "la línea %1 tiene una dirección fuera de la memoria (direcciones 000000 a 03FFFF)")
                         .arg(numero_linea));
                 return r;
             }
@@ -174,7 +186,7 @@ resultado_carga cargador_imagen::cargar_s19(const QString& ruta) {
     if (!registros.empty())
         poner_config_a_cero(imagenes_);
     r.imagen_cambiada = true;
-    r.mensaje = {QStringLiteral("Ha terminado de cargar el archivo"), QString(), std::nullopt};
+    r.mensaje = {texto_fin, QString(), std::nullopt};
     return r;
 }
 
@@ -182,12 +194,12 @@ resultado_carga cargador_imagen::cargar_bin(const QString& ruta) {
     resultado_carga r;
     QByteArray datos;
     qint64 tamano = 0;
-    if (!leer_todo(ruta, tamano_imagen, datos, tamano, r.mensaje))
-        return r;
-    if (tamano > tamano_imagen) {
+    if (!leer_todo(ruta, tamano_flash, datos, tamano, r.mensaje))
+        return no_leido(r);
+    if (tamano > tamano_flash) {
         r.mensaje = aviso_rechazo(QStringLiteral("tiene %1 bytes y la memoria admite como máximo %2")
                                       .arg(tamano)
-                                      .arg(tamano_imagen));
+                                      .arg(tamano_flash));
         return r;
     }
     imagenes_.llenar_buffer_salida();

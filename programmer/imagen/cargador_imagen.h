@@ -27,6 +27,10 @@ public:
     std::function<bool()> detener;
     // Called for each line of an S-record file with the file's length and the line's length.
     std::function<void(qint64 total, qint64 incremento)> avanzar_progreso;
+    // The S-record loader's closing message; whether a file that cannot be read is reported (else the image
+    // is emptied and nothing is said).
+    QString texto_fin = QStringLiteral("Ha terminado de cargar el archivo");
+    bool avisar_fichero_ausente = true;
 
     // "S19": cargar_s19; "BIN": cargar_bin; any other type leaves the image empty and says nothing.
     resultado_carga cargar_por_extension(const QString& ruta);
@@ -41,12 +45,15 @@ public:
     // The last three characters of the path, trimmed and upper-cased: "S19", "BIN", ...
     static QString tipo_fichero(const QString& ruta);
 
-    // The text of the status bar's path panel.
-    static QString texto_ruta(const QString& ruta);
+    // The text of the status bar's path panel: whole below `desde` characters, else the first three, "..."
+    // and the last `cola`.
+    static QString texto_ruta(const QString& ruta, int desde = 45, int cola = 44);
 
 private:
     // Stores one checked data record: its bytes, flags and the padding to whole words.
     long procesar_registro_s(const registro_s& registro);
+    // A file that could not be read: its message, or, when that is not reported, an emptied image.
+    resultado_carga no_leido(resultado_carga r);
 
     imagenes_flash& imagenes_;
 };

@@ -9,6 +9,8 @@ namespace programador {
 // Addresses 0 to 0x40001: the 256 KB flash plus two further addresses.
 inline constexpr int tamano_imagen = 0x40002;
 inline constexpr int ultima_direccion = tamano_imagen - 1;
+// The chip's flash: 256 KB. The output image's two further addresses have no place in it.
+inline constexpr int tamano_flash = 0x40000;
 
 // The flash configuration field, written as zeros whatever a file holds there.
 inline constexpr int inicio_config_flash = 0x400;

@@ -2,6 +2,7 @@
 #include "lista_recientes.h"
 
 #include "abreviar_ruta.h"
+#include "rutas.h"
 #include "rutinas_internas.h"
 #include "texto.h"
 
@@ -31,7 +32,8 @@ bool lista_recientes::agregar_reciente(const QString& ruta) {
         ++k;
     if (k <= maximo && recientes[k] == ruta)
         return false;
-    if (k > maximo) {
+    const bool lleno = k > maximo;
+    if (lleno) {
         for (int i = 1; i < maximo; ++i)
             recientes[i] = recientes[i + 1];
         k = maximo;
@@ -40,7 +42,8 @@ bool lista_recientes::agregar_reciente(const QString& ruta) {
     separadores_visibles = true;
     // The file always holds the list as it stands in memory, so a rewrite serves for the first free entry
     // too, and a failed write loses nothing of the old file.
-    rutinas::escribir_lineas_fichero(ruta_config, nombre_fichero, lineas_menu_txt());
+    if (crear_fichero || lleno || !plataforma::buscar_fichero(ruta_config, nombre_fichero).isEmpty())
+        rutinas::escribir_lineas_fichero(ruta_config, nombre_fichero, lineas_menu_txt());
     return true;
 }
 

@@ -18,6 +18,9 @@ public:
     QString ruta_config;
     std::array<QString, 13> recientes; // entries 1 to 10; entry 1 is the oldest, an empty entry is free
     bool separadores_visibles = false; // the separators around the entries, shown once one exists
+    // False: an entry added to a free place is written only into an existing "MENU.TXT" (a full list is
+    // always written, the file created if need be).
+    bool crear_fichero = true;
 
     // Reads the list at start-up. A missing file leaves it empty; lines without a path are passed over and
     // entries past the tenth are ignored.

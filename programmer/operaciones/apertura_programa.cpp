@@ -55,7 +55,10 @@ void apertura_programa::abrir_reciente(int k) {
 void apertura_programa::cargar_por_extension() {
     enlace_ezport& enlace = sesion_.enlace;
     const bool s19 = cargador_imagen::tipo_fichero(ruta_fichero) == QLatin1String("S19");
+    const configuracion& config = enlace.config;
     cargador_imagen cargador(sesion_.imagenes);
+    cargador.texto_fin = config.texto_fin_carga;
+    cargador.avisar_fichero_ausente = config.avisar_fichero_ausente;
     long acumulado = 0;
     cargador.detener = [&enlace] { return enlace.detener; };
     cargador.avanzar_progreso = [this, &acumulado](qint64 total, qint64 incremento) {
@@ -67,8 +70,9 @@ void apertura_programa::cargar_por_extension() {
     }
     const resultado_carga r = cargador.cargar_por_extension(ruta_fichero);
     if (r.imagen_cambiada)
-        emit ruta_mostrada(cargador_imagen::texto_ruta(ruta_fichero));
-    if (s19)
+        emit ruta_mostrada(
+            cargador_imagen::texto_ruta(ruta_fichero, config.ruta_abreviar_desde, config.ruta_cola));
+    if (s19 && config.hora_fin_carga)
         sesion_.marcar_fin();
     if (!r.mensaje.vacio())
         plataforma::mensaje(r.mensaje.estilo.value_or(Estilo::ninguno), Botones::ok, r.mensaje.texto,

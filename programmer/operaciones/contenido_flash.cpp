@@ -3,8 +3,8 @@
 
 namespace programador {
 
-contenido_flash::contenido_flash(const imagenes_flash& imagenes)
-    : fin(imagenes.fin_buffer_salida), imagen_(imagenes.buffer_salida) {
+contenido_flash::contenido_flash(const imagenes_flash& imagenes, int unidad)
+    : fin(imagenes.fin_buffer_salida), unidad(unidad), imagen_(imagenes.buffer_salida) {
     inicio = fin + 1;
     const long limite = std::min<long>(fin, ultima_direccion);
     for (long d = 0; d <= limite; ++d) {
@@ -22,9 +22,14 @@ quint8 contenido_flash::byte_imagen(long direccion) const {
     return static_cast<quint8>(imagen_.at(direccion));
 }
 
+long contenido_flash::inicio_trama(long direccion) const {
+    return std::min<long>(direccion, tamano_flash - unidad);
+}
+
 quint8 contenido_flash::esperado(long direccion) const {
-    // Programming writes whole words: the last one may reach past the loaded end.
-    const long ultimo_escrito = (fin < 1 || inicio > fin) ? -1 : fin + 3 - ((fin - inicio) % 4);
+    // Programming writes whole frames: the last one may reach past the loaded end.
+    const long ultimo_escrito =
+        (fin < 1 || inicio > fin) ? -1 : fin + (unidad - 1) - ((fin - inicio) % unidad);
     if (direccion < inicio || direccion > ultimo_escrito || direccion >= tamano_flash)
         return 0xFF;
     return byte_imagen(direccion);

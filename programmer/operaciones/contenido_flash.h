@@ -1,5 +1,5 @@
-// What the chip's flash holds once the loaded image has been programmed: the words from the first loaded
-// address to the loaded end, erased (0xFF) everywhere else.
+// What the chip's flash holds once the loaded image has been programmed: the whole frames (four-byte words
+// or 64-byte pages) from the first loaded address to the loaded end, erased (0xFF) everywhere else.
 #pragma once
 
 #include <QByteArray>
@@ -8,17 +8,20 @@
 
 namespace programador {
 
-// The chip's flash: 256 KB. The output image's two further addresses have no place in it.
-inline constexpr int tamano_flash = 0x40000;
-
 class contenido_flash {
 public:
     // Taken from the output image as it is now, so a load made while an operation runs does not change what
     // that operation writes or compares.
-    explicit contenido_flash(const imagenes_flash& imagenes);
+    // `unidad`: the bytes one "g" frame carries.
+    explicit contenido_flash(const imagenes_flash& imagenes, int unidad = 4);
 
     long inicio = 0; // first address written: the first loaded one, lowered to a multiple of 4
     long fin = 0;    // the loaded end (0: nothing loaded)
+    int unidad = 4;
+
+    // Where the frame that starts at `direccion` is sent: a page never reaches past the flash's end, so the
+    // last one starts early enough to end there (the bytes it repeats are the image's own).
+    long inicio_trama(long direccion) const;
 
     // The byte programming writes at an address of the image (0xFF past its end).
     quint8 byte_imagen(long direccion) const;

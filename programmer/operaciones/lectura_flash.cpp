@@ -23,10 +23,10 @@ constexpr quint8 cuenta_verificacion = 0x16; // "16": 22 bytes, of which the fir
 constexpr long bloque_lectura = 32;
 constexpr long bloque_verificacion = 16;
 constexpr quint32 bloque_rango = 0x8000;
-
-bool saliendo(const enlace_ezport& enlace) {
-    return enlace.salir_pedido || plataforma::programa_terminando();
-}
+// Lengths of the range-check replies: the first probe, the first sum, a 32 KB block.
+constexpr int largo_sonda = 15;
+constexpr int largo_suma = 16;
+constexpr int largo_bloque = 47;
 
 } // namespace
 
@@ -43,6 +43,22 @@ QByteArray lectura_flash::datos_lectura(int bytes) const {
     return QByteArray::fromHex(digitos);
 }
 
+bool lectura_flash::respuesta_rango_valida(int largo) const {
+    const QByteArray& r = sesion_.enlace.entrada_serie;
+    // A refused check comes back as a short framed error reply.
+    const bool corta = r.size() == 5 && r.front() == STX && r.back() == ETX;
+    if ((!corta && r.size() != largo) || r.front() != STX || r.back() != ETX ||
+        !validar_checksum(r.sliced(1, r.size() - 2))) {
+        enlace_ezport::mostrar_error_checksum();
+        return false;
+    }
+    if (r.at(1) != '0' || corta) {
+        enlace_ezport::mostrar_error_chip(r.at(1));
+        return false;
+    }
+    return true;
+}
+
 paso lectura_flash::recibir_bloque(bool solo_valida, int bytes, QByteArray& datos) const {
     enlace_ezport& enlace = sesion_.enlace;
     if (!(solo_valida ? enlace.esperar_trama_valida() : enlace.esperar_trama()))
@@ -52,7 +68,7 @@ paso lectura_flash::recibir_bloque(bool solo_valida, int bytes, QByteArray& dato
 }
 
 void lectura_flash::error_lectura(long direccion, const QString& accion) const {
-    if (saliendo(sesion_.enlace))
+    if (sesion_.enlace.terminando())
         return;
     plataforma::mensaje(Estilo::critico, Botones::ok,
                         QStringLiteral("Error al leer la Flash en la dirección %1, se ha detenido %2")
@@ -206,7 +222,7 @@ void lectura_flash::verificar_programa() {
 
 paso lectura_flash::comparar_flash(long fin) {
     enlace_ezport& enlace = sesion_.enlace;
-    const contenido_flash contenido(sesion_.imagenes);
+    const contenido_flash contenido(sesion_.imagenes, enlace.config.bytes_por_trama());
     sesion_.marcar_inicio();
     long direccion = 0;
     bool iguales = true;
@@ -268,6 +284,10 @@ void lectura_flash::verificar_borrado() {
         terminar_comprobacion(false);
         return;
     }
+    if (!respuesta_rango_valida(largo_sonda)) {
+        terminar_comprobacion(true);
+        return;
+    }
     bool borrada = enlace.trama_recibida.mid(2, 2) == "FF";
     if (borrada) {
         enlace.fijar_recepcion(47, 47);
@@ -277,6 +297,11 @@ void lectura_flash::verificar_borrado() {
             enlace.enviar_trama(comando_rango(bloque_rango * (k - 1), bloque_rango - 1));
             if (!enlace.esperar_trama()) {
                 terminar_comprobacion(false);
+                sesion_.poner_progreso(0);
+                return;
+            }
+            if (!respuesta_rango_valida(largo_bloque)) {
+                terminar_comprobacion(true);
                 sesion_.poner_progreso(0);
                 return;
             }
@@ -305,30 +330,43 @@ void lectura_flash::verificacion_rapida() {
     }
     if (!empezar_comprobacion())
         return;
-    const contenido_flash contenido(sesion_.imagenes);
+    const configuracion& config = enlace.config;
+    const contenido_flash contenido(sesion_.imagenes, config.bytes_por_trama());
     const auto suma_igual = [](QByteArrayView digitos, quint32 esperada) {
         const std::optional<quint32> suma = leer_hex(digitos);
         return suma && *suma == esperada;
     };
     const QString correcto = QStringLiteral("El programa de la Flash ha sido verificado, está correcto");
 
-    enlace.fijar_recepcion(16, 0);
+    enlace.fijar_recepcion(16, config.longitud_primer_rango);
     enlace.enviar_trama(comando_rango(0, 0x400));
     if (!enlace.esperar_trama()) {
         terminar_comprobacion(false);
         return;
     }
+    if (!respuesta_rango_valida(largo_suma)) {
+        terminar_comprobacion(true);
+        return;
+    }
     bool igual = suma_igual(enlace.trama_recibida, contenido.suma(0, 0x400));
     bool completo = false;
     if (igual) {
-        enlace.fijar_recepcion(47, 0);
+        enlace.fijar_recepcion(47, config.longitud_bloques_rango);
         long acumulado = 0;
         for (quint32 k = 1; k <= 9 && igual && !completo; ++k) {
-            sesion_.avanzar_progreso(9, k, acumulado);
+            if (config.progreso_rapido_por_bloque)
+                sesion_.avanzar_progreso(9, k, acumulado);
+            else
+                sesion_.avanzar_progreso(256, 32, acumulado);
             const quint32 direccion = bloque_rango * (k - 1);
             enlace.enviar_trama(comando_rango(direccion, bloque_rango - 1));
             if (!enlace.esperar_trama()) {
                 terminar_comprobacion(false);
+                sesion_.poner_progreso(0);
+                return;
+            }
+            if (!respuesta_rango_valida(largo_bloque)) {
+                terminar_comprobacion(true);
                 sesion_.poner_progreso(0);
                 return;
             }

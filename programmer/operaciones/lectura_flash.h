@@ -42,6 +42,9 @@ private:
                           const std::function<bool(long)>& es_ultimo,
                           const std::function<bool(long, const QByteArray&)>& tratar, long& direccion);
     void error_lectura(long direccion, const QString& accion) const;
+    // The whole read of a range check has `largo` characters, its frame marks, its checksum and the code
+    // "0"; otherwise the line's or the chip's message has been shown and its data must not count.
+    bool respuesta_rango_valida(int largo) const;
     // Opens the port and the session and prepares the chip for the range checks; false (all closed) on a
     // fault.
     bool empezar_comprobacion();

@@ -89,21 +89,30 @@ paso operaciones_flash::borrar_flash() {
         error_borrar();
         return p;
     }
+    const configuracion& config = sesion_.enlace.config;
     bool ocupado = true;
-    for (int n = 0; n < sondeos_borrado && ocupado; ++n) {
+    bool limpio = false; // some poll saw the error bit clear
+    for (int n = 1; n <= config.sondeos_borrado && ocupado; ++n) {
         p = sesion_.consultar_estado();
         if (p == paso::sin_enlace)
             return p;
-        if (p == paso::fallido || sesion_.enlace.estado_error == 1) {
+        const bool error = p == paso::fallido || sesion_.enlace.estado_error == 1;
+        if (error && n >= config.primer_sondeo_con_error) {
             error_borrar();
             return paso::fallido;
         }
+        limpio = limpio || !error;
         ocupado = sesion_.enlace.estado_ocupado == 1;
     }
     if (ocupado) {
         problema(QStringLiteral(
                      "Tiempo de borrado de Flash se ha excedido, se ha detenido el proceso de grabación"),
                  titulo_problema_grabar);
+        return paso::fallido;
+    }
+    if (config.borrado_exige_sondeo_limpio && !limpio) {
+        // Every poll showed the error bit: the erase did not happen, and that is never passed over quietly.
+        error_borrar();
         return paso::fallido;
     }
     return paso::hecho;
@@ -165,7 +174,19 @@ paso operaciones_flash::grabar_programa() {
         if (r != Respuesta::si)
             return paso::hecho;
         p = borrar_flash();
-        return p == paso::hecho ? grabar_flash() : p;
+        if (p == paso::hecho)
+            p = sesion_.consultar_estado();
+        if (p != paso::hecho)
+            return p;
+        // A chip that stays secured refuses every write: programming it would only pretend to succeed.
+        if (sesion_.enlace.estado_protegida == 1 || sesion_.enlace.estado_error == 1) {
+            plataforma::mensaje(Estilo::critico, Botones::ok,
+                                QStringLiteral("La Flash del microcontrolador sigue protegida después de "
+                                               "borrarla, no se ha grabado el programa"),
+                                QStringLiteral("Atención Memoria Protegida"));
+            return paso::fallido;
+        }
+        return grabar_flash();
     }
     p = preparar_configuracion();
     return p == paso::hecho ? grabar_flash() : p;
@@ -179,11 +200,20 @@ std::optional<char> operaciones_flash::codigo_respuesta_corta() const {
     return enlace.trama_recibida.at(0);
 }
 
+paso operaciones_flash::comprobar_escritura() {
+    const paso p = sesion_.consultar_estado();
+    if (p != paso::hecho)
+        return p;
+    return sesion_.enlace.estado_error == 1 ? paso::fallido : paso::hecho;
+}
+
 paso operaciones_flash::grabar_flash() {
     enlace_ezport& enlace = sesion_.enlace;
+    const int unidad = enlace.config.bytes_por_trama();
+    const bool paginas = enlace.config.modo_grabacion == configuracion::grabacion::paginas;
     sesion_.marcar_inicio();
     // The image as it stands now: a file loaded meanwhile does not mix into this run.
-    const contenido_flash contenido(sesion_.imagenes);
+    const contenido_flash contenido(sesion_.imagenes, unidad);
     const long fin = contenido.fin;
     // Past the flash there is nothing to write: the image's two further addresses stay out.
     const long ultimo = std::min<long>(fin, tamano_flash - 1);
@@ -191,26 +221,33 @@ paso operaciones_flash::grabar_flash() {
     long acumulado = 0;
     enlace.fijar_recepcion(5, 0);
 
-    QDir().mkpath(carpeta_traza());
     rutinas::FicheroTexto traza;
-    rutinas::abrir_fichero(carpeta_traza(), nombre_traza, traza, rutinas::modo_escritura);
+    if (enlace.config.traza) {
+        QDir().mkpath(carpeta_traza());
+        rutinas::abrir_fichero(carpeta_traza(), nombre_traza, traza, rutinas::modo_escritura);
+    }
 
     paso resultado = paso::hecho;
     long direccion_fallo = 0;
     while (inicio <= ultimo && !enlace.detener) {
-        const long direccion = inicio;
+        const long direccion = contenido.inicio_trama(inicio);
         enlace.enviar_trama("a");
         QByteArray datos;
-        for (long d = direccion; d < direccion + 4; ++d)
-            datos.append(QByteArray::number(contenido.byte_imagen(d), 16).toUpper().rightJustified(2, '0'));
-        inicio += 4;
+        for (long d = direccion; d < direccion + unidad; ++d) {
+            if (paginas)
+                datos.append(char(contenido.byte_imagen(d)));
+            else
+                datos.append(
+                    QByteArray::number(contenido.byte_imagen(d), 16).toUpper().rightJustified(2, '0'));
+        }
+        inicio += unidad;
         if (!enlace.esperar_trama_continua() || codigo_respuesta_corta() != '0') {
             direccion_fallo = direccion;
             resultado = enlace.detenido() ? paso::sin_enlace : paso::fallido;
             break;
         }
         enlace.enviar_trama_fichero(comando_programa(static_cast<quint32>(direccion), datos), &traza);
-        sesion_.avanzar_progreso(fin, 4, acumulado);
+        sesion_.avanzar_progreso(fin, unidad, acumulado);
         if (!enlace.esperar_trama_continua() || codigo_respuesta_corta() != '0') {
             direccion_fallo = direccion;
             resultado = enlace.detenido() ? paso::sin_enlace : paso::fallido;
@@ -218,9 +255,19 @@ paso operaciones_flash::grabar_flash() {
         }
     }
     enlace.fijar_recepcion(1, 1);
+    // The replies to "g" say only that the adapter took the frame; the status says whether the chip did.
+    bool rechazada = false;
+    if (resultado == paso::hecho) {
+        const paso p = comprobar_escritura();
+        rechazada = p == paso::fallido;
+        if (p == paso::sin_enlace) {
+            resultado = p;
+            direccion_fallo = std::max(contenido.inicio, inicio - unidad);
+        }
+    }
     sesion_.marcar_fin();
 
-    const bool saliendo = enlace.salir_pedido || plataforma::programa_terminando();
+    const bool saliendo = enlace.terminando();
     if (resultado != paso::hecho) {
         const std::optional<char> codigo = codigo_respuesta_corta();
         if (resultado == paso::fallido && codigo)
@@ -231,6 +278,10 @@ paso operaciones_flash::grabar_flash() {
                                "grabación")
                     .arg(QString::fromLatin1(direccion_hex(static_cast<quint32>(direccion_fallo)))),
                 titulo_problema_grabar);
+    } else if (rechazada) {
+        resultado = paso::fallido;
+        problema(QStringLiteral("Error al grabar la Flash, el dispositivo no ha aceptado los datos"),
+                 titulo_problema_grabar);
     } else if (enlace.detener) {
         sesion_dispositivo::avisar(QStringLiteral("El proceso de grabación ha sido detenido por el usuario"));
     } else {

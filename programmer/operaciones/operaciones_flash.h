@@ -27,9 +27,6 @@ public:
     paso grabar_programa();
     paso grabar_flash();
 
-    // The erase is given up when this poll still shows the chip busy.
-    static constexpr int sondeos_borrado = 55;
-
     // Folder and name of the trace of the last programming run.
     static QString carpeta_traza();
     static inline const QString nombre_traza = QStringLiteral("memoria.txt");
@@ -37,6 +34,8 @@ public:
 private:
     paso habilitar_escritura();
     paso escribir_configuracion();
+    // After writing: the status must show no error bit, else the chip refused the data.
+    paso comprobar_escritura();
     // The code of a whole, well-formed short reply to "a" or "g"; none for anything else.
     std::optional<char> codigo_respuesta_corta() const;
 

@@ -1,9 +1,12 @@
-// Fixtures of the build tests: a drive C: of their own, fake tools that record their arguments, S-records.
+// Fixtures of the build tests: a drive C: of their own, fake tools that record their arguments, files,
+// S-records.
 #pragma once
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -42,6 +45,31 @@ inline QStringList ficheros_llamados(const QString& carpeta, const QString& nomb
             hallados += ficheros_llamados(e.absoluteFilePath(), nombre);
     }
     return hallados;
+}
+
+inline QByteArray leer(const QString& ruta) {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline bool escribir(const QString& ruta, const QByteArray& datos) {
+    QFile f(ruta);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(datos) == datos.size();
+}
+
+// srec_info's report, and the first address of its data ranges (-1 when it refused the file).
+inline qint64 primera_direccion(const QString& s19, QString* informe = nullptr) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral("srec_info"), {s19});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return -1;
+    const QString texto = QString::fromUtf8(p.readAll());
+    if (informe)
+        *informe = texto;
+    const QRegularExpression datos(QStringLiteral(R"(Data:\s+([0-9A-Fa-f]+)\s+-)"));
+    const QRegularExpressionMatch m = datos.match(texto);
+    return m.hasMatch() ? m.captured(1).toLongLong(nullptr, 16) : -1;
 }
 
 } // namespace prueba

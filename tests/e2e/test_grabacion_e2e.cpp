@@ -27,13 +27,19 @@ bool ejecutar(const QString& programa, const QStringList& argumentos, const QStr
     return true;
 }
 
-// MAIN.S19 of the kit's blank project, built with Debian's cross compiler; empty when the kit data or the
-// compiler is missing.
-QString imagen_proyecto_en_blanco(const QString& carpeta) {
+// MAIN.S19 of the kit's blank project, built with Debian's cross compiler; empty (with the reason in
+// `motivo`) when the kit data or the compiler is missing or the build fails.
+QString imagen_proyecto_en_blanco(const QString& carpeta, QString& motivo) {
     const QDir fuente(QStringLiteral(NORVESSA_PROGRAM_DIR "/SOURCE"));
-    if (!fuente.exists(QStringLiteral("MAIN.C")) ||
-        QStandardPaths::findExecutable("m68k-linux-gnu-gcc").isEmpty())
+    if (!fuente.exists(QStringLiteral("MAIN.C"))) {
+        motivo = QStringLiteral("faltan los datos del kit en ") + fuente.path();
         return {};
+    }
+    if (QStandardPaths::findExecutable("m68k-linux-gnu-gcc").isEmpty()) {
+        motivo = QStringLiteral("falta el compilador cruzado m68k-linux-gnu-gcc");
+        return {};
+    }
+    motivo = QStringLiteral("la construcción del proyecto en blanco ha fallado");
     const QString destino = carpeta + QStringLiteral("/proyecto");
     QDir().mkpath(destino);
     for (const QString& f : fuente.entryList(QDir::Files))
@@ -82,13 +88,10 @@ private slots:
         banco_simulador b;
         QString s19;
         if (origen == "proyecto") {
-            s19 = imagen_proyecto_en_blanco(b.carpeta.path());
-            if (s19.isEmpty()) {
-                qInfo("Sin datos del kit o sin compilador: una imagen de srec_cat con la misma forma");
-                QByteArray datos = datos_prueba(0x1488);
-                datos.replace(0x400, 0x20, QByteArray(0x20, '\xFF'));
-                s19 = imagen_srec_cat(b.carpeta.path(), datos);
-            }
+            // The project's own image or nothing: a stand-in image would hide a broken build.
+            QString motivo;
+            s19 = imagen_proyecto_en_blanco(b.carpeta.path(), motivo);
+            QVERIFY2(!s19.isEmpty(), qPrintable(motivo));
         } else {
             s19 = imagen_srec_cat(b.carpeta.path(), datos_prueba(0x1000, 11), origen.toUInt(nullptr, 16));
         }

@@ -15,6 +15,8 @@
 #include "mensajes.h"
 #include "proceso_simulador.h"
 
+using ventanas_programador::frm_principal;
+
 namespace {
 
 void escribir(const QString& ruta, const QByteArray& datos) {

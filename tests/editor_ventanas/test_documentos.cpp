@@ -15,9 +15,9 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include "../workspace_ventanas/acceso_pruebas_mdiform.h"
 #include "documento_rtf.h"
 #include "escritura_rtf.h"
-#include "mdiform_ini.h"
 #include "mensajes.h"
 #include "procesador.h"
 
@@ -92,7 +92,7 @@ class TestDocumentos : public QObject {
     // An open project "p.nvp" with no members yet, in the test folder.
     void abrir_proyecto_vacio() {
         escribir(ruta("p.nvp"), "");
-        QVERIFY(principal->proyecto.abrir(ruta("p.nvp")));
+        QVERIFY(acceso(*principal).proyecto.abrir(ruta("p.nvp")));
     }
     void ir_al_final(procesador* w) { w->poner_cursor(w->RTB->document()->characterCount()); }
 
@@ -105,10 +105,10 @@ private slots:
         escribir(ruta("prog/palab_asm.txt"), "move\r\n");
         mensajes = std::make_unique<plataforma::MensajeroGrabador>();
         principal = std::make_unique<MDIform_ini>();
-        principal->proyecto = Proyecto(ruta("prog/"));
+        acceso(*principal).proyecto = Proyecto(ruta("prog/"));
         rutas_dialogo.clear();
         dialogos.clear();
-        principal->dialogo_ficheros = [this](bool, const QString& propuesto) {
+        acceso(*principal).dialogo_ficheros = [this](bool, const QString& propuesto) {
             dialogos.append(propuesto);
             return rutas_dialogo.isEmpty() ? QString() : rutas_dialogo.takeFirst();
         };
@@ -166,12 +166,12 @@ private slots:
         QCOMPARE(aspecto(w, 2).color, azul);
         QVERIFY(w->si_cambio);
         QCOMPARE(w->list_ver_linas, (QStringList{"x int", "", ""}));
-        QCOMPARE(principal->n_linea->text(), QStringLiteral("Número Línea: 2"));
+        QCOMPARE(acceso(*principal).n_linea->text(), QStringLiteral("Número Línea: 2"));
         // Up after an uncommitted change colours the caret's line before the caret moves.
         teclear(w, "return");
         pulsar(w, Qt::Key_Up);
         QCOMPARE(aspecto(w, 6).color, azul);
-        QCOMPARE(principal->n_linea->text(), QStringLiteral("Número Línea: 1"));
+        QCOMPARE(acceso(*principal).n_linea->text(), QStringLiteral("Número Línea: 1"));
     }
 
     void cache_se_usa_solo_al_dia_data() {
@@ -285,7 +285,7 @@ private slots:
         if (miembro)
             miembros.prepend("f.c");
         for (const QString& m : miembros)
-            principal->anadir_fichero_proyecto(ruta(m));
+            acceso(*principal).anadir_fichero_proyecto(ruta(m));
         procesador* w = abrir("f.c");
         mensajes->respuestas = respuestas;
         rutas_dialogo = {ruta("nuevo.c")};
@@ -298,13 +298,13 @@ private slots:
         QVERIFY(QFileInfo::exists(ruta("nuevo.c.old")));
         QVERIFY(QFileInfo::exists(ruta("f.c")));
         QStringList hay;
-        for (int i = 0; i < principal->arbol->topLevelItemCount(); ++i)
-            hay.append(principal->arbol->topLevelItem(i)->text(0));
+        for (int i = 0; i < acceso(*principal).arbol->topLevelItemCount(); ++i)
+            hay.append(acceso(*principal).arbol->topLevelItem(i)->text(0));
         if (!proyecto)
             QCOMPARE(hay, miembros);
         else
             QCOMPARE(hay, nodos);
-        QCOMPARE(principal->direcciones.size(), hay.size());
+        QCOMPARE(acceso(*principal).direcciones.size(), hay.size());
         QCOMPARE(mensajes->mostrados.size(), respuestas.size());
         // A following Save writes to the new path.
         ir_al_final(w);
@@ -316,7 +316,7 @@ private slots:
     void guardar_como_nombre_del_proyecto_se_rechaza() {
         escribir(ruta("g.c"), "a");
         abrir_proyecto_vacio();
-        principal->anadir_fichero_proyecto(ruta("main.c"));
+        acceso(*principal).anadir_fichero_proyecto(ruta("main.c"));
         procesador* w = abrir("g.c");
         rutas_dialogo = {ruta("otra/main.c")};
         bool si_guardo = true;
@@ -336,13 +336,13 @@ private slots:
         QCOMPARE(titulos, (QStringList{"Fichero (1)", "Fichero (2)"}));
         QCOMPARE(principal->documentos().last()->texto(), QStringLiteral(" "));
         QVERIFY(!principal->documentos().last()->modificado());
-        principal->anadir_fichero_proyecto("Fichero (3)");
+        acceso(*principal).anadir_fichero_proyecto("Fichero (3)");
         principal->menu_nuevo_arc_Click();
         QCOMPARE(principal->documentos().last()->windowTitle(), QStringLiteral("Fichero (4)"));
-        principal->contador_ficheros_nuevos = 250;
+        acceso(*principal).contador_ficheros_nuevos = 250;
         principal->menu_nuevo_arc_Click();
         QCOMPARE(principal->documentos().size(), 3);
-        QCOMPARE(int(principal->contador_ficheros_nuevos), 251);
+        QCOMPARE(int(acceso(*principal).contador_ficheros_nuevos), 251);
     }
 
     void otra_grafia_encuentra_su_ventana_data() {
@@ -360,7 +360,7 @@ private slots:
         principal->abre_este_fichero(ruta(grafia), 1);
         QCOMPARE(principal->documentos(), QList<procesador*>{w});
         QCOMPARE(principal->busca_vent_act(ruta(grafia)), qint16(1));
-        QCOMPARE(principal->cargar_en_editor_aviso(ruta(grafia)), qint16(0));
+        QCOMPARE(acceso(*principal).cargar_en_editor_aviso(ruta(grafia)), qint16(0));
         QCOMPARE(principal->documentos(), QList<procesador*>{w});
     }
 
@@ -443,35 +443,36 @@ private slots:
         if (caso == "nuevo" && rutas.value(0) == "no_hay/n.c")
             QVERIFY(mensajes->textos().value(1).startsWith("Se ha producido el siguiente error: "));
         QCOMPARE(leer(fichero), en_disco);
-        QCOMPARE(principal->menu_guardar_arc->isEnabled(), !cerrada);
+        QCOMPARE(acceso(*principal).menu_guardar_arc->isEnabled(), !cerrada);
         if (caso == "nuevo" && cerrada && !en_disco.isEmpty())
-            QCOMPARE(principal->direcciones, QStringList{ruta("n.c")}); // added even with no project open
+            QCOMPARE(acceso(*principal).direcciones,
+                     QStringList{ruta("n.c")}); // added even with no project open
     }
 
     void comandos_de_texto_siguen_a_los_documentos() {
-        QVERIFY(!principal->menu_guardar_arc->isEnabled());
+        QVERIFY(!acceso(*principal).menu_guardar_arc->isEnabled());
         escribir(ruta("a.c"), "a");
         escribir(ruta("b.c"), "b");
         procesador* a = abrir("a.c");
-        QVERIFY(principal->menu_guardar_arc->isEnabled());
-        QVERIFY(principal->barra[2]->isEnabled());
+        QVERIFY(acceso(*principal).menu_guardar_arc->isEnabled());
+        QVERIFY(acceso(*principal).barra[2]->isEnabled());
         procesador* b = abrir("b.c");
         QVERIFY(principal->cerrar_ventana(a));
-        QVERIFY(principal->menu_guardar_arc->isEnabled());
+        QVERIFY(acceso(*principal).menu_guardar_arc->isEnabled());
         QVERIFY(principal->cerrar_ventana(b));
-        QVERIFY(!principal->menu_guardar_arc->isEnabled());
-        QVERIFY(!principal->barra[2]->isEnabled());
+        QVERIFY(!acceso(*principal).menu_guardar_arc->isEnabled());
+        QVERIFY(!acceso(*principal).barra[2]->isEnabled());
     }
 
     void fichero_que_desaparece_no_deja_ventana() {
         QDir(dir->path()).mkdir("carpeta");
-        QCOMPARE(principal->cargar_en_editor_aviso(ruta("carpeta")), qint16(0));
-        QCOMPARE(principal->cargar_en_editor_aviso(ruta("no_esta.c")), qint16(0));
+        QCOMPARE(acceso(*principal).cargar_en_editor_aviso(ruta("carpeta")), qint16(0));
+        QCOMPARE(acceso(*principal).cargar_en_editor_aviso(ruta("no_esta.c")), qint16(0));
         QVERIFY(principal->documentos().isEmpty());
         const QString desaparecido = "El fichero no existe en el disco, es psible que este fichero haya sido "
                                      "eliminado por un programa externo";
         QCOMPARE(mensajes->textos(), (QStringList{desaparecido, desaparecido}));
-        QVERIFY(!principal->menu_guardar_arc->isEnabled());
+        QVERIFY(!acceso(*principal).menu_guardar_arc->isEnabled());
     }
 
     void pegar_colorea_el_bloque() {

@@ -20,11 +20,11 @@
 #include <functional>
 #include <memory>
 
+#include "../workspace_ventanas/acceso_pruebas_mdiform.h"
 #include "catalogo_impresoras.h"
 #include "esperas.h"
 #include "fallos.h"
 #include "frm_imprime_es.h"
-#include "mdiform_ini.h"
 #include "mensajes.h"
 #include "motor_impresion.h"
 #include "pdf_prueba.h"
@@ -102,7 +102,7 @@ class test_imprime_es : public QObject {
         d->RTB->setPlainText(texto);
         d->marcar_guardado();
         d->mostrar();
-        w->area_documentos->setActiveSubWindow(d->marco());
+        acceso(*w).area_documentos->setActiveSubWindow(d->marco());
         return d;
     }
     QString ruta(const QString& nombre) const { return carpeta.filePath(nombre); }
@@ -125,7 +125,7 @@ private slots:
         avisos = std::make_unique<plataforma::MensajeroGrabador>();
         avisos->respuesta_fija = plataforma::Respuesta::no;
         w = std::make_unique<MDIform_ini>();
-        w->dialogo_ficheros = [](bool, const QString&) { return QString(); };
+        acceso(*w).dialogo_ficheros = [](bool, const QString&) { return QString(); };
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     }
@@ -158,9 +158,9 @@ private slots:
             QCOMPARE(v.lbl_puerto->text(), pedido_pdf);
             QVERIFY(v.isVisible()); // stays open for another print
         });
-        w->menu_imprimir->trigger();
+        acceso(*w).menu_imprimir->trigger();
         QVERIFY(vista);
-        QCOMPARE(w->indice_encontrado, qint16(1));
+        QCOMPARE(acceso(*w).indice_encontrado, qint16(1));
         QCOMPARE(avisos->mostrados.size(), 1);
         QCOMPARE(avisos->mostrados[0].texto, QStringLiteral("            Imprimiendo...             "));
         QCOMPARE(avisos->mostrados[0].titulo, QStringLiteral(" norvessa.example "));
@@ -204,7 +204,7 @@ private slots:
             v.txt_copias->setText(copias);
             v.btn_acepta->click();
         });
-        w->menu_imprimir->trigger();
+        acceso(*w).menu_imprimir->trigger();
         QCOMPARE(avisos->textos(), QStringList{QStringLiteral("Hubo un problema al imprimir.")});
         QCOMPARE(avisos->mostrados[0].estilo, plataforma::Estilo::ninguno);
         QVERIFY(!QFile::exists(pedido_pdf));
@@ -215,7 +215,7 @@ private slots:
         impresion::impresora_actual().impresora = impresion::nombre_pdf;
         plataforma::inyectar_fallo_para_pruebas(plataforma::Operacion::imprimir, QStringLiteral("*"), 61);
         en_la_ventana([&](frm_imprime_es& v) { v.btn_acepta->click(); });
-        w->menu_imprimir->trigger();
+        acceso(*w).menu_imprimir->trigger();
         plataforma::quitar_fallos_para_pruebas();
         QCOMPARE(avisos->textos(), QStringList{QStringLiteral("Hubo un problema al imprimir.")});
         QVERIFY(!QFile::exists(pedido_pdf));
@@ -231,7 +231,7 @@ private slots:
             QVERIFY(!v.fra_impresora->isEnabled());
             QVERIFY(!v.fra_copias->isEnabled());
         });
-        w->menu_imprimir->trigger();
+        acceso(*w).menu_imprimir->trigger();
         QVERIFY(vista);
         QCOMPARE(avisos->mostrados.size(), 1);
         QCOMPARE(avisos->mostrados[0].texto,
@@ -281,7 +281,7 @@ private slots:
             QCOMPARE(impresion::impresora_actual().ajustes.fuente.family(), QStringLiteral("Courier"));
             QCOMPARE(impresion::impresora_actual().ajustes.fuente.pointSize(), 24);
         });
-        w->menu_imprimir->trigger();
+        acceso(*w).menu_imprimir->trigger();
         QCOMPARE(impresion::impresora_actual().ajustes.papel, std::optional(impresion::tipo_papel::a4));
         QCOMPARE(impresion::impresora_actual().ajustes.sentido,
                  std::optional(impresion::orientacion::horizontal));
@@ -301,7 +301,7 @@ private slots:
             QCOMPARE(v.txt_copias->text(), QStringLiteral("3"));
             v.btn_acepta->click();
         });
-        w->menu_imprimir_t_s->trigger();
+        acceso(*w).menu_imprimir_t_s->trigger();
         QVERIFY(avisos->mostrados.isEmpty());
         const QStringList paginas = pdf_prueba::paginas(pedido_pdf);
         QCOMPARE(paginas.size(), 3);
@@ -316,7 +316,7 @@ private slots:
         w->menu_imprimir_Click();
         w->menu_imprimir_t_s_Click();
         abrir(ruta(QStringLiteral("MAIN.C")), QStringLiteral("uno"));
-        w->menu_imprimir_t_s->trigger();
+        acceso(*w).menu_imprimir_t_s->trigger();
         QTest::qWait(50);
         QVERIFY(!vista);
         QVERIFY(avisos->mostrados.isEmpty());
@@ -336,7 +336,7 @@ private slots:
             QCOMPARE(v.btn_acepta->text(), QStringLiteral("Aceptar"));
             v.btn_acepta->click();
         });
-        w->menu_conf_imp->trigger();
+        acceso(*w).menu_conf_imp->trigger();
         QCOMPARE(impresion::impresora_actual().impresora, impresion::nombre_pdf);
         QCOMPARE(impresion::impresora_actual().ajustes.papel, std::optional(impresion::tipo_papel::a4));
         QCOMPARE(impresion::impresora_actual().ajustes.sentido,
@@ -350,7 +350,7 @@ private slots:
             v.opt_tipo_papel[0]->click();
             v.btn_cancel->click();
         });
-        w->menu_conf_imp->trigger();
+        acceso(*w).menu_conf_imp->trigger();
         QCOMPARE(impresion::impresora_actual().impresora, impresion::nombre_pdf);
         QCOMPARE(impresion::impresora_actual().ajustes.papel, std::optional(impresion::tipo_papel::a4));
         QVERIFY(avisos->mostrados.isEmpty());

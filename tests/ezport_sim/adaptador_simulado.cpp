@@ -1,17 +1,34 @@
 // The simulated adapter's state machine: frame parsing, commands, status register and flash.
 #include "adaptador_simulado.h"
 
-#include "trama.h"
-
 #include <cctype>
 #include <optional>
 
 namespace ezport_sim {
 
-namespace {
+QByteArray digitos_checksum(QByteArrayView texto) {
+    unsigned suma = 0;
+    for (char c : texto)
+        suma += static_cast<unsigned char>(c);
+    static const char digitos[] = "0123456789ABCDEF";
+    const char par[2] = {digitos[(suma >> 4) & 0xF], digitos[suma & 0xF]};
+    return QByteArray(par, 2);
+}
 
-using programador::ETX;
-using programador::STX;
+QByteArray componer(QByteArrayView texto) {
+    QByteArray t;
+    t.append(STX);
+    t.append(texto);
+    t.append(digitos_checksum(texto));
+    t.append(ETX);
+    return t;
+}
+
+bool checksum_valido(QByteArrayView t) {
+    return t.size() >= 3 && t.last(2) == QByteArrayView(digitos_checksum(t.chopped(2)));
+}
+
+namespace {
 
 constexpr int largo_programa_hex = 1 + 6 + 8;    // "g", address, four bytes as digits
 constexpr int largo_programa_bruto = 1 + 6 + 64; // "g", address, a 64-byte page raw
@@ -45,6 +62,11 @@ std::optional<char> error_de_formato(QByteArrayView comando, int largo) {
 
 QByteArray hex_bytes(const QByteArray& bytes) {
     return bytes.toHex().toUpper();
+}
+
+// Fields already checked to be hexadecimal digits.
+qint64 leer_hex(QByteArrayView t) {
+    return t.toByteArray().toLongLong(nullptr, 16);
 }
 
 } // namespace
@@ -86,6 +108,11 @@ bool adaptador_simulado::tomar_flash_cambiada() {
     return r;
 }
 
+// A chip that kept its security through an erase holds it until a reset, whatever the flash says.
+bool adaptador_simulado::protegida_tras_reset() const {
+    return fallos_.proteccion_persistente && protegida_;
+}
+
 bool adaptador_simulado::protegida_por_palabra() const {
     return static_cast<quint8>(flash.at(direccion_seguridad + 2)) == 0x4A &&
            static_cast<quint8>(flash.at(direccion_seguridad + 3)) == 0xC8;
@@ -101,11 +128,14 @@ quint8 adaptador_simulado::byte_flash(qint64 direccion) const {
 
 QList<QByteArray> adaptador_simulado::recibir(QByteArrayView bytes) {
     QList<QByteArray> respuestas;
+    numeros_respuestas.clear();
     const auto completar = [&] {
         dentro_ = false;
         const QByteArray r = responder(texto_);
-        if (!r.isEmpty())
+        if (!r.isEmpty()) {
             respuestas.append(r);
+            numeros_respuestas.append(comandos_);
+        }
     };
     for (char b : bytes) {
         if (!dentro_) {
@@ -121,13 +151,14 @@ QList<QByteArray> adaptador_simulado::recibir(QByteArrayView bytes) {
             const int n = texto_.size();
             const bool fin_hex = n == largo_programa_hex + 2 && b == ETX &&
                                  es_hex(QByteArrayView(texto_).sliced(1, largo_programa_hex - 1)) &&
-                                 programador::validar_checksum(texto_);
+                                 checksum_valido(texto_);
             if (fin_hex || (n == largo_programa_bruto + 2 && b == ETX)) {
                 completar();
             } else if (n >= largo_programa_bruto + 2) {
                 dentro_ = false;
                 ++comandos_;
                 respuestas.append(enmarcar(codigo('2')));
+                numeros_respuestas.append(comandos_);
             } else {
                 texto_.append(b);
             }
@@ -141,6 +172,7 @@ QList<QByteArray> adaptador_simulado::recibir(QByteArrayView bytes) {
             dentro_ = false;
             ++comandos_;
             respuestas.append(enmarcar(codigo('2')));
+            numeros_respuestas.append(comandos_);
         } else {
             texto_.append(b);
         }
@@ -149,9 +181,19 @@ QList<QByteArray> adaptador_simulado::recibir(QByteArrayView bytes) {
 }
 
 QByteArray adaptador_simulado::enmarcar(const QByteArray& texto) {
-    QByteArray trama = programador::componer_trama(texto);
+    QByteArray t = texto;
+    if (fallos_.codigo_en == comandos_ && !t.isEmpty())
+        t[0] = fallos_.codigo;
+    QByteArray trama = componer(t);
+    const qsizetype ck = trama.size() - 3; // first checksum digit
     if (fallos_.checksum_malo_en == comandos_)
-        trama[trama.size() - 2] = trama.at(trama.size() - 2) == '0' ? '1' : '0';
+        trama[ck + 1] = trama.at(ck + 1) == '0' ? '1' : '0';
+    if (fallos_.minusculas_en == comandos_)
+        trama.replace(ck, 2, trama.mid(ck, 2).toLower());
+    if (fallos_.corrupcion_en == comandos_ && ck > 2)
+        trama[ck - 1] = trama.at(ck - 1) == '0' ? '8' : '0'; // the last character before the checksum
+    if (fallos_.reset_espontaneo_tras == comandos_)
+        trama += componer("1RESET");
     return trama;
 }
 
@@ -166,7 +208,7 @@ QByteArray adaptador_simulado::responder(QByteArrayView texto) {
     }
     if (texto.size() < 3)
         return enmarcar(codigo('4'));
-    if (!programador::validar_checksum(texto))
+    if (!checksum_valido(texto))
         return enmarcar(codigo('3'));
     return atender(texto.chopped(2));
 }
@@ -181,7 +223,7 @@ QByteArray adaptador_simulado::atender(QByteArrayView comando) {
     if (letra == 'A')
         return sin_argumentos([&] {
             sesion_ = true;
-            protegida_ = protegida_por_palabra();
+            protegida_ = protegida_tras_reset() || protegida_por_palabra();
             return enmarcar("0");
         });
     if (letra == 'D')
@@ -215,8 +257,11 @@ QByteArray adaptador_simulado::atender(QByteArrayView comando) {
     case 'd':
         if (const auto error = error_de_formato(comando, 3))
             return enmarcar(codigo(*error));
-        config_ = true;
-        escritura_ = false;
+        // The configuration register takes a write only while writing is enabled.
+        if (escritura_) {
+            config_ = true;
+            escritura_ = false;
+        }
         return enmarcar("0");
     case 'i':
         return sin_argumentos([&] {
@@ -235,6 +280,7 @@ QByteArray adaptador_simulado::atender(QByteArrayView comando) {
         return sin_argumentos([&] {
             escritura_ = false;
             config_ = false;
+            protegida_ = protegida_por_palabra();
             return enmarcar("0");
         });
     case 'g':
@@ -253,7 +299,7 @@ void adaptador_simulado::terminar_borrado() {
         return;
     }
     flash.fill(char(0xFF));
-    protegida_ = false;
+    protegida_ = fallos_.proteccion_persistente && protegida_;
     cambiada_ = true;
 }
 
@@ -270,10 +316,10 @@ QByteArray adaptador_simulado::programar(QByteArrayView comando) {
     } else {
         return enmarcar(codigo(comando.size() < largo_programa_hex ? '4' : '2'));
     }
-    const quint32 direccion = *programador::leer_hex(comando.sliced(1, 6));
+    const quint32 direccion = leer_hex(comando.sliced(1, 6));
     if (direccion % 4 != 0 || direccion >= tamano_flash)
         return enmarcar(codigo('9'));
-    if (!escritura_ || protegida_ || sondeos_pendientes_ > 0) {
+    if (!escritura_ || protegida_ || sondeos_pendientes_ > 0 || fallos_.escritura_falla) {
         error_ = true; // the chip refuses the write; the adapter has delivered it
         escritura_ = false;
         return enmarcar("0");
@@ -294,8 +340,8 @@ QByteArray adaptador_simulado::programar(QByteArrayView comando) {
 QByteArray adaptador_simulado::leer(QByteArrayView comando) {
     if (const auto error = error_de_formato(comando, 9))
         return enmarcar(codigo(*error));
-    const quint32 direccion = *programador::leer_hex(comando.sliced(1, 6));
-    const quint32 cuenta = *programador::leer_hex(comando.sliced(7, 2));
+    const quint32 direccion = leer_hex(comando.sliced(1, 6));
+    const quint32 cuenta = leer_hex(comando.sliced(7, 2));
     if (cuenta > 0x40)
         return enmarcar(codigo('9'));
     QByteArray bytes;
@@ -307,8 +353,8 @@ QByteArray adaptador_simulado::leer(QByteArrayView comando) {
 QByteArray adaptador_simulado::rango(QByteArrayView comando) {
     if (const auto error = error_de_formato(comando, 13))
         return enmarcar(codigo(*error));
-    const qint64 direccion = *programador::leer_hex(comando.sliced(1, 6));
-    const qint64 ultimo = *programador::leer_hex(comando.sliced(7, 6));
+    const qint64 direccion = leer_hex(comando.sliced(1, 6));
+    const qint64 ultimo = leer_hex(comando.sliced(7, 6));
     quint8 y = 0xFF;
     quint32 suma = 0;
     QByteArray primeros;

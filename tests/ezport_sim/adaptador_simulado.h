@@ -9,15 +9,31 @@
 namespace ezport_sim {
 
 inline constexpr int tamano_flash = 0x40000;
+inline constexpr char STX = '\x02';
+inline constexpr char ETX = '\x03';
+
+// The simulator's own frame code, kept apart from the programmer's so that an encoding fault of one is
+// caught by the other. `componer`: STX, text, two uppercase hexadecimal digits of the byte sum modulo 256,
+// ETX. `checksum_valido`: a received text (with its two digits) whose digits match, uppercase only.
+QByteArray digitos_checksum(QByteArrayView texto);
+QByteArray componer(QByteArrayView texto);
+bool checksum_valido(QByteArrayView texto_y_digitos);
 
 struct fallos_simulador {
-    int silencio_tras = -1;     // answers only the first N commands (-1: all of them)
-    int sondeos_ocupado = 2;    // "c" polls that still show an erase busy
-    bool error_borrado = false; // every erase ends with the error bit and erases nothing
-    bool estado_ff = false;     // every "c" answers the register FF
-    bool protegido = false;     // the flash starts secured (security word at 0x414)
-    int checksum_malo_en = 0;   // the reply to this command (from 1) carries a wrong checksum
-    int reset_en = 0;           // this command (from 1) is answered "1RESET"
+    int silencio_tras = -1;              // answers only the first N commands (-1: all of them)
+    int sondeos_ocupado = 2;             // "c" polls that still show an erase busy
+    bool error_borrado = false;          // every erase ends with the error bit and erases nothing
+    bool estado_ff = false;              // every "c" answers the register FF
+    bool protegido = false;              // the flash starts secured (security word at 0x414)
+    int checksum_malo_en = 0;            // the reply to this command (from 1) carries a wrong checksum
+    int reset_en = 0;                    // this command (from 1) is answered "1RESET"
+    bool escritura_falla = false;        // "g" is answered "0" but writes nothing and sets the error bit
+    bool proteccion_persistente = false; // an erase leaves the chip secured until a reset ("j")
+    int corrupcion_en = 0;         // the reply to this command has a character changed after its checksum
+    int minusculas_en = 0;         // the reply to this command has its checksum digits in lowercase
+    int reset_espontaneo_tras = 0; // after the reply to this command, an unsolicited "1RESET" frame
+    int codigo_en = 0;             // the reply to this command carries the code `codigo`
+    char codigo = 0;
 };
 
 class adaptador_simulado {
@@ -31,6 +47,8 @@ public:
 
     // Feeds bytes from the line; returns the whole replies to the commands they completed, in order.
     QList<QByteArray> recibir(QByteArrayView bytes);
+    // The number (from 1) of the command each reply of the last recibir() answers.
+    QList<int> numeros_respuestas;
 
     quint8 estado() const;
     bool sesion_abierta() const { return sesion_; }
@@ -48,6 +66,7 @@ private:
     quint8 byte_flash(qint64 direccion) const;
     bool protegida_por_palabra() const;
     QByteArray enmarcar(const QByteArray& texto);
+    bool protegida_tras_reset() const;
     void aplicar_proteccion_inicial();
 
     fallos_simulador fallos_;

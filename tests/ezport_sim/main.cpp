@@ -34,6 +34,17 @@ int main(int argc, char** argv) {
     const auto split = opcion("split", "cada respuesta en dos partes");
     const auto garbage = opcion("garbage", "ruido antes de cada respuesta");
     const auto delay = opcion("delay", "pausa antes de cada respuesta, en ms", "MS");
+    const auto write_fail =
+        opcion("write-fail", "\"g\" responde \"0\" pero no escribe y pone el bit de error");
+    const auto keep_secured = opcion("keep-secured", "el borrado deja la flash protegida hasta un reset");
+    const auto corrupt = opcion("corrupt", "la respuesta al comando N llega con un carácter cambiado", "N");
+    const auto lowercase =
+        opcion("lowercase-checksum", "la respuesta al comando N lleva el checksum en minúsculas", "N");
+    const auto unsolicited =
+        opcion("unsolicited-reset", "tras la respuesta al comando N, un \"1RESET\" no pedido", "N");
+    const auto reply_code = opcion("reply-code", "la respuesta al comando N lleva el código C", "N:C");
+    const auto noise = opcion("noise", "la línea envía ruido sin parar");
+    const auto late = opcion("late", "la respuesta al comando N llega MS milisegundos tarde", "N:MS");
     p.process(app);
 
     const auto entero = [&p](const QCommandLineOption& o, int defecto) {
@@ -59,6 +70,21 @@ int main(int argc, char** argv) {
     f.protegido = p.isSet(secured);
     f.checksum_malo_en = entero(bad_checksum, 0);
     f.reset_en = entero(reset, 0);
+    f.escritura_falla = p.isSet(write_fail);
+    f.proteccion_persistente = p.isSet(keep_secured);
+    f.corrupcion_en = entero(corrupt, 0);
+    f.minusculas_en = entero(lowercase, 0);
+    f.reset_espontaneo_tras = entero(unsolicited, 0);
+    if (p.isSet(reply_code)) {
+        const QStringList partes = p.value(reply_code).split(QLatin1Char(':'));
+        bool ok = false;
+        f.codigo_en = partes.value(0).toInt(&ok);
+        if (!ok || f.codigo_en < 1 || partes.size() != 2 || partes.at(1).size() != 1) {
+            std::fprintf(stderr, "ezport_sim: valor no válido para --reply-code (N:C)\n");
+            return 2;
+        }
+        f.codigo = partes.at(1).at(0).toLatin1();
+    }
     ezport_sim::adaptador_simulado adaptador(f);
 
     ezport_sim::opciones_linea o;
@@ -67,6 +93,18 @@ int main(int argc, char** argv) {
     o.retardo_ms = entero(delay, 0);
     o.partir = p.isSet(split);
     o.basura = p.isSet(garbage);
+    o.ruido = p.isSet(noise);
+    if (p.isSet(late)) {
+        const QStringList partes = p.value(late).split(QLatin1Char(':'));
+        bool ok_n = false;
+        bool ok_ms = false;
+        o.tarde_en = partes.value(0).toInt(&ok_n);
+        o.tarde_ms = partes.value(1).toInt(&ok_ms);
+        if (!ok_n || !ok_ms || partes.size() != 2 || o.tarde_en < 1 || o.tarde_ms < 0) {
+            std::fprintf(stderr, "ezport_sim: valor no válido para --late (N:MS)\n");
+            return 2;
+        }
+    }
     o.fichero_flash = p.value(flash);
     if (!o.fichero_flash.isEmpty()) {
         QFile fichero(o.fichero_flash);

@@ -118,10 +118,16 @@ int servir(adaptador_simulado& adaptador, const opciones_linea& o) {
         esperar_hasta_exacto(linea_libre);
     };
 
+    static const char ruido[] = {'\x15', '~', '\xFF'};
     char buf[4096];
     while (!parar) {
         pollfd p{maestro, POLLIN, 0};
-        const int listo = ::poll(&p, 1, 100);
+        const int listo = ::poll(&p, 1, o.ruido ? 10 : 100);
+        if (o.ruido) {
+            // Noise never holds STX or ETX, so it never ends or starts a frame of its own.
+            ocupar_linea(sizeof ruido);
+            escribir_todo(maestro, ruido, sizeof ruido);
+        }
         if (listo <= 0 || !(p.revents & POLLIN))
             continue;
         const ssize_t n = ::read(maestro, buf, sizeof buf);
@@ -131,13 +137,14 @@ int servir(adaptador_simulado& adaptador, const opciones_linea& o) {
         const QList<QByteArray> respuestas = adaptador.recibir(QByteArrayView(buf, n));
         if (!o.fichero_flash.isEmpty() && adaptador.tomar_flash_cambiada())
             guardar_flash(o.fichero_flash, adaptador.flash);
-        for (const QByteArray& r : respuestas) {
+        for (qsizetype i = 0; i < respuestas.size(); ++i) {
+            const QByteArray& r = respuestas.at(i);
+            if (o.tarde_en > 0 && adaptador.numeros_respuestas.value(i) == o.tarde_en)
+                std::this_thread::sleep_for(std::chrono::milliseconds(o.tarde_ms));
             if (o.retardo_ms > 0)
                 std::this_thread::sleep_for(std::chrono::milliseconds(o.retardo_ms));
-            if (o.basura) {
-                static const char ruido[] = {'\x15', '~', '\xFF'};
+            if (o.basura)
                 escribir_todo(maestro, ruido, sizeof ruido);
-            }
             ocupar_linea(r.size());
             if (o.partir) {
                 const qsizetype mitad = r.size() / 2;

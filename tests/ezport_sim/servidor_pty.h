@@ -9,11 +9,14 @@
 namespace ezport_sim {
 
 struct opciones_linea {
-    QString enlace;        // path of the link to the pseudo-terminal's slave
-    int baudios = 0;       // 0: unpaced
-    int retardo_ms = 0;    // pause before each reply
-    bool partir = false;   // each reply in two writes with a pause between
-    bool basura = false;   // noise bytes before each reply
+    QString enlace;      // path of the link to the pseudo-terminal's slave
+    int baudios = 0;     // 0: unpaced
+    int retardo_ms = 0;  // pause before each reply
+    bool partir = false; // each reply in two writes with a pause between
+    bool basura = false; // noise bytes before each reply
+    int tarde_en = 0;    // the reply to this command (from 1) waits `tarde_ms` more
+    int tarde_ms = 0;
+    bool ruido = false;    // noise bytes every 10 ms, between replies, for as long as it serves
     QString fichero_flash; // loaded at start, saved after each session that changed it and at the end
 };
 

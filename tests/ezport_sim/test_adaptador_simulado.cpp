@@ -6,7 +6,6 @@
 
 #include "adaptador_simulado.h"
 #include "proceso_simulador.h"
-#include "trama.h"
 
 using ezport_sim::adaptador_simulado;
 using ezport_sim::fallos_simulador;
@@ -14,7 +13,7 @@ using ezport_sim::fallos_simulador;
 namespace {
 
 QByteArray trama(const QByteArray& texto) {
-    return programador::componer_trama(texto);
+    return ezport_sim::componer(texto);
 }
 
 // Sends each command as a frame and returns the last reply's text (between STX and the checksum).
@@ -24,7 +23,7 @@ QByteArray ultima_respuesta(adaptador_simulado& a, const QList<QByteArray>& coma
         const QList<QByteArray> rs = a.recibir(trama(c));
         r = rs.isEmpty() ? QByteArray() : rs.last();
     }
-    if (r.size() < 4 || r.front() != programador::STX || r.back() != programador::ETX)
+    if (r.size() < 4 || r.front() != ezport_sim::STX || r.back() != ezport_sim::ETX)
         return r;
     return r.sliced(1, r.size() - 4);
 }
@@ -34,6 +33,29 @@ QByteArray ultima_respuesta(adaptador_simulado& a, const QList<QByteArray>& coma
 class test_adaptador_simulado : public QObject {
     Q_OBJECT
 private slots:
+    // The simulator's own frame code against frames written out by hand.
+    void tramas_fijas_data() {
+        QTest::addColumn<QByteArray>("texto");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("A") << QByteArray("A") << QByteArray::fromHex("0241343103");
+        QTest::newRow("c") << QByteArray("c") << QByteArray::fromHex("0263363303");
+        QTest::newRow("d2E") << QByteArray("d2E")
+                             << QByteArray::fromHex("026432454442"
+                                                    "03");
+        QTest::newRow("i") << QByteArray("i") << QByteArray::fromHex("0269363903");
+        QTest::newRow("j") << QByteArray("j") << QByteArray::fromHex("026A364103");
+        QTest::newRow("proteccion") << QByteArray("g000414FFFF4AC8")
+                                    << QByteArray("\x02g000414FFFF4AC898\x03");
+    }
+    void tramas_fijas() {
+        QFETCH(QByteArray, texto);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(ezport_sim::componer(texto), bytes);
+        QVERIFY(ezport_sim::checksum_valido(bytes.sliced(1, bytes.size() - 2)));
+        QVERIFY(!ezport_sim::checksum_valido(bytes.sliced(1, bytes.size() - 2).toLower()) ||
+                bytes.toLower() == bytes);
+    }
+
     void respuestas_data() {
         QTest::addColumn<QList<QByteArray>>("comandos");
         QTest::addColumn<QByteArray>("esperada");
@@ -63,6 +85,7 @@ private slots:
             << QByteArray("000000F0F");
         QTest::newRow("lectura mas alla") << QList<QByteArray>{A, "e03FFFE04"} << QByteArray("0FFFFFFFF");
         QTest::newRow("reset") << QList<QByteArray>{A, "a", "d2E", "j", "c"} << QByteArray("000");
+        QTest::newRow("configuracion sin habilitar") << QList<QByteArray>{A, "d2E", "c"} << QByteArray("000");
     }
     void respuestas() {
         QFETCH(QList<QByteArray>, comandos);
@@ -125,9 +148,9 @@ private slots:
         adaptador_simulado a;
         ultima_respuesta(a, {"A", "a"});
         QByteArray pagina(64, char(0x55));
-        pagina[0] = programador::STX;
-        pagina[10] = programador::ETX;
-        pagina[63] = programador::ETX;
+        pagina[0] = ezport_sim::STX;
+        pagina[10] = ezport_sim::ETX;
+        pagina[63] = ezport_sim::ETX;
         QCOMPARE(ultima_respuesta(a, {"g000040" + pagina}), QByteArray("0"));
         QCOMPARE(a.flash.mid(0x40, 64), pagina);
     }
@@ -153,7 +176,7 @@ private slots:
         const QByteArray r = a.recibir(trama(comando)).value(0);
         QCOMPARE(r.size(), largo);
         QCOMPARE(r.mid(desde - 1, esperado.size()), esperado);
-        QVERIFY(programador::validar_checksum(r.sliced(1, r.size() - 2)));
+        QVERIFY(ezport_sim::checksum_valido(r.sliced(1, r.size() - 2)));
     }
 
     void proteccion() {
@@ -187,7 +210,7 @@ private slots:
         adaptador_simulado c(malo);
         c.recibir(trama("A"));
         const QByteArray r = c.recibir(trama("D")).value(0);
-        QVERIFY(!programador::validar_checksum(r.sliced(1, r.size() - 2)));
+        QVERIFY(!ezport_sim::checksum_valido(r.sliced(1, r.size() - 2)));
         QCOMPARE(c.recibir(trama("A")).value(0), trama("0"));
 
         fallos_simulador reset;
@@ -196,11 +219,49 @@ private slots:
         QCOMPARE(ultima_respuesta(d, {"A"}), QByteArray("1RESET"));
     }
 
+    void fallos_nuevos() {
+        fallos_simulador noescribe;
+        noescribe.escritura_falla = true;
+        adaptador_simulado a(noescribe);
+        QCOMPARE(ultima_respuesta(a, {"A", "a", "g00000000000000"}), QByteArray("0"));
+        QCOMPARE(ultima_respuesta(a, {"c"}), QByteArray("040"));
+        QCOMPARE(quint8(a.flash.at(0)), quint8(0xFF));
+
+        fallos_simulador persistente;
+        persistente.protegido = true;
+        persistente.proteccion_persistente = true;
+        persistente.sondeos_ocupado = 0;
+        adaptador_simulado b(persistente);
+        ultima_respuesta(b, {"A", "a", "i", "D"});
+        QCOMPARE(quint8(b.flash.at(0x417)), quint8(0xFF));
+        QCOMPARE(ultima_respuesta(b, {"A", "c"}), QByteArray("080"));
+        QCOMPARE(ultima_respuesta(b, {"j", "c"}), QByteArray("000"));
+
+        // The changed character, the lowercase digits and the code, each on the reply named.
+        fallos_simulador linea;
+        linea.corrupcion_en = 2;
+        linea.minusculas_en = 3;
+        linea.codigo_en = 4;
+        linea.codigo = 'X';
+        linea.reset_espontaneo_tras = 5;
+        adaptador_simulado c(linea);
+        c.recibir(trama("A"));
+        const QByteArray leida = c.recibir(trama("e00000001")).value(0);
+        QCOMPARE(leida.mid(1, 3), QByteArray("0F0"));
+        QVERIFY(!ezport_sim::checksum_valido(leida.sliced(1, leida.size() - 2)));
+        const QByteArray rango = c.recibir(trama("C000000000400")).value(0);
+        QCOMPARE(rango, QByteArray("\x02"
+                                   "0FF-0003FCFFc1\x03"));
+        QCOMPARE(ultima_respuesta(c, {"c"}), QByteArray("X00"));
+        QCOMPARE(c.recibir(trama("c")).value(0), trama("000") + trama("1RESET"));
+    }
+
     void programa_en_pseudoterminal_data() {
         QTest::addColumn<QStringList>("argumentos");
         QTest::newRow("directo") << QStringList{};
         QTest::newRow("partido y con ruido") << QStringList{"--split", "--garbage"};
         QTest::newRow("a 57600 baudios") << QStringList{"--baud", "57600"};
+        QTest::newRow("con ruido continuo") << QStringList{"--noise"};
     }
     void programa_en_pseudoterminal() {
         QFETCH(QStringList, argumentos);

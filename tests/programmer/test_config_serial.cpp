@@ -196,7 +196,7 @@ private slots:
         QVERIFY(zentaro.puerto_abierto()); // the running operation keeps it
 
         grabador.limpiar();
-        enlace_ezport ide(configuracion_enlace::ventana_ide());
+        enlace_ezport ide(configuracion::ventana_ide());
         ide.ajustes = zentaro.ajustes;
         zentaro.cerrar_puerto();
         QVERIFY(ide.abrir_puerto());

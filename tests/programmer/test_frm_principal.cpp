@@ -16,6 +16,7 @@
 #include "trama.h"
 
 using plataforma::Respuesta;
+using ventanas_programador::frm_principal;
 
 namespace {
 
@@ -82,6 +83,10 @@ private slots:
             << true << 2 << 1;
         QTest::newRow("reset") << true << QStringList{"--reset", "1"} << QList<Respuesta>{}
                                << QStringList{"Se ha recibido una señal de RESET"} << true << 2 << 1;
+        // A line that keeps sending noise never brings a reply: the question still comes, and the window.
+        QTest::newRow("ruido continuo, Cancelar")
+            << true << QStringList{"--noise", "--silence"} << QList<Respuesta>{Respuesta::cancelar}
+            << QStringList{pregunta} << true << 1 << 0;
         QTest::newRow("ruido, partida y lenta")
             << true << QStringList{"--garbage", "--split", "--delay", "30", "--baud", "9600"}
             << QList<Respuesta>{} << QStringList{} << true << 1 << 1;
@@ -104,6 +109,8 @@ private slots:
         QList<QByteArray> enviadas;
         connect(&ventana.enlace, &programador::enlace_ezport::trama_enviada, this,
                 [&](const QByteArray& t) { enviadas << t; });
+        // A start-up that would never end is ended here, so that it fails instead of hanging.
+        QTimer::singleShot(10000, &ventana, [&ventana] { ventana.grabador.terminar(); });
         QCOMPARE(ventana.Form_Load(), continua);
         QCOMPARE(grabador.textos(), mensajes);
         QCOMPARE(enviadas.count(programador::componer_trama("A")), a);
@@ -165,6 +172,68 @@ private slots:
         QVERIFY(!ventana.fra_rango->isHidden());
         ventana.btn_salir->click();
         QVERIFY(ventana.fra_rango->isHidden());
+    }
+
+    // The IDE's programmer window: the same window, configured for the IDE.
+    void ventana_del_ide() {
+        frm_principal ventana(carpeta(), programador::configuracion::ventana_ide());
+        QCOMPARE(ventana.windowTitle(), QStringLiteral("Programador de la Flash por EZPORT"));
+        QVERIFY(ventana.men_verifi_t->isVisible());
+        QVERIFY(ventana.men_verifi_t->isEnabled());
+        QVERIFY(ventana.men_seleccion->isEnabled());
+        QCOMPARE(ventana.mn_verifi_t_f->text(), QStringLiteral("Verificar programa (Rápido)"));
+
+        // Toolbar button 4 runs the verification by read-back: it opens the session before it finds that
+        // nothing is loaded (the fast one refuses before the port).
+        proceso_simulador sim;
+        QVERIFY(sim.iniciar(enlace()));
+        escribir_ajustes();
+        plataforma::MensajeroGrabador grabador;
+        frm_principal ide(carpeta(), programador::configuracion::ventana_ide());
+        ide.grabador.cargar(carpeta());
+        QList<QByteArray> enviadas;
+        connect(&ide.enlace, &programador::enlace_ezport::trama_enviada, this,
+                [&](const QByteArray& t) { enviadas << t; });
+        ide.Toolbar_ButtonClick(3);
+        QCOMPARE(grabador.textos(),
+                 QStringList{"Imposible verificar, no ha cargado ningún programa en el buffer"});
+        QCOMPARE(enviadas, QList<QByteArray>{programador::componer_trama("A")});
+
+        // "&Salir" asks first, and closes only this window.
+        grabador.limpiar();
+        grabador.respuestas = {Respuesta::no, Respuesta::si};
+        ide.show();
+        ide.men_salir->trigger();
+        QVERIFY(ide.isVisible());
+        ide.men_salir->trigger();
+        QCOMPARE(grabador.textos(), (QStringList{"Desea Salir del Grabador?", "Desea Salir del Grabador?"}));
+        QVERIFY(!ide.isVisible());
+        QVERIFY(!plataforma::programa_terminando());
+    }
+
+    // Closing a programmer window ends its own waits only: a wait of the program around it (a build in the
+    // IDE) goes on to its end.
+    void cerrar_termina_solo_sus_esperas() {
+        proceso_simulador sim;
+        QVERIFY(sim.iniciar(enlace(), {"--silence"}));
+        escribir_ajustes();
+        plataforma::MensajeroGrabador grabador;
+        frm_principal ide(carpeta(), programador::configuracion::ventana_ide());
+        ide.grabador.cargar(carpeta());
+        bool saludo_terminado = false;
+        bool construccion_lista = false;
+        QTimer::singleShot(0, &ide, [&] {
+            ide.grabador.saludo(); // waits for a silent adapter until the window closes
+            saludo_terminado = true;
+        });
+        QTimer::singleShot(100, &ide, [&] { ide.close(); });
+        QTimer::singleShot(400, this, [&] { construccion_lista = true; });
+        const plataforma::FinEspera fin = plataforma::esperar_hasta([&] { return construccion_lista; }, 5000);
+        QCOMPARE(int(fin), int(plataforma::FinEspera::hecho));
+        QVERIFY(saludo_terminado);
+        QVERIFY(grabador.mostrados.isEmpty());
+        QVERIFY(!ide.enlace.puerto_abierto());
+        QVERIFY(!plataforma::programa_terminando());
     }
 
     void barra() {

@@ -77,8 +77,13 @@ private slots:
                 << 'c' << componer_trama(codigo + "A3") << true << "Atención respuesta del Chip"
                 << QString::fromUtf8(textos[i - 1]) << -1;
         }
-        QTest::newRow("codigo desconocido") << 'c' << componer_trama("X") << true << ""
-                                            << "-" << -1;
+        // A code outside the table is reported all the same: an operation it stops never stops in silence.
+        QTest::newRow("codigo desconocido")
+            << 'c' << componer_trama("X") << true << "Atención respuesta del Chip"
+            << "El chip ha respondido con un código desconocido: X" << -1;
+        QTest::newRow("codigo desconocido no imprimible")
+            << 'c' << componer_trama("\x7F") << true << "Atención respuesta del Chip"
+            << "El chip ha respondido con un código desconocido: &H7F" << -1;
     }
     void trama() {
         QFETCH(char, ultimo);

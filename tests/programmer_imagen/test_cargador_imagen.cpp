@@ -127,7 +127,7 @@ private slots:
         QTest::newRow("s3") << QList<bloque>{{0x3F000, 0x1000}} << 8 << 28 << "";
         QTest::newRow("registros desordenados") << huecos << 4 << 30 << "desordenar";
         QTest::newRow("256 KB enteros") << QList<bloque>{{0, 0x40000}} << 6 << 32 << "";
-        QTest::newRow("hasta la ultima direccion") << QList<bloque>{{0x3FFF0, 0x12}} << 6 << 30 << "";
+        QTest::newRow("hasta la ultima direccion") << QList<bloque>{{0x3FFF0, 0x10}} << 6 << 30 << "";
         QTest::newRow("cubre la configuracion") << QList<bloque>{{0x3F0, 0x50}} << 4 << 16 << "";
         QTest::newRow("s1 de cuatro bytes") << QList<bloque>{{0x100, 4}} << 4 << 32 << "";
         QTest::newRow("s2 de tres bytes") << QList<bloque>{{0x200, 3}} << 6 << 32 << "";
@@ -220,8 +220,11 @@ private slots:
         QTest::newRow("s3 sin suma") << "corto" << no + "la línea 3 no es un registro S válido";
         QTest::newRow("cuenta distinta")
             << "cuenta" << no + "en la línea 3 la cantidad de bytes no coincide con la longitud del registro";
-        QTest::newRow("datos fuera de la memoria")
-            << "fuera" << no + "la línea 3 tiene datos fuera de la memoria (direcciones 000000 a 040001)";
+        const QString fuera =
+            no + "la línea 3 tiene una dirección fuera de la memoria (direcciones 000000 a 03FFFF)";
+        QTest::newRow("datos fuera de la memoria") << "fuera" << fuera;
+        // A record with no data past the flash: its address means nothing whatever its length.
+        QTest::newRow("s3 sin datos fuera de la memoria") << "vacio_fuera" << fuera;
         QTest::newRow("cuenta de registros s5")
             << "s5" << no + "la línea 10 cuenta 9 registros de datos y el archivo tiene 8";
     }
@@ -258,6 +261,8 @@ private slots:
                               QStringLiteral("-o"), otra, QStringLiteral("-address-length=3")}));
             t = lineas(leer(otra)).at(1);
             QVERIFY(t.startsWith("S2"));
+        } else if (cambio == QLatin1String("vacio_fuera")) {
+            t = "S30500040000F6";
         } else if (cambio == QLatin1String("s5")) {
             QCOMPARE(l[9], QByteArray("S5030008F4"));
             l[9] = "S5030009F3";
@@ -279,18 +284,30 @@ private slots:
         QVERIFY(foto(im) == antes);
     }
 
-    void registro_hasta_el_final_de_la_memoria() {
-        // A record that ends exactly at the image's last address loads; its padding is clipped.
+    void registro_hasta_el_final_de_la_flash() {
+        // Data up to the flash's last address loads; data at the image's two further addresses would be
+        // loaded and never programmed, so the file is refused.
         const QString s19 = ruta(QStringLiteral("borde.s19"));
-        QVERIFY(srec_cat({QStringLiteral("-generate"), QStringLiteral("0x40000"), QStringLiteral("0x40002"),
+        QVERIFY(srec_cat({QStringLiteral("-generate"), QStringLiteral("0x3FFFC"), QStringLiteral("0x40000"),
                           QStringLiteral("-constant"), QStringLiteral("0x12"), QStringLiteral("-o"), s19,
                           QStringLiteral("-address-length=3")}));
         imagenes_flash im;
         const resultado_carga r = cargador_imagen(im).cargar_s19(s19);
         QVERIFY(r.imagen_cambiada);
-        QCOMPARE(im.fin_buffer_salida, long(ultima_direccion));
-        QCOMPARE(im.salida(0x40001), quint8(0x12));
-        QCOMPARE(r.bytes_cargados, 2L);
+        QCOMPARE(im.fin_buffer_salida, long(tamano_flash - 1));
+        QCOMPARE(im.salida(tamano_flash - 1), quint8(0x12));
+
+        const QString mas_alla = ruta(QStringLiteral("mas_alla.s19"));
+        QVERIFY(srec_cat({QStringLiteral("-generate"), QStringLiteral("0x40000"), QStringLiteral("0x40002"),
+                          QStringLiteral("-constant"), QStringLiteral("0x12"), QStringLiteral("-o"), mas_alla,
+                          QStringLiteral("-address-length=3")}));
+        const resultado_carga rechazo = cargador_imagen(im).cargar_s19(mas_alla);
+        QVERIFY(!rechazo.imagen_cambiada);
+        QCOMPARE(
+            rechazo.mensaje.texto,
+            QStringLiteral("No se ha cargado el archivo: la línea 2 tiene una dirección fuera de la memoria "
+                           "(direcciones 000000 a 03FFFF)"));
+        QCOMPARE(im.fin_buffer_salida, long(tamano_flash - 1));
     }
 
     // A stop requested before the load reads no line: nothing is loaded and the request is the caller's to
@@ -316,7 +333,7 @@ private slots:
         QTest::addRow("bytes altos") << QByteArray("\xFF\x80\xE9\x00", 4) << 3L;
         QTest::addRow("vacio") << QByteArray() << 0L;
         QTest::addRow("cubre la configuracion") << aleatorio(0x1001, 5) << 0x1003L;
-        QTest::addRow("imagen entera") << aleatorio(tamano_imagen, 6) << long(ultima_direccion);
+        QTest::addRow("flash entera") << aleatorio(tamano_flash, 6) << long(tamano_flash - 1);
     }
 
     void carga_bin() {
@@ -343,7 +360,7 @@ private slots:
 
     void bin_demasiado_grande() {
         const QString bin = ruta(QStringLiteral("grande.bin"));
-        QVERIFY(escribir(bin, aleatorio(tamano_imagen + 1, 8)));
+        QVERIFY(escribir(bin, aleatorio(tamano_flash + 1, 8)));
         imagenes_flash im;
         cargador_imagen cargador(im);
         QVERIFY(cargador.cargar_s19(hacer_s19({{0x100, 0x10}}, 4, 32, true, QStringLiteral("p.s19")))
@@ -354,7 +371,7 @@ private slots:
         QCOMPARE(
             r.mensaje.texto,
             QStringLiteral(
-                "No se ha cargado el archivo: tiene 262147 bytes y la memoria admite como máximo 262146"));
+                "No se ha cargado el archivo: tiene 262145 bytes y la memoria admite como máximo 262144"));
         QVERIFY(foto(im) == antes);
     }
 

@@ -11,7 +11,7 @@
 #include "esperas.h"
 #include "trama.h"
 
-banco_simulador::banco_simulador() {
+banco_simulador::banco_simulador(const programador::configuracion& config) : grabador(config) {
     qputenv("NORVESSA_UNIDAD_C", carpeta.filePath(QStringLiteral("C")).toLocal8Bit());
     plataforma::reiniciar_esperas_para_pruebas();
     enlace.ruta_config = carpeta.path() + QLatin1Char('/');

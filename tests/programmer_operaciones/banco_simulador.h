@@ -8,17 +8,14 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "enlace_ezport.h"
-#include "imagenes_flash.h"
-#include "lectura_flash.h"
+#include "grabador.h"
 #include "mensajes.h"
-#include "operaciones_flash.h"
 #include "proceso_simulador.h"
-#include "sesion_dispositivo.h"
 
 class banco_simulador {
 public:
-    banco_simulador();
+    explicit banco_simulador(
+        const programador::configuracion& config = programador::configuracion::zentaro());
     ~banco_simulador();
 
     // Starts the simulator (with `argumentos`, its flash kept in fichero_flash()) and points the link at it.
@@ -38,11 +35,12 @@ public:
     QTemporaryDir carpeta;
     plataforma::MensajeroGrabador mensajes;
     proceso_simulador simulador;
-    programador::enlace_ezport enlace;
-    programador::imagenes_flash imagenes;
-    programador::sesion_dispositivo sesion{enlace, imagenes};
-    programador::operaciones_flash operaciones{sesion};
-    programador::lectura_flash lectura{sesion, operaciones};
+    programador::grabador grabador;
+    programador::enlace_ezport& enlace = grabador.enlace;
+    programador::imagenes_flash& imagenes = grabador.imagenes;
+    programador::sesion_dispositivo& sesion = grabador.sesion;
+    programador::operaciones_flash& operaciones = grabador.flash;
+    programador::lectura_flash& lectura = grabador.lectura;
 };
 
 // The S-record image of `datos` from address `desde`, written by srec_cat in `carpeta`.

@@ -115,6 +115,36 @@ private slots:
         QVERIFY(!b.enlace.detener);
         QCOMPARE(b.progresos.last(), 0);
     }
+
+    // The IDE's configuration of the same open command: its closing text, no end time, a missing file
+    // passed over in silence, the shorter path rule, and "MENU.TXT" written only when it exists.
+    void configuracion_del_ide() {
+        banco_simulador b(configuracion::ventana_ide());
+        apertura_programa& apertura = b.grabador.apertura;
+        b.grabador.cargar(b.enlace.ruta_config);
+        QSignalSpy rutas(&apertura, &apertura_programa::ruta_mostrada);
+        QSignalSpy horas_fin(&b.sesion, &sesion_dispositivo::hora_fin);
+        const QString carpeta_larga = b.carpeta.filePath("una carpeta de nombre bastante largo");
+        QVERIFY(QDir().mkpath(carpeta_larga));
+        const QString s19 = imagen_srec_cat(carpeta_larga, datos_prueba(0x80));
+        QVERIFY(s19.size() > 45);
+
+        apertura.abrir_programa([&](const QString&) { return s19; });
+        QCOMPARE(b.mensajes.textos(), QStringList{"Ha terminado de cargar el fichero"});
+        QCOMPARE(rutas.takeLast().at(0).toString(), s19.left(3) + "..." + s19.right(42));
+        QCOMPARE(horas_fin.size(), 1); // only the start empties it
+        QVERIFY(!QFile::exists(b.enlace.ruta_config + "MENU.TXT"));
+        QCOMPARE(b.grabador.recientes.recientes[1], s19);
+        // "SETTINGS.TXT" is created by this configuration.
+        QVERIFY(QFile::exists(b.enlace.ruta_config + "SETTINGS.TXT"));
+
+        b.mensajes.limpiar();
+        b.mensajes.respuestas = {Respuesta::no};
+        apertura.abrir_programa([&](const QString&) { return b.carpeta.filePath("NO_ESTA.S19"); });
+        QCOMPARE(b.mensajes.textos(), QStringList{"Desea cargar el mismo proyecto?"});
+        QCOMPARE(b.imagenes.fin_buffer_salida, 0L);
+        QCOMPARE(b.imagenes.salida(0), quint8(0xFF));
+    }
 };
 
 QTEST_GUILESS_MAIN(test_apertura)

@@ -5,16 +5,24 @@
 
 #include "banco_simulador.h"
 #include "contenido_flash.h"
+#include "errores.h"
 #include "esperas.h"
+#include "fallos.h"
 #include "rango_lectura.h"
 #include "trama.h"
 
 using namespace programador;
 using plataforma::Respuesta;
+Q_DECLARE_METATYPE(plataforma::Respuesta)
 
 namespace {
 
 const QString grabado = QStringLiteral("¡Ha terminado de grabar!");
+const QString pregunta =
+    QStringLiteral("No hay respuesta del Dispositivo, verifique la conexión con el puerto.\r\n"
+                   "Desea intentar conectarse?, si pulsa No, se saldrá del sistema");
+const QString error_checksum =
+    QStringLiteral("Error en la comunicación, el Cheksum ha fallado, verifique la conexión y el cableado");
 
 // One S1 line with its byte count and checksum.
 QByteArray linea_s1(quint16 direccion, const QByteArray& datos) {
@@ -225,14 +233,196 @@ private slots:
         QVERIFY(!b.enlace.puerto_abierto());
         if (argumentos.first() == "--erase-busy") {
             const qsizetype i = b.enviados.indexOf("i");
-            QCOMPARE(b.enviados.mid(i + 1).count("c"), qsizetype(operaciones_flash::sondeos_borrado));
+            QCOMPARE(b.enviados.mid(i + 1).count("c"), qsizetype(b.enlace.config.sondeos_borrado));
         }
+    }
+
+    // No fault of the chip or of the line ends in a success message. Commands of the range checks: "A", the
+    // preparation (six), then the first range check (8) and the blocks (9 on). Of "Programar": "A", the
+    // preparation, "i", three polls, then the status read of the write step (12).
+    void sin_falso_exito_data() {
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<QString>("operacion");
+        QTest::addColumn<QList<Respuesta>>("respuestas");
+        QTest::addColumn<QStringList>("textos");
+        QTest::newRow("escrituras que no quedan")
+            << QStringList{"--write-fail"} << "programar" << QList<Respuesta>{}
+            << QStringList{"Error al grabar la Flash, el dispositivo no ha aceptado los datos"};
+        QTest::newRow("protegida tras el borrado")
+            << QStringList{"--secured", "--keep-secured"} << "programar" << QList<Respuesta>{Respuesta::si}
+            << QStringList{"La Flash del microcontrolador se encuentra protegida, desea borrarla para grabar "
+                           "un programa nuevo?",
+                           "La Flash del microcontrolador sigue protegida después de borrarla, no se ha "
+                           "grabado el programa"};
+        QTest::newRow("código desconocido al grabar")
+            << QStringList{"--reply-code", "12:X"} << "programar" << QList<Respuesta>{}
+            << QStringList{"El chip ha respondido con un código desconocido: X"};
+        QTest::newRow("sonda alterada") << QStringList{"--corrupt", "8"} << "borrado" << QList<Respuesta>{}
+                                        << QStringList{error_checksum};
+        QTest::newRow("sonda rechazada")
+            << QStringList{"--reply-code", "8:9"} << "borrado" << QList<Respuesta>{}
+            << QStringList{"Error parámetros fuera de rango"};
+        QTest::newRow("bloque alterado") << QStringList{"--corrupt", "12"} << "borrado" << QList<Respuesta>{}
+                                         << QStringList{error_checksum};
+        QTest::newRow("suma en minúsculas") << QStringList{"--lowercase-checksum", "8"} << "rapida"
+                                            << QList<Respuesta>{} << QStringList{error_checksum};
+        QTest::newRow("suma de bloque alterada")
+            << QStringList{"--corrupt", "9"} << "rapida" << QList<Respuesta>{} << QStringList{error_checksum};
+        QTest::newRow("suma rechazada")
+            << QStringList{"--reply-code", "9:5"} << "rapida" << QList<Respuesta>{}
+            << QStringList{"El comando enviado tiene un formato incorrecto"};
+    }
+    void sin_falso_exito() {
+        QFETCH(QStringList, argumentos);
+        QFETCH(QString, operacion);
+        QFETCH(QList<Respuesta>, respuestas);
+        QFETCH(QStringList, textos);
+        banco_simulador b;
+        QVERIFY(b.iniciar(argumentos));
+        // An erased image: on an erased chip every check would pass, were the replies taken unchecked.
+        QVERIFY(b.cargar(imagen_srec_cat(b.carpeta.path(), operacion == "rapida" ? QByteArray(0x100, '\xFF')
+                                                                                 : datos_prueba(0x100))));
+        b.mensajes.respuestas = respuestas;
+        if (operacion == "programar")
+            b.operaciones.programar();
+        else if (operacion == "borrado")
+            b.lectura.verificar_borrado();
+        else
+            b.lectura.verificacion_rapida();
+        QCOMPARE(b.mensajes.textos(), textos);
+        QCOMPARE(b.enviados.last(), QByteArray("D"));
+        QVERIFY(!b.enlace.puerto_abierto());
+    }
+
+    // A reset report that nothing asked for, in the middle of the words, ends the run with its error.
+    void reset_no_pedido_al_grabar() {
+        banco_simulador b;
+        QVERIFY(b.iniciar({"--unsolicited-reset", "18"}));
+        QVERIFY(b.cargar(imagen_srec_cat(b.carpeta.path(), datos_prueba(0x100))));
+        b.operaciones.programar();
+        QVERIFY(!b.mensajes.textos().contains(grabado));
+        QVERIFY2(b.mensajes.textos().value(0).startsWith("Error al grabar la Flash en la dirección"),
+                 qPrintable(b.mensajes.textos().join('|')));
+        QVERIFY(!b.enlace.puerto_abierto());
+    }
+
+    // A read reply that comes after the no-reply question was answered Yes belongs to its own block: every
+    // block of the input image holds its own address's data.
+    void lectura_con_respuesta_tardia() {
+        banco_simulador b;
+        const QByteArray flash = datos_prueba(tamano_flash, 5);
+        QFile f(b.fichero_flash());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(flash);
+        f.close();
+        // Commands: "A", then the reads of 0x00 (2), 0x20 (3), 0x40 (4); the reply to the second is late by
+        // more than one no-reply period.
+        QVERIFY(b.iniciar({"--late", "3:350"}));
+        b.mensajes.respuestas = {Respuesta::si};
+        QVERIFY(b.lectura.leer_rango(rango_lectura::desde_textos("0", "40")));
+        QCOMPARE(b.mensajes.textos(), (QStringList{pregunta, "¡Ha terminado de Leer!"}));
+        QCOMPARE(b.imagenes.buffer_entrada.left(0x60), flash.left(0x60));
+        QVERIFY(!b.enlace.puerto_abierto());
+    }
+
+    // A port the user may not open is named, with the group that grants it.
+    void puerto_sin_permiso_data() {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("sin permiso")
+            << int(plataforma::error_acceso)
+            << "No tiene permiso para abrir el puerto %1, su usuario debe pertenecer "
+               "al grupo dialout";
+        QTest::newRow("otro fallo") << int(plataforma::error_ya_abierto)
+                                    << "El puerto ya ha sido utilizado por otra aplicación";
+    }
+    void puerto_sin_permiso() {
+        QFETCH(int, error);
+        QFETCH(QString, texto);
+        banco_simulador b;
+        QVERIFY(b.iniciar());
+        plataforma::inyectar_fallo_para_pruebas(plataforma::Operacion::abrir_puerto, "ezport", error);
+        b.operaciones.borrar();
+        plataforma::quitar_fallos_para_pruebas();
+        QCOMPARE(b.mensajes.textos(), QStringList{texto.arg(b.enlace.ajustes.nombre_puerto)});
+        QVERIFY(b.enviados.isEmpty());
+        QVERIFY(!b.enlace.puerto_abierto());
+    }
+
+    // The IDE's configuration of the same core: 64-byte raw pages, the last one ending at the flash's end,
+    // no trace file, and the fast verification's progress of 32 of 256 a block.
+    void paginas_de_la_ventana_del_ide() {
+        banco_simulador b(configuracion::ventana_ide());
+        QVERIFY(b.iniciar());
+        // Bytes 0x02 and 0x03 travel raw inside the pages.
+        QByteArray datos = datos_prueba(0xFF0, 9);
+        datos[0x10] = '\x02';
+        datos[0x11] = '\x03';
+        const QString cerca_del_final = imagen_srec_cat(b.carpeta.path(), datos, 0x3F010);
+        QVERIFY(b.cargar(cerca_del_final));
+        b.operaciones.programar();
+        QCOMPARE(b.mensajes.textos(), QStringList{grabado});
+        const QList<QByteArray> paginas = b.enviados_con('g');
+        QCOMPARE(paginas.size(), 64);
+        QCOMPARE(paginas.first().size(), 71);
+        QCOMPARE(paginas.first().left(7), QByteArray("g03F010"));
+        QCOMPARE(paginas.at(62).left(7), QByteArray("g03FF90"));
+        QCOMPARE(paginas.last().left(7), QByteArray("g03FFC0")); // not 03FFD0: it would pass the end
+        QCOMPARE(paginas.first().mid(7 + 0x10, 2), QByteArray("\x02\x03"));
+        QVERIFY(!QFile::exists(b.ruta_traza()));
+        QVERIFY(b.flash_igual(flash_esperada_srec_cat(b.carpeta.path(), cerca_del_final, false)));
+
+        b.mensajes.limpiar();
+        b.progresos.clear();
+        b.lectura.verificacion_rapida();
+        QCOMPARE(b.mensajes.textos(),
+                 QStringList{"El programa de la Flash ha sido verificado, está correcto"});
+        QCOMPARE(b.progresos, (QList<int>{3, 6, 9, 12, 16, 19, 22, 24, 0}));
+        QCOMPARE(b.enviados_con('C').size(), 9);
+    }
+
+    // The erase poll of each configuration: Zentaro's gives up after 55 polls and takes the error bit at
+    // once; the IDE's polls up to 100 times and takes the error bit from the fifty-first poll on.
+    void borrado_por_configuracion_data() {
+        QTest::addColumn<bool>("ide");
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("sondeos");
+        const QString tiempo = QStringLiteral(
+            "Tiempo de borrado de Flash se ha excedido, se ha detenido el proceso de grabación");
+        const QString error = QStringLiteral("Error al borrar la Flash, se ha detenido la acción de borrar");
+        QTest::newRow("zentaro, ocupado 60") << false << QStringList{"--erase-busy", "60"} << tiempo << 55;
+        QTest::newRow("ide, ocupado 60")
+            << true << QStringList{"--erase-busy", "60"} << "¡Ha terminado de borrar!" << 61;
+        QTest::newRow("ide, ocupado 100") << true << QStringList{"--erase-busy", "100"} << tiempo << 100;
+        QTest::newRow("zentaro, error tras 60")
+            << false << QStringList{"--erase-busy", "60", "--erase-error"} << tiempo << 55;
+        QTest::newRow("ide, error tras 60")
+            << true << QStringList{"--erase-busy", "60", "--erase-error"} << error << 61;
+        // Every poll with the error bit and none busy: the IDE's poll ends at once, and says so.
+        QTest::newRow("ide, error en cada sondeo")
+            << true << QStringList{"--erase-busy", "0", "--erase-error"} << error << 1;
+        QTest::newRow("zentaro, error en cada sondeo")
+            << false << QStringList{"--erase-busy", "0", "--erase-error"} << error << 1;
+    }
+    void borrado_por_configuracion() {
+        QFETCH(bool, ide);
+        QFETCH(QStringList, argumentos);
+        QFETCH(QString, texto);
+        QFETCH(int, sondeos);
+        banco_simulador b(ide ? configuracion::ventana_ide() : configuracion::zentaro());
+        QVERIFY(b.iniciar(argumentos));
+        b.operaciones.borrar();
+        QCOMPARE(b.mensajes.textos(), QStringList{texto});
+        const qsizetype i = b.enviados.indexOf("i");
+        QCOMPARE(b.enviados.mid(i + 1).count("c"), qsizetype(sondeos));
+        QCOMPARE(b.enviados.last(), QByteArray("D"));
     }
 
     // The erase poll gives up only when its last poll still shows the chip busy.
     void borrado_en_el_ultimo_sondeo() {
         banco_simulador b;
-        QVERIFY(b.iniciar({"--erase-busy", QString::number(operaciones_flash::sondeos_borrado - 1)}));
+        QVERIFY(b.iniciar({"--erase-busy", QString::number(b.enlace.config.sondeos_borrado - 1)}));
         b.operaciones.borrar();
         QCOMPARE(b.mensajes.textos(), QStringList{"¡Ha terminado de borrar!"});
         QCOMPARE(b.enviados.last(), QByteArray("D"));

@@ -7,9 +7,9 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "acceso_pruebas_mdiform.h"
 #include "esperas.h"
 #include "frm_presenta.h"
-#include "mdiform_ini.h"
 #include "rutas.h"
 
 class test_arranque_ide : public QObject {
@@ -23,7 +23,7 @@ private slots:
 
     void presentacion_se_cierra_con_su_temporizador() {
         plataforma::fijar_factor_periodos_para_pruebas(0.01); // 3000 ms become 30 ms
-        frm_presenta presentacion;
+        ventanas_ide::frm_presenta presentacion;
         presentacion.show();
         QCOMPARE(presentacion.Label3->text(), QStringLiteral("Entorno"));
         QCOMPARE(presentacion.Label6->text(), QStringLiteral("de"));
@@ -37,7 +37,7 @@ private slots:
     }
 
     void clic_en_la_presentacion_abre_la_ventana_principal_enseguida() {
-        frm_presenta presentacion; // its timer keeps the full 3000 ms
+        ventanas_ide::frm_presenta presentacion; // its timer keeps the full 3000 ms
         presentacion.show();
         QTest::mouseClick(presentacion.Label2, Qt::LeftButton);
         QVERIFY(MDIform_ini::instancia());
@@ -54,35 +54,35 @@ private slots:
         QCOMPARE(MDIform_ini::instancia(), &w);
         QCOMPARE(w.windowTitle(), QStringLiteral("Norvessa IDE"));
         for (int i : {0, 1, 9})
-            QVERIFY2(w.barra[i]->isEnabled(), qPrintable(QString::number(i)));
+            QVERIFY2(acceso(w).barra[i]->isEnabled(), qPrintable(QString::number(i)));
         const QColor cara = w.style()->standardPalette().color(QPalette::Button);
         for (int i = 2; i <= 8; ++i) {
-            QVERIFY2(!w.barra[i]->isEnabled(), qPrintable(QString::number(i)));
-            QCOMPARE(w.barra[i]->palette().color(QPalette::Button), cara);
+            QVERIFY2(!acceso(w).barra[i]->isEnabled(), qPrintable(QString::number(i)));
+            QCOMPARE(acceso(w).barra[i]->palette().color(QPalette::Button), cara);
         }
-        for (QAction* a : w.menus_texto() + w.menus_proyecto())
+        for (QAction* a : acceso(w).menus_texto() + acceso(w).menus_proyecto())
             QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
-        QCOMPARE(w.barra[9]->toolTip(), QStringLiteral("Salir"));
-        QCOMPARE(w.barra[0]->toolTip(), QStringLiteral("Crear un ficheronuevo"));
-        for (QAction* a : {w.menu_espacio_dt, w.menu_barra, w.menu_info})
+        QCOMPARE(acceso(w).barra[9]->toolTip(), QStringLiteral("Salir"));
+        QCOMPARE(acceso(w).barra[0]->toolTip(), QStringLiteral("Crear un ficheronuevo"));
+        for (QAction* a : {acceso(w).menu_espacio_dt, acceso(w).menu_barra, acceso(w).menu_info})
             QVERIFY(a->isChecked());
-        QCOMPARE(w.n_linea->text(), QStringLiteral("Número Línea:"));
+        QCOMPARE(acceso(w).n_linea->text(), QStringLiteral("Número Línea:"));
 
         const QString programa = plataforma::carpeta_programa();
         QVERIFY(programa.endsWith(plataforma::separador));
         QCOMPARE(w.ruta_programa, programa);
-        QCOMPARE(w.ruta_proyecto, programa);
+        QCOMPARE(acceso(w).ruta_proyecto, programa);
         QCOMPARE(plataforma::con_separador(QDir::currentPath()), programa);
-        QVERIFY(w.fichero_proyecto.isEmpty());
-        QCOMPARE(w.contador_ficheros_nuevos, quint8(0));
-        QCOMPARE(w.fuente_editor, QStringLiteral("Courier"));
-        QCOMPARE(w.tamano_fuente_editor, QStringLiteral("10"));
-        QCOMPARE(w.esperas.temporizador, w.time_wait_5);
-        QCOMPARE(w.time_wait_5->interval(), 2000);
-        QCOMPARE(w.ver_vivo->interval(), 1000);
-        QVERIFY(!w.time_wait_5->isActive());
-        QVERIFY(!w.ver_vivo->isActive());
-        QCOMPARE(w.numero_ventanas_cargadas(), 1);
+        QVERIFY(acceso(w).fichero_proyecto.isEmpty());
+        QCOMPARE(acceso(w).contador_ficheros_nuevos, quint8(0));
+        QCOMPARE(acceso(w).fuente_editor, QStringLiteral("Courier"));
+        QCOMPARE(acceso(w).tamano_fuente_editor, QStringLiteral("10"));
+        QCOMPARE(acceso(w).esperas.temporizador, acceso(w).time_wait_5);
+        QCOMPARE(acceso(w).time_wait_5->interval(), 2000);
+        QCOMPARE(acceso(w).ver_vivo->interval(), 1000);
+        QVERIFY(!acceso(w).time_wait_5->isActive());
+        QVERIFY(!acceso(w).ver_vivo->isActive());
+        QCOMPARE(acceso(w).numero_ventanas_cargadas(), 1);
     }
 };
 

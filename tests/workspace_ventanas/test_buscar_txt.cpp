@@ -7,8 +7,8 @@
 #include <QtTest>
 #include <memory>
 
+#include "acceso_pruebas_mdiform.h"
 #include "frm_buscar_txt.h"
-#include "mdiform_ini.h"
 #include "mensajes.h"
 #include "procesador.h"
 
@@ -52,7 +52,7 @@ private slots:
         w = std::make_unique<MDIform_ini>();
         w->show();
         // The documents here were never saved: a save they would ask for is cancelled.
-        w->dialogo_ficheros = [](bool, const QString&) { return QString(); };
+        acceso(*w).dialogo_ficheros = [](bool, const QString&) { return QString(); };
         frm_buscar_txt::inicio_busqueda = 0;
     }
 
@@ -209,7 +209,7 @@ private slots:
         procesador* b = documento(QStringLiteral("/tmp/b.c"), QStringLiteral("hola hola"));
         delete a;
         QVERIFY(!w->ventana_busqueda);
-        w->enfocar_ventana(b);
+        acceso(*w).enfocar_ventana(b);
         f->btn_buscar->click();
         QCOMPARE(mensajes->textos(), QStringList());
         QCOMPARE(seleccion(b), 0);

@@ -19,9 +19,9 @@
 #include <QtTest>
 #include <memory>
 
+#include "acceso_pruebas_mdiform.h"
 #include "delimitador.h"
 #include "esperas.h"
-#include "mdiform_ini.h"
 #include "mensajes.h"
 #include "procesador.h"
 
@@ -69,7 +69,7 @@ private slots:
         avisos->respuesta_fija = plataforma::Respuesta::no;
         w = std::make_unique<MDIform_ini>();
         // No real file dialog may open in a test: a save asked for is cancelled.
-        w->dialogo_ficheros = [](bool, const QString&) { return QString(); };
+        acceso(*w).dialogo_ficheros = [](bool, const QString&) { return QString(); };
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     }
@@ -86,13 +86,14 @@ private slots:
         const QColor cara = w->style()->standardPalette().color(QPalette::Button);
         auto comprobar = [&](bool activos) {
             for (int i = 2; i <= 6; ++i) {
-                QCOMPARE(w->barra[i]->isEnabled(), activos);
-                QCOMPARE(w->barra[i]->palette().color(QPalette::Button), activos ? QColor(0xC0C0C0) : cara);
+                QCOMPARE(acceso(*w).barra[i]->isEnabled(), activos);
+                QCOMPARE(acceso(*w).barra[i]->palette().color(QPalette::Button),
+                         activos ? QColor(0xC0C0C0) : cara);
             }
-            for (QAction* a : w->menus_texto())
+            for (QAction* a : acceso(*w).menus_texto())
                 QCOMPARE(a->isEnabled(), activos);
-            QVERIFY(!w->barra[7]->isEnabled());
-            QVERIFY(!w->menu_compilar_->isEnabled());
+            QVERIFY(!acceso(*w).barra[7]->isEnabled());
+            QVERIFY(!acceso(*w).menu_compilar_->isEnabled());
         };
         comprobar(false);
         procesador* a = abrir(QStringLiteral("/p/A.C"));
@@ -102,40 +103,40 @@ private slots:
         comprobar(true);
         QVERIFY(w->cerrar_ventana(b));
         comprobar(false);
-        QCOMPARE(w->numero_ventanas_cargadas(), 1);
+        QCOMPARE(acceso(*w).numero_ventanas_cargadas(), 1);
         abrir(QStringLiteral("Fichero (1)"));
         comprobar(true);
     }
 
     void los_comandos_de_proyecto_siguen_al_proyecto_abierto() {
-        w->activar_opciones(); // no project: nothing
-        QVERIFY(!w->barra[7]->isEnabled());
+        acceso(*w).activar_opciones(); // no project: nothing
+        QVERIFY(!acceso(*w).barra[7]->isEnabled());
         QTemporaryDir carpeta;
         const QString demo = carpeta.path() + QStringLiteral("/DEMO.NVP");
         QFile fichero(demo);
         QVERIFY(fichero.open(QIODevice::WriteOnly));
         fichero.close();
-        QVERIFY(w->proyecto.abrir(demo));
-        w->activar_opciones();
-        for (QAction* a : w->menus_proyecto())
+        QVERIFY(acceso(*w).proyecto.abrir(demo));
+        acceso(*w).activar_opciones();
+        for (QAction* a : acceso(*w).menus_proyecto())
             QVERIFY2(a->isEnabled(), qPrintable(a->text()));
-        QVERIFY(w->barra[7]->isEnabled());
-        QVERIFY(w->barra[8]->isEnabled());
-        QCOMPARE(w->barra[8]->palette().color(QPalette::Button), QColor(0xC0C0C0));
-        QVERIFY(!w->menu_cortar->isEnabled()); // the text set does not follow the project
-        w->des_activar_opciones();             // a project is open: nothing
-        QVERIFY(w->barra[8]->isEnabled());
-        w->fijar_construccion_en_curso(true);
-        QVERIFY(!w->menu_compilar_->isEnabled());
-        QVERIFY(!w->barra[7]->isEnabled());
-        QVERIFY(w->barra[8]->isEnabled());
-        w->fijar_construccion_en_curso(false);
-        QVERIFY(w->menu_compilar_->isEnabled());
-        w->proyecto.cerrar();
-        w->des_activar_opciones();
-        for (QAction* a : w->menus_proyecto())
+        QVERIFY(acceso(*w).barra[7]->isEnabled());
+        QVERIFY(acceso(*w).barra[8]->isEnabled());
+        QCOMPARE(acceso(*w).barra[8]->palette().color(QPalette::Button), QColor(0xC0C0C0));
+        QVERIFY(!acceso(*w).menu_cortar->isEnabled()); // the text set does not follow the project
+        acceso(*w).des_activar_opciones();             // a project is open: nothing
+        QVERIFY(acceso(*w).barra[8]->isEnabled());
+        acceso(*w).fijar_construccion_en_curso(true);
+        QVERIFY(!acceso(*w).menu_compilar_->isEnabled());
+        QVERIFY(!acceso(*w).barra[7]->isEnabled());
+        QVERIFY(acceso(*w).barra[8]->isEnabled());
+        acceso(*w).fijar_construccion_en_curso(false);
+        QVERIFY(acceso(*w).menu_compilar_->isEnabled());
+        acceso(*w).proyecto.cerrar();
+        acceso(*w).des_activar_opciones();
+        for (QAction* a : acceso(*w).menus_proyecto())
             QVERIFY(!a->isEnabled());
-        QVERIFY(!w->barra[7]->isEnabled());
+        QVERIFY(!acceso(*w).barra[7]->isEnabled());
     }
 
     void eliminar_data() {
@@ -217,7 +218,7 @@ private slots:
         w->pasar_window_Click();
         w->menu_pegar_Click();
         QCOMPARE(texto_portapapeles(), QStringLiteral("previo"));
-        QCOMPARE(w->posicion_ventana, 0);
+        QCOMPARE(acceso(*w).posicion_ventana, 0);
     }
 
     void seleccionar_todo() {
@@ -230,25 +231,25 @@ private slots:
     void boton_de_la_barra_vuelve_activo_y_con_el_foco() {
         procesador* d = abrir(QStringLiteral("/p/A.C"), QStringLiteral("abc"));
         d->RTB->selectAll();
-        w->mesaje->setText(QStringLiteral("Compilando"));
+        acceso(*w).mesaje->setText(QStringLiteral("Compilando"));
         w->barra_Click(4);
         QCOMPARE(texto_portapapeles(), QStringLiteral("abc"));
-        QVERIFY(w->mesaje->text().isEmpty());
-        QVERIFY(w->barra[4]->isEnabled());
-        QCOMPARE(QApplication::focusWidget(), w->barra[4]);
+        QVERIFY(acceso(*w).mesaje->text().isEmpty());
+        QVERIFY(acceso(*w).barra[4]->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), acceso(*w).barra[4]);
     }
 
     void f2_recorre_las_ventanas_en_orden_de_carga() {
         procesador* a = abrir(QStringLiteral("/p/A.C"));
         procesador* b = abrir(QStringLiteral("/p/B.C"));
         procesador* c = abrir(QStringLiteral("/p/C.C"));
-        w->area_documentos->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(b->parentWidget()));
+        acceso(*w).area_documentos->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(b->parentWidget()));
         QCOMPARE(w->documento_activo(), b);
         for (procesador* esperado : {a, b, c, a}) {
-            w->pasar_window->trigger();
+            acceso(*w).pasar_window->trigger();
             QCOMPARE(w->documento_activo(), esperado);
         }
-        QCOMPARE(w->posicion_ventana, 1);
+        QCOMPARE(acceso(*w).posicion_ventana, 1);
     }
 
     void cerrar_todas_sigue_aunque_una_ventana_no_se_cierre() {
@@ -257,21 +258,21 @@ private slots:
         abrir(QStringLiteral("/p/C.C"));
         CierreCancelado cancelar;
         b->installEventFilter(&cancelar);
-        w->menu_cerrar_all->trigger();
+        acceso(*w).menu_cerrar_all->trigger();
         QCOMPARE(w->documentos(), QList<procesador*>{b});
-        QCOMPARE(w->posicion_ventana, 0);
-        QVERIFY(w->menu_cortar->isEnabled());
+        QCOMPARE(acceso(*w).posicion_ventana, 0);
+        QVERIFY(acceso(*w).menu_cortar->isEnabled());
         b->removeEventFilter(&cancelar);
-        w->anadir_fichero_proyecto(QStringLiteral("/p/MAIN.C"));
-        w->limpiar_proyecto();
+        acceso(*w).anadir_fichero_proyecto(QStringLiteral("/p/MAIN.C"));
+        acceso(*w).limpiar_proyecto();
         QVERIFY(w->documentos().isEmpty());
-        QCOMPARE(w->arbol->topLevelItemCount(), 0);
-        QVERIFY(w->direcciones.isEmpty());
-        QVERIFY(!w->menu_cortar->isEnabled());
+        QCOMPARE(acceso(*w).arbol->topLevelItemCount(), 0);
+        QVERIFY(acceso(*w).direcciones.isEmpty());
+        QVERIFY(!acceso(*w).menu_cortar->isEnabled());
         // After closing everything the next F2 reaches the first window loaded after the main window.
         procesador* d = abrir(QStringLiteral("/p/D.C"));
         abrir(QStringLiteral("/p/E.C"));
-        w->pasar_window->trigger();
+        acceso(*w).pasar_window->trigger();
         QCOMPARE(w->documento_activo(), d);
     }
 
@@ -300,7 +301,7 @@ private slots:
         QCOMPARE(w->documentos().contains(a), true);
         QCOMPARE(w->documentos().contains(b.data()), !modificado || cancela);
         if (!termina) {
-            QVERIFY(w->barra[9]->isEnabled());
+            QVERIFY(acceso(*w).barra[9]->isEnabled());
             QVERIFY(w->salir() == false);
         }
         if (b)
@@ -309,11 +310,11 @@ private slots:
 
     void salir_detiene_la_espera_en_curso() {
         bool volvio = true;
-        QTimer::singleShot(20, w.get(), [&] { w->menu_salir->trigger(); });
-        volvio = w->esperar_time_wait_5();
+        QTimer::singleShot(20, w.get(), [&] { acceso(*w).menu_salir->trigger(); });
+        volvio = acceso(*w).esperar_time_wait_5();
         QVERIFY(!volvio);
         QVERIFY(plataforma::programa_terminando());
-        QVERIFY(!w->time_wait_5->isActive());
+        QVERIFY(!acceso(*w).time_wait_5->isActive());
     }
 
     void la_pausa_vuelve_tras_su_tic_aunque_lleguen_eventos() {
@@ -325,12 +326,12 @@ private slots:
         latido.start(5);
         QElapsedTimer reloj;
         reloj.start();
-        QVERIFY(corta.esperar_time_wait_5());
+        QVERIFY(acceso(corta).esperar_time_wait_5());
         const qint64 transcurrido = reloj.elapsed();
         QVERIFY2(transcurrido >= 99, qPrintable(QString::number(transcurrido)));
         QVERIFY(eventos >= 3); // window events ran during the pause
-        QVERIFY(corta.esperas.disparado);
-        QVERIFY(!corta.time_wait_5->isActive());
+        QVERIFY(acceso(corta).esperas.disparado);
+        QVERIFY(!acceso(corta).time_wait_5->isActive());
     }
 
     void puntos_de_progreso_data() {
@@ -343,25 +344,26 @@ private slots:
     void puntos_de_progreso() {
         QFETCH(int, cuenta_inicial);
         QFETCH(QStringList, textos);
-        w->texto_base = QStringLiteral("T");
-        w->mesaje->setText(QStringLiteral("T"));
-        w->cuenta_puntos = static_cast<quint8>(cuenta_inicial);
+        acceso(*w).texto_base = QStringLiteral("T");
+        acceso(*w).mesaje->setText(QStringLiteral("T"));
+        acceso(*w).cuenta_puntos = static_cast<quint8>(cuenta_inicial);
         for (const QString& esperado : textos) {
-            w->ver_vivo_Timer();
-            QCOMPARE(w->mesaje->text(), esperado);
+            acceso(*w).ver_vivo_Timer();
+            QCOMPARE(acceso(*w).mesaje->text(), esperado);
         }
     }
 
     void puntos_de_progreso_con_el_temporizador() {
         plataforma::fijar_factor_periodos_para_pruebas(0.01);
         MDIform_ini corta;
-        corta.texto_base = QStringLiteral("Compilando en /p/");
-        corta.mesaje->setText(corta.texto_base);
-        corta.ver_vivo->start();
-        QTRY_VERIFY(corta.cuenta_puntos >= 2);
-        corta.ver_vivo->stop();
+        acceso(corta).texto_base = QStringLiteral("Compilando en /p/");
+        acceso(corta).mesaje->setText(acceso(corta).texto_base);
+        acceso(corta).ver_vivo->start();
+        QTRY_VERIFY(acceso(corta).cuenta_puntos >= 2);
+        acceso(corta).ver_vivo->stop();
         // Whenever it stops, the caption is the base text with one dot per tick since the last return.
-        QCOMPARE(corta.mesaje->text(), corta.texto_base + QString(corta.cuenta_puntos, QLatin1Char('.')));
+        QCOMPARE(acceso(corta).mesaje->text(),
+                 acceso(corta).texto_base + QString(acceso(corta).cuenta_puntos, QLatin1Char('.')));
     }
 
     void delimitador_data() {
@@ -380,45 +382,46 @@ private slots:
         QFETCH(double, arbol);
         QFETCH(double, izquierda);
         QFETCH(double, panel);
-        const MedidasDelimitador despues = mover_delimitador({2740, 2760, 2910}, x);
-        QCOMPARE(despues, (MedidasDelimitador{arbol, izquierda, panel}));
+        const ventanas_ide::MedidasDelimitador despues =
+            ventanas_ide::mover_delimitador({2740, 2760, 2910}, x);
+        QCOMPARE(despues, (ventanas_ide::MedidasDelimitador{arbol, izquierda, panel}));
     }
 
     void arrastre_del_delimitador_en_la_ventana() {
-        const int ancho = w->work_space->width();
-        w->delimitador_MouseMove(300); // no drag in progress
-        QCOMPARE(w->work_space->width(), ancho);
-        w->delimitador_MouseDown(0);
-        w->delimitador_MouseMove(20); // dead zone
-        w->delimitador_MouseMove(-20);
-        QCOMPARE(w->work_space->width(), ancho);
-        w->delimitador_MouseMove(300); // 20 pixels at 15 twips a pixel
-        QCOMPARE(w->work_space->width(), ancho + 20);
-        w->delimitador_MouseMove(300); // same X as the last move: ignored
-        QCOMPARE(w->work_space->width(), ancho + 20);
-        w->delimitador_MouseUp();
-        QVERIFY(!w->arrastrando);
-        QCOMPARE(w->delimitador->x(), w->work_space->width() - 10);
-        QTRY_COMPARE(w->arbol->height(), w->work_space->height());
-        QCOMPARE(w->delimitador->height(), w->work_space->height());
+        const int ancho = acceso(*w).work_space->width();
+        acceso(*w).delimitador_MouseMove(300); // no drag in progress
+        QCOMPARE(acceso(*w).work_space->width(), ancho);
+        acceso(*w).delimitador_MouseDown(0);
+        acceso(*w).delimitador_MouseMove(20); // dead zone
+        acceso(*w).delimitador_MouseMove(-20);
+        QCOMPARE(acceso(*w).work_space->width(), ancho);
+        acceso(*w).delimitador_MouseMove(300); // 20 pixels at 15 twips a pixel
+        QCOMPARE(acceso(*w).work_space->width(), ancho + 20);
+        acceso(*w).delimitador_MouseMove(300); // same X as the last move: ignored
+        QCOMPARE(acceso(*w).work_space->width(), ancho + 20);
+        acceso(*w).delimitador_MouseUp();
+        QVERIFY(!acceso(*w).arrastrando);
+        QCOMPARE(acceso(*w).delimitador->x(), acceso(*w).work_space->width() - 10);
+        QTRY_COMPARE(acceso(*w).arbol->height(), acceso(*w).work_space->height());
+        QCOMPARE(acceso(*w).delimitador->height(), acceso(*w).work_space->height());
     }
 
     void paneles_y_sus_marcas() {
-        w->menu_ocultar_barradeherra->trigger();
-        QVERIFY(w->barra_herramientas->isHidden());
-        QVERIFY(!w->menu_barra->isChecked());
-        w->menu_barra->trigger();
-        QVERIFY(!w->barra_herramientas->isHidden());
-        QVERIFY(w->menu_barra->isChecked());
-        w->menu_info->trigger();
-        QVERIFY(w->barra_info->isHidden());
-        QVERIFY(!w->menu_info->isChecked());
+        acceso(*w).menu_ocultar_barradeherra->trigger();
+        QVERIFY(acceso(*w).barra_herramientas->isHidden());
+        QVERIFY(!acceso(*w).menu_barra->isChecked());
+        acceso(*w).menu_barra->trigger();
+        QVERIFY(!acceso(*w).barra_herramientas->isHidden());
+        QVERIFY(acceso(*w).menu_barra->isChecked());
+        acceso(*w).menu_info->trigger();
+        QVERIFY(acceso(*w).barra_info->isHidden());
+        QVERIFY(!acceso(*w).menu_info->isChecked());
         w->mostrar_barra_info();
-        QVERIFY(!w->barra_info->isHidden());
-        QVERIFY(w->menu_info->isChecked());
-        w->menu_ocultar_esp->trigger();
-        QVERIFY(w->work_space->isHidden());
-        QVERIFY(!w->menu_espacio_dt->isChecked());
+        QVERIFY(!acceso(*w).barra_info->isHidden());
+        QVERIFY(acceso(*w).menu_info->isChecked());
+        acceso(*w).menu_ocultar_esp->trigger();
+        QVERIFY(acceso(*w).work_space->isHidden());
+        QVERIFY(!acceso(*w).menu_espacio_dt->isChecked());
     }
 
     void fuente_del_editor() {
@@ -429,8 +432,8 @@ private slots:
         QFont fuente(QStringLiteral("Monospace"));
         fuente.setPointSize(12);
         w->aplicar_fuente_editor(fuente);
-        QCOMPARE(w->fuente_editor, fuente.family());
-        QCOMPARE(w->tamano_fuente_editor, QStringLiteral("12"));
+        QCOMPARE(acceso(*w).fuente_editor, fuente.family());
+        QCOMPARE(acceso(*w).tamano_fuente_editor, QStringLiteral("12"));
         QCOMPARE(d->RTB->font().pointSize(), 12);
         QCOMPARE(d->var_rtb->font().pointSize(), 12);
         QCOMPARE(d->aux_rtb->font().pointSize(), 12);
@@ -444,17 +447,17 @@ private slots:
         procesador* b = abrir(QStringLiteral("/p/B.C"), QStringLiteral("hola"));
         QCOMPARE(w->busca_vent_act(QStringLiteral("/p/B.C")), qint16(2));
         QCOMPARE(w->busca_vent_act(QStringLiteral("/P/B.C")), qint16(-1));
-        QCOMPARE(w->indice_encontrado, qint16(-1));
-        w->menu_reemplazar->trigger();
+        QCOMPARE(acceso(*w).indice_encontrado, qint16(-1));
+        acceso(*w).menu_reemplazar->trigger();
         QVERIFY(w->modo_reemplazo);
         QCOMPARE(w->ventana_busqueda.data(), b);
-        QVERIFY(w->barra[6]->isEnabled());
-        w->menu_ventana->popup(QPoint(0, 0)); // lists the open windows under "Ventanas activas..."
+        QVERIFY(acceso(*w).barra[6]->isEnabled());
+        acceso(*w).menu_ventana->popup(QPoint(0, 0)); // lists the open windows under "Ventanas activas..."
         QStringList entradas;
-        const QList<QAction*> acciones = w->menu_ventana->actions();
-        for (int i = acciones.indexOf(w->menu_ventanas) + 1; i < acciones.size(); ++i)
+        const QList<QAction*> acciones = acceso(*w).menu_ventana->actions();
+        for (int i = acciones.indexOf(acceso(*w).menu_ventanas) + 1; i < acciones.size(); ++i)
             entradas << acciones[i]->text();
-        w->menu_ventana->hide();
+        acceso(*w).menu_ventana->hide();
         QCOMPARE(entradas, (QStringList{"&1 /p/A.C", "&2 /p/B.C"}));
     }
 };

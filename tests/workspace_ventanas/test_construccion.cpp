@@ -15,9 +15,10 @@
 #include <QtTest>
 #include <memory>
 
+#include "../construccion/herramientas_prueba.h"
+#include "acceso_pruebas_mdiform.h"
 #include "ajustes_construccion.h"
 #include "esperas.h"
-#include "mdiform_ini.h"
 #include "mensajes.h"
 #include "nuevo_proyecto.h"
 #include "procesador.h"
@@ -25,31 +26,6 @@
 namespace {
 
 const QString carpeta_kit = QStringLiteral(NORVESSA_PROGRAM_DIR "/");
-
-QByteArray leer(const QString& ruta) {
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool escribir(const QString& ruta, const QByteArray& datos) {
-    QFile f(ruta);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(datos) == datos.size();
-}
-
-// srec_info's report, and the first address of its data ranges (-1 when it refused the file).
-qint64 primera_direccion(const QString& s19, QString* informe = nullptr) {
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral("srec_info"), {s19});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return -1;
-    const QString texto = QString::fromUtf8(p.readAll());
-    if (informe)
-        *informe = texto;
-    const QRegularExpression datos(QStringLiteral(R"(Data:\s+([0-9A-Fa-f]+)\s+-)"));
-    const QRegularExpressionMatch m = datos.match(texto);
-    return m.hasMatch() ? m.captured(1).toLongLong(nullptr, 16) : -1;
-}
 
 int documentos_con_titulo(MDIform_ini& w, const QString& titulo) {
     int n = 0;
@@ -59,6 +35,10 @@ int documentos_con_titulo(MDIform_ini& w, const QString& titulo) {
 }
 
 } // namespace
+
+using prueba::escribir;
+using prueba::leer;
+using prueba::primera_direccion;
 
 class test_construccion : public QObject {
     Q_OBJECT
@@ -77,14 +57,14 @@ class test_construccion : public QObject {
         if (fichero.isEmpty())
             return QString();
         const QString carpeta = base.path() + QLatin1Char('/') + nombre + QLatin1Char('/');
-        if (!w->proyecto.abrir(fichero))
+        if (!acceso(*w).proyecto.abrir(fichero))
             return QString();
-        w->mostrar_miembros();
-        w->activar_opciones();
+        acceso(*w).mostrar_miembros();
+        acceso(*w).activar_opciones();
         return carpeta;
     }
 
-    QString estado() const { return w->mesaje->text(); }
+    QString estado() const { return acceso(*w).mesaje->text(); }
 
 private slots:
     void initTestCase() {
@@ -118,7 +98,7 @@ private slots:
                  QStringList{QStringLiteral("Imposible compilar, no hay ningún proyecto activo")});
         QCOMPARE(mensajes->mostrados.first().titulo, QStringLiteral("Atención, imposible compilar"));
         QCOMPARE(mensajes->mostrados.first().estilo, plataforma::Estilo::informacion);
-        QVERIFY(!w->construccion_en_curso);
+        QVERIFY(!acceso(*w).construccion_en_curso);
         QCOMPARE(w->documentos().size(), 0);
     }
 
@@ -130,7 +110,7 @@ private slots:
         // While the build runs, its menu entry and button are off and a second build does not start.
         bool apagados = false;
         QTimer::singleShot(0, w.get(), [&] {
-            apagados = !w->menu_compilar_->isEnabled() && !w->barra[7]->isEnabled();
+            apagados = !acceso(*w).menu_compilar_->isEnabled() && !acceso(*w).barra[7]->isEnabled();
             w->menu_compilar__Click();
         });
         w->barra_Click(7);
@@ -149,8 +129,8 @@ private slots:
                  rungcc.constData());
         QVERIFY(leer(carpeta + QStringLiteral("RUNOBJCOPY.BAT"))
                     .contains("'Salida.o' 'MAIN.S19' 2>'ERROR_19.LOG'"));
-        QVERIFY(w->menu_compilar_->isEnabled());
-        QVERIFY(w->barra[7]->isEnabled());
+        QVERIFY(acceso(*w).menu_compilar_->isEnabled());
+        QVERIFY(acceso(*w).barra[7]->isEnabled());
         QCOMPARE(QDir::currentPath() + QLatin1Char('/'), carpeta);
     }
 
@@ -182,10 +162,10 @@ private slots:
         ventana_log->RTB->setTextCursor(en_mensaje);
         QTest::mouseDClick(ventana_log->RTB->viewport(), Qt::LeftButton, {},
                            ventana_log->RTB->cursorRect(en_mensaje).center());
-        procesador* fuente_abierta = w->documento_de(carpeta + QStringLiteral("MAIN.C"));
+        procesador* fuente_abierta = acceso(*w).documento_de(carpeta + QStringLiteral("MAIN.C"));
         QVERIFY(fuente_abierta);
         QCOMPARE(fuente_abierta->RTB->textCursor().blockNumber() + 1, linea_error);
-        QCOMPARE(w->n_linea->text(), QStringLiteral("Número Línea:  %1").arg(linea_error));
+        QCOMPARE(acceso(*w).n_linea->text(), QStringLiteral("Número Línea:  %1").arg(linea_error));
         fuente_abierta->si_cambio = false;
         w->cerrar_ventana(fuente_abierta);
 
@@ -209,7 +189,7 @@ private slots:
         QByteArray fuente = leer(carpeta + QStringLiteral("MAIN.C"));
         fuente.replace("vueltas++;", "vueltas++; { int sin_usar; }");
         QVERIFY(escribir(carpeta + QStringLiteral("MAIN.C"), fuente));
-        w->ajustes.opcion_warnings = QStringLiteral("-Wall");
+        acceso(*w).ajustes.opcion_warnings = QStringLiteral("-Wall");
         w->menu_compilar__Click();
         QCOMPARE(mensajes->textos(), QStringList());
         QCOMPARE(estado(), QStringLiteral("Se han encontrado warnings"));
@@ -220,8 +200,8 @@ private slots:
     void elf_de_depuracion() {
         const QString carpeta = nuevo_proyecto();
         QVERIFY(!carpeta.isEmpty());
-        w->ajustes.crear_elf_depuracion = true;
-        w->ajustes.fichero_elf = QStringLiteral("Depura.elf");
+        acceso(*w).ajustes.crear_elf_depuracion = true;
+        acceso(*w).ajustes.fichero_elf = QStringLiteral("Depura.elf");
         w->menu_compilar__Click();
         QCOMPARE(mensajes->textos(), QStringList());
         QCOMPARE(estado(), QStringLiteral("No se encontraron errores"));
@@ -255,9 +235,9 @@ private slots:
         QVERIFY(!carpeta.isEmpty());
         if (fuente != QStringLiteral("MAIN.C")) {
             QVERIFY(QFile::rename(carpeta + QStringLiteral("MAIN.C"), carpeta + fuente));
-            w->files_to_compile.replaceInStrings(QStringLiteral("MAIN.C"), fuente);
+            acceso(*w).files_to_compile.replaceInStrings(QStringLiteral("MAIN.C"), fuente);
         }
-        w->ajustes.fichero_s19 = s19;
+        acceso(*w).ajustes.fichero_s19 = s19;
         w->menu_compilar__Click();
         if (compila) {
             QCOMPARE(mensajes->textos(), QStringList());
@@ -268,7 +248,7 @@ private slots:
             QVERIFY(mensajes->textos().first().startsWith(
                 QStringLiteral("Imposible compilar: el nombre del fichero S19")));
             QVERIFY(!QFile::exists(carpeta + QStringLiteral("RUNGCC.BAT")));
-            QVERIFY(!w->construccion_en_curso);
+            QVERIFY(!acceso(*w).construccion_en_curso);
         }
         QDirIterator todo(base.path(), QDirIterator::Subdirectories);
         while (todo.hasNext())
@@ -291,7 +271,7 @@ private slots:
     void fuente_que_falta_llega_al_compilador() {
         const QString carpeta = nuevo_proyecto();
         QVERIFY(!carpeta.isEmpty());
-        w->files_to_compile.append(carpeta + QStringLiteral("FALTA.C"));
+        acceso(*w).files_to_compile.append(carpeta + QStringLiteral("FALTA.C"));
         w->menu_compilar__Click();
         QCOMPARE(estado(), QStringLiteral("Se han encontrado errores"));
         QVERIFY(leer(carpeta + QStringLiteral("ERROR.LOG")).contains("FALTA.C"));
@@ -307,12 +287,12 @@ private slots:
         QCOMPARE(mensajes->mostrados.size(), 1);
         QCOMPARE(mensajes->textos().first(),
                  QStringLiteral("Ocurrió un error cuando intentó ejecutar: m68k-linux-gnu-gcc"));
-        QVERIFY(w->menu_compilar_->isEnabled());
+        QVERIFY(acceso(*w).menu_compilar_->isEnabled());
     }
 
     void grabador() {
         QTemporaryDir programa;
-        w->proyecto = Proyecto(programa.path() + QLatin1Char('/'));
+        acceso(*w).proyecto = Proyecto(programa.path() + QLatin1Char('/'));
         w->menu_grabador_Click();
         QCOMPARE(mensajes->textos(),
                  QStringList{QStringLiteral("No se ha podido iniciar el grabador de chips: ") +

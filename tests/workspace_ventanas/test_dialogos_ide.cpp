@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "../workspace/ficheros_prueba.h"
+#include "acceso_pruebas_mdiform.h"
 #include "acerca.h"
 #include "errores.h"
 #include "esperas.h"
@@ -90,8 +91,9 @@ class test_dialogos_ide : public QObject {
         if (fichero.isEmpty())
             return QString();
         w->abre_este_proy(fichero);
-        return w->fichero_proyecto == fichero ? base->path() + QLatin1Char('/') + nombre + QLatin1Char('/')
-                                              : QString();
+        return acceso(*w).fichero_proyecto == fichero
+                   ? base->path() + QLatin1Char('/') + nombre + QLatin1Char('/')
+                   : QString();
     }
 
     frm_options_compiler* abrir_opciones() {
@@ -144,10 +146,10 @@ private slots:
         // Warnings and optimisation take effect at once; the S-record name only through Guardar.
         o->findChild<QCheckBox*>(QStringLiteral("chk_warning"))->click();
         o->findChild<QRadioButton*>(QStringLiteral("opt_optimizar_2"))->click();
-        QCOMPARE(w->ajustes.opcion_warnings, QStringLiteral("-Wall"));
-        QCOMPARE(w->ajustes.opcion_optimizar, QStringLiteral("-O2"));
+        QCOMPARE(acceso(*w).ajustes.opcion_warnings, QStringLiteral("-Wall"));
+        QCOMPARE(acceso(*w).ajustes.opcion_optimizar, QStringLiteral("-O2"));
         o->findChild<QLineEdit*>(QStringLiteral("nombre_s19"))->setText(QStringLiteral("DOS.S19"));
-        QCOMPARE(w->ajustes.fichero_s19, QStringLiteral("MAIN.S19"));
+        QCOMPARE(acceso(*w).ajustes.fichero_s19, QStringLiteral("MAIN.S19"));
 
         // Incluir twice, a cancelled Incluir, moves at the ends and a removal.
         QStringList respuestas{carpeta + QStringLiteral("UART.C"), QString(),
@@ -181,8 +183,8 @@ private slots:
                               QStringLiteral("False"), QStringLiteral("MCF521x.ld"),
                               QStringLiteral("ERROR.LOG")}));
         QCOMPARE(escrito.mid(9), orden);
-        QCOMPARE(w->files_to_compile, orden);
-        QCOMPARE(w->ajustes.fichero_s19, QStringLiteral("DOS.S19"));
+        QCOMPARE(acceso(*w).files_to_compile, orden);
+        QCOMPARE(acceso(*w).ajustes.fichero_s19, QStringLiteral("DOS.S19"));
 
         // Include and library folders through the two folder lists (the picker answers here).
         pulsar(o, "btn_includes");
@@ -198,7 +200,7 @@ private slots:
         pulsar(includes, "btn_incluir");
         QCOMPARE(patron_pedido, QStringLiteral("*.h"));
         pulsar(includes, "btn_gardar");
-        QCOMPARE(w->incl_to_compile.last(), carpeta + QStringLiteral("cabeceras/"));
+        QCOMPARE(acceso(*w).incl_to_compile.last(), carpeta + QStringLiteral("cabeceras/"));
         pulsar(o, "btn_librerias");
         frm_lista_rutas* librerias = cargada<frm_lista_rutas>(*w, QStringLiteral("frm_rutas_librerias"));
         QVERIFY(librerias);
@@ -210,7 +212,7 @@ private slots:
         pulsar(librerias, "btn_incluir");
         QCOMPARE(patron_pedido, QStringLiteral("*.a"));
         pulsar(librerias, "btn_gardar");
-        QCOMPARE(w->libs_to_compile, QStringList{carpeta});
+        QCOMPARE(acceso(*w).libs_to_compile, QStringList{carpeta});
         QCOMPARE(lineas(carpeta + QStringLiteral("LIBRERIA.NVL")), QStringList{carpeta});
 
         // MAIN.C now uses the header of the new folder and the function of the second file.
@@ -220,7 +222,7 @@ private slots:
         QVERIFY(escribir(carpeta + QStringLiteral("MAIN.C"), fuente));
         w->menu_compilar__Click();
         QCOMPARE(mensajes->textos(), QStringList());
-        QCOMPARE(w->mesaje->text(), QStringLiteral("No se encontraron errores"));
+        QCOMPARE(acceso(*w).mesaje->text(), QStringLiteral("No se encontraron errores"));
         const QByteArray rungcc = leer(carpeta + QStringLiteral("RUNGCC.BAT"));
         const qsizetype inicio = rungcc.indexOf("INICIO.S'"), uart = rungcc.indexOf("UART.C'"),
                         principal = rungcc.indexOf("MAIN.C'");
@@ -263,7 +265,7 @@ private slots:
         pulsar(propias, "btn_incluir");
         QVERIFY(archivo->text().isEmpty());
         pulsar(propias, "btn_gardar");
-        QCOMPARE(w->libp_to_compile, QStringList{QStringLiteral("LibMath.A")});
+        QCOMPARE(acceso(*w).libp_to_compile, QStringList{QStringLiteral("LibMath.A")});
         QCOMPARE(lineas(carpeta + QStringLiteral("LIBPROP.NVL")), QStringList{QStringLiteral("LibMath.A")});
         pulsar(propias, "btn_salir");
         descargar();
@@ -272,7 +274,7 @@ private slots:
         // A Guardar that cannot write keeps the file, the settings in force and what the window shows.
         mensajes->limpiar();
         const QByteArray antes = leer(carpeta + QStringLiteral("SETTINGS.NVS"));
-        const QStringList en_vigor = w->files_to_compile;
+        const QStringList en_vigor = acceso(*w).files_to_compile;
         auto* lista = o->findChild<QListWidget*>(QStringLiteral("files_to_compiler"));
         lista->setCurrentRow(0);
         pulsar(o, "btn_eliminar");
@@ -284,7 +286,7 @@ private slots:
                  QStringList{QStringLiteral(
                      "Se ha producido un error de escritura:  61, en el fichero: SETTINGS.NVS")});
         QCOMPARE(leer(carpeta + QStringLiteral("SETTINGS.NVS")), antes);
-        QCOMPARE(w->files_to_compile, en_vigor);
+        QCOMPARE(acceso(*w).files_to_compile, en_vigor);
         QCOMPARE(entradas(o, "files_to_compiler"), en_vigor.mid(1));
     }
 
@@ -298,7 +300,7 @@ private slots:
         const QByteArray antes = leer(carpeta + QStringLiteral("SETTINGS.NVS"));
         const QString otra = base->path() + QStringLiteral("/OTRA/");
         QVERIFY(QDir().mkpath(otra));
-        QVERIFY(w->proyecto.guardar_como(otra + QStringLiteral("OTRA.nvp")));
+        QVERIFY(acceso(*w).proyecto.guardar_como(otra + QStringLiteral("OTRA.nvp")));
         o->findChild<QLineEdit*>(QStringLiteral("nombre_s19"))->setText(QStringLiteral("X.S19"));
         QPointer<QWidget> vigilada(o);
         pulsar(o, "btn_gardar");

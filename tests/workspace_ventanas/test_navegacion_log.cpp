@@ -4,7 +4,7 @@
 #include "navegacion_log.h"
 #include "rutas.h"
 
-using navegacion_log::destino;
+using ventanas_editor::navegacion_log::destino;
 
 class test_navegacion_log : public QObject {
     Q_OBJECT
@@ -15,11 +15,14 @@ private slots:
     void initTestCase() { qputenv("NORVESSA_UNIDAD_C", unidad_c.path().toUtf8()); }
 
     void es_log() {
-        QVERIFY(navegacion_log::es_log_errores(QStringLiteral("/p/error.log"), QStringLiteral("ERROR.LOG")));
-        QVERIFY(navegacion_log::es_log_errores(QStringLiteral("/p/ERROR.LOG"), QStringLiteral("FALLOS.TXT")));
-        QVERIFY(
-            navegacion_log::es_log_errores(QStringLiteral("/p/fallos.txt"), QStringLiteral("FALLOS.TXT")));
-        QVERIFY(!navegacion_log::es_log_errores(QStringLiteral("/p/MAIN.C"), QStringLiteral("ERROR.LOG")));
+        QVERIFY(ventanas_editor::navegacion_log::es_log_errores(QStringLiteral("/p/error.log"),
+                                                                QStringLiteral("ERROR.LOG")));
+        QVERIFY(ventanas_editor::navegacion_log::es_log_errores(QStringLiteral("/p/ERROR.LOG"),
+                                                                QStringLiteral("FALLOS.TXT")));
+        QVERIFY(ventanas_editor::navegacion_log::es_log_errores(QStringLiteral("/p/fallos.txt"),
+                                                                QStringLiteral("FALLOS.TXT")));
+        QVERIFY(!ventanas_editor::navegacion_log::es_log_errores(QStringLiteral("/p/MAIN.C"),
+                                                                 QStringLiteral("ERROR.LOG")));
     }
 
     void destinos_data() {
@@ -50,7 +53,7 @@ private slots:
         QFETCH(bool, log);
         QFETCH(QString, fichero);
         QFETCH(int, numero);
-        const std::optional<destino> d = navegacion_log::destino_doble_click(
+        const std::optional<destino> d = ventanas_editor::navegacion_log::destino_doble_click(
             QStringLiteral("/proyecto/ERROR.LOG"), linea, log, QStringLiteral("/proyecto/"));
         if (fichero.isEmpty()) {
             QVERIFY(!d);

@@ -13,9 +13,9 @@
 #include <QtTest>
 #include <memory>
 
+#include "acceso_pruebas_mdiform.h"
 #include "frm_carpetas.h"
 #include "frm_templates.h"
-#include "mdiform_ini.h"
 #include "mensajes.h"
 #include "rutas.h"
 
@@ -54,26 +54,26 @@ void copiar_arbol(const QString& origen, const QString& destino) {
     }
 }
 
-QStringList nombres_arbol(const MDIform_ini& w) {
+QStringList nombres_arbol(MDIform_ini& w) {
     QStringList nombres;
-    for (int k = 0; k < w.arbol->topLevelItemCount(); ++k)
-        nombres.append(w.arbol->topLevelItem(k)->text(0));
+    for (int k = 0; k < acceso(w).arbol->topLevelItemCount(); ++k)
+        nombres.append(acceso(w).arbol->topLevelItem(k)->text(0));
     return nombres;
 }
 
 // The tree and the member paths hold the same members in the same order.
-void en_paso(const MDIform_ini& w) {
+void en_paso(MDIform_ini& w) {
     const QStringList nombres = nombres_arbol(w);
-    QCOMPARE(nombres.size(), w.direcciones.size());
+    QCOMPARE(nombres.size(), acceso(w).direcciones.size());
     for (int k = 0; k < nombres.size(); ++k)
-        QCOMPARE(plataforma::nombre_de(w.direcciones[k]), nombres[k]);
+        QCOMPARE(plataforma::nombre_de(acceso(w).direcciones[k]), nombres[k]);
 }
 
 bool seleccionar(MDIform_ini& w, const QString& nombre) {
-    const auto nodos = w.arbol->findItems(nombre, Qt::MatchExactly);
+    const auto nodos = acceso(w).arbol->findItems(nombre, Qt::MatchExactly);
     if (nodos.isEmpty())
         return false;
-    w.arbol->setCurrentItem(nodos.first());
+    acceso(w).arbol->setCurrentItem(nodos.first());
     return true;
 }
 
@@ -89,9 +89,9 @@ class test_proyectos_ide : public QObject {
 
     MDIform_ini* ventana() {
         auto* w = new MDIform_ini;
-        w->proyecto = Proyecto(programa);
-        w->cargar_proyectos_recientes();
-        w->cargar_ficheros_recientes();
+        acceso(*w).proyecto = Proyecto(programa);
+        acceso(*w).cargar_proyectos_recientes();
+        acceso(*w).cargar_ficheros_recientes();
         return w;
     }
 
@@ -108,8 +108,8 @@ class test_proyectos_ide : public QObject {
     }
 
     void elegir_plantilla(MDIform_ini& w, int fila) {
-        w.menu_nuev_proy->trigger();
-        frm_templates* t = frm_templates::instancia();
+        acceso(w).menu_nuev_proy->trigger();
+        ventanas_ide::frm_templates* t = ventanas_ide::frm_templates::instancia();
         QVERIFY(t);
         t->lista_templates->setCurrentRow(fila);
         t->btn_aceptar->click();
@@ -140,7 +140,7 @@ private slots:
     void proyecto_nuevo_cerrado_y_reabierto_desde_recientes() {
         MDIform_ini* w = ventana();
         elegir_plantilla(*w, 0);
-        QCOMPARE(frm_templates::instancia()->lista_templates->item(0)->text(),
+        QCOMPARE(ventanas_ide::frm_templates::instancia()->lista_templates->item(0)->text(),
                  QStringLiteral("Proyecto en blanco"));
         QPointer<frm_carpetas> carpetas = frm_carpetas::instancia();
         QVERIFY(carpetas);
@@ -150,40 +150,40 @@ private slots:
 
         const QString carpeta = trabajo + QStringLiteral("P1/");
         const QString proyecto = carpeta + QStringLiteral("DEMO.NVP");
-        QCOMPARE(w->fichero_proyecto, proyecto);
-        QCOMPARE(w->ruta_proyecto, carpeta);
+        QCOMPARE(acceso(*w).fichero_proyecto, proyecto);
+        QCOMPARE(acceso(*w).ruta_proyecto, carpeta);
         QCOMPARE(w->windowTitle(), QStringLiteral("Norvessa EDI - ") + proyecto.toUpper());
         const QStringList miembros = lineas_de(programa + QStringLiteral("SOURCE/PROYECTO.NVP"));
         QCOMPARE(nombres_arbol(*w), miembros);
         QCOMPARE(lineas_de(proyecto), miembros);
         en_paso(*w);
-        QCOMPARE(w->direcciones.first(), carpeta + miembros.first());
-        QVERIFY(w->menu_cerrar_proy->isEnabled());
-        QVERIFY(w->barra[7]->isEnabled());
+        QCOMPARE(acceso(*w).direcciones.first(), carpeta + miembros.first());
+        QVERIFY(acceso(*w).menu_cerrar_proy->isEnabled());
+        QVERIFY(acceso(*w).barra[7]->isEnabled());
         QVERIFY(!carpetas || !carpetas->isVisible());
-        QCOMPARE(w->incl_to_compile, QStringList{trabajo + QStringLiteral("P1")});
-        for (const QString& f : w->files_to_compile)
+        QCOMPARE(acceso(*w).incl_to_compile, QStringList{trabajo + QStringLiteral("P1")});
+        for (const QString& f : acceso(*w).files_to_compile)
             QVERIFY2(f.startsWith(carpeta), qPrintable(f));
-        QCOMPARE(w->proyectos[1]->text(), QStringLiteral("& 1 ") + proyecto);
+        QCOMPARE(acceso(*w).proyectos[1]->text(), QStringLiteral("& 1 ") + proyecto);
         QCOMPARE(lineas_de(programa + QStringLiteral("MENU_IDE_P.TXT")), QStringList{'"' + proyecto + '"'});
 
         // The user opens a member from the tree and hides the information bar.
         QVERIFY(seleccionar(*w, QStringLiteral("MAIN.C")));
-        w->arbol_DblClick();
+        acceso(*w).arbol_DblClick();
         const QString main_c = carpeta + QStringLiteral("MAIN.C");
         QVERIFY(w->busca_vent_act(main_c) > 0);
         w->ocultar_barra_info();
-        const AjustesConstruccion ajustes = w->ajustes;
-        const QStringList fuentes = w->files_to_compile;
-        const QStringList includes = w->incl_to_compile;
+        const AjustesConstruccion ajustes = acceso(*w).ajustes;
+        const QStringList fuentes = acceso(*w).files_to_compile;
+        const QStringList includes = acceso(*w).incl_to_compile;
 
-        w->menu_cerrar_proy->trigger();
-        QVERIFY(w->fichero_proyecto.isEmpty());
-        QCOMPARE(w->ruta_proyecto, w->ruta_programa);
-        QCOMPARE(w->arbol->topLevelItemCount(), 0);
-        QVERIFY(w->direcciones.isEmpty());
-        QCOMPARE(w->numero_ventanas_cargadas(), 1);
-        QVERIFY(!w->menu_cerrar_proy->isEnabled());
+        acceso(*w).menu_cerrar_proy->trigger();
+        QVERIFY(acceso(*w).fichero_proyecto.isEmpty());
+        QCOMPARE(acceso(*w).ruta_proyecto, w->ruta_programa);
+        QCOMPARE(acceso(*w).arbol->topLevelItemCount(), 0);
+        QVERIFY(acceso(*w).direcciones.isEmpty());
+        QCOMPARE(acceso(*w).numero_ventanas_cargadas(), 1);
+        QVERIFY(!acceso(*w).menu_cerrar_proy->isEnabled());
         QCOMPARE(
             lineas_de(carpeta + QStringLiteral("VISTAS.NVV")),
             (QStringList{QStringLiteral("TRUE"), QStringLiteral("FALSE"), QStringLiteral("TRUE"), main_c}));
@@ -192,20 +192,20 @@ private slots:
         delete w;
         w = ventana();
         QVERIFY(w->ruta_programa == programa);
-        QVERIFY(w->proyectos[1]->isVisible());
-        QVERIFY(!w->barra_info->isHidden());
-        w->proyectos[1]->trigger();
-        QCOMPARE(w->fichero_proyecto, proyecto);
+        QVERIFY(acceso(*w).proyectos[1]->isVisible());
+        QVERIFY(!acceso(*w).barra_info->isHidden());
+        acceso(*w).proyectos[1]->trigger();
+        QCOMPARE(acceso(*w).fichero_proyecto, proyecto);
         QCOMPARE(nombres_arbol(*w), miembros);
         en_paso(*w);
         QVERIFY(w->busca_vent_act(main_c) > 0);
-        QVERIFY(w->barra_info->isHidden());
-        QVERIFY(!w->menu_info->isChecked());
-        QVERIFY(!w->barra_herramientas->isHidden());
-        QVERIFY(w->ajustes == ajustes);
-        QCOMPARE(w->files_to_compile, fuentes);
-        QCOMPARE(w->incl_to_compile, includes);
-        QVERIFY(w->menu_guard_proy->isEnabled());
+        QVERIFY(acceso(*w).barra_info->isHidden());
+        QVERIFY(!acceso(*w).menu_info->isChecked());
+        QVERIFY(!acceso(*w).barra_herramientas->isHidden());
+        QVERIFY(acceso(*w).ajustes == ajustes);
+        QCOMPARE(acceso(*w).files_to_compile, fuentes);
+        QCOMPARE(acceso(*w).incl_to_compile, includes);
+        QVERIFY(acceso(*w).menu_guard_proy->isEnabled());
         QCOMPARE(lineas_de(programa + QStringLiteral("MENU_IDE_P.TXT")).size(), 1); // not moved nor repeated
         QVERIFY2(grabador->mostrados.isEmpty(), qPrintable(grabador->textos().join(QLatin1Char('\n'))));
     }
@@ -217,7 +217,7 @@ private slots:
         QCOMPARE(frm_carpetas::instancia()->plantilla, origen + QStringLiteral("PARPADEO.NVP"));
         crear(QStringLiteral("led"), QStringLiteral("Luz"));
         const QString carpeta = trabajo + QStringLiteral("led/");
-        QCOMPARE(w->fichero_proyecto, carpeta + QStringLiteral("LUZ.NVP"));
+        QCOMPARE(acceso(*w).fichero_proyecto, carpeta + QStringLiteral("LUZ.NVP"));
         QCOMPARE(nombres_arbol(*w), lineas_de(origen + QStringLiteral("PARPADEO.NVP")));
         en_paso(*w);
         for (const QString& n : nombres_arbol(*w))
@@ -277,7 +277,7 @@ private slots:
         QCOMPARE(QDir(trabajo).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), antes_trabajo);
         QCOMPARE(QDir(tmp->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), antes);
         QVERIFY(QDir(trabajo + QStringLiteral("existe")).isEmpty());
-        QVERIFY(w->fichero_proyecto.isEmpty());
+        QVERIFY(acceso(*w).fichero_proyecto.isEmpty());
         QVERIFY(frm_carpetas::instancia() && frm_carpetas::instancia()->isVisible()); // the dialog stays
     }
 
@@ -312,32 +312,32 @@ private slots:
         MDIform_ini* w = ventana();
         w->abre_este_proy(proyecto);
         QCOMPARE(nombres_arbol(*w), (QStringList{"MAIN.C", "UART.C", "main.c"}));
-        QCOMPARE(w->direcciones.first(), carpeta + QStringLiteral("MAIN.C"));
+        QCOMPARE(acceso(*w).direcciones.first(), carpeta + QStringLiteral("MAIN.C"));
         en_paso(*w);
 
-        w->anadir_fichero_proyecto(otra + QStringLiteral("UART.C")); // a member already has that name
-        w->anadir_fichero_proyecto(otra + QStringLiteral("SPI.C"));
+        acceso(*w).anadir_fichero_proyecto(otra + QStringLiteral("UART.C")); // a member already has that name
+        acceso(*w).anadir_fichero_proyecto(otra + QStringLiteral("SPI.C"));
         QCOMPARE(nombres_arbol(*w), (QStringList{"MAIN.C", "UART.C", "main.c", "SPI.C"}));
-        QCOMPARE(w->direcciones.last(), otra + QStringLiteral("SPI.C"));
-        QVERIFY(w->existe_en_arbol(QStringLiteral("main.c")));
-        QVERIFY(!w->existe_en_arbol(QStringLiteral("Main.c")));
+        QCOMPARE(acceso(*w).direcciones.last(), otra + QStringLiteral("SPI.C"));
+        QVERIFY(acceso(*w).existe_en_arbol(QStringLiteral("main.c")));
+        QVERIFY(!acceso(*w).existe_en_arbol(QStringLiteral("Main.c")));
         en_paso(*w);
 
         QVERIFY(seleccionar(*w, QStringLiteral("UART.C")));
-        w->menu_eliminare->trigger();
+        acceso(*w).menu_eliminare->trigger();
         QCOMPARE(nombres_arbol(*w), (QStringList{"MAIN.C", "main.c", "SPI.C"}));
         en_paso(*w);
-        w->arbol->clearSelection();
-        w->menu_eliminare->trigger(); // nothing selected
-        QCOMPARE(w->direcciones.size(), 3);
+        acceso(*w).arbol->clearSelection();
+        acceso(*w).menu_eliminare->trigger(); // nothing selected
+        QCOMPARE(acceso(*w).direcciones.size(), 3);
 
         // Reopening before a save brings the removed member back; a save keeps the change.
         w->abre_este_proy(proyecto);
         QCOMPARE(nombres_arbol(*w), (QStringList{"MAIN.C", "UART.C", "main.c"}));
         QVERIFY(seleccionar(*w, QStringLiteral("UART.C")));
-        w->menu_eliminare->trigger();
-        w->anadir_fichero_proyecto(otra + QStringLiteral("SPI.C"));
-        w->menu_guard_proy->trigger();
+        acceso(*w).menu_eliminare->trigger();
+        acceso(*w).anadir_fichero_proyecto(otra + QStringLiteral("SPI.C"));
+        acceso(*w).menu_guard_proy->trigger();
         QCOMPARE(lineas_de(proyecto), (QStringList{"MAIN.C", "main.c", "SPI.C"}));
         QCOMPARE(lineas_de(carpeta + QStringLiteral("VISTAS.NVV")).mid(0, 3),
                  (QStringList{"TRUE", "TRUE", "TRUE"}));
@@ -357,24 +357,24 @@ private slots:
         w->show();
         w->abre_este_proy(proyecto);
         QVERIFY(seleccionar(*w, QStringLiteral("UART.C")));
-        w->menu_eliminare->trigger();
-        w->anadir_fichero_proyecto(uart);
+        acceso(*w).menu_eliminare->trigger();
+        acceso(*w).anadir_fichero_proyecto(uart);
         QVERIFY(seleccionar(*w, QStringLiteral("UART.C")));
-        w->arbol_DblClick();
+        acceso(*w).arbol_DblClick();
         QVERIFY(w->busca_vent_act(uart) > 0);
         w->abre_este_fichero(carpeta + QStringLiteral("MAIN.C"), 1); // another window is the active one
 
         QString respuesta; // the Save dialog is cancelled first
-        w->dialogo_ficheros = [&respuesta](bool, const QString&) { return respuesta; };
-        w->menu_guard_proy->trigger();
+        acceso(*w).dialogo_ficheros = [&respuesta](bool, const QString&) { return respuesta; };
+        acceso(*w).menu_guard_proy->trigger();
         QCOMPARE(lineas_de(proyecto), (QStringList{"MAIN.C", "UART.C"}));
 
         respuesta = carpeta + QStringLiteral("UART2.C");
-        w->menu_guard_proy->trigger();
+        acceso(*w).menu_guard_proy->trigger();
         QCOMPARE(lineas_de(proyecto), (QStringList{"MAIN.C", "UART2.C"}));
         QCOMPARE(nombres_arbol(*w), (QStringList{"MAIN.C", "UART2.C"}));
         en_paso(*w);
-        QCOMPARE(w->direcciones.last(), respuesta);
+        QCOMPARE(acceso(*w).direcciones.last(), respuesta);
         QVERIFY(QFile::exists(respuesta));
         QVERIFY2(grabador->mostrados.isEmpty(), qPrintable(grabador->textos().join(QLatin1Char('\n'))));
     }
@@ -384,15 +384,15 @@ private slots:
         escribir(proyecto, {});
         escribir(trabajo + QStringLiteral("V/leeme.txt"), {QStringLiteral("Proyecto de prueba")});
         MDIform_ini* w = ventana();
-        w->dialogo_proyecto = [&proyecto](bool guardar, const QString&) {
+        acceso(*w).dialogo_proyecto = [&proyecto](bool guardar, const QString&) {
             return guardar ? QString() : QStringLiteral(" ") + proyecto + QStringLiteral("  ");
         };
-        w->menu_abrir_proy->trigger(); // the chosen name is taken without its blanks
-        QCOMPARE(w->ruta_fichero, proyecto);
-        QCOMPARE(w->fichero_proyecto, proyecto);
-        QCOMPARE(w->arbol->topLevelItemCount(), 0);
-        QVERIFY(w->menu_cerrar_proy->isEnabled());
-        QVERIFY(w->barra[7]->isEnabled());
+        acceso(*w).menu_abrir_proy->trigger(); // the chosen name is taken without its blanks
+        QCOMPARE(acceso(*w).ruta_fichero, proyecto);
+        QCOMPARE(acceso(*w).fichero_proyecto, proyecto);
+        QCOMPARE(acceso(*w).arbol->topLevelItemCount(), 0);
+        QVERIFY(acceso(*w).menu_cerrar_proy->isEnabled());
+        QVERIFY(acceso(*w).barra[7]->isEnabled());
         // The readme opens under the name the project looks for, whatever its spelling on disk.
         QVERIFY(w->busca_vent_act(trabajo + QStringLiteral("V/LEEME.TXT")) > 0);
     }
@@ -406,19 +406,19 @@ private slots:
         MDIform_ini* w = ventana();
         w->abre_este_proy(proyecto);
         const QString titulo = w->windowTitle();
-        const AjustesConstruccion ajustes = w->ajustes;
+        const AjustesConstruccion ajustes = acceso(*w).ajustes;
         const QStringList recientes = lineas_de(programa + QStringLiteral("MENU_IDE_P.TXT"));
 
         w->abre_este_proy(trabajo + QStringLiteral("OTRO/NOEXISTE.NVP"));
         w->abre_este_proy(QString());
-        QCOMPARE(w->fichero_proyecto, proyecto);
-        QCOMPARE(w->ruta_proyecto, carpeta);
+        QCOMPARE(acceso(*w).fichero_proyecto, proyecto);
+        QCOMPARE(acceso(*w).ruta_proyecto, carpeta);
         QCOMPARE(w->windowTitle(), titulo);
         QCOMPARE(nombres_arbol(*w), QStringList{QStringLiteral("MAIN.C")});
-        QVERIFY(w->ajustes == ajustes);
-        QCOMPARE(w->ajustes.opcion_warnings, QStringLiteral("-Wall"));
+        QVERIFY(acceso(*w).ajustes == ajustes);
+        QCOMPARE(acceso(*w).ajustes.opcion_warnings, QStringLiteral("-Wall"));
         QCOMPARE(lineas_de(programa + QStringLiteral("MENU_IDE_P.TXT")), recientes);
-        QVERIFY(w->menu_cerrar_proy->isEnabled());
+        QVERIFY(acceso(*w).menu_cerrar_proy->isEnabled());
         QVERIFY(grabador->mostrados.isEmpty());
     }
 
@@ -431,29 +431,29 @@ private slots:
         w->abre_este_proy(proyecto);
 
         QString respuesta = trabajo + QStringLiteral("falta/DEMO.NVP"); // a folder that does not exist
-        w->dialogo_proyecto = [&respuesta](bool guardar, const QString&) {
+        acceso(*w).dialogo_proyecto = [&respuesta](bool guardar, const QString&) {
             return guardar ? respuesta : QString();
         };
-        w->menu_guard_proy_c->trigger();
-        QCOMPARE(w->fichero_proyecto, proyecto);
-        QCOMPARE(w->ruta_proyecto, carpeta);
+        acceso(*w).menu_guard_proy_c->trigger();
+        QCOMPARE(acceso(*w).fichero_proyecto, proyecto);
+        QCOMPARE(acceso(*w).ruta_proyecto, carpeta);
         QCOMPARE(grabador->mostrados.size(), 1); // the open-file routine's message
 
         grabador->limpiar();
         QDir().mkpath(trabajo + QStringLiteral("Q"));
         respuesta = QStringLiteral("  ") + trabajo + QStringLiteral("Q/COPIA.NVP  ");
-        w->menu_guard_proy_c->trigger();
+        acceso(*w).menu_guard_proy_c->trigger();
         const QString nueva = trabajo + QStringLiteral("Q/COPIA.NVP");
-        QCOMPARE(w->fichero_proyecto, nueva);
-        QCOMPARE(w->ruta_proyecto, trabajo + QStringLiteral("Q/"));
+        QCOMPARE(acceso(*w).fichero_proyecto, nueva);
+        QCOMPARE(acceso(*w).ruta_proyecto, trabajo + QStringLiteral("Q/"));
         QCOMPARE(w->windowTitle(), QStringLiteral("Norvessa EDI - ") + nueva.toUpper());
         QCOMPARE(lineas_de(nueva), QStringList{QStringLiteral("MAIN.C")});
         QVERIFY(QFile::exists(trabajo + QStringLiteral("Q/VISTAS.NVV")));
         QVERIFY(grabador->mostrados.isEmpty());
 
         respuesta.clear(); // cancelled
-        w->menu_guard_proy_c->trigger();
-        QCOMPARE(w->fichero_proyecto, nueva);
+        acceso(*w).menu_guard_proy_c->trigger();
+        QCOMPARE(acceso(*w).fichero_proyecto, nueva);
     }
 
     void entradas_de_los_menus_recientes_data() {
@@ -475,37 +475,37 @@ private slots:
         QFETCH(QString, ruta);
         QFETCH(QString, texto);
         MDIform_ini* w = ventana();
-        w->anadir_proyecto_reciente(ruta);
-        w->anadir_fichero_reciente(ruta);
-        QCOMPARE(w->proyectos[1]->text(), texto);
-        QCOMPARE(w->ficheros[1]->text(), texto);
-        QCOMPARE(w->fichero_reciente(1), ruta);
-        QVERIFY(!w->proyectos[2]->isVisible());
+        acceso(*w).anadir_proyecto_reciente(ruta);
+        acceso(*w).anadir_fichero_reciente(ruta);
+        QCOMPARE(acceso(*w).proyectos[1]->text(), texto);
+        QCOMPARE(acceso(*w).ficheros[1]->text(), texto);
+        QCOMPARE(acceso(*w).fichero_reciente(1), ruta);
+        QVERIFY(!acceso(*w).proyectos[2]->isVisible());
         // The next run reads the same path back, commas included.
         delete w;
         w = ventana();
-        QCOMPARE(w->proyectos[1]->text(), texto);
-        QCOMPARE(w->fichero_reciente(1), ruta);
+        QCOMPARE(acceso(*w).proyectos[1]->text(), texto);
+        QCOMPARE(acceso(*w).fichero_reciente(1), ruta);
         // Choosing it opens the path it shows: here a project that does not exist.
-        w->proyectos[1]->trigger();
+        acceso(*w).proyectos[1]->trigger();
         QCOMPARE(grabador->textos(),
                  QStringList{QStringLiteral(
                      "El Proyecto que intenta abrir no existe o la ruta especificada ya no es válida")});
-        QVERIFY(w->fichero_proyecto.isEmpty());
+        QVERIFY(acceso(*w).fichero_proyecto.isEmpty());
     }
 
     void lista_reciente_llena() {
         MDIform_ini* w = ventana();
         for (int i = 1; i <= 11; ++i)
-            w->anadir_proyecto_reciente(QStringLiteral("/p/%1.NVP").arg(i));
-        w->anadir_proyecto_reciente(QStringLiteral("/p/5.NVP")); // already listed
+            acceso(*w).anadir_proyecto_reciente(QStringLiteral("/p/%1.NVP").arg(i));
+        acceso(*w).anadir_proyecto_reciente(QStringLiteral("/p/5.NVP")); // already listed
         QStringList esperadas;
         for (int i = 2; i <= 11; ++i)
             esperadas.append(QStringLiteral("\"/p/%1.NVP\"").arg(i));
         QCOMPARE(lineas_de(programa + QStringLiteral("MENU_IDE_P.TXT")), esperadas);
-        QCOMPARE(w->proyectos[1]->text(), QStringLiteral("& 1 /p/2.NVP"));
-        QCOMPARE(w->proyectos[10]->text(), QStringLiteral("& 10 /p/11.NVP"));
-        QVERIFY(w->proyectos[10]->isVisible());
+        QCOMPARE(acceso(*w).proyectos[1]->text(), QStringLiteral("& 1 /p/2.NVP"));
+        QCOMPARE(acceso(*w).proyectos[10]->text(), QStringLiteral("& 10 /p/11.NVP"));
+        QVERIFY(acceso(*w).proyectos[10]->isVisible());
 
         // A list file of more lines than entries, with blank lines, loads its first ten paths.
         QStringList fichero{QStringLiteral("  "), QString()};
@@ -514,8 +514,8 @@ private slots:
         escribir(programa + QStringLiteral("MENU_IDE_P.TXT"), fichero);
         delete w;
         w = ventana();
-        QCOMPARE(w->proyectos[1]->text(), QStringLiteral("& 1 /q/1.NVP"));
-        QCOMPARE(w->proyectos[10]->text(), QStringLiteral("& 10 /q/10.NVP"));
+        QCOMPARE(acceso(*w).proyectos[1]->text(), QStringLiteral("& 1 /q/1.NVP"));
+        QCOMPARE(acceso(*w).proyectos[10]->text(), QStringLiteral("& 10 /q/10.NVP"));
     }
 
     void reabrir_el_proyecto_activo_pregunta() {
@@ -523,15 +523,15 @@ private slots:
         escribir(proyecto, {QStringLiteral("MAIN.C")});
         MDIform_ini* w = ventana();
         w->abre_este_proy(proyecto);
-        w->anadir_fichero_proyecto(trabajo + QStringLiteral("X.C"));
+        acceso(*w).anadir_fichero_proyecto(trabajo + QStringLiteral("X.C"));
         grabador->respuestas = {Respuesta::no};
-        w->proyectos[1]->trigger();
+        acceso(*w).proyectos[1]->trigger();
         QCOMPARE(grabador->textos(),
                  QStringList{QStringLiteral("Está intentando reabrir el proyecto que esta acualmente activo, "
                                             "desea continuar S/N?")});
         QCOMPARE(nombres_arbol(*w), (QStringList{"MAIN.C", "X.C"})); // No: left as it was
         grabador->respuestas = {Respuesta::si};
-        w->proyectos[1]->trigger();
+        acceso(*w).proyectos[1]->trigger();
         QCOMPARE(nombres_arbol(*w), QStringList{QStringLiteral("MAIN.C")});
     }
 };

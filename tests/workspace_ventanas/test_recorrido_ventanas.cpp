@@ -67,12 +67,12 @@ QWidget* lista(MDIform_ini& w, opciones::TipoLista tipo) {
 }
 
 const Fila ventanas[] = {
-    {"frm_presenta", [](MDIform_ini&) -> QWidget* { return new frm_presenta; }},
+    {"frm_presenta", [](MDIform_ini&) -> QWidget* { return new ventanas_ide::frm_presenta; }},
     {"MDIform_ini", [](MDIform_ini& w) -> QWidget* { return &w; }},
     {"procesador", [](MDIform_ini& w) -> QWidget* { return documento(w); }},
     {"frm_buscar_txt, búsqueda", [](MDIform_ini& w) { return buscar(w, false); }},
     {"frm_buscar_txt, reemplazo", [](MDIform_ini& w) { return buscar(w, true); }},
-    {"frm_templates", [](MDIform_ini& w) -> QWidget* { return frm_templates::mostrar(w); }},
+    {"frm_templates", [](MDIform_ini& w) -> QWidget* { return ventanas_ide::frm_templates::mostrar(w); }},
     {"frm_carpetas",
      [](MDIform_ini& w) -> QWidget* { return ventanas_ide::frm_carpetas::mostrar(w, QString()); }},
     {"frm_options_compiler", [](MDIform_ini& w) -> QWidget* { return opciones(w); }},

@@ -4,12 +4,12 @@
 #include <QLabel>
 #include <QRegularExpression>
 
-#include "mdiform_ini.h"
 #include "mensajes_compilador.h"
+#include "principal_documentos.h"
 #include "rutas.h"
 #include "separador_palabras.h"
 
-namespace navegacion_log {
+namespace ventanas_editor::navegacion_log {
 
 namespace {
 
@@ -54,18 +54,18 @@ std::optional<destino> destino_doble_click(const QString& ruta_documento, const 
     return destino{plataforma::resolver_ruta(plataforma::con_separador(ruta_proyecto) + *nombre), 1, false};
 }
 
-bool RTB_DblClick(MDIform_ini& principal, const QString& ruta_documento, const QString& linea) {
+bool RTB_DblClick(principal_documentos& principal, const QString& ruta_documento, const QString& linea) {
     const std::optional<destino> d = destino_doble_click(
-        ruta_documento, linea, es_log_errores(ruta_documento, principal.ajustes.fichero_errores),
-        principal.ruta_proyecto);
+        ruta_documento, linea, es_log_errores(ruta_documento, principal.fichero_log_errores()),
+        principal.carpeta_proyecto());
     if (!d)
         return false;
     principal.abre_este_fichero(d->fichero, d->linea);
     // A line taken from a message is written as a number, with its leading blank.
-    principal.n_linea->setText(
+    principal.mostrar_n_linea(
         QStringLiteral("Número Línea: ") +
         (d->desde_log ? QLatin1Char(' ') + QString::number(d->linea) : QStringLiteral("1")));
     return true;
 }
 
-} // namespace navegacion_log
+} // namespace ventanas_editor::navegacion_log

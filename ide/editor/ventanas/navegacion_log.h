@@ -5,9 +5,11 @@
 #include <QString>
 #include <optional>
 
-class MDIform_ini;
+namespace ventanas_editor {
+class principal_documentos;
+}
 
-namespace navegacion_log {
+namespace ventanas_editor::navegacion_log {
 
 // A file to open and the line to put the caret on (1 = first).
 struct destino {
@@ -29,6 +31,6 @@ std::optional<destino> destino_doble_click(const QString& ruta_documento, const 
 
 // The double click itself: opens the destination through the main window and shows its line number.
 // False when the line named nothing.
-bool RTB_DblClick(MDIform_ini& principal, const QString& ruta_documento, const QString& linea);
+bool RTB_DblClick(principal_documentos& principal, const QString& ruta_documento, const QString& linea);
 
-} // namespace navegacion_log
+} // namespace ventanas_editor::navegacion_log

@@ -6,10 +6,8 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
@@ -19,7 +17,6 @@
 #include <QVBoxLayout>
 
 #include "coloreado.h"
-#include "mdiform_ini.h"
 #include "mensajes.h"
 #include "navegacion_log.h"
 #include "rutas.h"
@@ -72,7 +69,7 @@ quint8 codigo_tecla(int tecla) {
 
 } // namespace
 
-procesador::procesador(MDIform_ini& principal) : principal_(principal) {
+procesador::procesador(ventanas_editor::principal_documentos& principal) : principal_(principal) {
     setWindowTitle(QStringLiteral("Norvessa EDI"));
     RTB = new QPlainTextEdit(this);
     RTB->setObjectName(QStringLiteral("RTB"));
@@ -103,22 +100,24 @@ procesador::procesador(MDIform_ini& principal) : principal_(principal) {
             RTB_Change();
     });
 
-    principal_.area_documentos->addSubWindow(this);
+    principal_.area_de_documentos()->addSubWindow(this);
     // A document opens with its text area 11475 twips wide (765 pixels plus the frame), and tall enough to
     // work in, within the document area.
-    const QSize area = principal_.area_documentos->viewport()->size();
+    const QSize area = principal_.area_de_documentos()->viewport()->size();
     parentWidget()->resize(std::min(790, std::max(area.width(), 300)), std::max(230, area.height() * 2 / 3));
     // The double click leads from a compiler message of the log, or a quoted #include, to its file.
     connect(this, &procesador::RTB_DblClick, this, [this] {
-        navegacion_log::RTB_DblClick(principal_, windowTitle(), RTB->textCursor().block().text());
+        ventanas_editor::navegacion_log::RTB_DblClick(principal_, windowTitle(),
+                                                      RTB->textCursor().block().text());
     });
-    connect(principal_.area_documentos, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* activa) {
-        const bool es_esta = activa && activa == marco();
-        if (es_esta && !activa_)
-            Form_Activate();
-        else if (!es_esta && activa_)
-            Form_Deactivate();
-    });
+    connect(principal_.area_de_documentos(), &QMdiArea::subWindowActivated, this,
+            [this](QMdiSubWindow* activa) {
+                const bool es_esta = activa && activa == marco();
+                if (es_esta && !activa_)
+                    Form_Activate();
+                else if (!es_esta && activa_)
+                    Form_Deactivate();
+            });
     principal_.registrar_ventana(this);
     if (principal_.documentos().size() == 1)
         principal_.ac_com_tex();
@@ -175,7 +174,7 @@ void procesador::analizar_milinea_aux(const QString& lafrase) {
 }
 
 void procesador::definir_tipo(const QString& nombre_arch) {
-    l_p_reservadas.definir_tipo(nombre_arch, principal_.ruta_programa);
+    l_p_reservadas.definir_tipo(nombre_arch, principal_.carpeta_programa());
 }
 
 qint32 procesador::dame_n_linea(const QString& palabra, qint32 posicion) const {
@@ -246,7 +245,7 @@ void procesador::pegar_coloreado(const QString& texto_pegado) {
 void procesador::poner_n_linea() {
     // The caret's block is its line: no scan of the text is needed.
     const int n = RTB->textCursor().blockNumber();
-    principal_.n_linea->setText(QStringLiteral("Número Línea: ") + QString::number(n + 1));
+    principal_.mostrar_n_linea(QStringLiteral("Número Línea: ") + QString::number(n + 1));
 }
 
 void procesador::poner_cursor(int posicion) {
@@ -337,9 +336,9 @@ bool procesador::eventFilter(QObject* objeto, QEvent* evento) {
         } else if (tipo == QEvent::MouseButtonRelease) {
             auto* raton = static_cast<QMouseEvent*>(evento);
             if (raton->button() == Qt::RightButton) {
-                principal_.menu_edicion->popup(raton->globalPosition().toPoint());
+                principal_.mostrar_menu_edicion(raton->globalPosition().toPoint());
             } else if (raton->button() == Qt::LeftButton) {
-                principal_.mesaje->setText(QStringLiteral(" "));
+                principal_.mostrar_mensaje(QStringLiteral(" "));
                 poner_n_linea();
             }
         } else if (tipo == QEvent::MouseButtonDblClick) {
@@ -355,10 +354,10 @@ void procesador::Form_Activate() {
     activa_ = true;
     poner_cursor(mi_posi);
     nombre_fichero_ventana = plataforma::nombre_de(windowTitle()).toUpper();
-    const QString& fuente = principal_.fuente_editor;
+    const QString fuente = principal_.fuente_documentos();
     if (fuente.isEmpty())
         return;
-    const double tamano = principal_.tamano_fuente_editor.toDouble();
+    const double tamano = principal_.tamano_fuente_documentos().toDouble();
     if (RTB->font().family().toUpper() != fuente.toUpper() || RTB->font().pointSizeF() != tamano) {
         // The editor font changed while another window was active.
         QFont nueva(fuente);
@@ -366,7 +365,7 @@ void procesador::Form_Activate() {
             nueva.setPointSizeF(tamano);
         var_rtb->setFont(nueva);
         RTB->setFont(nueva);
-        principal_.tamano_fuente_editor = QString::number(RTB->font().pointSizeF());
+        principal_.fijar_tamano_fuente_documentos(QString::number(RTB->font().pointSizeF()));
         actual_todo(texto());
     }
 }

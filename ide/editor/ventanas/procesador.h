@@ -9,9 +9,9 @@
 #include "documento_rtf.h"
 #include "indice_lineas.h"
 #include "palabras_reservadas.h"
+#include "principal_documentos.h"
 #include "texto.h"
 
-class MDIform_ini;
 class QMdiSubWindow;
 class QPlainTextEdit;
 
@@ -24,7 +24,7 @@ class procesador : public QWidget {
 public:
     // Loads the window into the main window's frame (hidden until mostrar()). The first document window
     // turns the text commands on.
-    explicit procesador(MDIform_ini& principal);
+    explicit procesador(ventanas_editor::principal_documentos& principal);
     ~procesador() override;
 
     // ---- Public variables ----
@@ -102,7 +102,7 @@ private:
     // Whole-document recolouring of F5: the text as it stands now, never a stale index.
     void recolorear_todo();
 
-    MDIform_ini& principal_;
+    ventanas_editor::principal_documentos& principal_;
     bool cargada_ = true;
     bool activa_ = false;
     bool sin_preguntar_ = false;

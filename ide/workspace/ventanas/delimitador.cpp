@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+namespace ventanas_ide {
+
 MedidasDelimitador mover_delimitador(const MedidasDelimitador& antes, double x) {
     MedidasDelimitador despues = antes;
     const double l = antes.izquierda_delimitador;
@@ -17,3 +19,5 @@ MedidasDelimitador mover_delimitador(const MedidasDelimitador& antes, double x) 
     }
     return despues;
 }
+
+} // namespace ventanas_ide

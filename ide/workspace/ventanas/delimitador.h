@@ -1,6 +1,8 @@
 // Arithmetic of the project panel's splitter: where a mouse move leaves the tree, the splitter and the panel.
 #pragma once
 
+namespace ventanas_ide {
+
 // Widths and the splitter's left edge, in twips.
 struct MedidasDelimitador {
     double ancho_arbol = 0;
@@ -17,3 +19,5 @@ inline constexpr double ancho_delimitador = 150;
 // Moving left, the splitter is placed from the panel width before the move, so it catches up on the next
 // move or on release; moving right, from the new width.
 MedidasDelimitador mover_delimitador(const MedidasDelimitador& antes, double x);
+
+} // namespace ventanas_ide

@@ -14,6 +14,8 @@
 #include "producto.h"
 #include "twips.h"
 
+namespace ventanas_ide {
+
 namespace {
 
 constexpr int ancho_tw = 4860;
@@ -112,3 +114,5 @@ void frm_presenta::closeEvent(QCloseEvent* evento) {
     auto* principal = new MDIform_ini;
     principal->show();
 }
+
+} // namespace ventanas_ide

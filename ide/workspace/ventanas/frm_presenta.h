@@ -7,6 +7,8 @@
 class QLabel;
 class QTimer;
 
+namespace ventanas_ide {
+
 class frm_presenta : public QWidget {
     Q_OBJECT
 
@@ -29,3 +31,5 @@ private:
     QPixmap superficie_; // off-screen drawing surface, held while the splash lives
     bool descargada_ = false;
 };
+
+} // namespace ventanas_ide

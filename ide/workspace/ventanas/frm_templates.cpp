@@ -13,6 +13,8 @@
 #include "mdiform_ini.h"
 #include "plantillas.h"
 
+namespace ventanas_ide {
+
 namespace {
 
 QPointer<frm_templates> cargado;
@@ -87,3 +89,5 @@ void frm_templates::closeEvent(QCloseEvent* evento) {
     principal_.quitar_ventana(this);
     evento->accept();
 }
+
+} // namespace ventanas_ide

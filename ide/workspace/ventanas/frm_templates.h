@@ -10,6 +10,8 @@ class MDIform_ini;
 class QListWidget;
 class QPushButton;
 
+namespace ventanas_ide {
+
 class frm_templates : public QWidget {
     Q_OBJECT
 
@@ -41,3 +43,5 @@ private:
 
     MDIform_ini& principal_;
 };
+
+} // namespace ventanas_ide

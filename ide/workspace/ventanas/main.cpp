@@ -16,7 +16,7 @@ int main(int argc, char* argv[]) {
     plataforma::instalar_mensajero(&mensajero);
     plataforma::fijar_titulo_programa(QStringLiteral("IDE"));
 
-    auto* presentacion = new frm_presenta;
+    auto* presentacion = new ventanas_ide::frm_presenta;
     presentacion->setAttribute(Qt::WA_DeleteOnClose);
     presentacion->show();
     const int resultado = QApplication::exec();

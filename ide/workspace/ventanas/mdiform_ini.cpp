@@ -41,7 +41,7 @@ constexpr int alto_barra_herramientas_tw = 645;
 constexpr int alto_barra_info_tw = 375;
 constexpr int ancho_work_space_tw = 2895;
 constexpr int lado_boton_tw = 500;
-constexpr int ancho_delimitador_tw = static_cast<int>(ancho_delimitador);
+constexpr int ancho_delimitador_tw = static_cast<int>(ventanas_ide::ancho_delimitador);
 
 // Background of an enabled button of the two command sets (&H00C0C0C0).
 const QColor color_boton_activo(0xC0, 0xC0, 0xC0);
@@ -451,6 +451,48 @@ QList<procesador*> MDIform_ini::documentos() const {
         if (auto* d = qobject_cast<procesador*>(v))
             lista.append(d);
     return lista;
+}
+
+// ---- What the document windows ask ----
+
+QMdiArea* MDIform_ini::area_de_documentos() const {
+    return area_documentos;
+}
+
+void MDIform_ini::mostrar_n_linea(const QString& texto) {
+    n_linea->setText(texto);
+}
+
+void MDIform_ini::mostrar_mensaje(const QString& texto) {
+    mesaje->setText(texto);
+}
+
+void MDIform_ini::mostrar_menu_edicion(const QPoint& donde) {
+    menu_edicion->popup(donde);
+}
+
+QString MDIform_ini::carpeta_programa() const {
+    return ruta_programa;
+}
+
+QString MDIform_ini::carpeta_proyecto() const {
+    return ruta_proyecto;
+}
+
+QString MDIform_ini::fichero_log_errores() const {
+    return ajustes.fichero_errores;
+}
+
+QString MDIform_ini::fuente_documentos() const {
+    return fuente_editor;
+}
+
+QString MDIform_ini::tamano_fuente_documentos() const {
+    return tamano_fuente_editor;
+}
+
+void MDIform_ini::fijar_tamano_fuente_documentos(const QString& tamano) {
+    tamano_fuente_editor = tamano;
 }
 
 procesador* MDIform_ini::documento_activo() const {

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "lista_reciente.h"
+#include "principal_documentos.h"
 #include "proyecto.h"
 
 class QAction;
@@ -27,12 +28,13 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class procesador;
-namespace construccion {
-struct OrdenHerramienta;
-}
 
-class MDIform_ini : public QMainWindow {
+class MDIform_ini : public QMainWindow, public ventanas_editor::principal_documentos {
     Q_OBJECT
+
+    // The open project, or the program folder and its settings while none is open. The names below are
+    // views into it (bound when the window is built, so it comes first); every change goes through its calls.
+    Proyecto proyecto;
 
 public:
     explicit MDIform_ini(QWidget* parent = nullptr);
@@ -41,28 +43,108 @@ public:
     // The one main window of the program, reached by every other window; null before it is created.
     static MDIform_ini* instancia();
 
-    // ---- Public members, in the order the other windows know them ----
-    void desac_com_tex();
-    void ac_com_tex();
-    void activar_opciones();
-    void des_activar_opciones();
-    void abre_este_fichero(const QString& fichero, qint16 que_linea);
+    // ---- What the document windows ask (principal_documentos) ----
+    void desac_com_tex() override;
+    void ac_com_tex() override;
+    void abre_este_fichero(const QString& fichero, qint16 que_linea) override;
+    qint16 busca_vent_act(const QString& que_ventana) override;
+    void menu_pegar_Click() override;
+    void registrar_ventana(QWidget* ventana) override;
+    void quitar_ventana(QWidget* ventana) override;
+    QList<QWidget*> ventanas_cargadas() const override;
+    QList<procesador*> documentos() const override;
+    // Unloads one window (a document window through its frame); true when it is gone.
+    bool cerrar_ventana(QWidget* ventana) override;
+    bool guardar_documento(procesador& w) override;
+    // al_cerrar: the save of a never-saved window on closing (no recolouring, joins the tree unasked).
+    void guardar_como_documento(procesador& w, bool& si_guardo, bool al_cerrar) override;
+    QMdiArea* area_de_documentos() const override;
+    void mostrar_n_linea(const QString& texto) override;
+    void mostrar_mensaje(const QString& texto) override;
+    void mostrar_menu_edicion(const QPoint& donde) override;
+    QString carpeta_programa() const override;
+    QString carpeta_proyecto() const override;
+    QString fichero_log_errores() const override;
+    QString fuente_documentos() const override;
+    QString tamano_fuente_documentos() const override;
+    void fijar_tamano_fuente_documentos(const QString& tamano) override;
+
+    // ---- What the other windows of the program use ----
     void abre_este_proy(const QString& esta_ruta);
-    qint64 tamano(const QString& especificaciondearchivo);
-    qint16 busca_vent_act(const QString& que_ventana);
+    // The document window that is current in the frame; null when none is (text commands then do nothing).
+    procesador* documento_activo() const;
+    const QString& ruta_programa = proyecto.ruta_programa(); // program folder, with separator
+    // The find window's state, kept here for the find window and the find commands.
+    QPointer<procesador> ventana_busqueda; // document window the find commands work on
+    QString texto_buscado;                 // last text searched, repeated by "Buscar siguient&e"
+    bool modo_reemplazo = false;           // the find window opens in its replace layout
+
+    // ---- Menu and toolbar commands ----
     void menu_guardar_arc_Click();
     void menu_guardar_arc_nuevo(bool& si_guardo);
-    void accion_pegar();
-    void menu_pegar_Click();
     void menu_guardar_arc_como(bool& si_guardo);
+    void barra_Click(int indice);
+    void cerrar_todas_ventanas();
+    void ocultar_espacio_trabajo();
+    void ocultar_barra_herramientas();
+    void ocultar_barra_info();
+    void mostrar_espacio_trabajo();
+    void mostrar_barra_herramientas();
+    void mostrar_barra_info();
+    // Applies a font chosen in the editor font dialog to the active document and to later documents.
+    void aplicar_fuente_editor(const QFont& fuente);
+    // "&Salir" and toolbar button 9: false when a document's close was cancelled and the program goes on.
+    bool salir();
+    void menu_cortar_Click();
+    void menu_copiar_Click();
+    void menu_eliminar_Click();
+    void menu_seleccionar_t_Click();
+    void menu_buscar_Click();
+    void menu_reemplazar_Click();
+    void menu_busc_sig_Click();
+    void menu_opciones_e_Click();
+    void menu_conf_imp_Click();
+    void menu_mos_horiz_Click();
+    void menu_mos_verti_Click();
+    void menu_cascada_Click();
+    void menu_arreglo_Click();
+    void pasar_window_Click();
+    void proyectos_Click(int indice);
+    void menu_nuev_proy_Click();
+    void menu_abrir_proy_Click();
+    void menu_cerrar_proy_Click();
+    void menu_guard_proy_Click();
+    void menu_guard_proy_c_Click();
+    void menu_añadir_Click();
+    void menu_anadir_Click();
+    void menu_eliminare_Click();
+    void arbol_Click();
+    void menu_nuevo_arc_Click();
+    void menu_abrir_arc_Click();
+    void menu_abrelo_Click();
+    void menu_guardar_arc_c_Click();
+    void ficheros_Click(int indice);
+    void menu_imprimir_Click();
+    void menu_imprimir_t_s_Click();
+    void menu_compilar__Click();
+    void menu_grabador_Click();
+    void menu_grabar_c_Click();
+    void menu_opciones_p_Click();
+    void menu_contenido_Click();
+    void menu_acercade_Click();
+
+private:
+    // Tests reach the window's insides through this one class (tests/workspace_ventanas).
+    friend class acceso_pruebas_mdiform;
+
+    void activar_opciones();
+    void des_activar_opciones();
+    qint64 tamano(const QString& especificaciondearchivo);
+    void accion_pegar();
 
     // ---- Start-up and shared state ----
     void iniciar_entorno();
 
-    // The open project, or the program folder and its settings while none is open. The names below are
-    // views into it; every change goes through its calls.
-    Proyecto proyecto;
-    const QString& ruta_programa = proyecto.ruta_programa();       // program folder, with separator
     const QString& ruta_proyecto = proyecto.ruta_proyecto();       // project folder
     const QString& fichero_proyecto = proyecto.fichero_proyecto(); // open project file; empty: no project
     const QStringList& direcciones = proyecto.direcciones();       // full path of each member, in tree order
@@ -79,48 +161,13 @@ public:
 
     // ---- Loaded windows of the program, in load order (index 0: this window) ----
     // Document windows and dialogs register themselves when they load and leave when they unload.
-    void registrar_ventana(QWidget* ventana);
-    void quitar_ventana(QWidget* ventana);
-    QList<QWidget*> ventanas_cargadas() const;
     int numero_ventanas_cargadas() const;
-    QList<procesador*> documentos() const;
-    // The document window that is current in the frame; null when none is (text commands then do nothing).
-    procesador* documento_activo() const;
-    // Unloads one window (a document window through its frame); true when it is gone.
-    bool cerrar_ventana(QWidget* ventana);
     void enfocar_ventana(QWidget* ventana);
 
     // ---- Commands of the main window ----
-    void barra_Click(int indice);
-    void cerrar_todas_ventanas();
     void limpiar_proyecto();
     void seleccionar_todo_aux();
     void copiar_fuente_aux();
-    void ocultar_espacio_trabajo();
-    void ocultar_barra_herramientas();
-    void ocultar_barra_info();
-    void mostrar_espacio_trabajo();
-    void mostrar_barra_herramientas();
-    void mostrar_barra_info();
-    // Applies a font chosen in the editor font dialog to the active document and to later documents.
-    void aplicar_fuente_editor(const QFont& fuente);
-    // "&Salir" and toolbar button 9: false when a document's close was cancelled and the program goes on.
-    bool salir();
-
-    void menu_cortar_Click();
-    void menu_copiar_Click();
-    void menu_eliminar_Click();
-    void menu_seleccionar_t_Click();
-    void menu_buscar_Click();
-    void menu_reemplazar_Click();
-    void menu_busc_sig_Click();
-    void menu_opciones_e_Click();
-    void menu_conf_imp_Click();
-    void menu_mos_horiz_Click();
-    void menu_mos_verti_Click();
-    void menu_cascada_Click();
-    void menu_arreglo_Click();
-    void pasar_window_Click();
 
     int posicion_ventana =
         0; // window last reached by "Ventana siguiente"; countdown of cerrar_todas_ventanas
@@ -143,19 +190,10 @@ public:
 
     // ---- Projects and recent lists (mdiform_ini_proyecto.cpp) ----
     void guardar_vistas();
+    Vistas paneles_actuales() const; // which of the three panels show
     void cargar_vistas();
     void cargar_proyectos_recientes();
     void cargar_ficheros_recientes();
-    void proyectos_Click(int indice);
-    void menu_nuev_proy_Click();
-    void menu_abrir_proy_Click();
-    void menu_cerrar_proy_Click();
-    void menu_guard_proy_Click();
-    void menu_guard_proy_c_Click();
-    void menu_añadir_Click();
-    void menu_anadir_Click();
-    void menu_eliminare_Click();
-    void arbol_Click();
     void arbol_DblClick();
     void arbol_MouseUp(int boton);
     bool existe_en_arbol(const QString& nombre) const;
@@ -180,13 +218,10 @@ public:
     void ofrecer_guardar_ausentes(const QString& carpeta);
 
     // ---- Documents: opening, saving, pasting, finding, printing (mdiform_ini_documentos.cpp) ----
-    QString ruta_fichero;                  // path last chosen in a file dialog of this window
-    QString nombre_fichero_abierto;        // upper-cased name of the file being opened
-    qint16 indice_encontrado = -1;         // result of the last window or node lookup
-    QPointer<procesador> ventana_busqueda; // document window the find commands work on
-    QString texto_buscado;                 // last text searched, repeated by "Buscar siguient&e"
-    bool modo_reemplazo = false;           // the find window opens in its replace layout
-    std::unique_ptr<QPrinter> impresora;   // printer chosen in "C&onfigurar Impresora..."
+    QString ruta_fichero;                // path last chosen in a file dialog of this window
+    QString nombre_fichero_abierto;      // upper-cased name of the file being opened
+    qint16 indice_encontrado = -1;       // result of the last window or node lookup
+    std::unique_ptr<QPrinter> impresora; // printer chosen in "C&onfigurar Impresora..."
     void abrir_fichero_dialogo(bool anadir);
     qint16 busca_fichero_arbol(const QString& nombre);
     void cargar_en_editor(const QString& ruta);
@@ -194,9 +229,6 @@ public:
     // The document window of a path, found as busca_vent_act finds it (without changing indice_encontrado).
     procesador* documento_de(const QString& ruta) const;
     // Save and Save As of one document window (the menu commands act on the active one). True when saved.
-    bool guardar_documento(procesador& w);
-    // al_cerrar: the save of a never-saved window on closing (no recolouring, joins the tree unasked).
-    void guardar_como_documento(procesador& w, bool& si_guardo, bool al_cerrar);
     // The Open (guardar false) and Save dialogs of the document commands: the chosen path, empty when
     // cancelled. Tests put their own answers here.
     std::function<QString(bool guardar, const QString& propuesto)> dialogo_ficheros;
@@ -206,13 +238,6 @@ public:
     void preparar_documento(procesador& w, const QString& ruta);
     int cargar_documento(procesador& w, const QString& ruta, bool aviso);
     bool escribir_documento(procesador& w, const QString& ruta);
-    void menu_nuevo_arc_Click();
-    void menu_abrir_arc_Click();
-    void menu_abrelo_Click();
-    void menu_guardar_arc_c_Click();
-    void ficheros_Click(int indice);
-    void menu_imprimir_Click();
-    void menu_imprimir_t_s_Click();
     // Shows the find window on ventana_busqueda; `seleccion` is the document's selected text.
     void mostrar_buscar_txt(const QString& seleccion);
     void buscar_siguiente(const QString& texto);
@@ -220,25 +245,12 @@ public:
     // ---- Build and programmer (mdiform_ini_construccion.cpp) ----
     bool construccion_en_curso = false; // the compile command stays off while a build runs
     void fijar_construccion_en_curso(bool en_curso);
-    void menu_compilar__Click();
-    // The steps of a build. They work on the folder and settings the build started with, passed in, so that
-    // closing or changing the project meanwhile does not move a build under way.
-    bool borrar_salidas_previas(const QString& carpeta, const AjustesConstruccion& ajustes_obra);
-    qint16 probar_apertura(const QString& ruta);
-    qint16 cargar_log_errores(const QString& ruta_log);
-    // Runs one tool of the build (no shell) and waits for it; false when it could not be started.
-    bool ejecutar_y_esperar(const construccion::OrdenHerramienta& orden);
     // Shows the error log in a document window; the window that already shows it is reloaded.
     void mostrar_log_errores(const QString& ruta_log);
     void lanzar_grabador();
-    void menu_grabador_Click();
-    void menu_grabar_c_Click();
     void grabar_chip_interno();
 
     // ---- Dialogs of the workspace (mdiform_ini_dialogos.cpp) ----
-    void menu_opciones_p_Click();
-    void menu_contenido_Click();
-    void menu_acercade_Click();
 
     // ---- Controls ----
     QFrame* barra_herramientas = nullptr;
@@ -322,11 +334,9 @@ public:
     bool arrastrando = false;
     double x_anterior = 0;
 
-protected:
     void closeEvent(QCloseEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
-private:
     void crear_menus();
     QFrame* crear_panel(const QString& nombre);
     void crear_barra_herramientas();

@@ -353,9 +353,10 @@ void MDIform_ini::delimitador_MouseMove(double x) {
     x_anterior = x;
     using plataforma::pixeles_a_twips;
     using plataforma::twips_a_pixeles;
-    const MedidasDelimitador antes{pixeles_a_twips(arbol->width()), pixeles_a_twips(delimitador->x()),
-                                   pixeles_a_twips(work_space->width())};
-    const MedidasDelimitador despues = mover_delimitador(antes, x);
+    const ventanas_ide::MedidasDelimitador antes{pixeles_a_twips(arbol->width()),
+                                                 pixeles_a_twips(delimitador->x()),
+                                                 pixeles_a_twips(work_space->width())};
+    const ventanas_ide::MedidasDelimitador despues = ventanas_ide::mover_delimitador(antes, x);
     work_space->setFixedWidth(twips_a_pixeles(qRound(despues.ancho_work_space)));
     delimitador->move(twips_a_pixeles(qRound(despues.izquierda_delimitador)), 0);
     arbol->resize(twips_a_pixeles(qRound(despues.ancho_arbol)), work_space->height());
@@ -363,5 +364,6 @@ void MDIform_ini::delimitador_MouseMove(double x) {
 
 void MDIform_ini::delimitador_MouseUp() {
     arrastrando = false;
-    delimitador->move(work_space->width() - plataforma::twips_a_pixeles(qRound(ancho_delimitador)), 0);
+    delimitador->move(
+        work_space->width() - plataforma::twips_a_pixeles(qRound(ventanas_ide::ancho_delimitador)), 0);
 }

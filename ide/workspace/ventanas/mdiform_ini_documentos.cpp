@@ -2,21 +2,18 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
-#include <QSaveFile>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
 
 #include "documento_rtf.h"
 #include "errores.h"
-#include "escritura_rtf.h"
+#include "ficheros_documento.h"
 #include "frm_buscar_txt.h"
 #include "frm_imprime_es.h"
-#include "lectura_rtf.h"
 #include "mdiform_ini.h"
 #include "mensajes.h"
 #include "procesador.h"
@@ -30,7 +27,6 @@ using plataforma::Respuesta;
 namespace {
 
 const QString titulo_atencion = QStringLiteral("Atención");
-const QString sufijo_cache = QStringLiteral(".old");
 constexpr int fichero_ausente = -1; // the loaders' "the file vanished", reported with its own message
 
 // The failure of an open, read or write, worded as the open-file routine words it.
@@ -53,67 +49,6 @@ void avisar_fichero_desaparecido() {
 bool es_ruta_de_fichero(const QString& ruta) {
     return QDir::isAbsolutePath(ruta) && !ruta.startsWith(QLatin1String("//")) &&
            !ruta.startsWith(QLatin1String("\\\\"));
-}
-
-// The document file as text with one "\n" between lines, and how it was written. 0 or an error number.
-int leer_documento(const QString& ruta, QString& texto, plataforma::FormatoTexto& formato) {
-    QFile fichero(ruta);
-    if (!fichero.open(QIODevice::ReadOnly))
-        return plataforma::numero_error_fichero(fichero, ruta);
-    const QByteArray datos = fichero.readAll();
-    if (fichero.error() != QFileDevice::NoError)
-        return plataforma::numero_error_fichero(fichero, ruta);
-    texto = plataforma::decodificar(datos, &formato);
-    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return 0;
-}
-
-// The colour cache of a document as it is spelt on disk; empty when there is none.
-QString ruta_cache(const QString& documento) {
-    return plataforma::buscar_fichero(plataforma::carpeta_de(documento),
-                                      plataforma::nombre_de(documento) + sufijo_cache);
-}
-
-// The cache is used only when its date is the document's, to the second, and it holds the same text.
-bool leer_cache_al_dia(const QString& documento, const QString& texto, editor::documento_rtf& coloreado,
-                       bool* existia) {
-    const QString cache = ruta_cache(documento);
-    *existia = !cache.isEmpty();
-    if (cache.isEmpty())
-        return false;
-    if (QFileInfo(cache).lastModified().toSecsSinceEpoch() !=
-        QFileInfo(documento).lastModified().toSecsSinceEpoch())
-        return false;
-    QFile fichero(cache);
-    if (!fichero.open(QIODevice::ReadOnly))
-        return false;
-    return editor::leer_rtf(fichero.readAll(), coloreado) && coloreado.texto == texto;
-}
-
-// Writes bytes through a temporary file and a rename. 0 or an error number.
-int escribir_entero(const QString& ruta, const QByteArray& datos) {
-    QSaveFile fichero(ruta);
-    if (!fichero.open(QIODevice::WriteOnly))
-        return plataforma::numero_error_fichero(fichero, ruta);
-    if (fichero.write(datos) != datos.size() || !fichero.commit())
-        return plataforma::numero_error_fichero(fichero, ruta);
-    return 0;
-}
-
-// The document's bytes in the encoding and line ends it was read with. A character that Windows-1252
-// cannot hold would be written as "?": such a document is written in UTF-8 instead, so nothing is lost.
-QByteArray bytes_documento(const QString& texto, plataforma::FormatoTexto& formato) {
-    QString con_fines = texto;
-    if (formato.fin_linea != "\n")
-        con_fines.replace(QLatin1Char('\n'), QString::fromLatin1(formato.fin_linea));
-    QByteArray datos = plataforma::codificar(con_fines, formato);
-    if (!formato.utf8 && datos.count('?') != con_fines.count(QLatin1Char('?'))) {
-        formato.utf8 = true;
-        formato.bom = false;
-        datos = plataforma::codificar(con_fines, formato);
-    }
-    return datos;
 }
 
 QString titulo_nuevo(int n) {
@@ -248,7 +183,7 @@ int MDIform_ini::cargar_documento(procesador& w, const QString& ruta, bool aviso
     const QString en_disco = plataforma::resolver_ruta(ruta);
     QString texto;
     plataforma::FormatoTexto formato;
-    const int error = leer_documento(en_disco, texto, formato);
+    const int error = editor::leer_documento(en_disco, texto, formato);
     if (error != 0) {
         avisar_error_fichero(error, ruta);
         return error;
@@ -258,7 +193,7 @@ int MDIform_ini::cargar_documento(procesador& w, const QString& ruta, bool aviso
         w.definir_tipo(ruta);
     editor::documento_rtf coloreado;
     bool habia_cache = false;
-    if (leer_cache_al_dia(en_disco, texto, coloreado, &habia_cache)) {
+    if (editor::leer_cache_al_dia(en_disco, texto, coloreado, &habia_cache)) {
         if (aviso)
             w.primera_vez = false;
         w.cargar_texto_coloreado(coloreado);
@@ -363,27 +298,14 @@ void MDIform_ini::ficheros_Click(int indice) {
 // ---- Saving ----
 
 bool MDIform_ini::escribir_documento(procesador& w, const QString& ruta) {
-    const QString destino = plataforma::resolver_ruta(ruta);
-    plataforma::FormatoTexto formato = w.formato;
-    const int error = escribir_entero(destino, bytes_documento(w.texto(), formato));
-    if (error != 0) {
-        avisar_error_fichero(error, ruta);
+    const editor::EscrituraDocumento escritura =
+        editor::escribir_documento(plataforma::resolver_ruta(ruta), w.texto(), w.formato, *w.RTB->document());
+    if (escritura.error != 0) {
+        avisar_error_fichero(escritura.error, ruta);
         return false;
     }
-    w.formato = formato;
-    // The colour cache beside it, dated as the document so that the next load trusts it.
-    QString cache = ruta_cache(destino);
-    if (cache.isEmpty())
-        cache = destino + sufijo_cache;
-    const int error_cache =
-        escribir_entero(cache, editor::escribir_rtf(editor::documento_rtf::de(*w.RTB->document())));
-    if (error_cache != 0) {
-        avisar_error_fichero(error_cache, cache);
-    } else {
-        QFile fechado(cache);
-        if (fechado.open(QIODevice::Append))
-            fechado.setFileTime(QFileInfo(destino).lastModified(), QFileDevice::FileModificationTime);
-    }
+    if (escritura.error_cache != 0)
+        avisar_error_fichero(escritura.error_cache, escritura.cache);
     w.si_cambio = false;
     w.marcar_guardado();
     return true;

@@ -36,14 +36,6 @@ void mostrar_lista_reciente(MDIform_ini& principal, const ListaReciente& lista, 
         (principal.*poner)(quint8(i + 1), lista.entradas()[i]);
 }
 
-Vistas paneles_actuales(const MDIform_ini& principal) {
-    Vistas vistas;
-    vistas.barra_herramientas = !principal.barra_herramientas->isHidden();
-    vistas.barra_info = !principal.barra_info->isHidden();
-    vistas.work_space = !principal.work_space->isHidden();
-    return vistas;
-}
-
 void anadir_nodo(QTreeWidget* arbol, const QString& nombre) {
     // The node's text is its key.
     arbol->addTopLevelItem(new QTreeWidgetItem(QStringList{nombre}));
@@ -61,6 +53,14 @@ void cerrar_ventana_de_ruta(MDIform_ini& principal, const QString& ruta) {
 }
 
 } // namespace
+
+Vistas MDIform_ini::paneles_actuales() const {
+    Vistas vistas;
+    vistas.barra_herramientas = !barra_herramientas->isHidden();
+    vistas.barra_info = !barra_info->isHidden();
+    vistas.work_space = !work_space->isHidden();
+    return vistas;
+}
 
 QString MDIform_ini::elegir_fichero_proyecto(bool guardar, const QString& inicial) {
     MDIform_ini* padre = instancia();
@@ -88,7 +88,7 @@ void MDIform_ini::mostrar_miembros() {
 }
 
 void MDIform_ini::guardar_vistas() {
-    Vistas vistas = paneles_actuales(*this);
+    Vistas vistas = paneles_actuales();
     const QList<QWidget*> lista = ventanas_cargadas();
     for (int i = 1; i < lista.size(); ++i)
         vistas.ventanas.append(lista[i]->windowTitle());
@@ -97,7 +97,7 @@ void MDIform_ini::guardar_vistas() {
 
 void MDIform_ini::cargar_vistas() {
     // A panel line missing from the file leaves its panel as it is.
-    Vistas vistas = paneles_actuales(*this);
+    Vistas vistas = paneles_actuales();
     if (!proyecto.cargar_vistas(vistas))
         return;
     vistas.barra_herramientas ? mostrar_barra_herramientas() : ocultar_barra_herramientas();
@@ -109,7 +109,7 @@ void MDIform_ini::cargar_vistas() {
 }
 
 void MDIform_ini::menu_nuev_proy_Click() {
-    frm_templates::mostrar(*this);
+    ventanas_ide::frm_templates::mostrar(*this);
 }
 
 void MDIform_ini::menu_abrir_proy_Click() {

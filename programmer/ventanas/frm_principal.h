@@ -1,16 +1,17 @@
-// Zentaro's main window: menus, toolbar, progress bar, time fields, the range frame and the start-up
-// handshake with the adapter. The device operations run from here on the link of the programmer core.
+// The programmer's main window: menus, toolbar, progress bar, time fields, the range frame and the
+// handshake with the adapter, over one programmer core. Zentaro's window and the IDE's programmer window
+// are this class with two configurations.
 #pragma once
 
 #include <QMainWindow>
 #include <QSet>
 #include <array>
 #include <functional>
-#include <memory>
 
-#include "enlace_ezport.h"
-#include "imagenes_flash.h"
-#include "lista_recientes.h"
+#include "frm_buffer.h"
+#include "frm_cfg_pto_serial.h"
+#include "grabador.h"
+#include "ventana_unica.h"
 
 class QAction;
 class QGroupBox;
@@ -21,20 +22,27 @@ class QProgressBar;
 class QPushButton;
 class QToolBar;
 
+namespace ventanas_programador {
+
 class frm_principal : public QMainWindow {
     Q_OBJECT
 public:
     // `ruta_config`: the folder of "SETTINGS.TXT" and "MENU.TXT", ending in a separator.
-    explicit frm_principal(const QString& ruta_config, QWidget* parent = nullptr);
+    explicit frm_principal(const QString& ruta_config,
+                           const programador::configuracion& config = programador::configuracion::zentaro(),
+                           QWidget* parent = nullptr);
 
-    // The program's start: configuration folder, recent files, output image, serial settings and the first
-    // handshake. False when the user chose to leave the program meanwhile.
+    // The window's load: configuration folder, recent files, output image, serial settings and, unless the
+    // handshake is made at each activation, the first handshake. False when the user chose to leave
+    // meanwhile.
     bool Form_Load();
 
     const QString ruta_config;
-    programador::enlace_ezport enlace; // the serial control, the no-reply timer and the protocol state
-    programador::imagenes_flash imagenes;
-    programador::lista_recientes recientes;
+    programador::grabador grabador;
+    const programador::configuracion& config = grabador.config;
+    programador::enlace_ezport& enlace = grabador.enlace; // the serial control, the no-reply timer, the state
+    programador::imagenes_flash& imagenes = grabador.imagenes;
+    programador::lista_recientes& recientes = grabador.recientes;
 
     // Toolbar buttons 1 to 6 (index 0 to 5) and what each one runs.
     static constexpr int numero_botones = 6;
@@ -84,9 +92,14 @@ public:
     QAction* men_contenido = nullptr;
     QAction* men_acerca = nullptr;
 
+    // The windows shown from the menus, one of each at most.
+    plataforma::VentanaUnica<frm_buffer_in> vista_entrada;
+    plataforma::VentanaUnica<frm_buffer_out> vista_salida;
+    plataforma::VentanaUnica<frm_cfg_pto_serial> ajustes_puerto;
+
     // The recent entries and their separators shown as `recientes` holds them.
     void actualizar_recientes();
-    // Ends the program at once, even while an operation waits for the adapter.
+    // Ends this window's waits at once and closes it; with Zentaro's configuration the program ends too.
     void terminar_programa();
     bool terminando() const { return terminando_; }
 
@@ -108,28 +121,24 @@ public:
     void men_pto_s_Click();
     void men_acerca_Click();
 
-    void men_salir_Click() { terminar_programa(); }
+    void men_salir_Click();
     void men_leer_fr_Click();
     void btn_salir_Click();
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
 
 private:
     void crear_menus();
     void crear_barra();
     void crear_controles();
     void actualizar_barra();
-    void saludo_inicial();
-
-    // What the device operations keep (frm_principal_operaciones.cpp).
-    struct operaciones_ventana;
-    struct borrar_operaciones {
-        void operator()(operaciones_ventana* o) const;
-    };
-    std::unique_ptr<operaciones_ventana, borrar_operaciones> operaciones_;
-    void crear_operaciones();
+    void conectar_operaciones();
 
     QSet<int> botones_en_curso_;
     bool terminando_ = false;
+    bool saludando_ = false;
 };
+
+} // namespace ventanas_programador

@@ -1,4 +1,4 @@
-// Zentaro's main window: controls, menus, toolbar, start-up and exit.
+// The programmer's main window: controls, menus, toolbar, load, handshake and exit.
 #include "frm_principal.h"
 
 #include <QApplication>
@@ -15,17 +15,26 @@
 #include <QStyle>
 #include <QToolBar>
 
-#include "esperas.h"
+#include "mensajes.h"
+#include "twips.h"
 
-frm_principal::frm_principal(const QString& ruta_config, QWidget* parent)
-    : QMainWindow(parent), ruta_config(ruta_config), recientes(ruta_config) {
-    setWindowTitle(QStringLiteral("Zentaro"));
+namespace ventanas_programador {
+
+using plataforma::Botones;
+using plataforma::Estilo;
+using plataforma::Respuesta;
+
+frm_principal::frm_principal(const QString& ruta_config, const programador::configuracion& config,
+                             QWidget* parent)
+    : QMainWindow(parent), ruta_config(ruta_config), grabador(config) {
+    setWindowTitle(config.titulo_ventana);
+    recientes.ruta_config = ruta_config;
     crear_controles();
     crear_menus();
     crear_barra();
     connect(&enlace, &programador::enlace_ezport::progreso, Progress, &QProgressBar::setValue);
     connect(&enlace, &programador::enlace_ezport::salida_pedida, this, &frm_principal::terminar_programa);
-    crear_operaciones();
+    conectar_operaciones();
 }
 
 void frm_principal::crear_controles() {
@@ -70,7 +79,8 @@ void frm_principal::crear_controles() {
         statusBar()->addWidget(panel, 1);
     }
     // Room for the whole menu bar and a readable path in the status bar.
-    resize(sizeHint().expandedTo(QSize(560, 240)));
+    resize(
+        sizeHint().expandedTo(QSize(plataforma::twips_a_pixeles(8400), plataforma::twips_a_pixeles(3600))));
 }
 
 void frm_principal::crear_menus() {
@@ -97,7 +107,7 @@ void frm_principal::crear_menus() {
 
     men_dispositivo = menuBar()->addMenu(QStringLiteral("&Dispositivo"));
     men_seleccion = entrada(men_dispositivo, QStringLiteral("Seleccionar procesador"), nullptr);
-    men_seleccion->setEnabled(false);
+    men_seleccion->setEnabled(config.seleccion_habilitada);
     men_reset = entrada(men_dispositivo, QStringLiteral("Reset procesador"), &frm_principal::men_reset_Click);
 
     men_memoria_f = menuBar()->addMenu(QStringLiteral("&Memoria Flash"));
@@ -108,10 +118,10 @@ void frm_principal::crear_menus() {
     men_prog_t = entrada(men_memoria_f, QStringLiteral("Programar"), &frm_principal::men_prog_t_Click);
     men_verifi_t =
         entrada(men_memoria_f, QStringLiteral("Verificar programa"), &frm_principal::men_verifi_t_Click);
-    men_verifi_t->setVisible(false);
-    men_verifi_t->setEnabled(false);
+    men_verifi_t->setVisible(config.verificar_por_lectura_visible);
+    men_verifi_t->setEnabled(config.verificar_por_lectura_visible);
     mn_verifi_t_f =
-        entrada(men_memoria_f, QStringLiteral("Verificar programa"), &frm_principal::mn_verifi_t_f_Click);
+        entrada(men_memoria_f, config.texto_verificacion_rapida, &frm_principal::mn_verifi_t_f_Click);
 
     men_upload = menuBar()->addMenu(QStringLiteral("Upload"));
     men_leer_ft = entrada(men_upload, QStringLiteral("Leer de la flash"), &frm_principal::men_leer_ft_Click);
@@ -153,8 +163,10 @@ void frm_principal::crear_barra() {
         connect(a, &QAction::triggered, this, [this, i] { Toolbar_ButtonClick(i); });
         botones[i] = a;
     }
+    const auto verificar = config.boton4_verificacion_rapida ? &frm_principal::mn_verifi_t_f_Click
+                                                             : &frm_principal::men_verifi_t_Click;
     acciones_barra = {[this] { men_abrir_Click(); },  [this] { men_borrar_t_Click(); },
-                      [this] { men_prog_t_Click(); }, [this] { mn_verifi_t_f_Click(); },
+                      [this] { men_prog_t_Click(); }, [this, verificar] { (this->*verificar)(); },
                       [this] { men_reset_Click(); },  [this] { enlace.detener = true; }};
 }
 
@@ -184,26 +196,34 @@ void frm_principal::actualizar_recientes() {
 
 bool frm_principal::Form_Load() {
     QDir::setCurrent(ruta_config);
-    recientes.ruta_config = ruta_config;
-    recientes.cargar_menu_txt();
+    grabador.cargar(ruta_config);
     actualizar_recientes();
-    imagenes.llenar_buffer_salida();
-    enlace.ruta_config = ruta_config;
-    enlace.leer_config_serial();
-    saludo_inicial();
+    if (!config.saludo_al_activar)
+        grabador.saludo();
     return !terminando_;
 }
 
-void frm_principal::saludo_inicial() {
-    // A refused port has shown its message; start-up goes on without the adapter.
-    if (!enlace.abrir_puerto())
+void frm_principal::changeEvent(QEvent* evento) {
+    QMainWindow::changeEvent(evento);
+    // The handshake at each activation; an activation during one (its own question box) starts none.
+    if (evento->type() != QEvent::ActivationChange || !config.saludo_al_activar || !isActiveWindow() ||
+        saludando_ || terminando_)
         return;
-    enlace.enviar_trama("A");
-    if (enlace.esperar_respuesta()) {
-        enlace.enviar_trama("D");
-        enlace.esperar_respuesta();
+    saludando_ = true;
+    grabador.saludo();
+    saludando_ = false;
+}
+
+void frm_principal::men_salir_Click() {
+    if (config.cerrar_termina_programa) {
+        terminar_programa();
+        return;
     }
-    enlace.cerrar_puerto();
+    const Respuesta r =
+        plataforma::mensaje(Estilo::informacion, Botones::si_no, QStringLiteral("Desea Salir del Grabador?"),
+                            QStringLiteral("Confirme Salir"));
+    if (r == Respuesta::si)
+        terminar_programa();
 }
 
 void frm_principal::men_leer_fr_Click() {
@@ -218,14 +238,20 @@ void frm_principal::terminar_programa() {
     if (terminando_)
         return;
     terminando_ = true;
-    // Waits in progress end first, so that no loop spins on after the application has been told to quit.
-    plataforma::terminar_esperas();
-    QApplication::closeAllWindows();
-    QCoreApplication::quit();
+    // This window's waits end first, and only they: inside the IDE a build or another window goes on.
+    grabador.terminar();
+    if (config.cerrar_termina_programa) {
+        QApplication::closeAllWindows();
+        QCoreApplication::quit();
+    } else {
+        close();
+    }
 }
 
 void frm_principal::closeEvent(QCloseEvent* evento) {
-    // Closing the main window ends the program, also while an operation waits for the adapter.
+    // Closing the window ends its operation at once, also while it waits for the adapter.
     evento->accept();
     terminar_programa();
 }
+
+} // namespace ventanas_programador

@@ -1,0 +1,45 @@
+// Document files on disk: reading and writing them in their own encoding and line ends, and the colour cache
+// (".old") kept beside each one.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include "documento_rtf.h"
+#include "texto.h"
+
+class QTextDocument;
+
+namespace editor {
+
+// The document file as text with one "\n" between lines, and how it was written. 0 or an error number.
+int leer_documento(const QString& ruta, QString& texto, plataforma::FormatoTexto& formato);
+
+// The colour cache of a document as it is spelt on disk; empty when there is none.
+QString ruta_cache(const QString& documento);
+
+// The cache of `documento` when it is up to date: its date is the document's, to the second, and it holds
+// `texto`. `existia` tells whether there was a cache at all.
+bool leer_cache_al_dia(const QString& documento, const QString& texto, documento_rtf& coloreado,
+                       bool* existia);
+
+// The document's bytes in the encoding and line ends it was read with. A character that Windows-1252
+// cannot hold would be written as "?": such a document is written in UTF-8 instead (and `formato` says so),
+// so nothing is lost.
+QByteArray bytes_documento(const QString& texto, plataforma::FormatoTexto& formato);
+
+// Writes bytes through a temporary file and a rename. 0 or an error number.
+int escribir_entero(const QString& ruta, const QByteArray& datos);
+
+struct EscrituraDocumento {
+    int error = 0;       // of the document; nothing else was written when it is not 0
+    int error_cache = 0; // of the colour cache, whose path is `cache`
+    QString cache;
+};
+
+// Writes `texto` to `destino` in `formato` (updated as bytes_documento updates it, only when written), then
+// the colour cache of `coloreado` beside it, dated as the document so that the next load trusts it.
+EscrituraDocumento escribir_documento(const QString& destino, const QString& texto,
+                                      plataforma::FormatoTexto& formato, const QTextDocument& coloreado);
+
+} // namespace editor

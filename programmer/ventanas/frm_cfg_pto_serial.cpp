@@ -1,0 +1,83 @@
+// The serial settings dialog.
+#include "frm_cfg_pto_serial.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSerialPortInfo>
+#include <QStyle>
+
+#include "twips.h"
+
+namespace ventanas_programador {
+
+namespace {
+
+QLabel* etiqueta_negrita(const QString& texto, QWidget* padre) {
+    auto* l = new QLabel(texto, padre);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+} // namespace
+
+frm_cfg_pto_serial::frm_cfg_pto_serial(programador::enlace_ezport& enlace,
+                                       const programador::configuracion& config, QWidget* parent)
+    : QWidget(parent, Qt::Window), enlace_(enlace) {
+    setWindowTitle(QStringLiteral("Opciones del puerto serial"));
+    cmb_s_velocity = new QComboBox(this);
+    cmb_s_velocity->setEditable(true);
+    cmb_s_velocity->addItems(config.velocidades);
+    cmb_s_puerto = new QComboBox(this);
+    cmb_s_puerto->setEditable(true);
+    QStringList puertos = config.puertos;
+    // On this system the serial ports are device paths: those present are offered as the COM names are.
+    for (const QSerialPortInfo& p : QSerialPortInfo::availablePorts())
+        if (!puertos.contains(p.systemLocation()))
+            puertos << p.systemLocation();
+    cmb_s_puerto->addItems(puertos);
+    btn_guardar =
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Guardar"), this);
+    btn_salir =
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Salir"), this);
+
+    auto* rejilla = new QGridLayout(this);
+    rejilla->addWidget(etiqueta_negrita(QStringLiteral("Velocidad de transmisión"), this), 0, 0, 1, 2);
+    rejilla->addWidget(cmb_s_velocity, 1, 0, 1, 2, Qt::AlignHCenter);
+    rejilla->addWidget(etiqueta_negrita(QStringLiteral("Puerto serie"), this), 2, 0, 1, 2);
+    rejilla->addWidget(cmb_s_puerto, 3, 0, 1, 2, Qt::AlignHCenter);
+    rejilla->addWidget(btn_guardar, 4, 0);
+    rejilla->addWidget(btn_salir, 4, 1);
+    rejilla->setRowMinimumHeight(4, plataforma::twips_a_pixeles(855));
+    resize(
+        sizeHint().expandedTo(QSize(plataforma::twips_a_pixeles(3570), plataforma::twips_a_pixeles(3105))));
+
+    connect(cmb_s_velocity, &QComboBox::activated, this, &frm_cfg_pto_serial::cmb_s_velocity_Click);
+    connect(cmb_s_puerto, &QComboBox::activated, this, &frm_cfg_pto_serial::cmb_s_puerto_Click);
+    connect(btn_guardar, &QPushButton::clicked, this, &frm_cfg_pto_serial::btn_guardar_Click);
+    connect(btn_salir, &QPushButton::clicked, this, &QWidget::close);
+
+    // Load: the file's values, shown whether or not the lists hold them.
+    enlace_.leer_config_serial();
+    cmb_s_velocity->setEditText(enlace_.ajustes.velocidad_serie);
+    cmb_s_puerto->setEditText(enlace_.ajustes.nombre_puerto);
+}
+
+void frm_cfg_pto_serial::cmb_s_velocity_Click() {
+    enlace_.ajustes.velocidad_serie = cmb_s_velocity->currentText();
+}
+
+void frm_cfg_pto_serial::cmb_s_puerto_Click() {
+    enlace_.ajustes.nombre_puerto = cmb_s_puerto->currentText();
+}
+
+void frm_cfg_pto_serial::btn_guardar_Click() {
+    // What the boxes show is what is tested and saved, typed or chosen.
+    enlace_.probar_y_guardar(cmb_s_velocity->currentText().trimmed(), cmb_s_puerto->currentText().trimmed());
+}
+
+} // namespace ventanas_programador

@@ -1,0 +1,221 @@
+// The build driver without any window: real builds with the m68k cross compiler and what each one reports.
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "conductor_construccion.h"
+#include "esperas.h"
+#include "herramientas_prueba.h"
+#include "mensajes.h"
+#include "nuevo_proyecto.h"
+#include "proyecto.h"
+
+using namespace construccion;
+using R = ResultadoConstruccion;
+using E = EtapaConstruccion;
+using prueba::escribir;
+using prueba::leer;
+using prueba::primera_direccion;
+
+Q_DECLARE_METATYPE(construccion::ResultadoConstruccion)
+Q_DECLARE_METATYPE(construccion::EtapaConstruccion)
+
+namespace {
+
+const QString carpeta_kit = QStringLiteral(NORVESSA_PROGRAM_DIR "/");
+
+// Everything one build reported, in order.
+struct Informe {
+    QStringList estados;
+    QList<EtapaConstruccion> etapas;
+    QList<bool> progreso;
+    QStringList logs;
+    int avisos_sonoros = 0;
+    QList<ResultadoConstruccion> terminadas;
+
+    void escuchar(conductor_construccion& obra) {
+        QObject::connect(&obra, &conductor_construccion::estado, [this](const QString& t) { estados << t; });
+        QObject::connect(&obra, &conductor_construccion::etapa, [this](EtapaConstruccion e) { etapas << e; });
+        QObject::connect(&obra, &conductor_construccion::progreso, [this](bool b) { progreso << b; });
+        QObject::connect(&obra, &conductor_construccion::log_errores,
+                         [this](const QString& l) { logs << l; });
+        QObject::connect(&obra, &conductor_construccion::aviso_sonoro, [this] { ++avisos_sonoros; });
+        QObject::connect(&obra, &conductor_construccion::terminada,
+                         [this](ResultadoConstruccion r) { terminadas << r; });
+    }
+};
+
+} // namespace
+
+class test_conductor_construccion : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir unidad_c;
+    QTemporaryDir base;
+    std::unique_ptr<plataforma::MensajeroGrabador> mensajes;
+    int numero_proyecto = 0;
+
+    // A new project from the blank template, opened.
+    Proyecto nuevo_proyecto() {
+        const QString nombre = QStringLiteral("P%1").arg(++numero_proyecto);
+        const QString fichero =
+            crear_proyecto_nuevo(carpeta_kit, base.path() + QLatin1Char('/'), nombre, nombre);
+        Proyecto proyecto(carpeta_kit);
+        if (fichero.isEmpty() || !proyecto.abrir(fichero))
+            return Proyecto(carpeta_kit);
+        return proyecto;
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(unidad_c.isValid() && base.isValid());
+        // No m68k-elf toolchain on this drive: Debian's cross compiler is used.
+        qputenv("NORVESSA_UNIDAD_C", unidad_c.path().toUtf8());
+        QVERIFY(QFile::exists(carpeta_kit + QStringLiteral("SOURCE/MAIN.C")));
+    }
+
+    void init() {
+        plataforma::reiniciar_esperas_para_pruebas();
+        plataforma::fijar_factor_periodos_para_pruebas(0.05);
+        mensajes = std::make_unique<plataforma::MensajeroGrabador>();
+    }
+
+    void cleanup() {
+        mensajes.reset();
+        plataforma::fijar_factor_periodos_para_pruebas(1.0);
+    }
+
+    // A clean build: the image, and every report in the order the main window shows them.
+    void proyecto_nuevo_compila() {
+        const Proyecto proyecto = nuevo_proyecto();
+        QVERIFY(!proyecto.fichero_proyecto().isEmpty());
+        const QString carpeta = proyecto.ruta_proyecto();
+        // A stale image of an earlier build must not survive into this one.
+        QVERIFY(escribir(carpeta + QStringLiteral("main.s19"), "S9030000FC\n"));
+        const QString antes = QDir::currentPath();
+        conductor_construccion obra(proyecto);
+        Informe informe;
+        informe.escuchar(obra);
+        QStringList al_empezar_vio;
+        obra.al_empezar = [&] { al_empezar_vio = informe.estados; };
+
+        QCOMPARE(obra.ejecutar(), R::sin_errores);
+        QCOMPARE(mensajes->textos(), QStringList());
+        QCOMPARE(al_empezar_vio, QStringList{QStringLiteral("Compilando en ") + carpeta});
+        QCOMPARE(informe.estados, (QStringList{QStringLiteral("Compilando en ") + carpeta,
+                                               QStringLiteral("No se encontraron errores")}));
+        QCOMPARE(informe.etapas, (QList<E>{E::borrado, E::compilacion, E::espera_resultado, E::conversion}));
+        QCOMPARE(informe.progreso, (QList<bool>{true, false, false}));
+        QCOMPARE(informe.logs, QStringList());
+        QCOMPARE(informe.avisos_sonoros, 1);
+        QCOMPARE(informe.terminadas, QList<R>{R::sin_errores});
+        QVERIFY(!QFile::exists(carpeta + QStringLiteral("main.s19")));
+        QCOMPARE(primera_direccion(carpeta + QStringLiteral("MAIN.S19")), 0);
+        QVERIFY(leer(carpeta + QStringLiteral("RUNGCC.BAT")).contains("LC_ALL='C'"));
+        QCOMPARE(QDir::currentPath(), antes);
+    }
+
+    // The result of each kind of source, built from a folder, settings and lists given apart.
+    void resultados_data() {
+        QTest::addColumn<QByteArray>("de");
+        QTest::addColumn<QByteArray>("a");
+        QTest::addColumn<QString>("warnings");
+        QTest::addColumn<int>("resultado");
+        QTest::addColumn<QString>("estado");
+        QTest::addColumn<bool>("imagen");
+        QTest::newRow("error") << QByteArray("vueltas++;") << QByteArray("vueltas++; no_declarada = 3;")
+                               << "-w" << int(R::con_errores) << "Se han encontrado errores" << false;
+        QTest::newRow("aviso") << QByteArray("vueltas++;") << QByteArray("vueltas++; { int sin_usar; }")
+                               << "-Wall" << int(R::con_avisos) << "Se han encontrado warnings" << true;
+    }
+
+    void resultados() {
+        QFETCH(QByteArray, de);
+        QFETCH(QByteArray, a);
+        QFETCH(QString, warnings);
+        QFETCH(int, resultado);
+        QFETCH(QString, estado);
+        QFETCH(bool, imagen);
+        const Proyecto proyecto = nuevo_proyecto();
+        const QString carpeta = proyecto.ruta_proyecto();
+        QByteArray fuente = leer(carpeta + QStringLiteral("MAIN.C"));
+        QVERIFY(fuente.contains(de));
+        QVERIFY(escribir(carpeta + QStringLiteral("MAIN.C"), fuente.replace(de, a)));
+        AjustesConstruccion ajustes = proyecto.ajustes;
+        ajustes.opcion_warnings = warnings;
+
+        conductor_construccion obra(carpeta, ajustes, proyecto.listas);
+        Informe informe;
+        informe.escuchar(obra);
+        QCOMPARE(int(obra.ejecutar()), resultado);
+        QCOMPARE(mensajes->textos(), QStringList());
+        QCOMPARE(informe.estados.last(), estado);
+        const QString log = carpeta + QStringLiteral("ERROR.LOG");
+        QCOMPARE(informe.logs, QStringList{log});
+        QCOMPARE(obra.ruta_log(), log);
+        QCOMPARE(informe.avisos_sonoros, imagen ? 2 : 1);
+        QCOMPARE(primera_direccion(carpeta + QStringLiteral("MAIN.S19")) == 0, imagen);
+    }
+
+    // The link order of the lists is the order given: two sources swapped still build one image.
+    void orden_de_enlace() {
+        const Proyecto proyecto = nuevo_proyecto();
+        const QString carpeta = proyecto.ruta_proyecto();
+        QVERIFY(escribir(carpeta + QStringLiteral("OTRO.C"), "int otro(void) { return 7; }\n"));
+        ListasConstruccion listas = proyecto.listas;
+        listas.files_to_compile.prepend(carpeta + QStringLiteral("OTRO.C"));
+        conductor_construccion obra(carpeta, proyecto.ajustes, listas);
+        QCOMPARE(obra.ejecutar(), R::sin_errores);
+        const QByteArray rungcc = leer(carpeta + QStringLiteral("RUNGCC.BAT"));
+        QVERIFY2(rungcc.indexOf("OTRO.C") < rungcc.indexOf("MAIN.C"), rungcc.constData());
+    }
+
+    // Builds that stop early: the message they show and nothing left running.
+    void paradas() {
+        Proyecto sin_abrir(carpeta_kit);
+        conductor_construccion sin_proyecto(sin_abrir);
+        bool empezo = false;
+        sin_proyecto.al_empezar = [&] { empezo = true; };
+        QCOMPARE(sin_proyecto.ejecutar(), R::sin_proyecto);
+        QCOMPARE(mensajes->textos(),
+                 QStringList{QStringLiteral("Imposible compilar, no hay ningún proyecto activo")});
+        QCOMPARE(mensajes->mostrados.first().titulo, QStringLiteral("Atención, imposible compilar"));
+        QVERIFY(!empezo);
+        mensajes->limpiar();
+
+        const Proyecto proyecto = nuevo_proyecto();
+        const QString carpeta = proyecto.ruta_proyecto();
+        AjustesConstruccion fuera = proyecto.ajustes;
+        fuera.fichero_s19 = QStringLiteral("../FUERA.S19");
+        conductor_construccion rechazada(carpeta, fuera, proyecto.listas);
+        QCOMPARE(rechazada.ejecutar(), R::nombres_rechazados);
+        QCOMPARE(mensajes->mostrados.size(), 1);
+        QVERIFY(mensajes->textos().first().startsWith(QStringLiteral("Imposible compilar: el nombre")));
+        QVERIFY(!QFile::exists(carpeta + QStringLiteral("RUNGCC.BAT")));
+        mensajes->limpiar();
+
+        // The project's own files are never taken for old outputs: an image named as the project file is
+        // refused.
+        Proyecto sobre_si_mismo = proyecto;
+        sobre_si_mismo.ajustes.fichero_s19 = QFileInfo(proyecto.fichero_proyecto()).fileName();
+        conductor_construccion propia(sobre_si_mismo);
+        QCOMPARE(propia.ejecutar(), R::nombres_rechazados);
+        QCOMPARE(mensajes->mostrados.size(), 1);
+        QVERIFY(QFile::exists(proyecto.fichero_proyecto()));
+        mensajes->limpiar();
+
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QByteArray("/nonexistent"));
+        conductor_construccion sin_compilador(proyecto);
+        const R r = sin_compilador.ejecutar();
+        qputenv("PATH", path);
+        QCOMPARE(r, R::herramienta_fallida);
+        QCOMPARE(mensajes->textos(),
+                 QStringList{QStringLiteral("Ocurrió un error cuando intentó ejecutar: m68k-linux-gnu-gcc")});
+    }
+};
+
+QTEST_GUILESS_MAIN(test_conductor_construccion)
+#include "test_conductor_construccion.moc"

@@ -1,0 +1,134 @@
+// Document files on disk: encodings and line ends kept over a save, the colour cache beside each file.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QtTest>
+
+#include "documento_rtf.h"
+#include "ficheros_documento.h"
+
+using namespace editor;
+
+namespace {
+
+QByteArray leer(const QString& ruta) {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool escribir(const QString& ruta, const QByteArray& datos) {
+    QFile f(ruta);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(datos) == datos.size();
+}
+
+} // namespace
+
+class test_ficheros_documento : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir carpeta;
+    QString ruta(const char* nombre) const { return carpeta.filePath(QString::fromLatin1(nombre)); }
+
+private slots:
+    void initTestCase() { QVERIFY(carpeta.isValid()); }
+
+    // A file read and written back unchanged keeps its bytes: encoding, mark and line ends.
+    void ida_y_vuelta_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("utf8");
+        QTest::newRow("UTF-8 con CR LF")
+            << QByteArray("int a; // año\r\nb\r\n") << u"int a; // año\nb\n"_qs << true;
+        QTest::newRow("UTF-8 con marca y LF") << QByteArray("\xEF\xBB\xBFx\ny") << u"x\ny"_qs << true;
+        QTest::newRow("Windows-1252 con CR") << QByteArray("a\xF1o\r5 \x80") << u"año\n5 €"_qs << false;
+        QTest::newRow("vacío") << QByteArray() << QString() << true;
+    }
+    void ida_y_vuelta() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, texto);
+        QFETCH(bool, utf8);
+        QVERIFY(escribir(ruta("ida.c"), bytes));
+        QString leido;
+        plataforma::FormatoTexto formato;
+        QCOMPARE(leer_documento(ruta("ida.c"), leido, formato), 0);
+        QCOMPARE(leido, texto);
+        QCOMPARE(formato.utf8, utf8);
+        QCOMPARE(bytes_documento(leido, formato), bytes);
+    }
+
+    // A character Windows-1252 cannot hold turns the document into UTF-8 rather than into "?".
+    void caracter_fuera_de_windows_1252() {
+        plataforma::FormatoTexto formato;
+        formato.utf8 = false;
+        formato.fin_linea = "\n";
+        QCOMPARE(bytes_documento(u"a ? b"_qs, formato), QByteArray("a ? b"));
+        QVERIFY(!formato.utf8);
+        QCOMPARE(bytes_documento(u"a → b"_qs, formato), QByteArray("a \xE2\x86\x92 b"));
+        QVERIFY(formato.utf8);
+    }
+
+    void leer_lo_que_falta() {
+        QString texto;
+        plataforma::FormatoTexto formato;
+        QVERIFY(leer_documento(ruta("no_existe.c"), texto, formato) != 0);
+    }
+
+    // A save leaves the cache beside the document, dated as it, and the next load trusts it only so.
+    void cache_al_dia() {
+        QTextDocument coloreado(u"int x;"_qs);
+        plataforma::FormatoTexto formato;
+        formato.fin_linea = "\n";
+        const EscrituraDocumento e = escribir_documento(ruta("c.c"), u"int x;"_qs, formato, coloreado);
+        QCOMPARE(e.error, 0);
+        QCOMPARE(e.error_cache, 0);
+        QCOMPARE(e.cache, ruta("c.c.old"));
+        QCOMPARE(leer(ruta("c.c")), QByteArray("int x;"));
+        QCOMPARE(QFileInfo(e.cache).lastModified(), QFileInfo(ruta("c.c")).lastModified());
+
+        documento_rtf leido;
+        bool existia = false;
+        QVERIFY(leer_cache_al_dia(ruta("c.c"), u"int x;"_qs, leido, &existia));
+        QVERIFY(existia);
+        QCOMPARE(leido.texto, u"int x;"_qs);
+        // Another text, or another date, and the cache is passed over.
+        QVERIFY(!leer_cache_al_dia(ruta("c.c"), u"int y;"_qs, leido, &existia));
+        QFile cache(e.cache);
+        QVERIFY(cache.open(QIODevice::Append));
+        QVERIFY(cache.setFileTime(QFileInfo(ruta("c.c")).lastModified().addSecs(-60),
+                                  QFileDevice::FileModificationTime));
+        cache.close();
+        QVERIFY(!leer_cache_al_dia(ruta("c.c"), u"int x;"_qs, leido, &existia));
+        QVERIFY(existia);
+        QVERIFY(!leer_cache_al_dia(ruta("sin_cache.c"), QString(), leido, &existia));
+        QVERIFY(!existia);
+    }
+
+    // A cache spelt in other case is the document's cache: it is written in place, never doubled.
+    void cache_en_otra_caja() {
+        QVERIFY(escribir(ruta("D.C.OLD"), "viejo"));
+        QTextDocument coloreado(u"x"_qs);
+        plataforma::FormatoTexto formato;
+        const EscrituraDocumento e = escribir_documento(ruta("d.c"), u"x"_qs, formato, coloreado);
+        QCOMPARE(e.cache, ruta("D.C.OLD"));
+        QVERIFY(!QFile::exists(ruta("d.c.old")));
+        QVERIFY(leer(ruta("D.C.OLD")).startsWith("{\\rtf"));
+    }
+
+    // A document that cannot be written leaves its format and writes no cache.
+    void escritura_fallida() {
+        QTextDocument coloreado(u"x\n→"_qs);
+        plataforma::FormatoTexto formato;
+        formato.utf8 = false;
+        const QString destino = ruta("no_hay_carpeta/e.c");
+        const EscrituraDocumento e = escribir_documento(destino, u"x\n→"_qs, formato, coloreado);
+        QVERIFY(e.error != 0);
+        QVERIFY(!formato.utf8);
+        QVERIFY(e.cache.isEmpty());
+        QVERIFY(!QFile::exists(destino + u".old"_qs));
+    }
+};
+
+QTEST_MAIN(test_ficheros_documento)
+#include "test_ficheros_documento.moc"
