@@ -1,17 +1,20 @@
 // Medium → install → start the installed IDE from its menu entry → a new project from the installed blank
-// project → re-install → uninstall, all in one temporary root, with a sentinel outside every root.
+// project, built → re-install → uninstall, all in one temporary root, with a sentinel outside every root.
+#include "conductor_construccion.h"
 #include "ejecucion_desinstalacion.h"
 #include "ejecucion_instalacion.h"
 #include "esperas.h"
 #include "listas.h"
 #include "mensajes.h"
 #include "nuevo_proyecto.h"
+#include "proyecto.h"
 #include "raiz_prueba.h"
 #include "registro.h"
 #include "rutas.h"
 
 #include <QCryptographicHash>
 #include <QProcess>
+#include <QStandardPaths>
 
 using namespace instalacion;
 using plataforma::Respuesta;
@@ -112,6 +115,21 @@ private slots:
         QVERIFY2(!proyecto.isEmpty(), qPrintable(grabador.textos().join('\n')));
         QVERIFY(QFileInfo(proyecto).isFile());
         QVERIFY(raiz.existe("C/Datos/PRUEBA/MAIN.C"));
+
+        // Built with the IDE's build driver from the installed program folder into an S-record image.
+        Proyecto abierto(raiz.raiz + instalada);
+        QVERIFY(abierto.abrir(proyecto));
+        construccion::conductor_construccion obra(abierto);
+        QCOMPARE(obra.ejecutar(), construccion::ResultadoConstruccion::sin_errores);
+        const QString s19 = raiz.raiz + "C/Datos/PRUEBA/MAIN.S19";
+        QVERIFY(QFileInfo(s19).size() > 0);
+        const QString srec_info = QStandardPaths::findExecutable("srec_info");
+        QVERIFY2(!srec_info.isEmpty(), "falta srec_info (paquete srecord)");
+        QProcess info;
+        info.start(srec_info, {s19});
+        QVERIFY(info.waitForFinished(30000));
+        QCOMPARE(info.exitCode(), 0);
+        QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains("Data:"));
 
         // Re-install: keep the first file, then cancel.
         raiz.escribir(instalada + "FICHEROS.NVF", "cambiado");
