@@ -1,0 +1,110 @@
+// The wizard pages' figures, folder choice and questions.
+#include "asistente.h"
+
+#include "ficheros.h"
+#include "listas.h"
+#include "mensajes.h"
+#include "rutas.h"
+
+#include <cmath>
+
+namespace instalacion {
+
+using plataforma::Botones;
+using plataforma::Estilo;
+
+QString texto_cifra(double valor) {
+    const double truncado = std::floor(valor * 100.0 + 1e-9) / 100.0;
+    QString t = QString::number(truncado, 'f', 2);
+    while (t.contains(QLatin1Char('.')) && (t.endsWith(QLatin1Char('0')) || t.endsWith(QLatin1Char('.'))))
+        t.chop(1);
+    return QLatin1Char(' ') + t;
+}
+
+namespace {
+// The figure in GB or MB when its whole part is not 0 there; empty otherwise.
+QString en_gb_o_mb(double kb) {
+    const double mb = kb / 1024.0;
+    const double gb = mb / 1024.0;
+    if (std::floor(gb) != 0)
+        return texto_cifra(gb) + QStringLiteral(" GB");
+    if (std::floor(mb) != 0)
+        return texto_cifra(mb) + QStringLiteral(" MB");
+    return QString();
+}
+} // namespace
+
+QString texto_espacio_libre(qint64 bytes) {
+    if (bytes < 0)
+        return QStringLiteral("0 bytes");
+    const double kb = static_cast<double>(bytes) / 1024.0;
+    const QString grande = en_gb_o_mb(kb);
+    if (!grande.isEmpty())
+        return grande;
+    if (std::floor(kb) != 0)
+        return texto_cifra(kb) + QStringLiteral(" KB");
+    return QLatin1Char(' ') + QString::number(bytes) + QStringLiteral(" bytes");
+}
+
+QString GetDiskSpace(const QString& sRootPathName) {
+    bool lista = true;
+    const QString nativa = plataforma::ruta_nativa(sRootPathName, &lista);
+    return texto_espacio_libre(lista ? espacio_libre(nativa) : -1);
+}
+
+QString texto_espacio_requerido(qint64 total_kb) {
+    const QString grande = en_gb_o_mb(static_cast<double>(total_kb));
+    return grande.isEmpty() ? QLatin1Char(' ') + QString::number(total_kb) + QStringLiteral(" KB") : grande;
+}
+
+EspacioRequerido calcular_espacio_requerido(const QString& carpeta_origen) {
+    EspacioRequerido r;
+    const auto lineas = leer_lista(plataforma::con_separador(carpeta_origen), lista_config);
+    if (!lineas) {
+        plataforma::mensaje(Estilo::critico, Botones::ok, QStringLiteral("Falta el archivo config.inf"),
+                            QStringLiteral("Error!"));
+        return r;
+    }
+    qint64 total = 0;
+    for (const RegistroCopia& c : registros_copia(*lineas)) {
+        ++r.archivos;
+        total += c.tamano_kb;
+    }
+    r.encontrada = true;
+    r.texto = texto_espacio_requerido(total);
+    return r;
+}
+
+QString carpeta_tras_elegir(const QString& elegida) {
+    const QString t = elegida.trimmed();
+    if (t.size() <= 3 || t == plataforma::unidad_c() || t.endsWith(plataforma::separador) ||
+        t.endsWith(QLatin1Char('\\')))
+        return t;
+    return t + plataforma::separador;
+}
+
+bool crear_carpeta_nueva(const QString& carpeta, const QString& nombre) {
+    if (nombre.trimmed().isEmpty())
+        return false;
+    if (plataforma::es_nombre_simple(nombre) && crear_carpeta(nombre, carpeta) == 0)
+        return true;
+    plataforma::mensaje(
+        Estilo::informacion, Botones::ok,
+        QStringLiteral("Imposible crar la carpeta en la ruta especificada, compruebe que no está "
+                       "usando caracteres especiales "),
+        QStringLiteral("Error al crear carpeta"));
+    return false;
+}
+
+bool preguntar_salir(Programa programa) {
+    const QString texto =
+        programa == Programa::instalador
+            ? QStringLiteral("¿Está seguro de abandonar la instalación de IDE para coldfire de "
+                             "NORVESSA S.A.?")
+            : QStringLiteral("¿Está seguro de abandonar la desinstalación de IDE para coldfire de "
+                             "NORVESSA S.A.?");
+    return plataforma::mensaje(Estilo::informacion, Botones::si_no, texto,
+                               QStringLiteral("Conformación de Salir")) == plataforma::Respuesta::si;
+}
+
+} // namespace instalacion

@@ -1,0 +1,42 @@
+// What the setup programs' wizard pages compute and ask: the default install folder, the free and
+// required space texts, the folder kept after the chooser, new folders, and the exit question.
+#pragma once
+
+#include "ejecucion.h"
+
+#include <QString>
+
+namespace instalacion {
+
+inline const QString carpeta_por_defecto = QStringLiteral("C:\\ARCHIVOS DE PROGRAMA\\IDE-NORVESSA\\");
+
+// A figure as the pages write it: a leading blank, the number truncated to two decimals without trailing
+// zeros, then the unit.
+QString texto_cifra(double valor);
+
+// Free space as the disk page shows it (" 5 GB", " 1.5 MB", " 512 bytes"); "0 bytes" when it is unknown.
+QString texto_espacio_libre(qint64 bytes);
+QString GetDiskSpace(const QString& sRootPathName);
+
+// The disk page's required space from config.inf in `carpeta_origen`: the count of records and the total in
+// GB, MB or KB. `encontrada` false (after "Falta el archivo config.inf") when the list is missing.
+struct EspacioRequerido {
+    bool encontrada = false;
+    qint64 archivos = 0;
+    QString texto;
+};
+EspacioRequerido calcular_espacio_requerido(const QString& carpeta_origen);
+QString texto_espacio_requerido(qint64 total_kb);
+
+// The install folder after the chooser closed with `elegida`: a folder gets its trailing separator, a drive
+// root is kept as it is.
+QString carpeta_tras_elegir(const QString& elegida);
+
+// "Crear Carpeta" of the chooser: creates `nombre` in `carpeta`. Blank answers do nothing; a failure shows
+// its message. True when a folder was made.
+bool crear_carpeta_nueva(const QString& carpeta, const QString& nombre);
+
+// The exit question of every page; true when the program is to end.
+bool preguntar_salir(Programa programa);
+
+} // namespace instalacion

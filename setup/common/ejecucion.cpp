@@ -1,0 +1,393 @@
+// The shared run machinery of the setup programs.
+#include "ejecucion.h"
+
+#include "esperas.h"
+#include "ficheros.h"
+#include "mensajes.h"
+#include "rutas.h"
+#include "rutinas_internas.h"
+
+#include <QCoreApplication>
+#include <cmath>
+
+namespace instalacion {
+
+using plataforma::Botones;
+using plataforma::Estilo;
+using plataforma::Respuesta;
+
+namespace {
+double factor_pausa = 1.0;
+const QString titulo_error = QStringLiteral("Error!");
+} // namespace
+
+void Ejecucion::fijar_factor_pausa_para_pruebas(double factor) {
+    factor_pausa = factor;
+}
+
+Ejecucion::Ejecucion(Programa programa, const QString& carpeta_origen, const QString& carpeta_instalacion,
+                     QObject* padre)
+    : QObject(padre), programa_(programa), carpeta_origen_(carpeta_origen),
+      carpeta_instalacion_(carpeta_instalacion.trimmed()),
+      programa_propio_(QCoreApplication::applicationFilePath()) {
+    for (int i = 0; i < 9; ++i) {
+        estado_.lineas.append(QString());
+        estado_.rojas.append(false);
+    }
+    temporizar_.setSingleShot(true);
+    connect(&temporizar_, &QTimer::timeout, this, &Ejecucion::limpiar_tras_ejecucion);
+    connect(&time_flecha_, &QTimer::timeout, this, [this] {
+        estado_.flecha = !estado_.flecha;
+        emit cambiado();
+    });
+}
+
+QString Ejecucion::palabra() const {
+    return programa_ == Programa::instalador ? QStringLiteral("instalación")
+                                             : QStringLiteral("desinstalación");
+}
+
+QString Ejecucion::base() const {
+    return plataforma::con_separador(carpeta_origen_);
+}
+
+QString Ejecucion::carpeta_instalacion_nativa() const {
+    const QString texto = carpeta_instalacion_.trimmed();
+    if (texto.size() < 4)
+        return QString();
+    bool lista = true;
+    const QString nativa = plataforma::con_separador(plataforma::ruta_nativa(texto, &lista));
+    if (!lista || !nativa.startsWith(plataforma::separador) || !es_relativa_segura(nativa.mid(1)))
+        return QString();
+    // A drive root is no install folder: neither the mapped drive C: nor the file system's root.
+    const QString real = ruta_real(nativa);
+    if (real == QLatin1String("/") || real == ruta_real(plataforma::unidad_c()))
+        return QString();
+    return nativa;
+}
+
+void Ejecucion::mensaje_error(const QString& texto) {
+    plataforma::mensaje(Estilo::critico, Botones::ok, texto, titulo_error);
+}
+
+void Ejecucion::mensaje_niveles(int error, const QString& nivel) {
+    const QString fin =
+        programa_ == Programa::instalador
+            ? QStringLiteral(" no se ha podido crear. el programa de instalación se cerrará")
+            : QStringLiteral(", no se ha podido eliminar. el programa de desinstalación se cerrará");
+    mensaje_error(QStringLiteral("Ocurrió el siguiente error:  ") + QString::number(error) +
+                  QStringLiteral(" y la carpeta : ") + nivel + fin);
+}
+
+void Ejecucion::mensaje_datos_invalidos(const QString& lista) {
+    mensaje_error(QStringLiteral("El archivo: ") + lista +
+                  QStringLiteral(" contiene datos inválidos, el programa de ") + palabra() +
+                  QStringLiteral(" se cerrará"));
+}
+
+bool Ejecucion::validar_ruta_instalacion() {
+    const QString nativa = carpeta_instalacion_nativa();
+    if (nativa.isEmpty()) {
+        mensaje_error(QStringLiteral("La ruta especificada no es válida, el programa de ") + palabra() +
+                      QStringLiteral(" se cerrará"));
+        fin_del_programa();
+        return false;
+    }
+    QString nivel;
+    if (const int e = crear_niveles(niveles_de(nativa), &nivel)) {
+        mensaje_niveles(e, nivel);
+        fin_del_programa();
+        return false;
+    }
+    return true;
+}
+
+void Ejecucion::fin_del_programa() {
+    cancelar_ = true;
+    if (terminar_)
+        return;
+    terminar_ = true;
+    temporizar_.stop();
+    time_flecha_.stop();
+    emit terminar_programa();
+}
+
+void Ejecucion::cancelar() {
+    cancelar_ = true;
+}
+
+void Ejecucion::salir() {
+    fin_del_programa();
+}
+
+bool Ejecucion::bombear() {
+    if (!terminar_)
+        QCoreApplication::processEvents();
+    return !terminar_;
+}
+
+bool Ejecucion::pausa(qint64 kb) {
+    const qint64 veces = std::llround(static_cast<double>(kb) * 10.0 * factor_pausa);
+    for (qint64 i = 0; i < veces; ++i)
+        if (!bombear())
+            return false;
+    return !terminar_;
+}
+
+bool Ejecucion::seguir_tras_error(int error, const QString& nombre) {
+    const QString resto =
+        programa_ == Programa::instalador
+            ? QStringLiteral(" no se ha podido copiar. Presione ACEPTAR si desea continuar con la "
+                             "instalación o CANCELAR para salir")
+            : QStringLiteral(", no se ha podido eliminar. Presione ACEPTAR si desea continuar con "
+                             "la desinstalación o CANCELAR para salir");
+    const Respuesta r =
+        plataforma::mensaje(Estilo::critico, Botones::ok_cancelar,
+                            QStringLiteral("Ocurrió el siguiente error:  ") + QString::number(error) +
+                                QStringLiteral(" y el archivo : ") + nombre.toUpper() + resto,
+                            titulo_error);
+    if (r == Respuesta::cancelar)
+        fin_del_programa();
+    return !terminar_;
+}
+
+bool Ejecucion::pausa_y_avance() {
+    const int i = indice_ - 1;
+    if (!pausa(i >= 0 && i < tamanos_.size() ? tamanos_[i] : 0))
+        return false;
+    avanzar_indicador();
+    return true;
+}
+
+void Ejecucion::fijar_linea(int linea, const QString& texto, bool roja) {
+    estado_.lineas[linea] = texto;
+    estado_.rojas[linea] = roja;
+    emit cambiado();
+}
+
+void Ejecucion::marcar(int linea, const QString& texto) {
+    if (!texto.isNull())
+        estado_.lineas[linea] = texto;
+    estado_.rojas[linea] = true;
+    emit cambiado();
+}
+
+void Ejecucion::inicializar_pasos(const QStringList& lineas) {
+    // A run started within the three seconds of the previous one's clean-up must not be cleaned up midway.
+    temporizar_.stop();
+    for (int i = 0; i < 9; ++i) {
+        estado_.lineas[i] = i < lineas.size() ? lineas[i] : QString();
+        estado_.rojas[i] = false;
+    }
+    indice_ = 0;
+    acumulado_ = 0;
+    estado_.terminada = false;
+    reiniciar_progreso();
+    estado_.boton_ejecutar = false;
+    time_flecha_.start(plataforma::periodo(1000));
+    emit cambiado();
+}
+
+void Ejecucion::finalizar_ejecucion() {
+    if (terminar_)
+        return;
+    estado_.boton_ejecutar = true;
+    temporizar_.start(plataforma::periodo(3000));
+    emit cambiado();
+}
+
+void Ejecucion::limpiar_tras_ejecucion() {
+    estado_.boton_ejecutar = true;
+    estado_.boton_cancelar = false;
+    estado_.ruta_origen.clear();
+    estado_.ruta_destino.clear();
+    if (cancelar_) {
+        reiniciar_progreso();
+        estado_.borde = false;
+    }
+    estado_.terminada = true;
+    reiniciar_progreso();
+    estado_.flecha = false;
+    emit cambiado();
+}
+
+void Ejecucion::reiniciar_progreso() {
+    estado_.ruta_origen.clear();
+    estado_.ruta_destino.clear();
+    estado_.boton_ejecutar = true;
+    estado_.boton_cancelar = false;
+    estado_.segmentos = 0;
+    estado_.borde = false;
+    time_flecha_.stop();
+    emit cambiado();
+}
+
+void Ejecucion::mostrar_rutas(const QString& origen, const QString& destino) {
+    estado_.ruta_origen = origen;
+    estado_.ruta_destino = destino;
+    emit cambiado();
+}
+
+void Ejecucion::calcular_porcentajes() {
+    const auto lineas = leer_lista(base(), lista_config);
+    if (!lineas) {
+        mensaje_error(QStringLiteral("Falta el archivo config.inf"));
+        return;
+    }
+    cancelar_ = false;
+    tamanos_.clear();
+    for (const RegistroCopia& r : registros_copia(*lineas))
+        tamanos_.append(r.tamano_kb);
+    porcentaje_ = porcentajes(tamanos_);
+}
+
+void Ejecucion::avanzar_indicador() {
+    if (indice_ >= 1 && indice_ <= porcentaje_.size())
+        acumulado_ += porcentaje_[indice_ - 1];
+    const int ultimo = std::min(49, static_cast<int>(std::floor(acumulado_)));
+    estado_.segmentos = std::max(estado_.segmentos, ultimo + 1);
+    emit cambiado();
+}
+
+QStringList Ejecucion::raices_ficheros() const {
+    QStringList raices{carpeta_instalacion_nativa()};
+    // A folder of system.inf counts only where it really lies on the mapped drive C:, links resolved.
+    if (const auto lineas = leer_lista(base(), lista_sistema))
+        for (const QString& l : *lineas)
+            if (const QString c = carpeta_sistema(l);
+                !c.isEmpty() && dentro_de(c, {plataforma::unidad_c()}, true))
+                raices.append(c);
+    return raices;
+}
+
+Ejecucion::RegistroActual Ejecucion::resolver_registro(const RegistroCopia& r) const {
+    RegistroActual a;
+    a.nombre_fichero = r.nombre_fichero;
+    a.origen = plataforma::con_separador(base() + separadores_nativos(r.origen));
+    if (lista_cygwin_) {
+        if (r.destino.isEmpty())
+            return a;
+        a.destino = carpeta_sistema(r.destino);
+    } else if (es_relativa_segura(r.destino)) {
+        a.destino = plataforma::con_separador(
+            (carpeta_instalacion_nativa() + separadores_nativos(r.destino)).trimmed());
+    }
+    a.valido = !a.nombre_fichero.isEmpty() && !a.destino.isEmpty() &&
+               plataforma::es_nombre_simple(r.nombre_fichero) && es_relativa_segura(r.origen) &&
+               dentro_de(a.destino + a.nombre_fichero, raices_);
+    return a;
+}
+
+Ejecucion::Resultado Ejecucion::recorrer_lista(const QString& lista) {
+    lista_cygwin_ = lista == lista_cygwin;
+    estado_.boton_cancelar = true;
+    estado_.boton_ejecutar = false;
+    emit cambiado();
+    const auto lineas = leer_lista(base(), lista);
+    if (!lineas) {
+        mensaje_error(QStringLiteral("Falta el archivo: ") + lista);
+        reiniciar_progreso();
+        return Resultado::fallo;
+    }
+    cancelar_ = false;
+    raices_ = raices_ficheros();
+    const QList<RegistroCopia> registros = registros_copia(*lineas);
+    for (const RegistroCopia& registro : registros) {
+        if (cancelar_)
+            break;
+        if (!bombear())
+            return Resultado::fin;
+        estado_.borde = true;
+        ++indice_;
+        const RegistroActual r = resolver_registro(registro);
+        if (!r.valido) {
+            const QString resto = programa_ == Programa::instalador
+                                      ? QStringLiteral(" y no se copiará. Presione ACEPTAR para continuar o "
+                                                       "CANCELAR para abortar la instalación")
+                                      : QStringLiteral(" y no se eliminará del disco. Presione ACEPTAR para "
+                                                       "continuar o CANCELAR para abortar la desinstalación");
+            const Respuesta resp = plataforma::mensaje(Estilo::critico, Botones::ok_cancelar,
+                                                       QStringLiteral("Faltan parámetros para el archivo: ") +
+                                                           r.nombre_fichero + resto,
+                                                       titulo_error);
+            if (terminar_)
+                return Resultado::fin;
+            if (resp == Respuesta::cancelar) {
+                reiniciar_progreso();
+                return Resultado::fallo;
+            }
+            avanzar_indicador();
+            continue;
+        }
+        if (!tratar_registro(r))
+            return terminar_ ? Resultado::fin : Resultado::fallo;
+        if (terminar_)
+            return Resultado::fin;
+    }
+    return cancelar_ ? Resultado::fallo : Resultado::hecho;
+}
+
+Ejecucion::Resultado Ejecucion::recorrer_carpetas(const QString& lista, bool crear) {
+    const auto lineas = leer_lista(base(), lista);
+    if (!lineas) {
+        mensaje_error(QStringLiteral("Falta el archivo: ") + lista);
+        return Resultado::fallo;
+    }
+    cancelar_ = false;
+    const bool sistema = lista == lista_sistema;
+    const QString instalacion = carpeta_instalacion_nativa();
+    for (const QString& bruta : *lineas) {
+        if (cancelar_)
+            return Resultado::cancelado;
+        if (!bombear())
+            return Resultado::fin;
+        const QString linea = bruta.trimmed();
+        QString carpeta;
+        QString raiz;
+        if (sistema) {
+            carpeta = carpeta_sistema(linea);
+            raiz = plataforma::unidad_c();
+        } else if (linea.size() > 1 && es_relativa_segura(linea)) {
+            carpeta = plataforma::con_separador(instalacion + separadores_nativos(linea));
+            raiz = instalacion;
+        }
+        if (carpeta.isEmpty() || !dentro_de(carpeta, {raiz}, true)) {
+            mensaje_datos_invalidos(lista);
+            fin_del_programa();
+            return Resultado::fin;
+        }
+        if (crear) {
+            QString nivel;
+            if (const int e = crear_niveles(niveles_de(carpeta, raiz), &nivel)) {
+                mensaje_niveles(e, nivel);
+                fin_del_programa();
+                return Resultado::fin;
+            }
+        } else {
+            eliminar_niveles(niveles_de(carpeta, raiz));
+        }
+    }
+    return Resultado::hecho;
+}
+
+QList<RegistroAcceso> Ejecucion::leer_accesos(bool* abierta) {
+    rutinas::FicheroTexto f;
+    *abierta = rutinas::abrir_fichero(base(), lista_accesos, f, rutinas::modo_lectura);
+    QList<RegistroAcceso> r;
+    if (!*abierta)
+        return r;
+    for (const QString& l : f.lineas())
+        r.append(registro_acceso(l));
+    f.cerrar();
+    return r;
+}
+
+void Ejecucion::ejecutar() {
+    if (en_curso_ || terminar_)
+        return;
+    en_curso_ = true;
+    ejecutar_pasos();
+    en_curso_ = false;
+}
+
+} // namespace instalacion

@@ -1,0 +1,30 @@
+// The uninstall run of Uninstall: the two copy lists' files, the empty folders and the shortcuts.
+#pragma once
+
+#include "ejecucion.h"
+
+namespace instalacion {
+
+class EjecucionDesinstalacion : public Ejecucion {
+    Q_OBJECT
+public:
+    EjecucionDesinstalacion(const QString& carpeta_origen, const QString& carpeta_instalacion,
+                            QObject* padre = nullptr);
+
+    static QStringList lineas_iniciales();
+
+    // Whether a present file of the list is kept (shared libraries, controls, the lists, the uninstaller).
+    static bool se_conserva(const QString& nombre, bool lista_cygwin);
+
+protected:
+    void ejecutar_pasos() override;
+    bool tratar_registro(const RegistroActual& r) override;
+
+private:
+    // Deletes one file (or only shows and paces when `ruta` is empty); false when the program ends.
+    bool eliminar_con_progreso(const RegistroActual& r, const QString& ruta);
+    bool eliminar_accesos_directos();
+    bool eliminar_entrada(const QString& carpeta, const QString& nombre);
+};
+
+} // namespace instalacion

@@ -1,0 +1,229 @@
+// Brelvan's install run.
+#include "ejecucion_instalacion.h"
+
+#include "accesos.h"
+#include "ficheros.h"
+#include "mensajes.h"
+#include "registro.h"
+#include "rutas.h"
+#include "rutinas_internas.h"
+
+#include <QDir>
+#include <utility>
+
+namespace instalacion {
+
+using plataforma::Botones;
+using plataforma::Estilo;
+using plataforma::Respuesta;
+
+namespace {
+const QString linea_completa = QStringLiteral("Instalación Completa");
+const QString linea_interrumpida = QStringLiteral("Instalación Interrumpida");
+} // namespace
+
+EjecucionInstalacion::EjecucionInstalacion(const QString& carpeta_origen, const QString& carpeta_instalacion,
+                                           QObject* padre)
+    : Ejecucion(Programa::instalador, carpeta_origen, carpeta_instalacion, padre) {
+    estado_.lineas = lineas_iniciales();
+}
+
+QStringList EjecucionInstalacion::lineas_iniciales() {
+    return {QStringLiteral("Calculando espacio"),
+            QStringLiteral("Creando Carpetas"),
+            QStringLiteral("Copiando IDE"),
+            QStringLiteral("Copiando Cygwin"),
+            QStringLiteral("Registrando componentes"),
+            QStringLiteral("Creando Accesos Directos"),
+            QStringLiteral("Actualizando Registro de Inicio"),
+            linea_completa,
+            QString()};
+}
+
+void EjecucionInstalacion::interrumpir() {
+    marcar(7, linea_interrumpida);
+    finalizar_ejecucion();
+}
+
+void EjecucionInstalacion::ejecutar_pasos() {
+    inicializar_pasos(lineas_iniciales());
+    marcar(0);
+    calcular_porcentajes();
+    if (terminar_)
+        return;
+    marcar(1);
+    Resultado r = recorrer_carpetas(lista_sistema, true);
+    if (r == Resultado::fin)
+        return;
+    if (r != Resultado::hecho) {
+        fijar_linea(7, linea_interrumpida, false);
+        finalizar_ejecucion();
+        return;
+    }
+    for (const auto& paso :
+         {std::pair{-1, lista_sistema_var}, std::pair{2, lista_ide}, std::pair{3, lista_cygwin}}) {
+        if (paso.first >= 0)
+            marcar(paso.first);
+        r = paso.second == lista_sistema_var ? recorrer_carpetas(paso.second, true)
+                                             : recorrer_lista(paso.second);
+        if (r == Resultado::fin)
+            return;
+        if (r != Resultado::hecho)
+            return interrumpir();
+    }
+    marcar(4);
+    registrar_componentes();
+    marcar(5);
+    r = crear_accesos_directos();
+    if (r == Resultado::fin)
+        return;
+    if (r == Resultado::fallo)
+        return interrumpir();
+    marcar(6);
+    if (!registrar_montajes_cygwin()) {
+        mensaje_error(QStringLiteral("No se ha podido actualizar el registro de inicio en el archivo: ") +
+                      plataforma::fichero_registro() + QStringLiteral(". La instalación se ha interrumpido"));
+        return interrumpir();
+    }
+    marcar(7, linea_completa);
+    finalizar_ejecucion();
+}
+
+bool EjecucionInstalacion::tratar_registro(const RegistroActual& r) {
+    const QString fuente = plataforma::buscar_fichero(r.origen, r.nombre_fichero);
+    if (fuente.isEmpty()) {
+        const Respuesta resp = plataforma::mensaje(
+            Estilo::critico, Botones::ok_cancelar,
+            QStringLiteral("Falta el archivo: ") + r.nombre_fichero +
+                QStringLiteral(" y no se copiará. Presione ACEPTAR para continuar o CANCELAR para abortar la "
+                               "instalación"),
+            QStringLiteral("Error!"));
+        if (terminar_)
+            return false;
+        if (resp == Respuesta::cancelar) {
+            reiniciar_progreso();
+            return false;
+        }
+        avanzar_indicador();
+        return true;
+    }
+    QString destino = buscar_entrada(r.destino, r.nombre_fichero);
+    if (!destino.isEmpty()) {
+        const Respuesta resp = plataforma::mensaje(
+            Estilo::critico, Botones::si_no_cancelar,
+            QStringLiteral("El archivo: ") + r.nombre_fichero +
+                QStringLiteral(
+                    " ya existe. Presione SI para reemplazarlo Presione NO para conservarlo, Presione "
+                    "CANCELAR para salir de la instalación"),
+            QStringLiteral("Error!"));
+        if (terminar_)
+            return false;
+        if (resp == Respuesta::cancelar) {
+            reiniciar_progreso();
+            temporizar_.stop();
+            return false;
+        }
+        if (resp == Respuesta::no) {
+            avanzar_indicador();
+            return true;
+        }
+    } else {
+        destino = r.destino + r.nombre_fichero;
+    }
+    copiar_fichero_con_progreso(r, fuente, destino);
+    return !terminar_;
+}
+
+void EjecucionInstalacion::copiar_fichero_con_progreso(const RegistroActual& r, const QString& origen,
+                                                       const QString& destino) {
+    mostrar_rutas(r.origen + r.nombre_fichero, r.destino + r.nombre_fichero);
+    if (const int e = copiar_fichero(origen, destino)) {
+        if (seguir_tras_error(e, r.nombre_fichero))
+            avanzar_indicador();
+        return;
+    }
+    pausa_y_avance();
+}
+
+void EjecucionInstalacion::registrar_componentes() {
+    // Nothing is registered on this platform; the list is still read, as the run always did.
+    rutinas::FicheroTexto f;
+    if (!rutinas::abrir_fichero(base(), lista_componentes, f, rutinas::modo_lectura))
+        return;
+    f.cerrar();
+}
+
+Ejecucion::Resultado EjecucionInstalacion::crear_acceso(const QString& carpeta_destino, const QString& nombre,
+                                                        const QString& carpeta, const QString& ejecutable) {
+    const QString ruta = carpeta_destino + nombre_acceso(nombre);
+    if (!dentro_de(ruta, {carpeta_destino}))
+        return Resultado::hecho;
+    if (const int e = escribir_acceso(ruta, carpeta, ejecutable)) {
+        mensaje_error(QStringLiteral("Ocurrió el siguiente error:  ") + QString::number(e) +
+                      QStringLiteral(" y el acceso directo : ") + nombre_acceso(nombre) +
+                      QStringLiteral(" no se ha podido crear. La instalación se ha interrumpido"));
+        return Resultado::fallo;
+    }
+    return Resultado::hecho;
+}
+
+Ejecucion::Resultado EjecucionInstalacion::crear_accesos_directos() {
+    bool abierta = false;
+    const QList<RegistroAcceso> accesos = leer_accesos(&abierta);
+    bool preguntado = false;
+    Respuesta respuesta = Respuesta::no;
+    const QString instalacion = carpeta_instalacion_nativa();
+    for (const RegistroAcceso& a : accesos) {
+        if (!bombear())
+            return Resultado::fin;
+        const bool programas = a.tipo == QLatin1String("P");
+        if (!programas && a.tipo != QLatin1String("D"))
+            continue;
+        // A record whose name, group, folder or program would leave its folder is skipped like an unknown
+        // one.
+        const QString nombre = programas ? a.nombre : a.grupo;
+        const QString sub = a.subcarpeta.trimmed();
+        const QString carpeta = programas && !sub.isEmpty()
+                                    ? plataforma::con_separador(instalacion + separadores_nativos(sub))
+                                    : instalacion;
+        if (!plataforma::es_nombre_simple(nombre) || (programas && !plataforma::es_nombre_simple(a.grupo)) ||
+            (programas && !es_relativa_segura(sub)) || a.ejecutable.isEmpty() ||
+            !es_relativa_segura(a.ejecutable) ||
+            !dentro_de(carpeta + separadores_nativos(a.ejecutable), {instalacion}))
+            continue;
+        Resultado r = Resultado::hecho;
+        if (programas) {
+            const QString menu = carpeta_menu();
+            QDir().mkpath(menu);
+            if (const int e = crear_carpeta(a.grupo, menu)) {
+                mensaje_niveles(e, a.grupo);
+                fin_del_programa();
+                return Resultado::fin;
+            }
+            const QString grupo = plataforma::con_separador(buscar_entrada(menu, a.grupo));
+            if (!dentro_de(grupo, {menu}, true))
+                continue;
+            r = crear_acceso(grupo, a.nombre, carpeta, separadores_nativos(a.ejecutable));
+        } else {
+            if (!preguntado) {
+                respuesta =
+                    plataforma::mensaje(Estilo::informacion, Botones::si_no,
+                                        QStringLiteral("Desea crear accesos directos en su escritorio?"),
+                                        QStringLiteral("Acceso Directo?"));
+                preguntado = true;
+                if (terminar_)
+                    return Resultado::fin;
+            }
+            if (respuesta != Respuesta::si)
+                continue;
+            const QString escritorio = carpeta_escritorio();
+            QDir().mkpath(escritorio);
+            r = crear_acceso(escritorio, a.grupo, instalacion, separadores_nativos(a.ejecutable));
+        }
+        if (r != Resultado::hecho)
+            return r;
+    }
+    return Resultado::hecho;
+}
+
+} // namespace instalacion

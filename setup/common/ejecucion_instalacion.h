@@ -1,0 +1,29 @@
+// The install run of Brelvan: folders, the two copy lists, registration, shortcuts and the mount table.
+#pragma once
+
+#include "ejecucion.h"
+
+namespace instalacion {
+
+class EjecucionInstalacion : public Ejecucion {
+    Q_OBJECT
+public:
+    EjecucionInstalacion(const QString& carpeta_origen, const QString& carpeta_instalacion,
+                         QObject* padre = nullptr);
+
+    static QStringList lineas_iniciales();
+
+protected:
+    void ejecutar_pasos() override;
+    bool tratar_registro(const RegistroActual& r) override;
+
+private:
+    void copiar_fichero_con_progreso(const RegistroActual& r, const QString& origen, const QString& destino);
+    void registrar_componentes();
+    Resultado crear_accesos_directos();
+    Resultado crear_acceso(const QString& carpeta_destino, const QString& nombre, const QString& carpeta,
+                           const QString& ejecutable);
+    void interrumpir();
+};
+
+} // namespace instalacion

@@ -1,0 +1,220 @@
+// File and folder operations with checked results; tests stage their failures through the platform layer.
+#include "ficheros.h"
+
+#include "errores.h"
+#include "fallos.h"
+#include "rutas.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <cstdio>
+#include <unistd.h>
+
+namespace instalacion {
+
+using plataforma::Operacion;
+
+namespace {
+
+QString sin_separador_final(QString ruta) {
+    while (ruta.size() > 1 && ruta.endsWith(plataforma::separador))
+        ruta.chop(1);
+    return ruta;
+}
+
+bool es_carpeta_real(const QString& ruta) {
+    const QFileInfo info(ruta);
+    return info.isDir() && !info.isSymLink();
+}
+
+} // namespace
+
+QString buscar_entrada(const QString& carpeta, const QString& nombre) {
+    if (!plataforma::es_nombre_simple(nombre))
+        return QString();
+    const QString dentro = plataforma::con_separador(carpeta);
+    const QFileInfo exacta(dentro + nombre);
+    if (exacta.exists() || exacta.isSymLink())
+        return dentro + nombre;
+    const QStringList entradas =
+        QDir(dentro).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& e : entradas)
+        if (e.toUpper() == nombre.toUpper())
+            return dentro + e;
+    return QString();
+}
+
+int copiar_fichero(const QString& origen, const QString& destino_pedido) {
+    const QString destino = plataforma::resolver_ruta(destino_pedido);
+    if (const int e = plataforma::fallo_inyectado(Operacion::copiar, destino))
+        return e;
+    const QFileInfo info(origen);
+    if (!info.isFile())
+        return info.exists() ? plataforma::error_acceso : plataforma::error_no_encontrado;
+    if (QFileInfo(destino).isDir())
+        return plataforma::error_acceso;
+    if (QFileInfo::exists(destino) && plataforma::clave_fichero(origen) == plataforma::clave_fichero(destino))
+        return 0;
+
+    QFile entrada(origen);
+    errno = 0;
+    if (!entrada.open(QIODevice::ReadOnly))
+        return plataforma::numero_error_fichero(entrada, origen);
+    QTemporaryFile temporal(plataforma::carpeta_de(destino) + QLatin1Char('.') +
+                            plataforma::nombre_de(destino) + QStringLiteral(".XXXXXX"));
+    errno = 0;
+    if (!temporal.open())
+        return plataforma::numero_error_fichero(temporal, destino);
+    while (!entrada.atEnd()) {
+        const QByteArray bloque = entrada.read(1 << 20);
+        if (bloque.isEmpty() && entrada.error() != QFileDevice::NoError)
+            return plataforma::numero_error_fichero(entrada, origen);
+        errno = 0;
+        if (temporal.write(bloque) != bloque.size())
+            return plataforma::numero_error_fichero(temporal, destino);
+    }
+    errno = 0;
+    if (!temporal.flush() || !temporal.setPermissions(info.permissions()) ||
+        !temporal.setFileTime(info.lastModified(), QFileDevice::FileModificationTime))
+        return plataforma::numero_error_fichero(temporal, destino);
+    temporal.close();
+    errno = 0;
+    if (std::rename(QFile::encodeName(temporal.fileName()).constData(),
+                    QFile::encodeName(destino).constData()) != 0)
+        return plataforma::numero_error_errno(errno);
+    temporal.setAutoRemove(false);
+    return 0;
+}
+
+int eliminar_fichero(const QString& ruta_pedida) {
+    const QString encontrada =
+        buscar_entrada(plataforma::carpeta_de(ruta_pedida), plataforma::nombre_de(ruta_pedida));
+    const QString ruta = encontrada.isEmpty() ? ruta_pedida : encontrada;
+    if (const int e = plataforma::fallo_inyectado(Operacion::borrar, ruta))
+        return e;
+    const QFileInfo info(ruta);
+    if (!info.isSymLink()) {
+        if (!info.exists())
+            return plataforma::error_no_encontrado;
+        if (!info.isFile())
+            return plataforma::error_acceso;
+    }
+    errno = 0;
+    if (::unlink(QFile::encodeName(ruta).constData()) != 0)
+        return plataforma::numero_error_errno(errno);
+    return 0;
+}
+
+int crear_carpeta(const QString& nombre, const QString& padre) {
+    const QString existente = buscar_entrada(padre, nombre);
+    if (!existente.isEmpty() && QFileInfo(existente).isDir())
+        return 0;
+    const QString ruta = plataforma::con_separador(padre) + nombre;
+    if (const int e = plataforma::fallo_inyectado(Operacion::crear_carpeta, ruta))
+        return e;
+    if (!existente.isEmpty())
+        return plataforma::error_acceso;
+    errno = 0;
+    if (!QDir().mkdir(ruta))
+        return errno != 0 ? plataforma::numero_error_errno(errno) : plataforma::error_acceso;
+    return 0;
+}
+
+bool eliminar_carpeta(const QString& nombre, const QString& padre) {
+    const QString ruta = buscar_entrada(padre, nombre);
+    if (ruta.isEmpty() || !es_carpeta_real(ruta))
+        return false;
+    if (plataforma::fallo_inyectado(Operacion::quitar_carpeta, ruta) == 0)
+        QDir().rmdir(ruta);
+    return true;
+}
+
+QStringList separar_niveles(const QString& ruta) {
+    QStringList niveles;
+    for (const QString& nivel : ruta.trimmed().split(plataforma::separador)) {
+        if (nivel.trimmed().isEmpty())
+            continue;
+        if (niveles.size() == 20)
+            break;
+        niveles.append(nivel);
+    }
+    return niveles;
+}
+
+RutaNiveles niveles_de(const QString& carpeta, const QString& raiz) {
+    QString r = raiz;
+    if (r.isEmpty()) {
+        const QString c = plataforma::unidad_c();
+        r = plataforma::con_separador(carpeta).startsWith(c) ? c : QString(plataforma::separador);
+    }
+    r = plataforma::con_separador(r);
+    return {r, separar_niveles(plataforma::con_separador(carpeta).mid(r.size()))};
+}
+
+int crear_niveles(const RutaNiveles& ruta, QString* nivel_fallido) {
+    // The root stands for a drive, which is always there: the mapped drive C: is made on first use.
+    QDir().mkpath(ruta.raiz);
+    QString actual = ruta.raiz;
+    for (const QString& nivel : ruta.niveles) {
+        if (const int e = crear_carpeta(nivel, actual)) {
+            if (nivel_fallido)
+                *nivel_fallido = nivel;
+            return e;
+        }
+        actual = plataforma::con_separador(buscar_entrada(actual, nivel));
+    }
+    return 0;
+}
+
+void eliminar_niveles(const RutaNiveles& ruta) {
+    for (qsizetype k = ruta.niveles.size(); k >= 1; --k) {
+        QString padre = ruta.raiz;
+        for (qsizetype i = 0; i + 1 < k; ++i)
+            padre += ruta.niveles[i] + plataforma::separador;
+        eliminar_carpeta(ruta.niveles[k - 1], plataforma::resolver_ruta(padre));
+    }
+}
+
+QString ruta_real(const QString& ruta, bool con_ultimo) {
+    const QString limpia = sin_separador_final(QDir::cleanPath(ruta));
+    if (!con_ultimo && limpia != QLatin1String("/"))
+        return plataforma::con_separador(ruta_real(plataforma::carpeta_de(limpia))) +
+               plataforma::nombre_de(limpia);
+    QString existente = limpia;
+    QString resto;
+    while (!existente.isEmpty() && !QFileInfo::exists(existente)) {
+        const int i = existente.lastIndexOf(plataforma::separador);
+        resto = existente.mid(i) + resto;
+        existente = existente.left(i);
+    }
+    const QString canonica = existente.isEmpty() ? QString() : QFileInfo(existente).canonicalFilePath();
+    return sin_separador_final(canonica + resto);
+}
+
+bool dentro_de(const QString& ruta, const QStringList& raices, bool es_carpeta) {
+    const QString real = ruta_real(ruta, es_carpeta);
+    for (const QString& raiz : raices) {
+        if (raiz.isEmpty())
+            continue;
+        const QString r = ruta_real(raiz);
+        if (real == r || real.startsWith(r == QLatin1String("/") ? r : r + plataforma::separador))
+            return true;
+    }
+    return false;
+}
+
+qint64 espacio_libre(const QString& carpeta) {
+    QString c = sin_separador_final(carpeta);
+    while (!c.isEmpty() && !QFileInfo(c).isDir())
+        c = sin_separador_final(plataforma::carpeta_de(c));
+    const QStorageInfo info(c.isEmpty() ? QStringLiteral("/") : c);
+    if (!info.isValid() || !info.isReady())
+        return -1;
+    return info.bytesAvailable();
+}
+
+} // namespace instalacion

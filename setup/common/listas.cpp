@@ -1,0 +1,100 @@
+// Reading the install lists: a record per line, the fields by the kit's list-input rules.
+#include "listas.h"
+
+#include "rutas.h"
+#include "texto.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <cmath>
+
+namespace instalacion {
+
+std::optional<QStringList> leer_lista(const QString& carpeta, const QString& nombre) {
+    const QString ruta = plataforma::buscar_fichero(carpeta, nombre);
+    if (ruta.isEmpty())
+        return std::nullopt;
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return plataforma::partir_lineas(plataforma::decodificar(f.readAll()));
+}
+
+namespace {
+QString campo(const QStringList& campos, int i) {
+    return i < campos.size() ? campos[i].trimmed() : QString();
+}
+} // namespace
+
+RegistroCopia registro_copia(const QString& linea) {
+    const QStringList c = plataforma::campos_lista(linea);
+    RegistroCopia r;
+    r.origen = campo(c, 0);
+    r.destino = campo(c, 1);
+    r.nombre_fichero = campo(c, 2);
+    bool ok = false;
+    const qint64 kb = campo(c, 3).toLongLong(&ok);
+    r.tamano_kb = ok && kb > 0 ? kb : 0;
+    return r;
+}
+
+QList<RegistroCopia> registros_copia(const QStringList& lineas) {
+    QList<RegistroCopia> r;
+    for (int i = 1; i < lineas.size(); ++i)
+        r.append(registro_copia(lineas[i]));
+    return r;
+}
+
+RegistroAcceso registro_acceso(const QString& linea) {
+    const QStringList c = plataforma::campos_lista(linea);
+    return {campo(c, 0), campo(c, 1), campo(c, 2), campo(c, 3), campo(c, 4)};
+}
+
+QString separadores_nativos(const QString& texto) {
+    QString r = texto;
+    r.replace(QLatin1Char('\\'), plataforma::separador);
+    return r;
+}
+
+bool es_relativa_segura(const QString& texto) {
+    const QString t = separadores_nativos(texto.trimmed());
+    static const QRegularExpression unidad(QStringLiteral("^[A-Za-z]:"));
+    if (t.startsWith(plataforma::separador) || unidad.match(t).hasMatch())
+        return false;
+    for (const QString& nivel : t.split(plataforma::separador))
+        if (nivel.trimmed() == QLatin1String(".."))
+            return false;
+    return true;
+}
+
+QString carpeta_sistema(const QString& linea) {
+    const QString t = linea.trimmed();
+    if (t.size() <= 3 || t.left(3).toUpper() != QLatin1String("C:\\"))
+        return QString();
+    const QString resto = t.mid(3);
+    bool algun_nivel = false;
+    for (const QString& nivel : separadores_nativos(resto).split(plataforma::separador)) {
+        if (nivel.trimmed() == QLatin1String(".."))
+            return QString();
+        if (!nivel.trimmed().isEmpty())
+            algun_nivel = true;
+    }
+    if (!algun_nivel || !es_relativa_segura(resto))
+        return QString();
+    return plataforma::con_separador(plataforma::ruta_nativa(t));
+}
+
+QList<double> porcentajes(const QList<qint64>& tamanos) {
+    qint64 total = 0;
+    for (qint64 t : tamanos)
+        total += t;
+    QList<double> r;
+    for (qint64 t : tamanos) {
+        const double parte = total > 0 ? static_cast<double>(t * 50) / static_cast<double>(total)
+                                       : 50.0 / static_cast<double>(tamanos.size());
+        r.append(std::floor(std::fabs(parte * 1000000.0)) / 1000000.0);
+    }
+    return r;
+}
+
+} // namespace instalacion

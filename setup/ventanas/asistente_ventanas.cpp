@@ -1,0 +1,112 @@
+// The page sequence of the setup programs.
+#include "asistente_ventanas.h"
+
+#include "asistente.h"
+#include "ejecucion_desinstalacion.h"
+#include "ejecucion_instalacion.h"
+#include "instalador.h"
+#include "mostrar_carpetas.h"
+#include "paginas.h"
+
+#include <QPushButton>
+
+namespace ventanas_instalacion {
+
+using instalacion::Programa;
+
+asistente::asistente(Programa programa, const QString& carpeta_origen, QObject* padre)
+    : QObject(padre), programa_(programa), carpeta_origen_(carpeta_origen),
+      selector_([programa](QWidget* pagina) {
+          const mostrar_carpetas::Resultado r = mostrar_carpetas::elegir(programa, pagina);
+          return r.elegida ? r.carpeta : QString();
+      }) {}
+
+asistente::~asistente() {
+    delete actual_;
+}
+
+void asistente::empezar() {
+    if (programa_ == Programa::instalador)
+        mostrar_principal();
+    else
+        mostrar_directorio();
+}
+
+void asistente::fin() {
+    if (terminado_)
+        return;
+    terminado_ = true;
+    emit terminar_programa();
+}
+
+void asistente::mostrar(QWidget* nueva) {
+    QWidget* anterior = actual_;
+    actual_ = nueva;
+    nueva->setAttribute(Qt::WA_DeleteOnClose);
+    nueva->show();
+    if (anterior) {
+        anterior->close();
+    }
+}
+
+void asistente::conectar_salir(QWidget* pagina, QPushButton* boton) {
+    connect(boton, &QPushButton::clicked, pagina, [this] {
+        if (instalacion::preguntar_salir(programa_))
+            fin();
+    });
+}
+
+void asistente::mostrar_principal() {
+    auto* p = new principal;
+    connect(p->btn_continua, &QPushButton::clicked, this, &asistente::mostrar_directorio);
+    conectar_salir(p, p->btn_salir);
+    mostrar(p);
+}
+
+void asistente::mostrar_directorio() {
+    auto* p = new directorio(programa_);
+    carpeta_instalacion_ = p->carpeta_instalacion();
+    connect(p->btn_cmabiar_sir, &QPushButton::clicked, p, [this, p] {
+        const QString elegida = selector_(p);
+        if (!elegida.isEmpty()) {
+            p->fijar_carpeta(elegida);
+            carpeta_instalacion_ = p->carpeta_instalacion();
+        }
+    });
+    connect(p->btn_continua, &QPushButton::clicked, this,
+            programa_ == Programa::instalador ? &asistente::mostrar_espacio : &asistente::mostrar_menu);
+    conectar_salir(p, p->btn_salir);
+    mostrar(p);
+}
+
+void asistente::mostrar_espacio() {
+    auto* p = new espaciodisco(carpeta_origen_);
+    connect(p->atras, &QPushButton::clicked, this, &asistente::mostrar_directorio);
+    connect(p->btn_continua, &QPushButton::clicked, this, &asistente::mostrar_menu);
+    conectar_salir(p, p->btn_salir);
+    mostrar(p);
+}
+
+void asistente::mostrar_menu() {
+    auto* p = new menu(programa_);
+    connect(p->btn_instalatodo, &QToolButton::clicked, this, &asistente::mostrar_instalador);
+    connect(p->atras, &QPushButton::clicked, this,
+            programa_ == Programa::instalador ? &asistente::mostrar_espacio : &asistente::mostrar_directorio);
+    conectar_salir(p, p->btn_salir);
+    mostrar(p);
+}
+
+void asistente::mostrar_instalador() {
+    std::unique_ptr<instalacion::Ejecucion> e;
+    if (programa_ == Programa::instalador)
+        e = std::make_unique<instalacion::EjecucionInstalacion>(carpeta_origen_, carpeta_instalacion_);
+    else
+        e = std::make_unique<instalacion::EjecucionDesinstalacion>(carpeta_origen_, carpeta_instalacion_);
+    auto* v = new instalador(std::move(e));
+    connect(v, &instalador::terminar_programa, this, &asistente::fin);
+    mostrar(v);
+    // Opening the window checks the install folder and makes it, before "Instalar" is pressed.
+    v->ejecucion().validar_ruta_instalacion();
+}
+
+} // namespace ventanas_instalacion

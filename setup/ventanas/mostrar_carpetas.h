@@ -1,0 +1,41 @@
+// The modal folder chooser of the install-folder page, on the kit's folder browser.
+#pragma once
+
+#include "ejecucion.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace plataforma {
+class NavegadorCarpetas;
+}
+
+namespace ventanas_instalacion {
+
+class mostrar_carpetas : public QDialog {
+    Q_OBJECT
+public:
+    struct Resultado {
+        bool elegida = false; // false: left with "Salir", the folder stays as it was
+        QString carpeta;
+    };
+
+    explicit mostrar_carpetas(instalacion::Programa programa, QWidget* padre = nullptr);
+    Resultado resultado() const { return resultado_; }
+
+    // Shows the chooser modally over `padre` and hands back the choice.
+    static Resultado elegir(instalacion::Programa programa, QWidget* padre);
+
+    plataforma::NavegadorCarpetas* carpetas;
+    QLineEdit* ruta_seleccion;
+    QPushButton* btn_aceptar;
+    QPushButton* btn_salir;
+    QPushButton* btn_crea_carp = nullptr; // the installer's only
+
+private:
+    void crear_carpeta();
+    Resultado resultado_;
+};
+
+} // namespace ventanas_instalacion

@@ -1,0 +1,147 @@
+// The wizard pages, laid out with Qt layouts.
+#include "paginas.h"
+
+#include "asistente.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace ventanas_instalacion {
+
+namespace {
+
+QLabel* texto(const QString& t, QWidget* padre) {
+    auto* l = new QLabel(t, padre);
+    l->setWordWrap(true);
+    return l;
+}
+
+QPushButton* boton(const QString& nombre, const QString& t, QWidget* padre) {
+    auto* b = new QPushButton(t, padre);
+    b->setObjectName(nombre);
+    return b;
+}
+
+// The row of buttons at the foot of a page, right-aligned.
+void pie(QVBoxLayout* caja, std::initializer_list<QPushButton*> botones) {
+    auto* fila = new QHBoxLayout;
+    fila->addStretch();
+    for (QPushButton* b : botones)
+        fila->addWidget(b);
+    caja->addStretch();
+    caja->addLayout(fila);
+}
+
+} // namespace
+
+principal::principal(QWidget* padre) : QWidget(padre) {
+    setObjectName(QStringLiteral("principal"));
+    setWindowTitle(QStringLiteral("Instalación del IDE para Coldfire"));
+    auto* caja = new QVBoxLayout(this);
+    caja->addWidget(texto(QStringLiteral("Éste es el programa de instalación de NORVESSA S.A"), this));
+    caja->addWidget(
+        texto(QStringLiteral("Puede instalar Entorno integrado de desarrollo para Coldfire"), this));
+    caja->addWidget(
+        texto(QStringLiteral("Imposible instalar archivos del sistema o actualizar archivos compartidos "
+                             "si están en uso. Antes de continuar, Cierre todas las aplicaciones"),
+              this));
+    btn_continua = boton(QStringLiteral("btn_continua"), QStringLiteral("Continuar"), this);
+    btn_salir = boton(QStringLiteral("btn_salir"), QStringLiteral("Salir de la instalación"), this);
+    pie(caja, {btn_continua, btn_salir});
+}
+
+directorio::directorio(Programa programa, QWidget* padre) : QWidget(padre) {
+    setObjectName(QStringLiteral("directorio"));
+    setWindowTitle(QStringLiteral("NORVESSA S.A."));
+    const bool instala = programa == Programa::instalador;
+    auto* caja = new QVBoxLayout(this);
+    caja->addWidget(
+        texto(instala ? QStringLiteral("Entorno de Desarrollo Integrado para Coldfire se instalará en la "
+                                       "siguiente carpeta")
+                      : QStringLiteral("Seleccione la ruta donde instaló este programa"),
+              this));
+    caja->addWidget(texto(QStringLiteral("Si está de acuerdo con la carpeta presione Aceptar"), this));
+    caja->addWidget(texto(instala
+                              ? QStringLiteral("Si desea instalar el programa en otro lugar, haga click en "
+                                               "Cambiar carpeta")
+                              : QStringLiteral("Si instaló el programa en otro lugar, haga click en Cambiar "
+                                               "carpeta"),
+                          this));
+    auto* marco = new QGroupBox(QStringLiteral("Carpeta"), this);
+    auto* en_marco = new QHBoxLayout(marco);
+    lbl_ruta = new QLabel(instalacion::carpeta_por_defecto, marco);
+    lbl_ruta->setObjectName(QStringLiteral("lbl_ruta"));
+    en_marco->addWidget(lbl_ruta, 1);
+    btn_cmabiar_sir = boton(QStringLiteral("btn_cmabiar_sir"), QStringLiteral("&Cambiar Carpeta..."), marco);
+    en_marco->addWidget(btn_cmabiar_sir);
+    caja->addWidget(marco);
+    carpeta_instalacion_ = lbl_ruta->text().trimmed();
+    btn_continua = boton(QStringLiteral("btn_continua"), QStringLiteral("Aceptar"), this);
+    btn_salir = boton(QStringLiteral("btn_salir"), QStringLiteral("Salir de la instalación"), this);
+    pie(caja, {btn_continua, btn_salir});
+}
+
+void directorio::fijar_carpeta(const QString& carpeta) {
+    carpeta_instalacion_ = instalacion::carpeta_tras_elegir(carpeta);
+    lbl_ruta->setText(carpeta_instalacion_);
+}
+
+espaciodisco::espaciodisco(const QString& carpeta_origen, QWidget* padre) : QWidget(padre) {
+    setObjectName(QStringLiteral("espaciodisco"));
+    setWindowTitle(QStringLiteral("NORVESSA S.A."));
+    auto* caja = new QVBoxLayout(this);
+    auto* rejilla = new QGridLayout;
+    espaciolibre = new QLabel(this);
+    espaciorequerido = new QLabel(this);
+    total_archivos = new QLabel(this);
+    espaciolibre->setObjectName(QStringLiteral("espaciolibre"));
+    espaciorequerido->setObjectName(QStringLiteral("espaciorequerido"));
+    total_archivos->setObjectName(QStringLiteral("total_archivos"));
+    rejilla->addWidget(new QLabel(QStringLiteral("Total espacio libre en disco: "), this), 0, 0);
+    rejilla->addWidget(espaciolibre, 0, 1);
+    rejilla->addWidget(new QLabel(QStringLiteral("Total espacio requerido: "), this), 1, 0);
+    rejilla->addWidget(espaciorequerido, 1, 1);
+    rejilla->addWidget(new QLabel(QStringLiteral("Total de archivos:"), this), 2, 0);
+    rejilla->addWidget(total_archivos, 2, 1);
+    rejilla->setColumnStretch(1, 1);
+    caja->addLayout(rejilla);
+    atras = boton(QStringLiteral("atras"), QStringLiteral("Atrás"), this);
+    btn_continua = boton(QStringLiteral("btn_continua"), QStringLiteral("Continuar"), this);
+    btn_salir = boton(QStringLiteral("btn_salir"), QStringLiteral("Salir de la instalación"), this);
+    pie(caja, {atras, btn_continua, btn_salir});
+
+    // Always drive C:, whatever folder was chosen; the figures are shown, never compared.
+    espaciolibre->setText(instalacion::GetDiskSpace(QStringLiteral("c:\\")));
+    const instalacion::EspacioRequerido requerido = instalacion::calcular_espacio_requerido(carpeta_origen);
+    if (requerido.encontrada) {
+        espaciorequerido->setText(requerido.texto);
+        total_archivos->setText(QString::number(requerido.archivos));
+    }
+}
+
+menu::menu(Programa programa, QWidget* padre) : QWidget(padre) {
+    setObjectName(QStringLiteral("menu"));
+    setWindowTitle(QStringLiteral("NORVESSA S.A."));
+    auto* caja = new QVBoxLayout(this);
+    auto* fila = new QHBoxLayout;
+    btn_instalatodo = new QToolButton(this);
+    btn_instalatodo->setObjectName(QStringLiteral("btn_instalatodo"));
+    btn_instalatodo->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    btn_instalatodo->setIconSize(QSize(48, 48));
+    fila->addWidget(btn_instalatodo);
+    fila->addWidget(texto(programa == Programa::instalador ? QStringLiteral("Comenzar la instalación")
+                                                           : QStringLiteral("Desinstalar Norvessa IDE"),
+                          this),
+                    1);
+    caja->addLayout(fila);
+    atras = boton(QStringLiteral("atras"), QStringLiteral("Atrás"), this);
+    btn_salir = boton(QStringLiteral("btn_salir"),
+                      programa == Programa::instalador ? QStringLiteral("Salir de la instalación")
+                                                       : QStringLiteral("Salir "),
+                      this);
+    pie(caja, {atras, btn_salir});
+}
+
+} // namespace ventanas_instalacion

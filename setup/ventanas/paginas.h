@@ -1,0 +1,65 @@
+// The wizard pages of Brelvan and Uninstall: welcome, install folder, disk space and start, each configured
+// for the program that shows it.
+#pragma once
+
+#include "ejecucion.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QWidget>
+
+namespace ventanas_instalacion {
+
+using instalacion::Programa;
+
+// Welcome page of the installer.
+class principal : public QWidget {
+    Q_OBJECT
+public:
+    explicit principal(QWidget* padre = nullptr);
+    QPushButton* btn_continua;
+    QPushButton* btn_salir;
+};
+
+// Install-folder page: the default folder, or the one chosen with "&Cambiar Carpeta...".
+class directorio : public QWidget {
+    Q_OBJECT
+public:
+    explicit directorio(Programa programa, QWidget* padre = nullptr);
+    QString carpeta_instalacion() const { return carpeta_instalacion_; }
+    void fijar_carpeta(const QString& carpeta); // after the chooser closed
+
+    QLabel* lbl_ruta;
+    QPushButton* btn_cmabiar_sir;
+    QPushButton* btn_continua;
+    QPushButton* btn_salir;
+
+private:
+    QString carpeta_instalacion_;
+};
+
+// Disk-space page of the installer: free space of drive C: and what config.inf requires.
+class espaciodisco : public QWidget {
+    Q_OBJECT
+public:
+    explicit espaciodisco(const QString& carpeta_origen, QWidget* padre = nullptr);
+    QLabel* espaciolibre;
+    QLabel* espaciorequerido;
+    QLabel* total_archivos;
+    QPushButton* atras;
+    QPushButton* btn_continua;
+    QPushButton* btn_salir;
+};
+
+// Start page: the picture button opens the run window.
+class menu : public QWidget {
+    Q_OBJECT
+public:
+    explicit menu(Programa programa, QWidget* padre = nullptr);
+    QToolButton* btn_instalatodo;
+    QPushButton* atras;
+    QPushButton* btn_salir;
+};
+
+} // namespace ventanas_instalacion

@@ -1,0 +1,10 @@
+// What Brelvan's and Uninstall's main() do: message boxes, the title, the wizard, the event loop.
+#pragma once
+
+#include "ejecucion.h"
+
+namespace ventanas_instalacion {
+
+int ejecutar_programa(int& argc, char** argv, instalacion::Programa programa);
+
+} // namespace ventanas_instalacion

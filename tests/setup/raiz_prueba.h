@@ -1,0 +1,66 @@
+// A temporary root for the setup tests: the mapped drive C:, a HOME with its desktop, menu and
+// configuration folders (the registry stand-in), a medium folder, and a sentinel file outside every root.
+#pragma once
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class RaizPrueba {
+public:
+    RaizPrueba() {
+        raiz = dir.path() + QLatin1Char('/');
+        qputenv("NORVESSA_UNIDAD_C", QFile::encodeName(raiz + QStringLiteral("C")));
+        qputenv("HOME", QFile::encodeName(raiz + QStringLiteral("home")));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(raiz + QStringLiteral("home/.config")));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(raiz + QStringLiteral("home/.local/share")));
+        for (const char* c : {"C", "home/.config", "home/.local/share", "medio", "fuera"})
+            QDir().mkpath(raiz + QLatin1String(c));
+        escribir(QStringLiteral("fuera/centinela.txt"), QStringLiteral("no tocar\r\n"));
+    }
+
+    // Writes `texto` (lines end as written) at raiz + relativa, making its folders.
+    void escribir(const QString& relativa, const QString& texto) const {
+        const QString ruta = raiz + relativa;
+        QDir().mkpath(QFileInfo(ruta).absolutePath());
+        QFile f(ruta);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(texto.toUtf8());
+    }
+    // The lines joined by CR LF, each one ended.
+    void escribir_lista(const QString& nombre, const QStringList& lineas) const {
+        QString t;
+        for (const QString& l : lineas)
+            t += l + QStringLiteral("\r\n");
+        escribir(QStringLiteral("medio/") + nombre, t);
+    }
+    QString leer(const QString& relativa) const {
+        QFile f(raiz + relativa);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+    bool existe(const QString& relativa) const { return QFileInfo::exists(raiz + relativa); }
+
+    // Every path below the root outside the given subfolders (what a run must not change).
+    QStringList fuera_de(const QStringList& dentro) const {
+        QStringList r;
+        QDirIterator it(raiz, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString p = it.next().mid(raiz.size());
+            bool incluida = false;
+            for (const QString& d : dentro)
+                incluida = incluida || p == d || p.startsWith(d + QLatin1Char('/'));
+            if (!incluida)
+                r << p;
+        }
+        r.sort();
+        return r;
+    }
+
+    QTemporaryDir dir;
+    QString raiz;
+    QString medio() const { return raiz + QStringLiteral("medio"); }
+};

@@ -1,0 +1,528 @@
+// The install and uninstall runs on a small medium in a temporary root, with scripted answers.
+#include "accesos.h"
+#include "ejecucion_desinstalacion.h"
+#include "ejecucion_instalacion.h"
+#include "esperas.h"
+#include "fallos.h"
+#include "mensajes.h"
+#include "raiz_prueba.h"
+#include "registro.h"
+#include "rutas.h"
+
+#include <QSignalSpy>
+#include <functional>
+
+using namespace instalacion;
+using plataforma::Respuesta;
+
+namespace {
+
+const QString carpeta = QStringLiteral("C:\\ARCHIVOS DE PROGRAMA\\IDE-NORVESSA\\");
+const QString instalada = QStringLiteral("C/ARCHIVOS DE PROGRAMA/IDE-NORVESSA/");
+const QString cyg = QStringLiteral("C/cygwin/gcc-m68k/bin/");
+
+const QString faltan_copia =
+    QStringLiteral(" y no se copiará. Presione ACEPTAR para continuar o CANCELAR para "
+                   "abortar la instalación");
+const QString ya_existe =
+    QStringLiteral(" ya existe. Presione SI para reemplazarlo Presione NO para conservarlo, "
+                   "Presione CANCELAR para salir de la instalación");
+const QString pregunta_escritorio = QStringLiteral("Desea crear accesos directos en su escritorio?");
+
+// A medium: the IDE and the uninstaller, a source file, a toolchain program and library, and the lists.
+void medio_normal(RaizPrueba& raiz) {
+    raiz.escribir("medio/IDE", "#!/bin/sh\n" + QString(5000, '#') + "\n");
+    QFile::setPermissions(raiz.medio() + "/IDE", QFile::permissions(raiz.medio() + "/IDE") | QFile::ExeOwner);
+    raiz.escribir("medio/Uninstall", "u");
+    raiz.escribir("medio/SOURCE/MAIN.C", "int main(void) { return 0; }\r\n");
+    raiz.escribir("medio/cyg/m68k-elf-gcc", "gcc");
+    raiz.escribir("medio/cyg/cygwin1.dll", "dll");
+    const QStringList ide{"\"\",\"\",\"IDE\",\"5\"", "\"\",\"\",\"Uninstall\",\"1\"",
+                          "\"SOURCE\\\",\"SOURCE\\\",\"MAIN.C\",\"1\"", "\"\",\"\",\"config_IDE.inf\",\"1\""};
+    const QStringList cygwin{"\"cyg\\\",\"C:\\cygwin\\gcc-m68k\\bin\\\",\"m68k-elf-gcc\",\"1\"",
+                             "\"cyg\\\",\"C:\\cygwin\\gcc-m68k\\bin\\\",\"cygwin1.dll\",\"1\""};
+    raiz.escribir_lista("config_IDE.inf", QStringList{"cabecera"} + ide);
+    raiz.escribir_lista("config_Cyg.inf", QStringList{"cabecera"} + cygwin);
+    raiz.escribir_lista("config.inf", QStringList{"cabecera"} + ide + cygwin);
+    raiz.escribir_lista("system.inf", {"C:\\cygwin\\gcc-m68k\\bin"});
+    raiz.escribir_lista("system_var.inf", {"SOURCE"});
+    raiz.escribir_lista("regocxdll.inf", {});
+    raiz.escribir_lista("direct_acces.inf",
+                        {"\"P\",\"IDE Norvessa.lnk\",\"\",\"IDE\",\"Norvessa\"",
+                         "\"D\",\"\",\"\",\"IDE\",\"IDE Norvessa\"", "\"D\",\"\",\"\",\"IDE\",\"Otro IDE\"",
+                         "\"x\",\"a\",\"\",\"IDE\",\"b\""});
+}
+
+// A recorder that also lets a test act at a given message (press "Salir", start another run...).
+class MensajeroConAccion : public plataforma::MensajeroGrabador {
+public:
+    std::function<void(const QString&)> accion;
+    Respuesta mostrar(plataforma::Estilo e, plataforma::Botones b, const QString& t,
+                      const QString& x) override {
+        const Respuesta r = MensajeroGrabador::mostrar(e, b, t, x);
+        if (accion)
+            accion(x);
+        return r;
+    }
+};
+
+QStringList intactos(const RaizPrueba& raiz) {
+    return raiz.fuera_de({"C", "home", "medio"});
+}
+
+} // namespace
+
+class TestEjecuciones : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        Ejecucion::fijar_factor_pausa_para_pruebas(0);
+        plataforma::fijar_factor_periodos_para_pruebas(0.001);
+    }
+    void cleanup() { plataforma::quitar_fallos_para_pruebas(); }
+
+    void instalacion_completa_y_reinstalaciones() {
+        RaizPrueba raiz;
+        medio_normal(raiz);
+        plataforma::MensajeroGrabador grabador;
+        grabador.respuestas = {Respuesta::si};
+        EjecucionInstalacion e(raiz.medio(), carpeta);
+        QVERIFY(e.validar_ruta_instalacion());
+        QVERIFY(QFileInfo(raiz.raiz + instalada).isDir()); // made when the window opens
+        e.ejecutar();
+        QCOMPARE(grabador.textos(), QStringList{pregunta_escritorio}); // asked once for two desktop records
+        QCOMPARE(grabador.mostrados[0].titulo, QStringLiteral("Acceso Directo?"));
+        QCOMPARE(e.estado().lineas[7], QStringLiteral("Instalación Completa"));
+        QCOMPARE(e.estado().rojas, (QList<bool>{true, true, true, true, true, true, true, true, false}));
+        QCOMPARE(e.estado().segmentos, 50);
+        QCOMPARE(raiz.leer(instalada + "SOURCE/MAIN.C"), raiz.leer("medio/SOURCE/MAIN.C"));
+        QVERIFY(QFileInfo(raiz.raiz + instalada + "IDE").isExecutable());
+        QCOMPARE(raiz.leer(cyg + "m68k-elf-gcc"), QStringLiteral("gcc"));
+        const QString menu = raiz.leer("home/.local/share/applications/Norvessa/IDE Norvessa.desktop");
+        QVERIFY2(menu.contains("Exec=\"" + raiz.raiz + instalada + "IDE\"\n"), qPrintable(menu));
+        QVERIFY(menu.contains("Path=" + raiz.raiz + instalada + "\n"));
+        QVERIFY(raiz.existe("home/Desktop/IDE Norvessa.desktop"));
+        QVERIFY(raiz.existe("home/Desktop/Otro IDE.desktop"));
+        QCOMPARE(plataforma::leer_valor_registro(plataforma::RaizRegistro::usuario,
+                                                 "SOFTWARE\\Cygnus Solutions\\cygwin\\mounts v2\\/", "native")
+                     ->cadena,
+                 QStringLiteral("C:\\Cygwin"));
+        QTRY_VERIFY(e.estado().terminada); // the clean-up after the run
+        QCOMPARE(e.estado().segmentos, 0);
+        QVERIFY(!e.estado().flecha);
+
+        // Again, keeping every file: one question per file, nothing changes.
+        raiz.escribir(instalada + "SOURCE/MAIN.C", "mio");
+        grabador.limpiar();
+        grabador.respuestas.clear();
+        grabador.respuesta_fija = Respuesta::no;
+        e.ejecutar();
+        QStringList esperados;
+        for (const char* n : {"IDE", "Uninstall", "MAIN.C", "config_IDE.inf", "m68k-elf-gcc", "cygwin1.dll"})
+            esperados << "El archivo: " + QLatin1String(n) + ya_existe;
+        esperados << pregunta_escritorio;
+        QCOMPARE(grabador.textos(), esperados);
+        QCOMPARE(raiz.leer(instalada + "SOURCE/MAIN.C"), QStringLiteral("mio"));
+        QCOMPARE(e.estado().lineas[7], QStringLiteral("Instalación Completa"));
+        QCOMPARE(e.estado().segmentos, 50);
+
+        // Cancel at the first question: interrupted, nothing further asked.
+        grabador.limpiar();
+        grabador.respuesta_fija = Respuesta::cancelar;
+        e.ejecutar();
+        QCOMPARE(grabador.textos(), QStringList{"El archivo: IDE" + ya_existe});
+        QCOMPARE(e.estado().lineas[7], QStringLiteral("Instalación Interrumpida"));
+        QVERIFY(e.estado().rojas[7]);
+        QCOMPARE(raiz.leer("fuera/centinela.txt"), QStringLiteral("no tocar\r\n"));
+        QCOMPARE(intactos(raiz), (QStringList{"fuera", "fuera/centinela.txt"}));
+    }
+
+    void preguntas_por_registro() {
+        RaizPrueba raiz;
+        medio_normal(raiz);
+        QFile::remove(raiz.medio() + "/SOURCE/MAIN.C");
+        plataforma::MensajeroGrabador grabador;
+        grabador.respuestas = {Respuesta::ok, Respuesta::no};
+        EjecucionInstalacion e(raiz.medio(), carpeta);
+        QVERIFY(e.validar_ruta_instalacion());
+        e.ejecutar();
+        QCOMPARE(grabador.textos(),
+                 (QStringList{"Falta el archivo: MAIN.C" + faltan_copia, pregunta_escritorio}));
+        QCOMPARE(grabador.mostrados[0].botones, plataforma::Botones::ok_cancelar);
+        QVERIFY(!raiz.existe(instalada + "SOURCE/MAIN.C"));
+        QCOMPARE(e.estado().segmentos, 50); // the skipped record still advanced the bar
+        // "No" to the desktop: the group's shortcut is made regardless.
+        QVERIFY(raiz.existe("home/.local/share/applications/Norvessa/IDE Norvessa.desktop"));
+        QVERIFY(!raiz.existe("home/Desktop/IDE Norvessa.desktop"));
+    }
+
+    void fallo_de_copia() {
+        RaizPrueba raiz;
+        medio_normal(raiz);
+        plataforma::inyectar_fallo_para_pruebas(plataforma::Operacion::copiar, "Uninstall", 61);
+        const QString aviso =
+            QStringLiteral("Ocurrió el siguiente error:  61 y el archivo : UNINSTALL no se ha podido "
+                           "copiar. Presione ACEPTAR si desea continuar con la instalación o "
+                           "CANCELAR para salir");
+        {
+            plataforma::MensajeroGrabador grabador;
+            grabador.respuestas = {Respuesta::ok, Respuesta::no};
+            EjecucionInstalacion e(raiz.medio(), carpeta);
+            QVERIFY(e.validar_ruta_instalacion());
+            e.ejecutar();
+            QCOMPARE(grabador.textos(), (QStringList{aviso, pregunta_escritorio}));
+            QCOMPARE(e.estado().lineas[7], QStringLiteral("Instalación Completa"));
+            QVERIFY(raiz.existe(instalada + "SOURCE/MAIN.C"));
+        }
+        // Cancel ends the installer at once: nothing further is copied or asked.
+        RaizPrueba otra;
+        medio_normal(otra);
+        plataforma::MensajeroGrabador grabador;
+        grabador.respuestas = {Respuesta::cancelar};
+        EjecucionInstalacion e(otra.medio(), carpeta);
+        QSignalSpy fin(&e, &Ejecucion::terminar_programa);
+        QVERIFY(e.validar_ruta_instalacion());
+        e.ejecutar();
+        QCOMPARE(grabador.textos(), QStringList{aviso});
+        QCOMPARE(fin.size(), 1);
+        QVERIFY(otra.existe(instalada + "IDE"));
+        QVERIFY(!otra.existe(instalada + "SOURCE/MAIN.C"));
+        QVERIFY(!otra.existe("home/.local/share/applications/Norvessa"));
+        QCOMPARE(e.estado().lineas[7], QStringLiteral("Instalación Completa")); // the initial text, never set
+        QVERIFY(!e.estado().rojas[7]);
+    }
+
+    void listas_hostiles_data() {
+        QTest::addColumn<QString>("lista");
+        QTest::addColumn<QStringList>("lineas"); // nothing: the list is missing
+        QTest::addColumn<QString>("mensaje");
+        QTest::addColumn<bool>("termina");
+        const QString invalido =
+            QStringLiteral(" contiene datos inválidos, el programa de instalación se cerrará");
+        const QString faltan = QStringLiteral("Faltan parámetros para el archivo: ");
+        QTest::newRow("falta config_IDE")
+            << "config_IDE.inf" << QStringList() << "Falta el archivo: config_IDE.inf" << false;
+        QTest::newRow("falta system.inf")
+            << "system.inf" << QStringList() << "Falta el archivo: system.inf" << false;
+        QTest::newRow("línea en blanco")
+            << "config_IDE.inf" << QStringList{"cabecera", ""} << faltan + faltan_copia << false;
+        QTest::newRow("línea corta") << "config_IDE.inf" << QStringList{"cabecera", "\"SOURCE\\\""}
+                                     << faltan + faltan_copia << false;
+        QTest::newRow("subida") << "config_IDE.inf"
+                                << QStringList{"cabecera", "\"\",\"..\\..\\..\\..\\fuera\\\",\"IDE\",\"1\""}
+                                << faltan + "IDE" + faltan_copia << false;
+        QTest::newRow("absoluta nativa")
+            << "config_IDE.inf" << QStringList{"cabecera", "\"\",\"" + QDir::tempPath() + "/\",\"IDE\",\"1\""}
+            << faltan + "IDE" + faltan_copia << false;
+        QTest::newRow("nombre con carpeta")
+            << "config_IDE.inf" << QStringList{"cabecera", "\"\",\"\",\"SOURCE\\MAIN.C\",\"1\""}
+            << faltan + "SOURCE\\MAIN.C" + faltan_copia << false;
+        QTest::newRow("absoluta fuera de las raíces")
+            << "config_Cyg.inf" << QStringList{"cabecera", "\"cyg\\\",\"C:\\otra\\\",\"m68k-elf-gcc\",\"1\""}
+            << faltan + "m68k-elf-gcc" + faltan_copia << false;
+        QTest::newRow("otra unidad en la copia")
+            << "config_Cyg.inf"
+            << QStringList{"cabecera", "\"cyg\\\",\"D:\\cygwin\\\",\"m68k-elf-gcc\",\"1\""}
+            << faltan + "m68k-elf-gcc" + faltan_copia << false;
+        QTest::newRow("otra unidad") << "system.inf" << QStringList{"D:\\cygwin"}
+                                     << "El archivo: system.inf" + invalido << true;
+        QTest::newRow("raíz sola") << "system.inf" << QStringList{"C:\\"}
+                                   << "El archivo: system.inf" + invalido << true;
+        QTest::newRow("system.inf en blanco")
+            << "system.inf" << QStringList{"C:\\cygwin", ""} << "El archivo: system.inf" + invalido << true;
+        QTest::newRow("carpeta que sube") << "system_var.inf" << QStringList{"..\\..\\..\\..\\fuera\\x"}
+                                          << "El archivo: system_var.inf" + invalido << true;
+        QTest::newRow("un carácter") << "system_var.inf" << QStringList{"X"}
+                                     << "El archivo: system_var.inf" + invalido << true;
+    }
+    void listas_hostiles() {
+        QFETCH(QString, lista);
+        QFETCH(QStringList, lineas);
+        QFETCH(QString, mensaje);
+        QFETCH(bool, termina);
+        RaizPrueba raiz;
+        medio_normal(raiz);
+        if (lineas.isEmpty())
+            QFile::remove(raiz.medio() + "/" + lista);
+        else
+            raiz.escribir_lista(lista, lineas);
+        plataforma::MensajeroGrabador grabador;
+        grabador.respuestas = {Respuesta::cancelar};
+        EjecucionInstalacion e(raiz.medio(), carpeta);
+        QSignalSpy fin(&e, &Ejecucion::terminar_programa);
+        QVERIFY(e.validar_ruta_instalacion());
+        e.ejecutar();
+        QCOMPARE(grabador.textos().value(0), mensaje);
+        QCOMPARE(grabador.mostrados[0].titulo, QStringLiteral("Error!"));
+        QCOMPARE(grabador.mostrados.size(), 1);
+        QCOMPARE(fin.size(), termina ? 1 : 0);
+        if (!termina)
+            QCOMPARE(e.estado().lineas[7], QStringLiteral("Instalación Interrumpida"));
+        // A missing system.inf interrupts before any copy step: the line keeps its dark blue.
+        QCOMPARE(e.estado().rojas[7], !termina && lista != "system.inf");
+        QCOMPARE(raiz.leer("fuera/centinela.txt"), QStringLiteral("no tocar\r\n"));
+        QCOMPARE(intactos(raiz), (QStringList{"fuera", "fuera/centinela.txt"}));
+        QVERIFY(!raiz.existe("home/.local/share/applications"));
+    }
+
+    void accesos_que_salen_se_omiten() {
+        RaizPrueba raiz;
+        medio_normal(raiz);
+        raiz.escribir_lista("direct_acces.inf",
+                            {"\"P\",\"IDE\",\"\",\"IDE\",\"..\"",
+                             "\"P\",\"../../../../fuera/x\",\"\",\"IDE\",\"G\"",
+                             "\"P\",\"IDE\",\"..\\..\",\"IDE\",\"G\"", "\"P\",\"IDE\",\"\",\"/bin/sh\",\"G\"",
+                             "\"D\",\"\",\"\",\"IDE\",\"..\\..\\fuera\\y\""});
+        plataforma::MensajeroGrabador grabador;
+        EjecucionInstalacion e(raiz.medio(), carpeta);
+        QVERIFY(e.validar_ruta_instalacion());
+        e.ejecutar();
+        QVERIFY(grabador.mostrados.isEmpty());
+        QCOMPARE(e.estado().lineas[7], QStringLiteral("Instalación Completa"));
+        QVERIFY(!raiz.existe("home/.local/share/applications/G"));
+        QCOMPARE(intactos(raiz), (QStringList{"fuera", "fuera/centinela.txt"}));
+    }
+
+    void fallos_de_registro_y_accesos_data() {
+        QTest::addColumn<QString>("fichero");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("registro") << "registro.reg"
+                                  << "";
+        QTest::newRow("acceso")
+            << "IDE Norvessa.desktop"
+            << "Ocurrió el siguiente error:  75 y el acceso directo : IDE Norvessa.desktop no se "
+               "ha podido crear. La instalación se ha interrumpido";
+    }
+    void fallos_de_registro_y_accesos() {
+        QFETCH(QString, fichero);
+        QFETCH(QString, mensaje);
+        RaizPrueba raiz;
+        medio_normal(raiz);
+        if (mensaje.isEmpty())
+            mensaje = "No se ha podido actualizar el registro de inicio en el archivo: " +
+                      plataforma::fichero_registro() + ". La instalación se ha interrumpido";
+        plataforma::inyectar_fallo_para_pruebas(plataforma::Operacion::escribir, fichero, 75);
+        plataforma::MensajeroGrabador grabador;
+        grabador.respuesta_fija = Respuesta::no;
+        EjecucionInstalacion e(raiz.medio(), carpeta);
+        QVERIFY(e.validar_ruta_instalacion());
+        e.ejecutar();
+        QCOMPARE(grabador.textos().last(), mensaje);
+        QCOMPARE(e.estado().lineas[7], QStringLiteral("Instalación Interrumpida"));
+    }
+
+    void carpeta_no_valida_data() {
+        QTest::addColumn<QString>("carpeta");
+        QTest::addColumn<bool>("instalador");
+        QTest::newRow("raíz") << "C:\\" << true;
+        QTest::newRow("otra unidad") << "D:\\ARCHIVOS\\" << true;
+        QTest::newRow("unidad C mapeada") << "C:\\\\" << false;
+        QTest::newRow("raíz nativa") << "/" << false;
+        QTest::newRow("en blanco") << "   " << true;
+    }
+    void carpeta_no_valida() {
+        QFETCH(QString, carpeta);
+        QFETCH(bool, instalador);
+        RaizPrueba raiz;
+        plataforma::MensajeroGrabador grabador;
+        std::unique_ptr<Ejecucion> e;
+        if (instalador)
+            e = std::make_unique<EjecucionInstalacion>(raiz.medio(), carpeta);
+        else
+            e = std::make_unique<EjecucionDesinstalacion>(raiz.medio(), carpeta);
+        QSignalSpy fin(e.get(), &Ejecucion::terminar_programa);
+        QVERIFY(!e->validar_ruta_instalacion());
+        QCOMPARE(fin.size(), 1);
+        QCOMPARE(grabador.textos(),
+                 QStringList{QStringLiteral("La ruta especificada no es válida, el programa de ") +
+                             (instalador ? "instalación" : "desinstalación") + " se cerrará"});
+    }
+
+    void salir_y_nueva_ejecucion() {
+        RaizPrueba raiz;
+        medio_normal(raiz);
+        MensajeroConAccion mensajero;
+        mensajero.respuesta_fija = Respuesta::si;
+        EjecucionInstalacion e(raiz.medio(), carpeta);
+        QVERIFY(e.validar_ruta_instalacion());
+        e.ejecutar();
+        QVERIFY(!e.estado().terminada);
+        // A new run at once: the clean-up timer of the first must not fire in its middle.
+        mensajero.limpiar();
+        bool limpio_a_medias = false;
+        mensajero.accion = [&](const QString&) {
+            QTest::qWait(50);
+            limpio_a_medias = limpio_a_medias || e.estado().terminada || e.estado().boton_ejecutar;
+        };
+        e.ejecutar();
+        QVERIFY(!limpio_a_medias);
+
+        // "Salir" at the first question: nothing further is copied or asked.
+        mensajero.limpiar();
+        raiz.escribir(instalada + "IDE", "viejo");
+        mensajero.accion = [&](const QString&) { e.salir(); };
+        QSignalSpy fin(&e, &Ejecucion::terminar_programa);
+        e.ejecutar();
+        QCOMPARE(mensajero.mostrados.size(), 1);
+        QCOMPARE(fin.size(), 1);
+        QCOMPARE(raiz.leer(instalada + "IDE"), QStringLiteral("viejo"));
+        e.ejecutar();
+        QCOMPARE(mensajero.mostrados.size(), 1);
+    }
+
+    void desinstalacion() {
+        RaizPrueba raiz;
+        medio_normal(raiz);
+        {
+            plataforma::MensajeroGrabador grabador;
+            grabador.respuesta_fija = Respuesta::si;
+            EjecucionInstalacion e(raiz.medio(), carpeta);
+            QVERIFY(e.validar_ruta_instalacion());
+            e.ejecutar();
+            QCOMPARE(e.estado().lineas[7], QStringLiteral("Instalación Completa"));
+        }
+        for (const QString& l : QDir(raiz.medio()).entryList({"*.inf"}, QDir::Files))
+            QFile::copy(raiz.medio() + "/" + l, raiz.raiz + instalada + l);
+        raiz.escribir(instalada + "creado_despues.txt", "x");
+        plataforma::MensajeroGrabador grabador;
+        EjecucionDesinstalacion d(raiz.raiz + instalada, carpeta);
+        d.fijar_programa_propio_para_pruebas(raiz.raiz + instalada + "Uninstall");
+        QVERIFY(d.validar_ruta_instalacion());
+        d.ejecutar();
+        QVERIFY2(grabador.mostrados.isEmpty(), qPrintable(grabador.textos().join('\n')));
+        QCOMPARE(d.estado().lineas[5], QStringLiteral("Desinstalación Completa"));
+        QVERIFY(d.estado().papelera_llena);
+        QVERIFY(d.estado().segmentos < 50); // kept files do not advance the bar
+        QStringList quedan;
+        QDirIterator it(raiz.raiz + "C", QDir::AllEntries | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            quedan << it.next().mid(raiz.raiz.size());
+        quedan.sort();
+        QStringList esperado{
+            "C/ARCHIVOS DE PROGRAMA", "C/ARCHIVOS DE PROGRAMA/IDE-NORVESSA", "C/cygwin", "C/cygwin/gcc-m68k",
+            "C/cygwin/gcc-m68k/bin",  "C/cygwin/gcc-m68k/bin/cygwin1.dll"};
+        for (const QString& l : QDir(raiz.medio()).entryList({"*.inf"}, QDir::Files))
+            esperado << instalada + l;
+        esperado << instalada + "Uninstall" << instalada + "creado_despues.txt";
+        esperado.sort();
+        QCOMPARE(quedan, esperado);
+        QVERIFY(!raiz.existe("home/.local/share/applications/Norvessa"));
+        QVERIFY(!raiz.existe("home/Desktop/IDE Norvessa.desktop"));
+        QVERIFY(raiz.existe("home/.config/norvessa/registro.reg"));
+        QCOMPARE(intactos(raiz), (QStringList{"fuera", "fuera/centinela.txt"}));
+    }
+
+    void desinstalacion_con_problemas() {
+        RaizPrueba raiz;
+        medio_normal(raiz);
+        raiz.escribir(instalada + "SOURCE/MAIN.C/dentro.txt", "una carpeta con el nombre de un fichero");
+        raiz.escribir(instalada + "IDE", "x");
+        raiz.escribir(instalada + "Uninstall", "x");
+        raiz.escribir_lista("config_IDE.inf",
+                            {"cabecera", "\"\",\"\",\"IDE\",\"5\"", "\"\",\"..\\\",\"x\",\"1\"",
+                             "\"SOURCE\\\",\"SOURCE\\\",\"MAIN.C\",\"1\"", "\"\",\"\",\"Uninstall\",\"1\""});
+        plataforma::inyectar_fallo_para_pruebas(plataforma::Operacion::borrar, "IDE", 70);
+        plataforma::MensajeroGrabador grabador;
+        grabador.respuestas = {Respuesta::ok, Respuesta::ok, Respuesta::ok, Respuesta::cancelar};
+        EjecucionDesinstalacion d(raiz.medio(), carpeta);
+        QSignalSpy fin(&d, &Ejecucion::terminar_programa);
+        QVERIFY(d.validar_ruta_instalacion());
+        d.ejecutar();
+        const QString resto =
+            QStringLiteral(", no se ha podido eliminar. Presione ACEPTAR si desea continuar con la "
+                           "desinstalación o CANCELAR para salir");
+        QCOMPARE(
+            grabador.textos(),
+            (QStringList{"Ocurrió el siguiente error:  70 y el archivo : IDE" + resto,
+                         "Faltan parámetros para el archivo: x y no se eliminará del disco. Presione ACEPTAR "
+                         "para continuar o CANCELAR para abortar la desinstalación",
+                         "Ocurrió el siguiente error:  75 y el archivo : MAIN.C" + resto}));
+        QVERIFY(raiz.existe(instalada + "IDE"));
+        QVERIFY(raiz.existe(instalada + "SOURCE/MAIN.C/dentro.txt"));
+        QVERIFY(!raiz.existe(instalada + "Uninstall")); // not the running uninstaller: removed
+        QCOMPARE(d.estado().lineas[5], QStringLiteral("Desinstalación Completa"));
+
+        // Cancel at a deletion error ends the uninstaller at once.
+        raiz.escribir(instalada + "Uninstall", "x");
+        grabador.limpiar();
+        grabador.respuestas = {Respuesta::cancelar};
+        d.ejecutar();
+        QCOMPARE(grabador.mostrados.size(), 1);
+        QCOMPARE(fin.size(), 1);
+        QVERIFY(raiz.existe(instalada + "Uninstall"));
+    }
+
+    void enlace_que_sale_de_la_unidad() {
+        // The toolchain folder is a link to a folder outside: the uninstaller deletes nothing there.
+        RaizPrueba raiz;
+        medio_normal(raiz);
+        raiz.escribir("fuera/m68k-elf-gcc", "ajeno");
+        QDir().mkpath(raiz.raiz + "C/cygwin/gcc-m68k");
+        QVERIFY(QFile::link(raiz.raiz + "fuera", raiz.raiz + "C/cygwin/gcc-m68k/bin"));
+        plataforma::MensajeroGrabador grabador;
+        grabador.respuesta_fija = Respuesta::ok;
+        EjecucionDesinstalacion d(raiz.medio(), carpeta);
+        QSignalSpy fin(&d, &Ejecucion::terminar_programa);
+        QVERIFY(d.validar_ruta_instalacion());
+        d.ejecutar();
+        QCOMPARE(
+            grabador.textos().value(0),
+            QStringLiteral("Faltan parámetros para el archivo: m68k-elf-gcc y no se eliminará del disco. "
+                           "Presione ACEPTAR para continuar o CANCELAR para abortar la desinstalación"));
+        QCOMPARE(
+            grabador.textos().last(),
+            QStringLiteral("El archivo: system.inf contiene datos inválidos, el programa de desinstalación "
+                           "se cerrará"));
+        QCOMPARE(fin.size(), 1);
+        QCOMPARE(raiz.leer("fuera/m68k-elf-gcc"), QStringLiteral("ajeno"));
+    }
+
+    void cancelar_mientras_se_quitan_carpetas() {
+        // "Cancelar" while the absolute folders go ends that step only; the run goes on and completes.
+        RaizPrueba raiz;
+        medio_normal(raiz);
+        raiz.escribir_lista("system.inf", {"C:\\a", "C:\\b"});
+        QDir().mkpath(raiz.raiz + "C/a");
+        QDir().mkpath(raiz.raiz + "C/b");
+        plataforma::MensajeroGrabador grabador;
+        EjecucionDesinstalacion d(raiz.medio(), carpeta);
+        QVERIFY(d.validar_ruta_instalacion());
+        bool pulsado = false;
+        connect(&d, &Ejecucion::cambiado, this, [&] {
+            if (d.estado().rojas[3] && !pulsado) {
+                pulsado = true;
+                QTimer::singleShot(0, &d, &Ejecucion::cancelar); // pressed while the step runs
+            }
+        });
+        d.ejecutar();
+        QVERIFY(pulsado);
+        QVERIFY(!raiz.existe("C/a"));
+        QVERIFY(raiz.existe("C/b"));
+        QCOMPARE(d.estado().lineas[5], QStringLiteral("Desinstalación Completa"));
+    }
+
+    void se_conserva_data() {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<bool>("cygwin");
+        QTest::addColumn<bool>("conservado");
+        QTest::newRow("dll cygwin") << "cygwin1.dll" << true << true;
+        QTest::newRow("DLL sin punto cygwin") << "LIBDLL" << true << true;
+        QTest::newRow("ocx") << "a.OCX" << true << true;
+        QTest::newRow("otro cygwin") << "gcc" << true << false;
+        QTest::newRow("DLL sin punto IDE") << "LIBDLL" << false << false;
+        QTest::newRow("inf minúscula") << "config.inf" << false << true;
+        QTest::newRow("uninstall.exe") << "uninstall.exe" << false << true;
+        QTest::newRow("programa") << "IDE" << false << false;
+        QTest::newRow("corto") << "LL" << true << false;
+    }
+    void se_conserva() {
+        QFETCH(QString, nombre);
+        QFETCH(bool, cygwin);
+        QFETCH(bool, conservado);
+        QCOMPARE(EjecucionDesinstalacion::se_conserva(nombre, cygwin), conservado);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEjecuciones)
+#include "test_ejecuciones.moc"

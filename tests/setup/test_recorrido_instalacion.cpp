@@ -1,0 +1,105 @@
+// Every window of Brelvan and Uninstall on the offscreen platform, in the usual font and in a large one: no
+// label or button may cut its text, leave its parent or lie under a sibling.
+#include "ejecucion_desinstalacion.h"
+#include "ejecucion_instalacion.h"
+#include "esperas.h"
+#include "instalador.h"
+#include "mensajes.h"
+#include "mostrar_carpetas.h"
+#include "paginas.h"
+#include "raiz_prueba.h"
+#include "recorrido_ventanas.h"
+
+#include <QApplication>
+#include <memory>
+
+using namespace ventanas_instalacion;
+using instalacion::Programa;
+
+namespace {
+
+// A medium with empty lists: the disk page has its figures and a run completes.
+struct Entorno {
+    Entorno() {
+        for (const QString& l : {"config.inf", "config_IDE.inf", "config_Cyg.inf"})
+            raiz.escribir_lista(l, {"cabecera"});
+        raiz.escribir_lista("system.inf", {"C:\\cygwin"});
+        raiz.escribir_lista("system_var.inf", {});
+    }
+    RaizPrueba raiz;
+};
+using Fila = recorrido::Fila<Entorno>;
+
+// The run window after a complete run, its longest texts shown.
+QWidget* tras_ejecucion(Entorno& e, Programa p) {
+    const QString carpeta = QStringLiteral("C:\\ARCHIVOS DE PROGRAMA\\IDE-NORVESSA\\");
+    std::unique_ptr<instalacion::Ejecucion> ejecucion;
+    if (p == Programa::instalador)
+        ejecucion = std::make_unique<instalacion::EjecucionInstalacion>(e.raiz.medio(), carpeta);
+    else
+        ejecucion = std::make_unique<instalacion::EjecucionDesinstalacion>(e.raiz.medio(), carpeta);
+    auto* v = new instalador(std::move(ejecucion));
+    v->ejecucion().validar_ruta_instalacion();
+    v->ejecucion().ejecutar();
+    return v;
+}
+
+const Fila ventanas[] = {
+    {"principal", [](Entorno&) -> QWidget* { return new principal; }},
+    {"directorio, instalador", [](Entorno&) -> QWidget* { return new directorio(Programa::instalador); }},
+    {"directorio, desinstalador",
+     [](Entorno&) -> QWidget* { return new directorio(Programa::desinstalador); }},
+    {"espaciodisco", [](Entorno& e) -> QWidget* { return new espaciodisco(e.raiz.medio()); }},
+    {"menu, instalador", [](Entorno&) -> QWidget* { return new menu(Programa::instalador); }},
+    {"menu, desinstalador", [](Entorno&) -> QWidget* { return new menu(Programa::desinstalador); }},
+    {"instalador", [](Entorno& e) { return tras_ejecucion(e, Programa::instalador); }},
+    {"instalador, desinstalación", [](Entorno& e) { return tras_ejecucion(e, Programa::desinstalador); }},
+    {"mostrar_carpetas, instalador",
+     [](Entorno&) -> QWidget* { return new mostrar_carpetas(Programa::instalador); }},
+    {"mostrar_carpetas, desinstalador",
+     [](Entorno&) -> QWidget* { return new mostrar_carpetas(Programa::desinstalador); }},
+};
+
+} // namespace
+
+class TestRecorridoInstalacion : public QObject {
+    Q_OBJECT
+
+    QFont letra_normal;
+
+private slots:
+    void initTestCase() {
+        letra_normal = QApplication::font();
+        instalacion::Ejecucion::fijar_factor_pausa_para_pruebas(0);
+    }
+    void cleanup() { QApplication::setFont(letra_normal); }
+
+    void textos_enteros_data() {
+        QTest::addColumn<int>("fila");
+        QTest::addColumn<double>("escala");
+        for (int i = 0; i < int(std::size(ventanas)); ++i) {
+            QTest::addRow("%s", ventanas[i].nombre) << i << 1.0;
+            QTest::addRow("%s, letra grande", ventanas[i].nombre) << i << 2.0;
+        }
+    }
+
+    void textos_enteros() {
+        QFETCH(int, fila);
+        QFETCH(double, escala);
+        QFont letra = letra_normal;
+        letra.setPointSizeF(letra_normal.pointSizeF() * escala);
+        QApplication::setFont(letra);
+        plataforma::MensajeroGrabador mensajes;
+        Entorno entorno;
+        std::unique_ptr<QWidget> ventana(ventanas[fila].abrir(entorno));
+        QVERIFY(ventana);
+        ventana->show();
+        QVERIFY2(recorrido::asentar(*ventana), "la ventana no llegó a mostrarse");
+        const QStringList defectos = recorrido::defectos(*ventana);
+        QVERIFY2(defectos.isEmpty(), qPrintable(QLatin1Char('\n') + defectos.join(QLatin1Char('\n'))));
+        QVERIFY2(mensajes.mostrados.isEmpty(), qPrintable(mensajes.textos().join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(TestRecorridoInstalacion)
+#include "test_recorrido_instalacion.moc"

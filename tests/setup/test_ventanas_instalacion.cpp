@@ -1,0 +1,195 @@
+// Brelvan's and Uninstall's pages and run windows on the offscreen platform, walked once each.
+#include "asistente_ventanas.h"
+#include "ejecucion.h"
+#include "esperas.h"
+#include "instalador.h"
+#include "mensajes.h"
+#include "mostrar_carpetas.h"
+#include "navegador_carpetas.h"
+#include "paginas.h"
+#include "raiz_prueba.h"
+#include "rutas.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QSignalSpy>
+#include <QTimer>
+
+using namespace ventanas_instalacion;
+using plataforma::Respuesta;
+
+namespace {
+
+template <class P> P* pagina(const asistente& a) {
+    P* p = qobject_cast<P*>(a.pagina());
+    return p && QTest::qWaitForWindowExposed(p) ? p : nullptr;
+}
+
+void medio_pequeno(const RaizPrueba& raiz) {
+    raiz.escribir("medio/A.TXT", "a");
+    const QStringList ide{"cabecera", "\"\",\"\",\"A.TXT\",\"1536\""};
+    raiz.escribir_lista("config_IDE.inf", ide);
+    raiz.escribir_lista("config.inf", ide);
+    raiz.escribir_lista("config_Cyg.inf", {"cabecera"});
+    raiz.escribir_lista("system.inf", {"C:\\cygwin"});
+    raiz.escribir_lista("system_var.inf", {});
+}
+
+} // namespace
+
+class TestVentanasInstalacion : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        instalacion::Ejecucion::fijar_factor_pausa_para_pruebas(0);
+        plataforma::fijar_factor_periodos_para_pruebas(0.01);
+    }
+
+    void instalador_de_principio_a_fin() {
+        RaizPrueba raiz;
+        medio_pequeno(raiz);
+        plataforma::MensajeroGrabador grabador;
+        asistente a(instalacion::Programa::instalador, raiz.medio());
+        QSignalSpy fin(&a, &asistente::terminar_programa);
+        a.empezar();
+        auto* p = pagina<principal>(a);
+        QVERIFY(p);
+        QCOMPARE(p->windowTitle(), QStringLiteral("Instalación del IDE para Coldfire"));
+
+        // The exit question: No leaves the page as it was.
+        grabador.respuestas = {Respuesta::no};
+        p->btn_salir->click();
+        QCOMPARE(
+            grabador.textos(),
+            QStringList{"¿Está seguro de abandonar la instalación de IDE para coldfire de NORVESSA S.A.?"});
+        QCOMPARE(a.pagina(), p);
+        QCOMPARE(fin.size(), 0);
+
+        p->btn_continua->click();
+        auto* d = pagina<directorio>(a);
+        QVERIFY(d);
+        QCOMPARE(d->lbl_ruta->text(), QStringLiteral("C:\\ARCHIVOS DE PROGRAMA\\IDE-NORVESSA\\"));
+        // "&Cambiar Carpeta...": a folder chosen gets its separator; leaving the chooser keeps it.
+        QString elegida = raiz.raiz + "C/otra";
+        a.fijar_selector_para_pruebas([&](QWidget*) { return elegida; });
+        d->btn_cmabiar_sir->click();
+        QCOMPARE(d->lbl_ruta->text(), raiz.raiz + "C/otra/");
+        elegida.clear();
+        d->btn_cmabiar_sir->click();
+        QCOMPARE(d->lbl_ruta->text(), raiz.raiz + "C/otra/");
+        d->btn_continua->click();
+        auto* e = pagina<espaciodisco>(a);
+        QVERIFY(e);
+        QCOMPARE(e->espaciorequerido->text(), QStringLiteral(" 1.5 MB"));
+        QCOMPARE(e->total_archivos->text(), QStringLiteral("1"));
+        QVERIFY(e->espaciolibre->text().endsWith('B') || e->espaciolibre->text().endsWith("bytes"));
+        // Back: the folder page starts again from the default.
+        e->atras->click();
+        d = pagina<directorio>(a);
+        QCOMPARE(d->lbl_ruta->text(), QStringLiteral("C:\\ARCHIVOS DE PROGRAMA\\IDE-NORVESSA\\"));
+        d->btn_continua->click();
+        pagina<espaciodisco>(a)->btn_continua->click();
+        auto* m = pagina<menu>(a);
+        QVERIFY(m);
+        m->btn_instalatodo->click();
+        auto* v = pagina<instalador>(a);
+        QVERIFY(v);
+        QCOMPARE(v->windowTitle(), QStringLiteral("NORVESSA, S.A. Instalador"));
+        QVERIFY(raiz.existe("C/ARCHIVOS DE PROGRAMA/IDE-NORVESSA"));
+        QVERIFY(!v->btn_cancelar->isEnabled());
+        QVERIFY(!v->lbl_terminada->isVisible());
+
+        grabador.limpiar();
+        v->btn_instalar->click();
+        QVERIFY2(grabador.mostrados.isEmpty(), qPrintable(grabador.textos().join('\n')));
+        QCOMPARE(v->txt_redactar[7]->text(), QStringLiteral("Instalación Completa"));
+        QCOMPARE(v->indicador->segmentos(), 50);
+        QVERIFY(raiz.existe("C/ARCHIVOS DE PROGRAMA/IDE-NORVESSA/A.TXT"));
+        QTRY_VERIFY(v->lbl_terminada->isVisible());
+        QCOMPARE(v->indicador->segmentos(), 0);
+        QVERIFY(v->btn_instalar->isEnabled());
+
+        v->btn_salir->click(); // no question
+        QCOMPARE(fin.size(), 1);
+        QVERIFY(grabador.mostrados.isEmpty());
+    }
+
+    void selector_de_carpetas() {
+        RaizPrueba raiz;
+        plataforma::MensajeroGrabador grabador;
+        QDir().mkpath(raiz.raiz + "C/uno");
+        mostrar_carpetas d(instalacion::Programa::instalador);
+        d.show();
+        QCOMPARE(d.carpetas->carpeta(), plataforma::unidad_c());
+        QCOMPARE(d.ruta_seleccion->text(), plataforma::unidad_c());
+        QVERIFY(d.carpetas->fijar_carpeta(raiz.raiz + "C/uno"));
+        QCOMPARE(d.ruta_seleccion->text(), raiz.raiz + "C/uno/");
+
+        // "Crear Carpeta": the new folder is made in the folder shown, which stays shown.
+        const auto responder = [](const QString& texto) {
+            QTimer::singleShot(0, [texto] {
+                auto* caja = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+                QVERIFY(caja);
+                QCOMPARE(caja->labelText(), QStringLiteral("Escriba el nombre de la carpeta"));
+                caja->setTextValue(texto);
+                caja->accept();
+            });
+        };
+        responder("nueva");
+        d.btn_crea_carp->click();
+        QVERIFY(QFileInfo(raiz.raiz + "C/uno/nueva").isDir());
+        QCOMPARE(d.carpetas->carpeta(), raiz.raiz + "C/uno/");
+        responder("a/b");
+        d.btn_crea_carp->click();
+        QCOMPARE(grabador.mostrados.size(), 1);
+        QCOMPARE(grabador.mostrados[0].titulo, QStringLiteral("Error al crear carpeta"));
+
+        d.btn_aceptar->click();
+        QVERIFY(d.resultado().elegida);
+        QCOMPARE(d.resultado().carpeta, raiz.raiz + "C/uno/");
+        mostrar_carpetas sin_crear(instalacion::Programa::desinstalador);
+        QVERIFY(!sin_crear.btn_crea_carp);
+        sin_crear.btn_salir->click();
+        QVERIFY(!sin_crear.resultado().elegida);
+    }
+
+    void desinstalador() {
+        RaizPrueba raiz;
+        medio_pequeno(raiz);
+        plataforma::MensajeroGrabador grabador;
+        asistente a(instalacion::Programa::desinstalador, raiz.medio());
+        QSignalSpy fin(&a, &asistente::terminar_programa);
+        a.empezar();
+        auto* d = pagina<directorio>(a);
+        QVERIFY(d);
+        d->btn_continua->click();
+        auto* m = pagina<menu>(a);
+        QCOMPARE(m->btn_salir->text(), QStringLiteral("Salir "));
+        m->atras->click();
+        pagina<directorio>(a)->btn_continua->click();
+        m = pagina<menu>(a);
+        m->btn_instalatodo->click();
+        auto* v = pagina<instalador>(a);
+        QVERIFY(v);
+        QCOMPARE(v->windowTitle(), QStringLiteral("NORVESSA, S.A. Desinstalador"));
+        QCOMPARE(v->btn_instalar->text(), QStringLiteral("Desinstalar"));
+        QVERIFY(!v->lbl_path_found->isVisible());
+        QVERIFY(v->papelera_vacia->isVisible() && !v->papelera_llena->isVisible());
+        v->btn_instalar->click();
+        QCOMPARE(v->txt_redactar[5]->text(), QStringLiteral("Desinstalación Completa"));
+        QVERIFY(!v->papelera_vacia->isVisible() && v->papelera_llena->isVisible());
+        QTRY_VERIFY(v->lbl_terminada->isVisible());
+        QCOMPARE(v->lbl_terminada->text(), QStringLiteral("Desinstalación terminada"));
+
+        grabador.respuestas = {Respuesta::si};
+        a.empezar();
+        pagina<directorio>(a)->btn_salir->click();
+        QCOMPARE(grabador.textos().last(),
+                 QStringLiteral(
+                     "¿Está seguro de abandonar la desinstalación de IDE para coldfire de NORVESSA S.A.?"));
+        QCOMPARE(fin.size(), 1);
+    }
+};
+
+QTEST_MAIN(TestVentanasInstalacion)
+#include "test_ventanas_instalacion.moc"
