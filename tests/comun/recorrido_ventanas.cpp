@@ -156,4 +156,19 @@ bool asentar(QWidget& ventana) {
     return true;
 }
 
+void filas_de_datos(const QStringList& nombres) {
+    QTest::addColumn<int>("fila");
+    QTest::addColumn<double>("escala");
+    for (int i = 0; i < nombres.size(); ++i) {
+        QTest::addRow("%s", qPrintable(nombres[i])) << i << 1.0;
+        QTest::addRow("%s, letra grande", qPrintable(nombres[i])) << i << 2.0;
+    }
+}
+
+void escalar_letra(const QFont& normal, double escala) {
+    QFont letra = normal;
+    letra.setPointSizeF(normal.pointSizeF() * escala);
+    QApplication::setFont(letra);
+}
+
 } // namespace recorrido

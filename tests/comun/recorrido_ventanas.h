@@ -5,7 +5,9 @@
 
 #include <QStringList>
 #include <functional>
+#include <iterator>
 
+class QFont;
 class QWidget;
 
 namespace recorrido {
@@ -20,6 +22,19 @@ template <class Entorno> struct Fila {
     const char* nombre;
     std::function<QWidget*(Entorno&)> abrir;
 };
+
+// The rows of a walk's data function: every window of the table in the usual font and at twice its size,
+// in the columns "fila" (the window's index in the table) and "escala" (for escalar_letra).
+void filas_de_datos(const QStringList& nombres);
+template <class Tabla> void filas_de_datos(const Tabla& ventanas) {
+    QStringList nombres;
+    for (const auto& fila : ventanas)
+        nombres.append(QString::fromUtf8(fila.nombre));
+    filas_de_datos(nombres);
+}
+
+// Sets the application's font to `normal` scaled by `escala` (the test's cleanup sets `normal` back).
+void escalar_letra(const QFont& normal, double escala);
 
 // Lets the shown window settle (layouts run, posted resizes done) before it is measured; false when it was
 // never exposed, and then there is nothing to measure.

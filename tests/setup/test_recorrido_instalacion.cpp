@@ -74,21 +74,12 @@ private slots:
     }
     void cleanup() { QApplication::setFont(letra_normal); }
 
-    void textos_enteros_data() {
-        QTest::addColumn<int>("fila");
-        QTest::addColumn<double>("escala");
-        for (int i = 0; i < int(std::size(ventanas)); ++i) {
-            QTest::addRow("%s", ventanas[i].nombre) << i << 1.0;
-            QTest::addRow("%s, letra grande", ventanas[i].nombre) << i << 2.0;
-        }
-    }
+    void textos_enteros_data() { recorrido::filas_de_datos(ventanas); }
 
     void textos_enteros() {
         QFETCH(int, fila);
         QFETCH(double, escala);
-        QFont letra = letra_normal;
-        letra.setPointSizeF(letra_normal.pointSizeF() * escala);
-        QApplication::setFont(letra);
+        recorrido::escalar_letra(letra_normal, escala);
         plataforma::MensajeroGrabador mensajes;
         Entorno entorno;
         std::unique_ptr<QWidget> ventana(ventanas[fila].abrir(entorno));

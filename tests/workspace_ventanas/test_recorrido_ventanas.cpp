@@ -153,21 +153,12 @@ private slots:
                  qPrintable(todo));
     }
 
-    void textos_enteros_data() {
-        QTest::addColumn<int>("fila");
-        QTest::addColumn<double>("escala");
-        for (int i = 0; i < int(std::size(ventanas)); ++i) {
-            QTest::addRow("%s", ventanas[i].nombre) << i << 1.0;
-            QTest::addRow("%s, letra grande", ventanas[i].nombre) << i << 2.0;
-        }
-    }
+    void textos_enteros_data() { recorrido::filas_de_datos(ventanas); }
 
     void textos_enteros() {
         QFETCH(int, fila);
         QFETCH(double, escala);
-        QFont letra = letra_normal;
-        letra.setPointSizeF(letra_normal.pointSizeF() * escala);
-        QApplication::setFont(letra);
+        recorrido::escalar_letra(letra_normal, escala);
 
         auto* principal = new MDIform_ini;
         principal->show();
