@@ -22,6 +22,8 @@
 #include "procesador.h"
 
 using plataforma::Respuesta;
+using ventanas_editor::procesador;
+using ventanas_ide::MDIform_ini;
 
 namespace {
 

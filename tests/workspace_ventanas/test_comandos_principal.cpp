@@ -25,6 +25,9 @@
 #include "mensajes.h"
 #include "procesador.h"
 
+using ventanas_editor::procesador;
+using ventanas_ide::MDIform_ini;
+
 namespace {
 
 // Stands for a document whose close prompt the user cancels.
@@ -449,8 +452,8 @@ private slots:
         QCOMPARE(w->busca_vent_act(QStringLiteral("/P/B.C")), qint16(-1));
         QCOMPARE(acceso(*w).indice_encontrado, qint16(-1));
         acceso(*w).menu_reemplazar->trigger();
-        QVERIFY(w->modo_reemplazo);
-        QCOMPARE(w->ventana_busqueda.data(), b);
+        QVERIFY(w->modo_reemplazo());
+        QCOMPARE(w->ventana_busqueda(), b);
         QVERIFY(acceso(*w).barra[6]->isEnabled());
         acceso(*w).menu_ventana->popup(QPoint(0, 0)); // lists the open windows under "Ventanas activas..."
         QStringList entradas;

@@ -21,6 +21,7 @@
 
 using plataforma::Respuesta;
 using ventanas_ide::frm_carpetas;
+using ventanas_ide::MDIform_ini;
 
 namespace {
 

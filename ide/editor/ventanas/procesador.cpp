@@ -22,6 +22,8 @@
 #include "rutas.h"
 #include "twips.h"
 
+namespace ventanas_editor {
+
 quint8 ultima_tecla = 0;
 
 namespace {
@@ -69,7 +71,7 @@ quint8 codigo_tecla(int tecla) {
 
 } // namespace
 
-procesador::procesador(ventanas_editor::principal_documentos& principal) : principal_(principal) {
+procesador::procesador(principal_documentos& principal) : principal_(principal) {
     setWindowTitle(QStringLiteral("Norvessa EDI"));
     RTB = new QPlainTextEdit(this);
     RTB->setObjectName(QStringLiteral("RTB"));
@@ -107,8 +109,7 @@ procesador::procesador(ventanas_editor::principal_documentos& principal) : princ
     parentWidget()->resize(std::min(790, std::max(area.width(), 300)), std::max(230, area.height() * 2 / 3));
     // The double click leads from a compiler message of the log, or a quoted #include, to its file.
     connect(this, &procesador::RTB_DblClick, this, [this] {
-        ventanas_editor::navegacion_log::RTB_DblClick(principal_, windowTitle(),
-                                                      RTB->textCursor().block().text());
+        navegacion_log::RTB_DblClick(principal_, windowTitle(), RTB->textCursor().block().text());
     });
     connect(principal_.area_de_documentos(), &QMdiArea::subWindowActivated, this,
             [this](QMdiSubWindow* activa) {
@@ -420,3 +421,5 @@ void procesador::closeEvent(QCloseEvent* evento) {
         principal_.desac_com_tex();
     }
 }
+
+} // namespace ventanas_editor

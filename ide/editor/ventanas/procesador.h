@@ -15,6 +15,8 @@
 class QMdiSubWindow;
 class QPlainTextEdit;
 
+namespace ventanas_editor {
+
 // Character code of the last character typed in any document window (13: Enter).
 extern quint8 ultima_tecla;
 
@@ -24,7 +26,7 @@ class procesador : public QWidget {
 public:
     // Loads the window into the main window's frame (hidden until mostrar()). The first document window
     // turns the text commands on.
-    explicit procesador(ventanas_editor::principal_documentos& principal);
+    explicit procesador(principal_documentos& principal);
     ~procesador() override;
 
     // ---- Public variables ----
@@ -102,7 +104,7 @@ private:
     // Whole-document recolouring of F5: the text as it stands now, never a stale index.
     void recolorear_todo();
 
-    ventanas_editor::principal_documentos& principal_;
+    principal_documentos& principal_;
     bool cargada_ = true;
     bool activa_ = false;
     bool sin_preguntar_ = false;
@@ -112,3 +114,5 @@ private:
     int en_carga_ = 0;              // our own changes of RTB (loads, colouring) are no edits
     QString texto_guardado_;        // the text as last loaded or saved
 };
+
+} // namespace ventanas_editor

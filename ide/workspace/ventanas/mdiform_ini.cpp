@@ -28,6 +28,8 @@
 #include "rutas.h"
 #include "twips.h"
 
+namespace ventanas_ide {
+
 using plataforma::twips_a_pixeles;
 
 namespace {
@@ -579,3 +581,5 @@ void MDIform_ini::terminar_programa() {
     plataforma::terminar_esperas();
     QCoreApplication::quit();
 }
+
+} // namespace ventanas_ide

@@ -27,7 +27,11 @@ class QTimer;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
-class procesador;
+
+namespace ventanas_ide {
+
+// The document window, as the main window's code names it.
+using ventanas_editor::procesador;
 
 class MDIform_ini : public QMainWindow, public ventanas_editor::principal_documentos {
     Q_OBJECT
@@ -49,10 +53,16 @@ public:
     void abre_este_fichero(const QString& fichero, qint16 que_linea) override;
     qint16 busca_vent_act(const QString& que_ventana) override;
     void menu_pegar_Click() override;
+    procesador* ventana_busqueda() const override;
+    void fijar_ventana_busqueda(procesador* documento) override;
+    void fijar_texto_buscado(const QString& texto) override;
+    bool modo_reemplazo() const override;
     void registrar_ventana(QWidget* ventana) override;
     void quitar_ventana(QWidget* ventana) override;
     QList<QWidget*> ventanas_cargadas() const override;
     QList<procesador*> documentos() const override;
+    // Text commands do nothing when no document window is current.
+    procesador* documento_activo() const override;
     // Unloads one window (a document window through its frame); true when it is gone.
     bool cerrar_ventana(QWidget* ventana) override;
     bool guardar_documento(procesador& w) override;
@@ -71,13 +81,7 @@ public:
 
     // ---- What the other windows of the program use ----
     void abre_este_proy(const QString& esta_ruta);
-    // The document window that is current in the frame; null when none is (text commands then do nothing).
-    procesador* documento_activo() const;
     const QString& ruta_programa = proyecto.ruta_programa(); // program folder, with separator
-    // The find window's state, kept here for the find window and the find commands.
-    QPointer<procesador> ventana_busqueda; // document window the find commands work on
-    QString texto_buscado;                 // last text searched, repeated by "Buscar siguient&e"
-    bool modo_reemplazo = false;           // the find window opens in its replace layout
 
     // ---- Menu and toolbar commands ----
     void menu_guardar_arc_Click();
@@ -241,6 +245,10 @@ private:
     // Shows the find window on ventana_busqueda; `seleccion` is the document's selected text.
     void mostrar_buscar_txt(const QString& seleccion);
     void buscar_siguiente(const QString& texto);
+    // The find commands' state; it outlives the find window.
+    QPointer<procesador> ventana_busqueda_; // document window the find commands work on
+    QString texto_buscado_;                 // last text searched, repeated by "Buscar siguient&e"
+    bool modo_reemplazo_ = false;           // the find window opens in its replace layout
 
     // ---- Build and programmer (mdiform_ini_construccion.cpp) ----
     bool construccion_en_curso = false; // the compile command stays off while a build runs
@@ -360,3 +368,5 @@ private:
     QList<QAction*> lista_ventanas_; // entries under "Ventanas activas..."
     bool terminado_ = false;
 };
+
+} // namespace ventanas_ide

@@ -20,6 +20,8 @@
 #include "rutas.h"
 #include "texto.h"
 
+namespace ventanas_ide {
+
 using plataforma::Botones;
 using plataforma::Estilo;
 using plataforma::Respuesta;
@@ -435,3 +437,5 @@ void MDIform_ini::menu_imprimir_t_s_Click() {
     ventanas_editor::frm_imprime_es::imprimir_seleccion(this, d->RTB->textCursor().selection(),
                                                         d->RTB->font());
 }
+
+} // namespace ventanas_ide

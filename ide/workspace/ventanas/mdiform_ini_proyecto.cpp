@@ -12,6 +12,8 @@
 #include "rutas.h"
 #include "vistas.h"
 
+namespace ventanas_ide {
+
 namespace {
 
 const QString filtro_proyecto = QStringLiteral("Proyecto (*.nvp)");
@@ -268,3 +270,5 @@ void MDIform_ini::proyectos_Click(int indice) {
     if (confirmar_proyecto_reciente(ruta, fichero_proyecto))
         abre_este_proy(ruta);
 }
+
+} // namespace ventanas_ide
