@@ -2,6 +2,7 @@
 #include "procesador.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -336,13 +337,17 @@ bool procesador::eventFilter(QObject* objeto, QEvent* evento) {
             RTB_MouseDown();
         } else if (tipo == QEvent::MouseButtonRelease) {
             auto* raton = static_cast<QMouseEvent*>(evento);
+            const bool cierra_doble_click = std::exchange(tras_doble_click_, false);
             if (raton->button() == Qt::RightButton) {
                 principal_.mostrar_menu_edicion(raton->globalPosition().toPoint());
-            } else if (raton->button() == Qt::LeftButton) {
+            } else if (raton->button() == Qt::LeftButton && !cierra_doble_click) {
+                // The release that ends a double click is no click: the label keeps what the double click
+                // wrote, the line it jumped to.
                 principal_.mostrar_mensaje(QStringLiteral(" "));
                 poner_n_linea();
             }
         } else if (tipo == QEvent::MouseButtonDblClick) {
+            tras_doble_click_ = true;
             emit RTB_DblClick();
         }
     }

@@ -112,6 +112,7 @@ private:
     quint8 ultimo_codigo_tecla = 0; // key code of the last key pressed in RTB
     QString nombre_fichero_ventana; // upper-cased file name of the caption
     int en_carga_ = 0;              // our own changes of RTB (loads, colouring) are no edits
+    bool tras_doble_click_ = false; // the next button release in RTB ends a double click
     QString texto_guardado_;        // the text as last loaded or saved
 };
 

@@ -167,6 +167,8 @@ private:
     // Document windows and dialogs register themselves when they load and leave when they unload.
     int numero_ventanas_cargadas() const;
     void enfocar_ventana(QWidget* ventana);
+    // Moves a document window, shrunk when it must be, inside the visible part of the document area.
+    void colocar_a_la_vista(QWidget* ventana);
 
     // ---- Commands of the main window ----
     void limpiar_proyecto();
@@ -363,7 +365,8 @@ private:
 
     bool comandos_texto_activos_ = false;
     bool comandos_proyecto_activos_ = false;
-    std::bitset<10> botones_en_uso_; // toolbar buttons whose command is running
+    std::bitset<10> botones_en_uso_;  // toolbar buttons whose command is running
+    bool documento_enfocado_ = false; // a document window got the focus since the last toolbar command began
     QList<QPointer<QWidget>> ventanas_;
     QList<QAction*> lista_ventanas_; // entries under "Ventanas activas..."
     bool terminado_ = false;

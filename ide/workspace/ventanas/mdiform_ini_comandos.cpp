@@ -34,6 +34,7 @@ QString texto_seleccionado(const QPlainTextEdit* control) {
 
 void MDIform_ini::barra_Click(int indice) {
     mesaje->clear();
+    documento_enfocado_ = false;
     botones_en_uso_.set(indice);
     aplicar_estado_comandos();
     switch (indice) {
@@ -75,7 +76,9 @@ void MDIform_ini::barra_Click(int indice) {
     // The button comes back as its command set now stands (a build may have closed the project meanwhile).
     botones_en_uso_.reset(indice);
     aplicar_estado_comandos();
-    if (!terminado_ && barra[indice]->isEnabled())
+    // A document the command opened or brought forward keeps the focus, so that typing goes into it and
+    // Enter does not run the command again.
+    if (!terminado_ && !documento_enfocado_ && barra[indice]->isEnabled())
         barra[indice]->setFocus();
 }
 

@@ -204,7 +204,7 @@ void MDIform_ini::activar_o_abrir_fichero(const QString& ruta) {
     if (w != -1)
         enfocar_ventana(ventanas_cargadas().at(w));
     else
-        abre_este_fichero(ruta, 1);
+        cargar_en_editor_aviso(ruta);
 }
 
 void MDIform_ini::arbol_Click() {
