@@ -16,6 +16,8 @@
 #include "nuevo_proyecto.h"
 #include "ordenes.h"
 
+using ventanas_ide::MDIform_ini;
+
 namespace {
 
 constexpr int vueltas = 9;

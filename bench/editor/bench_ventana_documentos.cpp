@@ -14,6 +14,9 @@
 #include "mensajes.h"
 #include "procesador.h"
 
+using ventanas_editor::procesador;
+using ventanas_ide::MDIform_ini;
+
 namespace {
 
 void escribir(const QString& ruta, const QByteArray& datos) {

@@ -22,6 +22,8 @@
 #include "procesador.h"
 
 using plataforma::Respuesta;
+using ventanas_editor::procesador;
+using ventanas_ide::MDIform_ini;
 
 namespace {
 
@@ -462,6 +464,39 @@ private slots:
         QVERIFY(principal->cerrar_ventana(b));
         QVERIFY(!acceso(*principal).menu_guardar_arc->isEnabled());
         QVERIFY(!acceso(*principal).barra[2]->isEnabled());
+    }
+
+    // The mouse sends a click, then the double click and its release: the jump's line stays in view and in
+    // the line label.
+    void salto_desde_el_log_deja_la_linea_a_la_vista() {
+        QByteArray fuente;
+        for (int i = 1; i <= 300; ++i)
+            fuente += "int v" + QByteArray::number(i) + ";\r\n";
+        escribir(ruta("main.c"), fuente);
+        escribir(ruta("ERROR.LOG"), (ruta("main.c") + ":250:5: error: 'x' undeclared\r\n").toUtf8());
+        procesador* log = abrir("ERROR.LOG");
+        QVERIFY(log);
+        QTextCursor en_mensaje = log->RTB->document()->find(QStringLiteral("error"));
+        QVERIFY(!en_mensaje.isNull());
+        const QPoint punto = log->RTB->cursorRect(en_mensaje).center();
+        QTest::mouseClick(log->RTB->viewport(), Qt::LeftButton, {}, punto);
+        QTest::mouseDClick(log->RTB->viewport(), Qt::LeftButton, {}, punto);
+        QTest::mouseRelease(log->RTB->viewport(), Qt::LeftButton, {}, punto);
+
+        procesador* d = principal->documento_activo();
+        QVERIFY(d && d != log);
+        QCOMPARE(d->windowTitle(), ruta("main.c"));
+        QCOMPARE(d->RTB->textCursor().blockNumber() + 1, 250);
+        QCOMPARE(acceso(*principal).n_linea->text(), QStringLiteral("Número Línea:  250"));
+        const QRect linea = d->RTB->cursorRect();
+        QVERIFY(d->RTB->viewport()->rect().contains(linea));
+        QWidget* area = acceso(*principal).area_documentos->viewport();
+        const QRect en_area(d->RTB->viewport()->mapTo(area, linea.topLeft()), linea.size());
+        QVERIFY2(area->rect().contains(en_area), qPrintable(QStringLiteral("%1,%2 fuera de %3x%4")
+                                                                .arg(en_area.x())
+                                                                .arg(en_area.y())
+                                                                .arg(area->width())
+                                                                .arg(area->height())));
     }
 
     void fichero_que_desaparece_no_deja_ventana() {

@@ -32,6 +32,8 @@
 
 using impresion::impresora_instalada;
 using ventanas_editor::frm_imprime_es;
+using ventanas_editor::procesador;
+using ventanas_ide::MDIform_ini;
 
 namespace {
 

@@ -5,6 +5,8 @@
 
 #include "mdiform_ini.h"
 
+namespace ventanas_ide {
+
 class acceso_pruebas_mdiform {
     MDIform_ini& w_;
 
@@ -59,6 +61,7 @@ public:
     decltype(MDIform_ini::menu_ventana)& menu_ventana = w_.menu_ventana;
     decltype(MDIform_ini::menu_ventanas)& menu_ventanas = w_.menu_ventanas;
     decltype(MDIform_ini::mesaje)& mesaje = w_.mesaje;
+    decltype(MDIform_ini::modo_reemplazo_)& modo_reemplazo = w_.modo_reemplazo_;
     decltype(MDIform_ini::n_linea)& n_linea = w_.n_linea;
     decltype(MDIform_ini::pasar_window)& pasar_window = w_.pasar_window;
     decltype(MDIform_ini::posicion_ventana)& posicion_ventana = w_.posicion_ventana;
@@ -68,7 +71,9 @@ public:
     decltype(MDIform_ini::ruta_proyecto)& ruta_proyecto = w_.ruta_proyecto;
     decltype(MDIform_ini::tamano_fuente_editor)& tamano_fuente_editor = w_.tamano_fuente_editor;
     decltype(MDIform_ini::texto_base)& texto_base = w_.texto_base;
+    decltype(MDIform_ini::texto_buscado_)& texto_buscado = w_.texto_buscado_;
     decltype(MDIform_ini::time_wait_5)& time_wait_5 = w_.time_wait_5;
+    decltype(MDIform_ini::ventana_busqueda_)& ventana_busqueda = w_.ventana_busqueda_;
     decltype(MDIform_ini::ver_vivo)& ver_vivo = w_.ver_vivo;
     decltype(MDIform_ini::work_space)& work_space = w_.work_space;
 
@@ -147,6 +152,9 @@ public:
     }
 };
 
+// Found through the window's namespace: acceso(*w).
 inline acceso_pruebas_mdiform acceso(MDIform_ini& w) {
     return acceso_pruebas_mdiform(w);
 }
+
+} // namespace ventanas_ide

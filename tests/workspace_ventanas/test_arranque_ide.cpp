@@ -12,6 +12,8 @@
 #include "frm_presenta.h"
 #include "rutas.h"
 
+using ventanas_ide::MDIform_ini;
+
 class test_arranque_ide : public QObject {
     Q_OBJECT
 

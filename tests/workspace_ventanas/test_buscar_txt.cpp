@@ -13,6 +13,8 @@
 #include "procesador.h"
 
 using ventanas_editor::frm_buscar_txt;
+using ventanas_editor::procesador;
+using ventanas_ide::MDIform_ini;
 
 namespace {
 
@@ -36,8 +38,8 @@ class test_buscar_txt : public QObject {
     }
 
     frm_buscar_txt* abrir(procesador* d, bool reemplazo, const QString& seleccion = QString()) {
-        w->modo_reemplazo = reemplazo;
-        w->ventana_busqueda = d;
+        acceso(*w).modo_reemplazo = reemplazo;
+        acceso(*w).ventana_busqueda = d;
         return frm_buscar_txt::mostrar(*w, seleccion);
     }
 
@@ -106,7 +108,7 @@ private slots:
             QCOMPARE(mensajes->textos(), esperada < 0 ? QStringList{sin_mas} : QStringList());
             QCOMPARE(f->btn_reemp->isEnabled(), esperada >= 0);
         }
-        QCOMPARE(w->texto_buscado, buscado.trimmed());
+        QCOMPARE(acceso(*w).texto_buscado, buscado.trimmed());
         QCOMPARE(f->txt_para_busca->count(), 1); // the same text searched again is listed once
     }
 
@@ -208,17 +210,17 @@ private slots:
         QCOMPARE(seleccion(a), 3);
         procesador* b = documento(QStringLiteral("/tmp/b.c"), QStringLiteral("hola hola"));
         delete a;
-        QVERIFY(!w->ventana_busqueda);
+        QVERIFY(!w->ventana_busqueda());
         acceso(*w).enfocar_ventana(b);
         f->btn_buscar->click();
         QCOMPARE(mensajes->textos(), QStringList());
         QCOMPARE(seleccion(b), 0);
-        QCOMPARE(w->ventana_busqueda.data(), b);
+        QCOMPARE(w->ventana_busqueda(), b);
     }
 
     void buscar_siguiente_sin_la_ventana() {
         procesador* d = documento(QStringLiteral("/tmp/a.c"), QStringLiteral("Pa pa"));
-        w->ventana_busqueda = d;
+        acceso(*w).ventana_busqueda = d;
         QVERIFY(frm_buscar_txt::buscar_siguiente(*w, QStringLiteral("pa")));
         QCOMPARE(seleccion(d), 0);
         QVERIFY(frm_buscar_txt::buscar_siguiente(*w, QStringLiteral("pa")));

@@ -25,6 +25,9 @@
 #include "mensajes.h"
 #include "procesador.h"
 
+using ventanas_editor::procesador;
+using ventanas_ide::MDIform_ini;
+
 namespace {
 
 // Stands for a document whose close prompt the user cancels.
@@ -239,6 +242,42 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), acceso(*w).barra[4]);
     }
 
+    // A command that opens a document, or brings an open one forward, leaves the focus in it, so that
+    // typing goes into the document and Enter does not run the command again.
+    void documento_de_la_barra_recibe_el_foco_data() {
+        QTest::addColumn<int>("boton");
+        QTest::addColumn<bool>("ya_abierto");
+        QTest::newRow("Nuevo fichero") << 0 << false;
+        QTest::newRow("Abrir un fichero") << 1 << false;
+        QTest::newRow("Abrir un fichero ya abierto") << 1 << true;
+    }
+    void documento_de_la_barra_recibe_el_foco() {
+        QFETCH(int, boton);
+        QFETCH(bool, ya_abierto);
+        QTemporaryDir carpeta;
+        const QString fichero = carpeta.path() + QStringLiteral("/B.C");
+        QFile f(fichero);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("int b;\r\n");
+        f.close();
+        acceso(*w).dialogo_ficheros = [fichero](bool guardar, const QString&) {
+            return guardar ? QString() : fichero;
+        };
+        if (ya_abierto)
+            w->abre_este_fichero(fichero, 1);
+        procesador* a = abrir(QStringLiteral("/p/A.C"));
+        acceso(*w).area_documentos->setActiveSubWindow(a->marco());
+        w->barra_Click(boton);
+        procesador* d = w->documento_activo();
+        QVERIFY(d && d != a);
+        QCOMPARE(QApplication::focusWidget(), d->RTB);
+        const int documentos = int(w->documentos().size());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(d->RTB->toPlainText().contains(QLatin1Char('x')));
+        QCOMPARE(w->documentos().size(), documentos);
+    }
+
     void f2_recorre_las_ventanas_en_orden_de_carga() {
         procesador* a = abrir(QStringLiteral("/p/A.C"));
         procesador* b = abrir(QStringLiteral("/p/B.C"));
@@ -449,8 +488,8 @@ private slots:
         QCOMPARE(w->busca_vent_act(QStringLiteral("/P/B.C")), qint16(-1));
         QCOMPARE(acceso(*w).indice_encontrado, qint16(-1));
         acceso(*w).menu_reemplazar->trigger();
-        QVERIFY(w->modo_reemplazo);
-        QCOMPARE(w->ventana_busqueda.data(), b);
+        QVERIFY(w->modo_reemplazo());
+        QCOMPARE(w->ventana_busqueda(), b);
         QVERIFY(acceso(*w).barra[6]->isEnabled());
         acceso(*w).menu_ventana->popup(QPoint(0, 0)); // lists the open windows under "Ventanas activas..."
         QStringList entradas;

@@ -23,6 +23,9 @@
 #include "nuevo_proyecto.h"
 #include "procesador.h"
 
+using ventanas_editor::procesador;
+using ventanas_ide::MDIform_ini;
+
 namespace {
 
 const QString carpeta_kit = QStringLiteral(NORVESSA_PROGRAM_DIR "/");

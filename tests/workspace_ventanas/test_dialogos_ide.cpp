@@ -36,6 +36,7 @@
 using ventanas_ide::frm_ayuda;
 using ventanas_ide::frm_lista_rutas;
 using ventanas_ide::frm_options_compiler;
+using ventanas_ide::MDIform_ini;
 
 namespace {
 

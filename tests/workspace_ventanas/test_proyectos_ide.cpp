@@ -17,10 +17,13 @@
 #include "frm_carpetas.h"
 #include "frm_templates.h"
 #include "mensajes.h"
+#include "procesador.h"
 #include "rutas.h"
 
 using plataforma::Respuesta;
+using ventanas_editor::procesador;
 using ventanas_ide::frm_carpetas;
+using ventanas_ide::MDIform_ini;
 
 namespace {
 
@@ -208,6 +211,60 @@ private slots:
         QVERIFY(acceso(*w).menu_guard_proy->isEnabled());
         QCOMPARE(lineas_de(programa + QStringLiteral("MENU_IDE_P.TXT")).size(), 1); // not moved nor repeated
         QVERIFY2(grabador->mostrados.isEmpty(), qPrintable(grabador->textos().join(QLatin1Char('\n'))));
+    }
+
+    // A document that stays open when its project closes keeps the text commands and its number.
+    void documento_que_queda_al_cerrar_el_proyecto() {
+        MDIform_ini* w = ventana();
+        elegir_plantilla(*w, 0);
+        crear(QStringLiteral("P1"), QStringLiteral("demo"));
+        acceso(*w).dialogo_ficheros = [](bool, const QString&) { return QString(); };
+        w->menu_nuevo_arc_Click();
+        QCOMPARE(w->documento_activo()->windowTitle(), QStringLiteral("Fichero (1)"));
+        // Asked to save the untitled document, the user says Yes and then cancels the Save dialog.
+        grabador->respuestas = {Respuesta::si};
+        acceso(*w).menu_cerrar_proy->trigger();
+        QVERIFY(acceso(*w).fichero_proyecto.isEmpty());
+        QCOMPARE(w->documentos().size(), 1);
+        QVERIFY(acceso(*w).menu_cortar->isEnabled());
+        QVERIFY(acceso(*w).barra[2]->isEnabled());
+        QVERIFY(!acceso(*w).menu_cerrar_proy->isEnabled());
+        w->menu_nuevo_arc_Click();
+        QCOMPARE(w->documento_activo()->windowTitle(), QStringLiteral("Fichero (2)"));
+        for (procesador* d : w->documentos())
+            d->descargar_sin_preguntar();
+    }
+
+    // The tree opens a member through the loader that lists it among the recent files and reports a file
+    // gone from the disk; the recent-files menu opens through the same route.
+    void arbol_abre_con_el_cargador_con_aviso() {
+        MDIform_ini* w = ventana();
+        elegir_plantilla(*w, 0);
+        crear(QStringLiteral("P1"), QStringLiteral("demo"));
+        const QString carpeta = trabajo + QStringLiteral("P1/");
+        QVERIFY(seleccionar(*w, QStringLiteral("MAIN.C")));
+        acceso(*w).arbol_DblClick();
+        QVERIFY(w->busca_vent_act(carpeta + QStringLiteral("MAIN.C")) > 0);
+        QCOMPARE(acceso(*w).fichero_reciente(1), carpeta + QStringLiteral("MAIN.C"));
+
+        QVERIFY(QFile::remove(carpeta + QStringLiteral("INICIO.S")));
+        QVERIFY(seleccionar(*w, QStringLiteral("INICIO.S")));
+        grabador->limpiar();
+        acceso(*w).arbol_DblClick();
+        QCOMPARE(grabador->textos(),
+                 QStringList{QStringLiteral("El fichero no existe en el disco, es psible que "
+                                            "este fichero haya sido eliminado por un "
+                                            "programa externo")});
+        QCOMPARE(w->busca_vent_act(carpeta + QStringLiteral("INICIO.S")), qint16(-1));
+        QCOMPARE(acceso(*w).fichero_reciente(2), QString());
+
+        // From the recent-files menu, once its window is closed.
+        QVERIFY(w->cerrar_ventana(
+            w->ventanas_cargadas().at(w->busca_vent_act(carpeta + QStringLiteral("MAIN.C")))));
+        acceso(*w).ficheros[1]->trigger();
+        QVERIFY(w->busca_vent_act(carpeta + QStringLiteral("MAIN.C")) > 0);
+        QCOMPARE(acceso(*w).fichero_reciente(1), carpeta + QStringLiteral("MAIN.C"));
+        QCOMPARE(acceso(*w).fichero_reciente(2), QString());
     }
 
     void proyecto_desde_una_plantilla_de_ejemplo() {

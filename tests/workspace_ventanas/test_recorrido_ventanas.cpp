@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "acceso_pruebas_mdiform.h"
 #include "acerca.h"
 #include "frm_about.h"
 #include "frm_ayuda.h"
@@ -28,6 +29,9 @@
 #include "procesador.h"
 #include "recorrido_ventanas.h"
 
+using ventanas_editor::procesador;
+using ventanas_ide::MDIform_ini;
+
 namespace {
 
 using Fila = recorrido::Fila<MDIform_ini>;
@@ -41,8 +45,8 @@ procesador* documento(MDIform_ini& w) {
 }
 
 QWidget* buscar(MDIform_ini& w, bool reemplazo) {
-    w.modo_reemplazo = reemplazo;
-    w.ventana_busqueda = documento(w);
+    acceso(w).modo_reemplazo = reemplazo;
+    acceso(w).ventana_busqueda = documento(w);
     return ventanas_editor::frm_buscar_txt::mostrar(w, QString());
 }
 

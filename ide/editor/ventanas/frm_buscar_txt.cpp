@@ -7,14 +7,15 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
 #include <QVBoxLayout>
 
 #include "busqueda.h"
-#include "mdiform_ini.h"
 #include "mensajes.h"
+#include "principal_documentos.h"
 #include "procesador.h"
 #include "twips.h"
 #include "ventana_unica.h"
@@ -40,17 +41,17 @@ editor::opciones_busqueda opciones_actuales() {
 
 // The document the search commands work on. When the window they named has been closed meanwhile, the
 // active document takes its place, searched from the top.
-procesador* documento_de_busqueda(MDIform_ini& principal) {
-    if (!principal.ventana_busqueda) {
-        principal.ventana_busqueda = principal.documento_activo();
+procesador* documento_de_busqueda(principal_documentos& principal) {
+    if (!principal.ventana_busqueda()) {
+        principal.fijar_ventana_busqueda(principal.documento_activo());
         frm_buscar_txt::inicio_busqueda = 0;
     }
-    return principal.ventana_busqueda;
+    return principal.ventana_busqueda();
 }
 
 // One search from inicio_busqueda: a match is selected, and the next search starts after it; none found is
 // reported, and the next search starts again at the top.
-bool buscar_en(MDIform_ini& principal, const QString& texto) {
+bool buscar_en(principal_documentos& principal, const QString& texto) {
     procesador* d = documento_de_busqueda(principal);
     if (!d || texto.isEmpty())
         return false;
@@ -75,7 +76,7 @@ frm_buscar_txt* frm_buscar_txt::abierto() {
     return unica.ventana();
 }
 
-frm_buscar_txt* frm_buscar_txt::mostrar(MDIform_ini& principal, const QString& seleccion) {
+frm_buscar_txt* frm_buscar_txt::mostrar(principal_documentos& principal, const QString& seleccion) {
     frm_buscar_txt* f = unica.mostrar([&principal] { return new frm_buscar_txt(principal); });
     if (!seleccion.isEmpty())
         f->txt_para_busca->setEditText(seleccion);
@@ -83,11 +84,13 @@ frm_buscar_txt* frm_buscar_txt::mostrar(MDIform_ini& principal, const QString& s
     return f;
 }
 
-bool frm_buscar_txt::buscar_siguiente(MDIform_ini& principal, const QString& texto) {
+bool frm_buscar_txt::buscar_siguiente(principal_documentos& principal, const QString& texto) {
     return buscar_en(principal, texto);
 }
 
-frm_buscar_txt::frm_buscar_txt(MDIform_ini& principal) : QDialog(&principal), principal_(principal) {
+// A child of the main window, so that it floats beside it and goes with it.
+frm_buscar_txt::frm_buscar_txt(principal_documentos& principal)
+    : QDialog(principal.area_de_documentos()->window()), principal_(principal) {
     setWindowTitle(titulo_ventana);
     setModal(false);
     using plataforma::twips_a_pixeles;
@@ -161,7 +164,7 @@ void frm_buscar_txt::Form_Load() {
     btn_reemp->setEnabled(false);
     btn_todos->hide();
     // The layout is chosen here only: an open window keeps it when the other command is chosen.
-    if (principal_.modo_reemplazo)
+    if (principal_.modo_reemplazo())
         mostrar_reemplazo();
     principal_.registrar_ventana(this);
 }
@@ -190,7 +193,7 @@ void frm_buscar_txt::btn_buscar_Click() {
     }
     if (txt_para_busca->findText(texto, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
         txt_para_busca->addItem(texto);
-    principal_.texto_buscado = texto;
+    principal_.fijar_texto_buscado(texto);
     hacer_busqueda(texto);
 }
 

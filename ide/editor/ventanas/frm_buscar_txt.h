@@ -4,15 +4,16 @@
 #include <QDialog>
 #include <QString>
 
-class MDIform_ini;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class procesador;
 
 namespace ventanas_editor {
+
+class principal_documentos;
+class procesador;
 
 class frm_buscar_txt : public QDialog {
     Q_OBJECT
@@ -23,9 +24,9 @@ public:
     // The main window's find commands, once they have named ventana_busqueda: loads the window when it is
     // not open (its layout follows modo_reemplazo then), puts `seleccion` into the search box when there is
     // one, shows it without blocking and gives it the focus.
-    static frm_buscar_txt* mostrar(MDIform_ini& principal, const QString& seleccion);
+    static frm_buscar_txt* mostrar(principal_documentos& principal, const QString& seleccion);
     // "Buscar siguient&e": the search of `texto` in ventana_busqueda without the window. True when found.
-    static bool buscar_siguiente(MDIform_ini& principal, const QString& texto);
+    static bool buscar_siguiente(principal_documentos& principal, const QString& texto);
 
     // Where the next search starts in ventana_busqueda; it outlives the window.
     static qint32 inicio_busqueda;
@@ -56,12 +57,12 @@ public:
     QCheckBox* Check3 = nullptr; // select what is found (always done)
 
 private:
-    explicit frm_buscar_txt(MDIform_ini& principal);
+    explicit frm_buscar_txt(principal_documentos& principal);
     void Form_Load();
     // The document searched: ventana_busqueda, or the active document when that window has been closed.
     procesador* documento();
 
-    MDIform_ini& principal_;
+    principal_documentos& principal_;
 };
 
 } // namespace ventanas_editor

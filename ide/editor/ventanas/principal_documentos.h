@@ -7,9 +7,10 @@
 class QMdiArea;
 class QPoint;
 class QWidget;
-class procesador;
 
 namespace ventanas_editor {
+
+class procesador;
 
 class principal_documentos {
 public:
@@ -22,6 +23,8 @@ public:
     virtual void quitar_ventana(QWidget* ventana) = 0;
     virtual QList<QWidget*> ventanas_cargadas() const = 0;
     virtual QList<procesador*> documentos() const = 0;
+    // The document window that is current in the frame; null when none is.
+    virtual procesador* documento_activo() const = 0;
     // The index in ventanas_cargadas() of the window with this title or file, -1 when none.
     virtual qint16 busca_vent_act(const QString& que_ventana) = 0;
     virtual bool cerrar_ventana(QWidget* ventana) = 0;
@@ -34,6 +37,13 @@ public:
     virtual void mostrar_mensaje(const QString& texto) = 0;
     virtual void mostrar_menu_edicion(const QPoint& donde) = 0;
     virtual void menu_pegar_Click() = 0;
+
+    // The find commands' state, which outlives the find window: the document they search (null once that
+    // window is closed), the text "Buscar siguiente" repeats, and the layout the find window opens in.
+    virtual procesador* ventana_busqueda() const = 0;
+    virtual void fijar_ventana_busqueda(procesador* documento) = 0;
+    virtual void fijar_texto_buscado(const QString& texto) = 0;
+    virtual bool modo_reemplazo() const = 0;
 
     // Opens a file (or brings its window forward) with the caret at the start of line `que_linea` (1 =
     // first).

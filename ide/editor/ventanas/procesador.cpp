@@ -2,6 +2,7 @@
 #include "procesador.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -21,6 +22,8 @@
 #include "navegacion_log.h"
 #include "rutas.h"
 #include "twips.h"
+
+namespace ventanas_editor {
 
 quint8 ultima_tecla = 0;
 
@@ -69,7 +72,7 @@ quint8 codigo_tecla(int tecla) {
 
 } // namespace
 
-procesador::procesador(ventanas_editor::principal_documentos& principal) : principal_(principal) {
+procesador::procesador(principal_documentos& principal) : principal_(principal) {
     setWindowTitle(QStringLiteral("Norvessa EDI"));
     RTB = new QPlainTextEdit(this);
     RTB->setObjectName(QStringLiteral("RTB"));
@@ -107,8 +110,7 @@ procesador::procesador(ventanas_editor::principal_documentos& principal) : princ
     parentWidget()->resize(std::min(790, std::max(area.width(), 300)), std::max(230, area.height() * 2 / 3));
     // The double click leads from a compiler message of the log, or a quoted #include, to its file.
     connect(this, &procesador::RTB_DblClick, this, [this] {
-        ventanas_editor::navegacion_log::RTB_DblClick(principal_, windowTitle(),
-                                                      RTB->textCursor().block().text());
+        navegacion_log::RTB_DblClick(principal_, windowTitle(), RTB->textCursor().block().text());
     });
     connect(principal_.area_de_documentos(), &QMdiArea::subWindowActivated, this,
             [this](QMdiSubWindow* activa) {
@@ -335,13 +337,17 @@ bool procesador::eventFilter(QObject* objeto, QEvent* evento) {
             RTB_MouseDown();
         } else if (tipo == QEvent::MouseButtonRelease) {
             auto* raton = static_cast<QMouseEvent*>(evento);
+            const bool cierra_doble_click = std::exchange(tras_doble_click_, false);
             if (raton->button() == Qt::RightButton) {
                 principal_.mostrar_menu_edicion(raton->globalPosition().toPoint());
-            } else if (raton->button() == Qt::LeftButton) {
+            } else if (raton->button() == Qt::LeftButton && !cierra_doble_click) {
+                // The release that ends a double click is no click: the label keeps what the double click
+                // wrote, the line it jumped to.
                 principal_.mostrar_mensaje(QStringLiteral(" "));
                 poner_n_linea();
             }
         } else if (tipo == QEvent::MouseButtonDblClick) {
+            tras_doble_click_ = true;
             emit RTB_DblClick();
         }
     }
@@ -420,3 +426,5 @@ void procesador::closeEvent(QCloseEvent* evento) {
         principal_.desac_com_tex();
     }
 }
+
+} // namespace ventanas_editor

@@ -15,6 +15,8 @@
 class QMdiSubWindow;
 class QPlainTextEdit;
 
+namespace ventanas_editor {
+
 // Character code of the last character typed in any document window (13: Enter).
 extern quint8 ultima_tecla;
 
@@ -24,7 +26,7 @@ class procesador : public QWidget {
 public:
     // Loads the window into the main window's frame (hidden until mostrar()). The first document window
     // turns the text commands on.
-    explicit procesador(ventanas_editor::principal_documentos& principal);
+    explicit procesador(principal_documentos& principal);
     ~procesador() override;
 
     // ---- Public variables ----
@@ -102,7 +104,7 @@ private:
     // Whole-document recolouring of F5: the text as it stands now, never a stale index.
     void recolorear_todo();
 
-    ventanas_editor::principal_documentos& principal_;
+    principal_documentos& principal_;
     bool cargada_ = true;
     bool activa_ = false;
     bool sin_preguntar_ = false;
@@ -110,5 +112,8 @@ private:
     quint8 ultimo_codigo_tecla = 0; // key code of the last key pressed in RTB
     QString nombre_fichero_ventana; // upper-cased file name of the caption
     int en_carga_ = 0;              // our own changes of RTB (loads, colouring) are no edits
+    bool tras_doble_click_ = false; // the next button release in RTB ends a double click
     QString texto_guardado_;        // the text as last loaded or saved
 };
+
+} // namespace ventanas_editor

@@ -6,7 +6,6 @@
 #include <QWidget>
 #include <functional>
 
-class MDIform_ini;
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -16,6 +15,8 @@ class NavegadorCarpetas;
 }
 
 namespace ventanas_ide {
+
+class MDIform_ini;
 
 class frm_carpetas : public QWidget {
     Q_OBJECT

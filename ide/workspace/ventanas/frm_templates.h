@@ -6,11 +6,12 @@
 #include <QList>
 #include <QWidget>
 
-class MDIform_ini;
 class QListWidget;
 class QPushButton;
 
 namespace ventanas_ide {
+
+class MDIform_ini;
 
 class frm_templates : public QWidget {
     Q_OBJECT

@@ -21,6 +21,6 @@ int main(int argc, char* argv[]) {
     presentacion->show();
     const int resultado = QApplication::exec();
     plataforma::terminar_esperas();
-    delete MDIform_ini::instancia();
+    delete ventanas_ide::MDIform_ini::instancia();
     return resultado;
 }

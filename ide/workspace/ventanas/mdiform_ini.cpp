@@ -28,6 +28,8 @@
 #include "rutas.h"
 #include "twips.h"
 
+namespace ventanas_ide {
+
 using plataforma::twips_a_pixeles;
 
 namespace {
@@ -364,10 +366,10 @@ QList<QAction*> MDIform_ini::menus_proyecto() const {
 
 void MDIform_ini::iniciar_entorno() {
     proyecto.cerrar();
+    // The text commands follow the document windows and untitled numbers are never reused, so a closed
+    // project whose close left a document open changes neither; at start-up both are off and 0 already.
     des_activar_opciones();
-    desac_com_tex();
     QDir::setCurrent(plataforma::carpeta_programa());
-    contador_ficheros_nuevos = 0;
     arbol->setRootIsDecorated(true);
     esperas.temporizador = time_wait_5;
     fuente_editor = QStringLiteral("Courier");
@@ -516,11 +518,26 @@ void MDIform_ini::enfocar_ventana(QWidget* ventana) {
     if (auto* marco = qobject_cast<QMdiSubWindow*>(ventana->parentWidget())) {
         area_documentos->setActiveSubWindow(marco);
         ventana->setFocus();
+        documento_enfocado_ = true;
         return;
     }
     ventana->show();
     ventana->raise();
     ventana->activateWindow();
+}
+
+void MDIform_ini::colocar_a_la_vista(QWidget* ventana) {
+    auto* marco = qobject_cast<QMdiSubWindow*>(ventana->parentWidget());
+    if (!marco || marco->isMinimized() || marco->isMaximized())
+        return;
+    // New windows are placed where they overlap least, which may be below the visible area.
+    const QSize area = area_documentos->viewport()->size();
+    QRect g = marco->geometry();
+    g.setSize(g.size().boundedTo(area));
+    g.moveLeft(qBound(0, g.left(), area.width() - g.width()));
+    g.moveTop(qBound(0, g.top(), area.height() - g.height()));
+    if (g != marco->geometry())
+        marco->setGeometry(g);
 }
 
 bool MDIform_ini::eventFilter(QObject* objeto, QEvent* evento) {
@@ -579,3 +596,5 @@ void MDIform_ini::terminar_programa() {
     plataforma::terminar_esperas();
     QCoreApplication::quit();
 }
+
+} // namespace ventanas_ide

@@ -27,7 +27,11 @@ class QTimer;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
-class procesador;
+
+namespace ventanas_ide {
+
+// The document window, as the main window's code names it.
+using ventanas_editor::procesador;
 
 class MDIform_ini : public QMainWindow, public ventanas_editor::principal_documentos {
     Q_OBJECT
@@ -49,10 +53,16 @@ public:
     void abre_este_fichero(const QString& fichero, qint16 que_linea) override;
     qint16 busca_vent_act(const QString& que_ventana) override;
     void menu_pegar_Click() override;
+    procesador* ventana_busqueda() const override;
+    void fijar_ventana_busqueda(procesador* documento) override;
+    void fijar_texto_buscado(const QString& texto) override;
+    bool modo_reemplazo() const override;
     void registrar_ventana(QWidget* ventana) override;
     void quitar_ventana(QWidget* ventana) override;
     QList<QWidget*> ventanas_cargadas() const override;
     QList<procesador*> documentos() const override;
+    // Text commands do nothing when no document window is current.
+    procesador* documento_activo() const override;
     // Unloads one window (a document window through its frame); true when it is gone.
     bool cerrar_ventana(QWidget* ventana) override;
     bool guardar_documento(procesador& w) override;
@@ -71,13 +81,7 @@ public:
 
     // ---- What the other windows of the program use ----
     void abre_este_proy(const QString& esta_ruta);
-    // The document window that is current in the frame; null when none is (text commands then do nothing).
-    procesador* documento_activo() const;
     const QString& ruta_programa = proyecto.ruta_programa(); // program folder, with separator
-    // The find window's state, kept here for the find window and the find commands.
-    QPointer<procesador> ventana_busqueda; // document window the find commands work on
-    QString texto_buscado;                 // last text searched, repeated by "Buscar siguient&e"
-    bool modo_reemplazo = false;           // the find window opens in its replace layout
 
     // ---- Menu and toolbar commands ----
     void menu_guardar_arc_Click();
@@ -163,6 +167,8 @@ private:
     // Document windows and dialogs register themselves when they load and leave when they unload.
     int numero_ventanas_cargadas() const;
     void enfocar_ventana(QWidget* ventana);
+    // Moves a document window, shrunk when it must be, inside the visible part of the document area.
+    void colocar_a_la_vista(QWidget* ventana);
 
     // ---- Commands of the main window ----
     void limpiar_proyecto();
@@ -241,6 +247,10 @@ private:
     // Shows the find window on ventana_busqueda; `seleccion` is the document's selected text.
     void mostrar_buscar_txt(const QString& seleccion);
     void buscar_siguiente(const QString& texto);
+    // The find commands' state; it outlives the find window.
+    QPointer<procesador> ventana_busqueda_; // document window the find commands work on
+    QString texto_buscado_;                 // last text searched, repeated by "Buscar siguient&e"
+    bool modo_reemplazo_ = false;           // the find window opens in its replace layout
 
     // ---- Build and programmer (mdiform_ini_construccion.cpp) ----
     bool construccion_en_curso = false; // the compile command stays off while a build runs
@@ -355,8 +365,11 @@ private:
 
     bool comandos_texto_activos_ = false;
     bool comandos_proyecto_activos_ = false;
-    std::bitset<10> botones_en_uso_; // toolbar buttons whose command is running
+    std::bitset<10> botones_en_uso_;  // toolbar buttons whose command is running
+    bool documento_enfocado_ = false; // a document window got the focus since the last toolbar command began
     QList<QPointer<QWidget>> ventanas_;
     QList<QAction*> lista_ventanas_; // entries under "Ventanas activas..."
     bool terminado_ = false;
 };
+
+} // namespace ventanas_ide

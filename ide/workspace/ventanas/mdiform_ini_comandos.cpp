@@ -21,6 +21,8 @@
 #include "procesador.h"
 #include "twips.h"
 
+namespace ventanas_ide {
+
 namespace {
 
 // The selected text of a text control with plain line ends.
@@ -32,6 +34,7 @@ QString texto_seleccionado(const QPlainTextEdit* control) {
 
 void MDIform_ini::barra_Click(int indice) {
     mesaje->clear();
+    documento_enfocado_ = false;
     botones_en_uso_.set(indice);
     aplicar_estado_comandos();
     switch (indice) {
@@ -55,7 +58,7 @@ void MDIform_ini::barra_Click(int indice) {
         break;
     case 6:
         if (procesador* d = documento_activo()) {
-            ventana_busqueda = d;
+            ventana_busqueda_ = d;
             mostrar_buscar_txt(texto_seleccionado(d->RTB));
         }
         break;
@@ -73,7 +76,9 @@ void MDIform_ini::barra_Click(int indice) {
     // The button comes back as its command set now stands (a build may have closed the project meanwhile).
     botones_en_uso_.reset(indice);
     aplicar_estado_comandos();
-    if (!terminado_ && barra[indice]->isEnabled())
+    // A document the command opened or brought forward keeps the focus, so that typing goes into it and
+    // Enter does not run the command again.
+    if (!terminado_ && !documento_enfocado_ && barra[indice]->isEnabled())
         barra[indice]->setFocus();
 }
 
@@ -144,12 +149,12 @@ void MDIform_ini::copiar_fuente_aux() {
 }
 
 void MDIform_ini::menu_buscar_Click() {
-    modo_reemplazo = false;
+    modo_reemplazo_ = false;
     barra_Click(6);
 }
 
 void MDIform_ini::menu_reemplazar_Click() {
-    modo_reemplazo = true;
+    modo_reemplazo_ = true;
     barra_Click(6);
 }
 
@@ -157,8 +162,24 @@ void MDIform_ini::menu_busc_sig_Click() {
     procesador* d = documento_activo();
     if (!d)
         return;
-    ventana_busqueda = d;
-    buscar_siguiente(texto_buscado);
+    ventana_busqueda_ = d;
+    buscar_siguiente(texto_buscado_);
+}
+
+procesador* MDIform_ini::ventana_busqueda() const {
+    return ventana_busqueda_;
+}
+
+void MDIform_ini::fijar_ventana_busqueda(procesador* documento) {
+    ventana_busqueda_ = documento;
+}
+
+void MDIform_ini::fijar_texto_buscado(const QString& texto) {
+    texto_buscado_ = texto;
+}
+
+bool MDIform_ini::modo_reemplazo() const {
+    return modo_reemplazo_;
 }
 
 void MDIform_ini::menu_opciones_e_Click() {
@@ -367,3 +388,5 @@ void MDIform_ini::delimitador_MouseUp() {
     delimitador->move(
         work_space->width() - plataforma::twips_a_pixeles(qRound(ventanas_ide::ancho_delimitador)), 0);
 }
+
+} // namespace ventanas_ide

@@ -10,6 +10,8 @@
 #include "mdiform_ini.h"
 #include "mensajes.h"
 
+namespace ventanas_ide {
+
 void MDIform_ini::fijar_construccion_en_curso(bool en_curso) {
     construccion_en_curso = en_curso;
     aplicar_estado_comandos();
@@ -73,3 +75,5 @@ void MDIform_ini::menu_grabar_c_Click() {
 }
 
 void MDIform_ini::grabar_chip_interno() {}
+
+} // namespace ventanas_ide

@@ -5,6 +5,8 @@
 #include "mdiform_ini.h"
 #include "ventana_unica.h"
 
+namespace ventanas_ide {
+
 namespace {
 
 plataforma::VentanaUnica<ventanas_ide::frm_options_compiler> opciones_unica;
@@ -43,3 +45,5 @@ void MDIform_ini::menu_acercade_Click() {
     ventanas_comunes::frmAbout acerca_de(acerca::configuracion_ide(), this);
     acerca_de.exec();
 }
+
+} // namespace ventanas_ide

@@ -20,6 +20,8 @@
 #include "rutas.h"
 #include "texto.h"
 
+namespace ventanas_ide {
+
 using plataforma::Botones;
 using plataforma::Estilo;
 using plataforma::Respuesta;
@@ -160,6 +162,7 @@ void MDIform_ini::abre_este_fichero(const QString& fichero, qint16 que_linea) {
     if (posicion < 0)
         posicion = w->indice.inicio_linea(w->indice.numero_lineas() - 1);
     w->mi_posi = qMax(0, posicion);
+    colocar_a_la_vista(w);
     enfocar_ventana(w);
     w->poner_cursor(w->mi_posi);
 }
@@ -228,6 +231,8 @@ void MDIform_ini::cargar_en_editor(const QString& ruta) {
     const int error = cargar_documento(*w, ruta, false);
     if (error > 0)
         w->descargar_sin_preguntar(); // a file that cannot be read leaves no empty window behind
+    else
+        enfocar_ventana(w);
 }
 
 qint16 MDIform_ini::cargar_en_editor_aviso(const QString& ruta) {
@@ -435,3 +440,5 @@ void MDIform_ini::menu_imprimir_t_s_Click() {
     ventanas_editor::frm_imprime_es::imprimir_seleccion(this, d->RTB->textCursor().selection(),
                                                         d->RTB->font());
 }
+
+} // namespace ventanas_ide

@@ -5,6 +5,8 @@
 #include "esperas.h"
 #include "mdiform_ini.h"
 
+namespace ventanas_ide {
+
 bool MDIform_ini::esperar_time_wait_5() {
     esperas.disparado = false;
     esperas.temporizador->start();
@@ -27,3 +29,5 @@ void MDIform_ini::ver_vivo_Timer() {
         cuenta_puntos = 0;
     }
 }
+
+} // namespace ventanas_ide

@@ -12,6 +12,8 @@
 #include "rutas.h"
 #include "vistas.h"
 
+namespace ventanas_ide {
+
 namespace {
 
 const QString filtro_proyecto = QStringLiteral("Proyecto (*.nvp)");
@@ -202,7 +204,7 @@ void MDIform_ini::activar_o_abrir_fichero(const QString& ruta) {
     if (w != -1)
         enfocar_ventana(ventanas_cargadas().at(w));
     else
-        abre_este_fichero(ruta, 1);
+        cargar_en_editor_aviso(ruta);
 }
 
 void MDIform_ini::arbol_Click() {
@@ -268,3 +270,5 @@ void MDIform_ini::proyectos_Click(int indice) {
     if (confirmar_proyecto_reciente(ruta, fichero_proyecto))
         abre_este_proy(ruta);
 }
+
+} // namespace ventanas_ide
