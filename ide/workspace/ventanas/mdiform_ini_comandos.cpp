@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -166,7 +167,11 @@ void MDIform_ini::menu_opciones_e_Click() {
     if (!d)
         return;
     bool aceptado = false;
-    const QFont fuente = QFontDialog::getFont(&aceptado, d->RTB->font(), this);
+    // The dialog lists the fonts that exist: it starts on the one the editor shows, not on the name asked
+    // for.
+    QFont inicial = d->RTB->font();
+    inicial.setFamily(QFontInfo(inicial).family());
+    const QFont fuente = QFontDialog::getFont(&aceptado, inicial, this);
     if (aceptado)
         aplicar_fuente_editor(fuente);
 }
