@@ -581,6 +581,9 @@ private slots:
         QCOMPARE(inicial.family(), QFontInfo(actual).family());
         QCOMPARE(inicial.pointSizeF(), actual.pointSizeF());
         QCOMPARE(w->RTB->font().family(), elegida.family());
+        QCOMPARE(w->RTB->font().pointSizeF(), 14.0);
+        // Qt draws a font's style name in place of the weight of its text: it would override the bold.
+        QCOMPARE(w->RTB->font().styleName(), QString());
         QCOMPARE(acceso(*principal).fuente_editor, elegida.family());
         QCOMPARE(aspecto(w, 0).color, azul);
         QVERIFY(se_ve_negrita(w, 0));

@@ -172,8 +172,12 @@ void MDIform_ini::menu_opciones_e_Click() {
     QFont inicial = d->RTB->font();
     inicial.setFamily(QFontInfo(inicial).family());
     const QFont fuente = QFontDialog::getFont(&aceptado, inicial, this);
-    if (aceptado)
-        aplicar_fuente_editor(fuente);
+    if (!aceptado)
+        return;
+    // Name and size only: a style name from the dialog ("Book", "Regular") would override the keywords' bold.
+    QFont nombre_y_tamano(fuente.family());
+    nombre_y_tamano.setPointSizeF(fuente.pointSizeF());
+    aplicar_fuente_editor(nombre_y_tamano);
 }
 
 void MDIform_ini::aplicar_fuente_editor(const QFont& fuente) {
