@@ -498,7 +498,13 @@ private slots:
         QCOMPARE(aspecto(w, 8).color, azul);
         QCOMPARE(aspecto(w, 12).color, negro);
         QVERIFY(w->modificado());
+        // Line and paragraph separators from another program's text are line ends too.
+        QApplication::clipboard()->setText(QStringLiteral("a\u2028b\u2029c"));
+        principal->menu_pegar_Click();
+        QCOMPARE(w->texto(), QStringLiteral("x; // c\nint ya\nb\nc\n"));
+        QCOMPARE(w->RTB->blockCount(), 5);
     }
+
     // Typing not yet committed (no Enter, arrow or click since) is an edit on every way out.
     void cada_salida_pregunta_por_lo_tecleado_data() {
         QTest::addColumn<QString>("salida");
