@@ -51,16 +51,51 @@ private slots:
         QFETCH(bool, utf8);
         QVERIFY(escribir(ruta("ida.c"), bytes));
         QString leido;
-        plataforma::FormatoTexto formato;
+        FormatoDocumento formato;
         QCOMPARE(leer_documento(ruta("ida.c"), leido, formato), 0);
         QCOMPARE(leido, texto);
         QCOMPARE(formato.utf8, utf8);
         QCOMPARE(bytes_documento(leido, formato), bytes);
     }
 
+    // Mixed line ends stay as they were, line by line, over edits; a line the user adds takes the first one.
+    void fines_de_linea_mezclados_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("editado");
+        QTest::addColumn<QByteArray>("guardado");
+        const QByteArray mezcla("a\r\nb\nc\rd\n");
+        QTest::newRow("sin cambios") << mezcla << u"a\nb\nc\nd\n"_qs << mezcla;
+        QTest::newRow("linea editada") << mezcla << u"a\nbx\nc\nd\n"_qs << QByteArray("a\r\nbx\nc\rd\n");
+        QTest::newRow("linea anadida en medio")
+            << mezcla << u"a\nb\nnueva\nc\nd\n"_qs << QByteArray("a\r\nb\nnueva\r\nc\rd\n");
+        QTest::newRow("linea partida")
+            << mezcla << u"a\nb1\nb2\nc\nd\n"_qs << QByteArray("a\r\nb1\nb2\r\nc\rd\n");
+        QTest::newRow("linea borrada") << mezcla << u"a\nc\nd\n"_qs << QByteArray("a\r\nc\rd\n");
+        QTest::newRow("lineas al final")
+            << QByteArray("a\nb\r\nc") << u"a\nb\nc\nd\ne"_qs << QByteArray("a\nb\r\nc\nd\ne");
+        QTest::newRow("lineas al principio")
+            << mezcla << u"x\ny\na\nb\nc\nd\n"_qs << QByteArray("x\r\ny\r\na\r\nb\nc\rd\n");
+        QTest::newRow("primer fin CR")
+            << QByteArray("a\rb\r\n") << u"a\nb\nc\n"_qs << QByteArray("a\rb\r\nc\r");
+        QTest::newRow("todo borrado") << mezcla << QString() << QByteArray();
+    }
+    void fines_de_linea_mezclados() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, editado);
+        QFETCH(QByteArray, guardado);
+        QVERIFY(escribir(ruta("mezcla.c"), bytes));
+        QString leido;
+        FormatoDocumento formato;
+        QCOMPARE(leer_documento(ruta("mezcla.c"), leido, formato), 0);
+        QCOMPARE(leido.count(QLatin1Char('\r')), 0);
+        QCOMPARE(bytes_documento(editado, formato), guardado);
+        // What was written is the new starting point: saving again changes nothing.
+        QCOMPARE(bytes_documento(editado, formato), guardado);
+    }
+
     // A character Windows-1252 cannot hold turns the document into UTF-8 rather than into "?".
     void caracter_fuera_de_windows_1252() {
-        plataforma::FormatoTexto formato;
+        FormatoDocumento formato;
         formato.utf8 = false;
         formato.fin_linea = "\n";
         QCOMPARE(bytes_documento(u"a ? b"_qs, formato), QByteArray("a ? b"));
@@ -71,14 +106,14 @@ private slots:
 
     void leer_lo_que_falta() {
         QString texto;
-        plataforma::FormatoTexto formato;
+        FormatoDocumento formato;
         QVERIFY(leer_documento(ruta("no_existe.c"), texto, formato) != 0);
     }
 
     // A save leaves the cache beside the document, dated as it, and the next load trusts it only so.
     void cache_al_dia() {
         QTextDocument coloreado(u"int x;"_qs);
-        plataforma::FormatoTexto formato;
+        FormatoDocumento formato;
         formato.fin_linea = "\n";
         const EscrituraDocumento e = escribir_documento(ruta("c.c"), u"int x;"_qs, formato, coloreado);
         QCOMPARE(e.error, 0);
@@ -109,7 +144,7 @@ private slots:
     void cache_en_otra_caja() {
         QVERIFY(escribir(ruta("D.C.OLD"), "viejo"));
         QTextDocument coloreado(u"x"_qs);
-        plataforma::FormatoTexto formato;
+        FormatoDocumento formato;
         const EscrituraDocumento e = escribir_documento(ruta("d.c"), u"x"_qs, formato, coloreado);
         QCOMPARE(e.cache, ruta("D.C.OLD"));
         QVERIFY(!QFile::exists(ruta("d.c.old")));
@@ -119,7 +154,7 @@ private slots:
     // A document that cannot be written leaves its format and writes no cache.
     void escritura_fallida() {
         QTextDocument coloreado(u"x\n→"_qs);
-        plataforma::FormatoTexto formato;
+        FormatoDocumento formato;
         formato.utf8 = false;
         const QString destino = ruta("no_hay_carpeta/e.c");
         const EscrituraDocumento e = escribir_documento(destino, u"x\n→"_qs, formato, coloreado);

@@ -6,8 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDialog>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -18,6 +21,7 @@
 #include "../workspace_ventanas/acceso_pruebas_mdiform.h"
 #include "documento_rtf.h"
 #include "escritura_rtf.h"
+#include "esperas.h"
 #include "mensajes.h"
 #include "procesador.h"
 
@@ -55,6 +59,13 @@ Aspecto aspecto(procesador* w, int posicion) {
     const QTextCharFormat f = c.charFormat();
     const QColor color = f.foreground().style() == Qt::NoBrush ? QColor(Qt::black) : f.foreground().color();
     return {color, f.fontWeight() >= QFont::DemiBold};
+}
+
+// Whether the character at `posicion` is drawn bold: its format over the document's font.
+bool se_ve_negrita(procesador* w, int posicion) {
+    QTextCursor c(w->RTB->document());
+    c.setPosition(posicion + 1);
+    return QFontInfo(c.charFormat().font().resolve(w->RTB->document()->defaultFont())).bold();
 }
 
 const QColor azul(0, 0, 255);
@@ -522,6 +533,107 @@ private slots:
         QCOMPARE(aspecto(w, 8).color, azul);
         QCOMPARE(aspecto(w, 12).color, negro);
         QVERIFY(w->modificado());
+        // Line and paragraph separators from another program's text are line ends too.
+        QApplication::clipboard()->setText(QStringLiteral("a\u2028b\u2029c"));
+        principal->menu_pegar_Click();
+        QCOMPARE(w->texto(), QStringLiteral("x; // c\nint ya\nb\nc\n"));
+        QCOMPARE(w->RTB->blockCount(), 5);
+    }
+
+    // Typing not yet committed (no Enter, arrow or click since) is an edit on every way out.
+    void cada_salida_pregunta_por_lo_tecleado_data() {
+        QTest::addColumn<QString>("salida");
+        QTest::newRow("Salir") << "salir";
+        QTest::newRow("boton de salida") << "barra";
+        QTest::newRow("cierre de la ventana principal") << "principal";
+        QTest::newRow("cierre del documento") << "documento";
+        QTest::newRow("cerrar proyecto") << "cerrar_proyecto";
+        QTest::newRow("abrir otro proyecto") << "otro_proyecto";
+    }
+    void cada_salida_pregunta_por_lo_tecleado() {
+        QFETCH(QString, salida);
+        escribir(ruta("p.nvp"), "");
+        escribir(ruta("q.nvp"), "");
+        principal->abre_este_proy(ruta("p.nvp"));
+        escribir(ruta("a.c"), "a\r\n");
+        procesador* w = abrir("a.c");
+        ir_al_final(w);
+        QTest::keyClicks(w->RTB, "int x");
+        mensajes->respuestas = {Respuesta::si};
+        if (salida == "salir")
+            acceso(*principal).menu_salir->trigger();
+        else if (salida == "barra")
+            acceso(*principal).barra[9]->click();
+        else if (salida == "principal")
+            principal->close();
+        else if (salida == "documento")
+            w->marco()->close();
+        else if (salida == "cerrar_proyecto")
+            acceso(*principal).menu_cerrar_proy->trigger();
+        else
+            principal->abre_este_proy(ruta("q.nvp"));
+        plataforma::reiniciar_esperas_para_pruebas();
+        QCOMPARE(mensajes->textos(), QStringList{"Desea guardar el fichero antes de salir"});
+        QCOMPARE(leer(ruta("a.c")), QByteArray("a\r\nint x"));
+    }
+
+    // Shift+Enter breaks the line as Enter does: one line end in the index and in the file.
+    void salto_de_linea_con_modificadores_data() {
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<int>("modificadores");
+        QTest::newRow("Mayus+Intro") << int(Qt::Key_Return) << int(Qt::ShiftModifier);
+        QTest::newRow("Mayus+Intro del teclado numerico")
+            << int(Qt::Key_Enter) << int(Qt::ShiftModifier | Qt::KeypadModifier);
+        QTest::newRow("Intro") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    }
+    void salto_de_linea_con_modificadores() {
+        QFETCH(int, tecla);
+        QFETCH(int, modificadores);
+        escribir(ruta("s.c"), QByteArray("\xe1\r\n"));
+        procesador* w = abrir("s.c");
+        QTest::keyClicks(w->RTB, "int a;");
+        QTest::keyClick(w->RTB, Qt::Key(tecla), Qt::KeyboardModifiers(modificadores));
+        QTest::keyClicks(w->RTB, "b");
+        QTest::keyClick(w->RTB, Qt::Key_Return);
+        QCOMPARE(w->list_ver_linas, (QStringList{"int a;", "b", QStringLiteral("á"), ""}));
+        QCOMPARE(w->RTB->blockCount(), 4);
+        principal->menu_guardar_arc_Click();
+        // Still Windows-1252, as the file was read.
+        QCOMPARE(leer(ruta("s.c")), QByteArray("int a;\r\nb\r\n\xe1\r\n"));
+    }
+
+    // The font dialog opens on the font the editor shows; a new font keeps the keywords' colours.
+    void fuente_del_editor() {
+        escribir(ruta("f.c"), "int x; // y\r\nreturn\r\n");
+        procesador* w = abrir("f.c");
+        const QFont actual = w->RTB->font();
+        QFont inicial;
+        QFont elegida(QStringLiteral("DejaVu Sans Mono"), 14);
+        elegida.setStyleName(QStringLiteral("Book")); // the dialog names the style the user picked
+        QTimer::singleShot(0, this, [&] {
+            auto* dialogo = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialogo);
+            inicial = dialogo->currentFont();
+            dialogo->setCurrentFont(elegida);
+            elegida = dialogo->currentFont();
+            dialogo->accept();
+        });
+        acceso(*principal).menu_opciones_e->trigger();
+        QCOMPARE(inicial.family(), QFontInfo(actual).family());
+        QCOMPARE(inicial.pointSizeF(), actual.pointSizeF());
+        QCOMPARE(w->RTB->font().family(), elegida.family());
+        QCOMPARE(w->RTB->font().pointSizeF(), 14.0);
+        // Qt draws a font's style name in place of the weight of its text: it would override the bold.
+        QCOMPARE(w->RTB->font().styleName(), QString());
+        QCOMPARE(acceso(*principal).fuente_editor, elegida.family());
+        QCOMPARE(aspecto(w, 0).color, azul);
+        QVERIFY(se_ve_negrita(w, 0));
+        QVERIFY(!se_ve_negrita(w, 4));
+        QCOMPARE(aspecto(w, 8).color, verde);
+        QCOMPARE(aspecto(w, 12).color, azul);
+        QVERIFY(se_ve_negrita(w, 12));
+        QCOMPARE(w->texto(), QStringLiteral("int x; // y\nreturn\n"));
+        QVERIFY(!w->modificado());
     }
 };
 

@@ -56,6 +56,7 @@ public:
     decltype(MDIform_ini::menu_ocultar_barradeherra)& menu_ocultar_barradeherra =
         w_.menu_ocultar_barradeherra;
     decltype(MDIform_ini::menu_ocultar_esp)& menu_ocultar_esp = w_.menu_ocultar_esp;
+    decltype(MDIform_ini::menu_opciones_e)& menu_opciones_e = w_.menu_opciones_e;
     decltype(MDIform_ini::menu_reemplazar)& menu_reemplazar = w_.menu_reemplazar;
     decltype(MDIform_ini::menu_salir)& menu_salir = w_.menu_salir;
     decltype(MDIform_ini::menu_ventana)& menu_ventana = w_.menu_ventana;

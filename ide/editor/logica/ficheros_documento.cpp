@@ -16,18 +16,72 @@ namespace {
 
 const QString sufijo_cache = QStringLiteral(".old");
 
+// The text with one "\n" between lines, and the line end ("\r\n", "\n" or "\r") that stood after each line.
+QString separar_fines(const QString& bruto, QByteArrayList& fines) {
+    QString texto;
+    texto.reserve(bruto.size());
+    fines.clear();
+    const qsizetype n = bruto.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = bruto[i];
+        if (c == QLatin1Char('\r') && i + 1 < n && bruto[i + 1] == QLatin1Char('\n')) {
+            fines.append(QByteArrayLiteral("\r\n"));
+            ++i;
+        } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            fines.append(c == QLatin1Char('\r') ? QByteArrayLiteral("\r") : QByteArrayLiteral("\n"));
+        } else {
+            texto.append(c);
+            continue;
+        }
+        texto.append(QLatin1Char('\n'));
+    }
+    return texto;
+}
+
+// The line end after each line of `lineas`: lines left as they were at the start and at the end keep theirs;
+// the edited middle takes the old middle's ends in order, and the lines it has beyond them the first one.
+QByteArrayList fines_para(const QStringList& lineas, const FormatoDocumento& formato) {
+    const QStringList& antes = formato.lineas;
+    const qsizetype n = lineas.size();
+    const qsizetype o = antes.size();
+    qsizetype prefijo = 0;
+    while (prefijo < qMin(n, o) && lineas[prefijo] == antes[prefijo])
+        ++prefijo;
+    qsizetype sufijo = 0;
+    while (sufijo < qMin(n, o) - prefijo && lineas[n - 1 - sufijo] == antes[o - 1 - sufijo])
+        ++sufijo;
+    const qsizetype medio_antes = o - sufijo - prefijo;
+    auto fin_antiguo = [&](qsizetype k) {
+        return k >= 0 && k < formato.fines.size() ? formato.fines[k] : formato.fin_linea;
+    };
+    QByteArrayList fines;
+    for (qsizetype i = 0; i + 1 < n; ++i) {
+        if (i < prefijo)
+            fines.append(fin_antiguo(i));
+        else if (i >= n - sufijo)
+            fines.append(fin_antiguo(i - (n - o)));
+        else if (i - prefijo < medio_antes)
+            fines.append(fin_antiguo(i));
+        else
+            fines.append(formato.fin_linea);
+    }
+    return fines;
+}
+
 } // namespace
 
-int leer_documento(const QString& ruta, QString& texto, plataforma::FormatoTexto& formato) {
+int leer_documento(const QString& ruta, QString& texto, FormatoDocumento& formato) {
     QFile fichero(ruta);
     if (!fichero.open(QIODevice::ReadOnly))
         return plataforma::numero_error_fichero(fichero, ruta);
     const QByteArray datos = fichero.readAll();
     if (fichero.error() != QFileDevice::NoError)
         return plataforma::numero_error_fichero(fichero, ruta);
-    texto = plataforma::decodificar(datos, &formato);
-    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    plataforma::FormatoTexto leido;
+    const QString bruto = plataforma::decodificar(datos, &leido);
+    static_cast<plataforma::FormatoTexto&>(formato) = leido;
+    texto = separar_fines(bruto, formato.fines);
+    formato.lineas = texto.split(QLatin1Char('\n'));
     return 0;
 }
 
@@ -60,10 +114,18 @@ int escribir_entero(const QString& ruta, const QByteArray& datos) {
     return 0;
 }
 
-QByteArray bytes_documento(const QString& texto, plataforma::FormatoTexto& formato) {
-    QString con_fines = texto;
-    if (formato.fin_linea != "\n")
-        con_fines.replace(QLatin1Char('\n'), QString::fromLatin1(formato.fin_linea));
+QByteArray bytes_documento(const QString& texto, FormatoDocumento& formato) {
+    QStringList lineas = texto.split(QLatin1Char('\n'));
+    QByteArrayList fines = fines_para(lineas, formato);
+    QString con_fines;
+    con_fines.reserve(texto.size() + fines.size());
+    for (qsizetype i = 0; i < lineas.size(); ++i) {
+        con_fines.append(lineas[i]);
+        if (i < fines.size())
+            con_fines.append(QLatin1String(fines[i]));
+    }
+    formato.lineas = std::move(lineas);
+    formato.fines = std::move(fines);
     QByteArray datos = plataforma::codificar(con_fines, formato);
     if (!formato.utf8 && datos.count('?') != con_fines.count(QLatin1Char('?'))) {
         formato.utf8 = true;
@@ -73,10 +135,10 @@ QByteArray bytes_documento(const QString& texto, plataforma::FormatoTexto& forma
     return datos;
 }
 
-EscrituraDocumento escribir_documento(const QString& destino, const QString& texto,
-                                      plataforma::FormatoTexto& formato, const QTextDocument& coloreado) {
+EscrituraDocumento escribir_documento(const QString& destino, const QString& texto, FormatoDocumento& formato,
+                                      const QTextDocument& coloreado) {
     EscrituraDocumento escritura;
-    plataforma::FormatoTexto formato_escrito = formato;
+    FormatoDocumento formato_escrito = formato;
     escritura.error = escribir_entero(destino, bytes_documento(texto, formato_escrito));
     if (escritura.error != 0)
         return escritura;

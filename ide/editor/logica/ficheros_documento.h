@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QString>
+#include <QStringList>
 
 #include "documento_rtf.h"
 #include "texto.h"
@@ -12,8 +14,15 @@ class QTextDocument;
 
 namespace editor {
 
+// How a document file is written: its encoding and first line end, and the line end that follows each of its
+// lines as last read or written, since a document keeps every line end it had.
+struct FormatoDocumento : plataforma::FormatoTexto {
+    QStringList lineas;
+    QByteArrayList fines; // one fewer than the lines: the last line has none
+};
+
 // The document file as text with one "\n" between lines, and how it was written. 0 or an error number.
-int leer_documento(const QString& ruta, QString& texto, plataforma::FormatoTexto& formato);
+int leer_documento(const QString& ruta, QString& texto, FormatoDocumento& formato);
 
 // The colour cache of a document as it is spelt on disk; empty when there is none.
 QString ruta_cache(const QString& documento);
@@ -23,10 +32,11 @@ QString ruta_cache(const QString& documento);
 bool leer_cache_al_dia(const QString& documento, const QString& texto, documento_rtf& coloreado,
                        bool* existia);
 
-// The document's bytes in the encoding and line ends it was read with. A character that Windows-1252
+// The document's bytes in the encoding and line ends it was read with: a line keeps its own line end, a line
+// the user added takes the first one. `formato` then describes these bytes. A character that Windows-1252
 // cannot hold would be written as "?": such a document is written in UTF-8 instead (and `formato` says so),
 // so nothing is lost.
-QByteArray bytes_documento(const QString& texto, plataforma::FormatoTexto& formato);
+QByteArray bytes_documento(const QString& texto, FormatoDocumento& formato);
 
 // Writes bytes through a temporary file and a rename. 0 or an error number.
 int escribir_entero(const QString& ruta, const QByteArray& datos);
@@ -39,7 +49,7 @@ struct EscrituraDocumento {
 
 // Writes `texto` to `destino` in `formato` (updated as bytes_documento updates it, only when written), then
 // the colour cache of `coloreado` beside it, dated as the document so that the next load trusts it.
-EscrituraDocumento escribir_documento(const QString& destino, const QString& texto,
-                                      plataforma::FormatoTexto& formato, const QTextDocument& coloreado);
+EscrituraDocumento escribir_documento(const QString& destino, const QString& texto, FormatoDocumento& formato,
+                                      const QTextDocument& coloreado);
 
 } // namespace editor

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMdiArea>
@@ -232,6 +233,8 @@ void procesador::pegar_coloreado(const QString& texto_pegado) {
     QString bloque = texto_pegado;
     bloque.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     bloque.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    bloque.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    bloque.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     aux_rtb->setPlainText(QString());
     aux_rtb->setPlainText(bloque);
     analizar_milinea_aux(bloque);
@@ -324,6 +327,13 @@ bool procesador::eventFilter(QObject* objeto, QEvent* evento) {
             // Pasting goes through the main window, which colours the block.
             ultimo_codigo_tecla = tecla_v;
             principal_.menu_pegar_Click();
+            return true;
+        }
+        if (tecla->matches(QKeySequence::InsertLineSeparator)) {
+            // A break inside the line would reach the file as a character of its own, not a line end.
+            QKeyEvent intro(QEvent::KeyPress, tecla->key(), tecla->modifiers() & Qt::KeypadModifier,
+                            tecla->text(), tecla->isAutoRepeat(), tecla->count());
+            QCoreApplication::sendEvent(RTB, &intro);
             return true;
         }
         RTB_KeyDown(codigo, tecla->modifiers());

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "documento_rtf.h"
+#include "ficheros_documento.h"
 #include "indice_lineas.h"
 #include "palabras_reservadas.h"
 #include "principal_documentos.h"
@@ -69,7 +70,7 @@ public:
     // Puts the colour cache's characters and formats into RTB as a load.
     void cargar_texto_coloreado(const editor::documento_rtf& documento);
     // How the document was read (encoding, line ends), so that a save writes it back the same way.
-    plataforma::FormatoTexto formato;
+    editor::FormatoDocumento formato;
     // The document was saved (or loaded) with this text: the close prompt asks when the text differs.
     void marcar_guardado();
     // Modified: an edit was committed, or the text differs from the one last loaded or saved.

@@ -583,7 +583,7 @@ bool MDIform_ini::cerrar_documentos(bool solo_modificados) {
     QList<procesador*> lista = documentos();
     for (auto it = lista.crbegin(); it != lista.crend(); ++it) {
         QPointer<procesador> d(*it);
-        if (!d || (solo_modificados && !d->si_cambio))
+        if (!d || (solo_modificados && !d->modificado()))
             continue;
         if (!cerrar_ventana(d))
             return false;

@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -187,9 +188,17 @@ void MDIform_ini::menu_opciones_e_Click() {
     if (!d)
         return;
     bool aceptado = false;
-    const QFont fuente = QFontDialog::getFont(&aceptado, d->RTB->font(), this);
-    if (aceptado)
-        aplicar_fuente_editor(fuente);
+    // The dialog lists the fonts that exist: it starts on the one the editor shows, not on the name asked
+    // for.
+    QFont inicial = d->RTB->font();
+    inicial.setFamily(QFontInfo(inicial).family());
+    const QFont fuente = QFontDialog::getFont(&aceptado, inicial, this);
+    if (!aceptado)
+        return;
+    // Name and size only: a style name from the dialog ("Book", "Regular") would override the keywords' bold.
+    QFont nombre_y_tamano(fuente.family());
+    nombre_y_tamano.setPointSizeF(fuente.pointSizeF());
+    aplicar_fuente_editor(nombre_y_tamano);
 }
 
 void MDIform_ini::aplicar_fuente_editor(const QFont& fuente) {

@@ -185,7 +185,7 @@ int MDIform_ini::cargar_documento(procesador& w, const QString& ruta, bool aviso
     }
     const QString en_disco = plataforma::resolver_ruta(ruta);
     QString texto;
-    plataforma::FormatoTexto formato;
+    editor::FormatoDocumento formato;
     const int error = editor::leer_documento(en_disco, texto, formato);
     if (error != 0) {
         avisar_error_fichero(error, ruta);
