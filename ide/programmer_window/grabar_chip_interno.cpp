@@ -2,6 +2,7 @@
 #include "grabar_chip_interno.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
