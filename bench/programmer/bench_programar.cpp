@@ -1,5 +1,6 @@
 // Programs a 32 KB image through the adapter simulator and prints how close it comes to the line's bound
-// (paced at 57600 baud) and how many words a second the software moves (unpaced).
+// (paced at 57600 baud) and how many words a second the software moves (unpaced), in Zentaro's four-byte
+// words and in the 64-byte raw pages of the IDE's programmer window.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <cstdio>
@@ -13,6 +14,9 @@ constexpr int tamano_imagen_bench = 32 * 1024;
 constexpr int palabras = tamano_imagen_bench / 4;
 // "a" and "g" frames and their two short replies: 5 + 19 + 5 + 5 characters of 10 bits.
 constexpr double caracteres_por_palabra = 34;
+constexpr int paginas = tamano_imagen_bench / 64;
+// The same for a raw page: 5 + 75 + 5 + 5.
+constexpr double caracteres_por_pagina = 90;
 
 struct medida {
     bool correcta = false;
@@ -28,9 +32,10 @@ double cpu_proceso() {
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
-medida programar(const QStringList& argumentos) {
+medida programar(const QStringList& argumentos,
+                 const programador::configuracion& config = programador::configuracion::zentaro()) {
     medida m;
-    banco_simulador b;
+    banco_simulador b(config);
     if (!b.iniciar(argumentos)) {
         m.mensajes << QStringLiteral("no se pudo iniciar el simulador");
         return m;
@@ -56,7 +61,7 @@ medida programar(const QStringList& argumentos) {
     m.segundos_palabras = double(ultima_g - primera_g) / 1e9;
     m.mensajes = b.mensajes.textos();
     m.correcta = m.mensajes == QStringList{QStringLiteral("¡Ha terminado de grabar!")} &&
-                 b.enviados_con('g').size() == palabras;
+                 b.enviados_con('g').size() == tamano_imagen_bench / config.bytes_por_trama();
     return m;
 }
 
@@ -89,5 +94,18 @@ int main(int argc, char** argv) {
         "CPU %.2f s\n",
         ritmo.segundos_total, ritmo.segundos_palabras, limite, ritmo.segundos_total / limite,
         ritmo.cpu_segundos);
+
+    const double limite_paginas = paginas * caracteres_por_pagina * 10.0 / 57600.0;
+    const medida ide = programar({QStringLiteral("--baud"), QStringLiteral("57600")},
+                                 programador::configuracion::ventana_ide());
+    if (!ide.correcta) {
+        std::printf("páginas a 57600 baudios: la grabación falló: %s\n",
+                    qPrintable(ide.mensajes.join(" | ")));
+        return 1;
+    }
+    std::printf("páginas a 57600 baudios: %.2f s (páginas %.2f s), límite de la línea %.2f s: razón %.3f "
+                "(objetivo <= 1.10), CPU %.2f s\n",
+                ide.segundos_total, ide.segundos_palabras, limite_paginas,
+                ide.segundos_total / limite_paginas, ide.cpu_segundos);
     return 0;
 }

@@ -1,6 +1,7 @@
 // Reading and writing "SETTINGS.TXT" through the kit's open-file routine.
 #include "config_serial.h"
 
+#include "mensajes.h"
 #include "rutas.h"
 #include "rutinas_internas.h"
 #include "texto.h"
@@ -12,7 +13,8 @@ ajustes_serie ajustes_serie::por_defecto() {
             QStringLiteral("COM1")};
 }
 
-void leer_config_serial(ajustes_serie& ajustes, const QString& ruta_config, bool crear_si_falta) {
+void leer_config_serial(ajustes_serie& ajustes, const QString& ruta_config, bool crear_si_falta,
+                        bool aviso_propio) {
     if (plataforma::buscar_fichero(ruta_config, nombre_fichero_ajustes).isEmpty())
         return;
     rutinas::FicheroTexto fichero;
@@ -26,7 +28,7 @@ void leer_config_serial(ajustes_serie& ajustes, const QString& ruta_config, bool
     fichero.cerrar();
     if (campos.isEmpty()) {
         ajustes = ajustes_serie::por_defecto();
-        guardar_config_serial(ajustes, ruta_config, crear_si_falta);
+        guardar_config_serial(ajustes, ruta_config, crear_si_falta, aviso_propio);
         return;
     }
     const auto campo = [&campos](int i) { return i < campos.size() ? campos.at(i) : QString(); };
@@ -37,7 +39,11 @@ void leer_config_serial(ajustes_serie& ajustes, const QString& ruta_config, bool
     ajustes.nombre_puerto = campo(4);
 }
 
-bool guardar_config_serial(const ajustes_serie& ajustes, const QString& ruta_config, bool crear_si_falta) {
+bool guardar_config_serial(const ajustes_serie& ajustes, const QString& ruta_config, bool crear_si_falta,
+                           bool aviso_propio) {
+    // Nothing set yet: a file of five empty fields would keep every port refused from then on.
+    if (ajustes == ajustes_serie{})
+        return true;
     if (!crear_si_falta && plataforma::buscar_fichero(ruta_config, nombre_fichero_ajustes).isEmpty())
         return true;
     rutinas::FicheroTexto fichero;
@@ -47,7 +53,17 @@ bool guardar_config_serial(const ajustes_serie& ajustes, const QString& ruta_con
         plataforma::registro_entrecomillado({ajustes.velocidad_serie, ajustes.paridad_serie,
                                              ajustes.bits_datos_serie, ajustes.bits_parada_serie}));
     fichero.escribir_linea(plataforma::registro_entrecomillado({ajustes.nombre_puerto}));
-    return fichero.cerrar();
+    if (!aviso_propio)
+        return fichero.cerrar();
+    int numero = 0;
+    if (fichero.cerrar(&numero))
+        return true;
+    plataforma::mensaje(plataforma::Estilo::critico, plataforma::Botones::ok,
+                        QStringLiteral("Se ha producido un error de escritura: ") + QLatin1Char(' ') +
+                            QString::number(numero) + QStringLiteral(", en el fichero: ") +
+                            nombre_fichero_ajustes,
+                        QStringLiteral("Atención"));
+    return false;
 }
 
 } // namespace programador

@@ -23,12 +23,14 @@ inline const QString nombre_fichero_ajustes = QStringLiteral("SETTINGS.TXT");
 // changes nothing. A file with no text is filled with the default values and rewritten with them. Otherwise
 // the fields are taken in order across the lines (speed, parity, data bits, stop bits, port); settings for
 // which the file holds no field are left empty, so the port is then refused with its own message.
-void leer_config_serial(ajustes_serie& ajustes, const QString& ruta_config, bool crear_si_falta = false);
+void leer_config_serial(ajustes_serie& ajustes, const QString& ruta_config, bool crear_si_falta = false,
+                        bool aviso_propio = false);
 
-// Writes the two lines of "SETTINGS.TXT". Without `crear_si_falta` a missing file is never created (the
-// program reaches the adapter only through a file the user put there). False when the write failed (the
-// open-file routine has shown why).
+// Writes the two lines of "SETTINGS.TXT", unless all five settings are empty. Without `crear_si_falta` a
+// missing file is never created (the program reaches the adapter only through a file the user put there).
+// False when the write failed: the open-file routine has shown why, or, with `aviso_propio`, the file's own
+// message "Se ha producido un error de escritura: ...".
 bool guardar_config_serial(const ajustes_serie& ajustes, const QString& ruta_config,
-                           bool crear_si_falta = false);
+                           bool crear_si_falta = false, bool aviso_propio = false);
 
 } // namespace programador

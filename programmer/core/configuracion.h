@@ -48,8 +48,10 @@ struct configuracion {
     // Recent list: "MENU.TXT" is created when missing (false: an entry added to a free place is written
     // only into an existing file).
     bool recientes_crear_fichero = true;
-    // "SETTINGS.TXT": created when missing when the settings are saved.
+    // "SETTINGS.TXT": created when missing when the settings are saved, and a failed write reported with
+    // the file's own message (false: the open-file routine's).
     bool crear_fichero_ajustes = false;
+    bool aviso_escritura_ajustes = false;
 
     // ---- Window ----
 
@@ -95,6 +97,7 @@ inline configuracion configuracion::ventana_ide() {
     c.ruta_cola = 42;
     c.recientes_crear_fichero = false;
     c.crear_fichero_ajustes = true;
+    c.aviso_escritura_ajustes = true;
     c.titulo_ventana = QStringLiteral("Programador de la Flash por EZPORT");
     c.titulo_programa = QStringLiteral("IDE");
     c.saludo_al_activar = true;

@@ -34,11 +34,13 @@ enlace_ezport::enlace_ezport(const configuracion& config, QObject* parent) : QOb
 }
 
 void enlace_ezport::leer_config_serial() {
-    programador::leer_config_serial(ajustes, ruta_config, config.crear_fichero_ajustes);
+    programador::leer_config_serial(ajustes, ruta_config, config.crear_fichero_ajustes,
+                                    config.aviso_escritura_ajustes);
 }
 
 bool enlace_ezport::guardar_config_serial() {
-    return programador::guardar_config_serial(ajustes, ruta_config, config.crear_fichero_ajustes);
+    return programador::guardar_config_serial(ajustes, ruta_config, config.crear_fichero_ajustes,
+                                              config.aviso_escritura_ajustes);
 }
 
 bool enlace_ezport::abrir_puerto() {

@@ -32,7 +32,12 @@ void apertura_programa::abrir_programa(const elegir_fichero& elegir) {
         }
     }
     const QString carpeta_actual = QDir::currentPath();
-    ruta_fichero = dialogo.usar(elegir(dialogo.nombre_fichero));
+    guarda_afuera(dialogo.usar(elegir(dialogo.nombre_fichero)));
+    QDir::setCurrent(carpeta_actual);
+}
+
+void apertura_programa::guarda_afuera(const QString& archivo_run) {
+    ruta_fichero = archivo_run;
     if (!ruta_fichero.trimmed().isEmpty()) {
         agregar_reciente();
         sesion_.enlace.guardar_config_serial();
@@ -42,7 +47,6 @@ void apertura_programa::abrir_programa(const elegir_fichero& elegir) {
         sesion_.imagenes.olvidar_carga();
         emit ruta_mostrada(QString());
     }
-    QDir::setCurrent(carpeta_actual);
 }
 
 void apertura_programa::abrir_reciente(int k) {

@@ -25,6 +25,9 @@ public:
 
     // "&Abrir" and toolbar button 1.
     void abrir_programa(const elegir_fichero& elegir);
+    // The file chosen, or handed over by the IDE: a path that is not blank goes into the recent list, the
+    // serial settings are written and the file is loaded by its type; a blank one forgets the load.
+    void guarda_afuera(const QString& archivo_run);
     // Recent entry k (1 to 10): reloads its file, without a question.
     void abrir_reciente(int k);
     // Loads ruta_fichero by its type and shows the loader's message.

@@ -44,6 +44,12 @@ public:
     programador::imagenes_flash& imagenes = grabador.imagenes;
     programador::lista_recientes& recientes = grabador.recientes;
 
+    // What another window of the program may ask of this one (the IDE hands its build over through them):
+    // the file to load, "Programar" on it, and "&Salir".
+    void guarda_afuera(const QString& archivo_run);
+    void programar_distancia();
+    void preguntar_salir();
+
     // Toolbar buttons 1 to 6 (index 0 to 5) and what each one runs.
     static constexpr int numero_botones = 6;
     std::array<QAction*, numero_botones> botones{};

@@ -29,6 +29,20 @@ void frm_principal::men_abrir_Click() {
     });
 }
 
+void frm_principal::guarda_afuera(const QString& archivo_run) {
+    grabador.apertura.guarda_afuera(archivo_run);
+}
+
+void frm_principal::programar_distancia() {
+    // A window that was asked to leave uses the port no more.
+    if (!terminando_)
+        men_prog_t_Click();
+}
+
+void frm_principal::preguntar_salir() {
+    men_salir_Click();
+}
+
 void frm_principal::men_dir_Click(int k) {
     grabador.apertura.abrir_reciente(k);
 }

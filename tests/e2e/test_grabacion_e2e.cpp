@@ -7,43 +7,11 @@
 #include <QtTest>
 
 #include "banco_simulador.h"
-#include "conductor_construccion.h"
 #include "esperas.h"
-#include "nuevo_proyecto.h"
-#include "proyecto.h"
-#include "rutas.h"
+#include "proyecto_en_blanco.h"
 #include "trama.h"
 
 using namespace programador;
-
-namespace {
-
-// MAIN.S19 of a new project made from the kit's blank project and built by the IDE's build driver with
-// Debian's cross compiler; empty (with the reason in `motivo`) when the kit data or the compiler is missing
-// or the build fails.
-QString imagen_proyecto_en_blanco(const QString& carpeta, QString& motivo) {
-    const QString carpeta_kit = QStringLiteral(NORVESSA_PROGRAM_DIR "/");
-    if (!QFile::exists(carpeta_kit + QStringLiteral("SOURCE/MAIN.C"))) {
-        motivo = QStringLiteral("faltan los datos del kit en ") + carpeta_kit;
-        return {};
-    }
-    if (QStandardPaths::findExecutable("m68k-linux-gnu-gcc").isEmpty()) {
-        motivo = QStringLiteral("falta el compilador cruzado m68k-linux-gnu-gcc");
-        return {};
-    }
-    motivo = QStringLiteral("la construcción del proyecto en blanco ha fallado");
-    const QString fichero = crear_proyecto_nuevo(carpeta_kit, carpeta + QLatin1Char('/'),
-                                                 QStringLiteral("E2E"), QStringLiteral("E2E"));
-    Proyecto proyecto(carpeta_kit);
-    if (fichero.isEmpty() || !proyecto.abrir(fichero))
-        return {};
-    construccion::conductor_construccion obra(proyecto);
-    if (obra.ejecutar() != construccion::ResultadoConstruccion::sin_errores)
-        return {};
-    return plataforma::buscar_fichero(proyecto.ruta_proyecto(), QStringLiteral("MAIN.S19"));
-}
-
-} // namespace
 
 class test_grabacion_e2e : public QObject {
     Q_OBJECT
@@ -62,12 +30,8 @@ private slots:
         QString s19;
         if (origen == "proyecto") {
             // The project's own image or nothing: a stand-in image would hide a broken build.
-            // An empty drive C: holds no m68k-elf toolchain, so Debian's cross compiler builds it.
-            QTemporaryDir unidad_c;
-            qputenv("NORVESSA_UNIDAD_C", unidad_c.path().toUtf8());
             QString motivo;
             s19 = imagen_proyecto_en_blanco(b.carpeta.path(), motivo);
-            qunsetenv("NORVESSA_UNIDAD_C");
             QVERIFY2(!s19.isEmpty(), qPrintable(motivo));
         } else {
             s19 = imagen_srec_cat(b.carpeta.path(), datos_prueba(0x1000, 11), origen.toUInt(nullptr, 16));

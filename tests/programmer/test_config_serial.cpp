@@ -7,6 +7,7 @@
 
 #include "config_serial.h"
 #include "enlace_ezport.h"
+#include "fallos.h"
 #include "mensajes.h"
 #include "puerto_serie.h"
 
@@ -111,7 +112,21 @@ private slots:
         // The program never creates the file; the IDE's window does.
         QVERIFY(guardar_config_serial(a, carpeta));
         QVERIFY(!QFileInfo::exists(carpeta + "SETTINGS.TXT"));
+        // Nor does it write a file of settings never set.
+        QVERIFY(guardar_config_serial(ajustes_serie{}, carpeta, true));
+        QVERIFY(!QFileInfo::exists(carpeta + "SETTINGS.TXT"));
         QVERIFY(guardar_config_serial(a, carpeta, true));
+        QCOMPARE(contenido_de(carpeta + "SETTINGS.TXT"),
+                 QByteArray("\"115200\",\"n\",\"8\",\"1\"\r\n\"COM3\"\r\n"));
+
+        // The IDE's window reports a failed write with the file's own message; the file keeps what it held.
+        plataforma::MensajeroGrabador grabador;
+        plataforma::inyectar_fallo_para_pruebas(plataforma::Operacion::escribir, "SETTINGS.TXT", 61);
+        QVERIFY(!guardar_config_serial({"9600", "n", "8", "1", "COM2"}, carpeta, true, true));
+        plataforma::quitar_fallos_para_pruebas();
+        QCOMPARE(grabador.textos(),
+                 QStringList{"Se ha producido un error de escritura:  61, en el fichero: SETTINGS.TXT"});
+        QCOMPARE(grabador.mostrados.first().titulo, QStringLiteral("Atención"));
         QCOMPARE(contenido_de(carpeta + "SETTINGS.TXT"),
                  QByteArray("\"115200\",\"n\",\"8\",\"1\"\r\n\"COM3\"\r\n"));
     }

@@ -135,7 +135,10 @@ private slots:
         QCOMPARE(horas_fin.size(), 1); // only the start empties it
         QVERIFY(!QFile::exists(b.enlace.ruta_config + "MENU.TXT"));
         QCOMPARE(b.grabador.recientes.recientes[1], s19);
-        // "SETTINGS.TXT" is created by this configuration.
+        // This configuration creates "SETTINGS.TXT", but never with five empty settings.
+        QVERIFY(!QFile::exists(b.enlace.ruta_config + "SETTINGS.TXT"));
+        b.enlace.ajustes.nombre_puerto = QStringLiteral("COM2");
+        apertura.guarda_afuera(s19);
         QVERIFY(QFile::exists(b.enlace.ruta_config + "SETTINGS.TXT"));
 
         b.mensajes.limpiar();
@@ -144,6 +147,14 @@ private slots:
         QCOMPARE(b.mensajes.textos(), QStringList{"Desea cargar el mismo proyecto?"});
         QCOMPARE(b.imagenes.fin_buffer_salida, 0L);
         QCOMPARE(b.imagenes.salida(0), quint8(0xFF));
+
+        // Handed a path of blanks, the window forgets its load and empties the path panel.
+        QVERIFY(b.cargar(s19));
+        b.mensajes.limpiar();
+        apertura.guarda_afuera(QStringLiteral("   "));
+        QCOMPARE(b.imagenes.fin_buffer_salida, 0L);
+        QCOMPARE(rutas.takeLast().at(0).toString(), QString());
+        QVERIFY(b.mensajes.mostrados.isEmpty());
     }
 };
 

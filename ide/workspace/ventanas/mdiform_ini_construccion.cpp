@@ -5,8 +5,10 @@
 #include <QLabel>
 #include <QProcess>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include "conductor_construccion.h"
+#include "grabar_chip_interno.h"
 #include "mdiform_ini.h"
 #include "mensajes.h"
 
@@ -74,6 +76,9 @@ void MDIform_ini::menu_grabar_c_Click() {
     aplicar_estado_comandos();
 }
 
-void MDIform_ini::grabar_chip_interno() {}
+void MDIform_ini::grabar_chip_interno() {
+    ventanas_programador::grabar_chip_interno(
+        {ruta_programa, ruta_proyecto, ajustes.fichero_s19, mesaje, ver_vivo, arbol});
+}
 
 } // namespace ventanas_ide

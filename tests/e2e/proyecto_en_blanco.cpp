@@ -1,0 +1,41 @@
+// Building the kit's blank project for the programming tests.
+#include "proyecto_en_blanco.h"
+
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "conductor_construccion.h"
+#include "nuevo_proyecto.h"
+#include "proyecto.h"
+#include "rutas.h"
+
+QString imagen_proyecto_en_blanco(const QString& carpeta, QString& motivo) {
+    const QString carpeta_kit = QStringLiteral(NORVESSA_PROGRAM_DIR "/");
+    if (!QFile::exists(carpeta_kit + QStringLiteral("SOURCE/MAIN.C"))) {
+        motivo = QStringLiteral("faltan los datos del kit en ") + carpeta_kit;
+        return {};
+    }
+    if (QStandardPaths::findExecutable("m68k-linux-gnu-gcc").isEmpty()) {
+        motivo = QStringLiteral("falta el compilador cruzado m68k-linux-gnu-gcc");
+        return {};
+    }
+    motivo = QStringLiteral("la construcción del proyecto en blanco ha fallado");
+    QTemporaryDir unidad_c;
+    const QByteArray unidad_anterior = qgetenv("NORVESSA_UNIDAD_C");
+    qputenv("NORVESSA_UNIDAD_C", unidad_c.path().toUtf8());
+    QString s19;
+    const QString fichero = crear_proyecto_nuevo(carpeta_kit, carpeta + QLatin1Char('/'),
+                                                 QStringLiteral("E2E"), QStringLiteral("E2E"));
+    Proyecto proyecto(carpeta_kit);
+    if (!fichero.isEmpty() && proyecto.abrir(fichero)) {
+        construccion::conductor_construccion obra(proyecto);
+        if (obra.ejecutar() == construccion::ResultadoConstruccion::sin_errores)
+            s19 = plataforma::buscar_fichero(proyecto.ruta_proyecto(), QStringLiteral("MAIN.S19"));
+    }
+    if (unidad_anterior.isNull())
+        qunsetenv("NORVESSA_UNIDAD_C");
+    else
+        qputenv("NORVESSA_UNIDAD_C", unidad_anterior);
+    return s19;
+}
