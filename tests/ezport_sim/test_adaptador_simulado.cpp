@@ -276,11 +276,13 @@ private slots:
             puerto.write(trama(comando));
             QByteArray r;
             QDeadlineTimer plazo(5000);
-            while (!r.endsWith(esperada) && !plazo.hasExpired()) {
+            // With a noisy line the reply can be followed by noise in the same read: look for it anywhere
+            // (noise holds no STX, so it never makes a frame).
+            while (!r.contains(esperada) && !plazo.hasExpired()) {
                 puerto.waitForReadyRead(100);
                 r += puerto.readAll();
             }
-            return r.endsWith(esperada);
+            return r.contains(esperada);
         };
         QVERIFY(pedir("A", trama("0")));
         QVERIFY(pedir("a", trama("0")));
