@@ -408,6 +408,7 @@ private slots:
         frm_ayuda a(carpeta_kit);
         auto* panel = a.findChild<QTextEdit*>(QStringLiteral("RichTextBox"));
         QVERIFY(panel->toPlainText().startsWith(QStringLiteral("Kit de desarrollo Norvessa")));
+        QCOMPARE(panel->textCursor().position(), 0); // each page is shown from its top
         auto* arbol = a.findChild<QTreeWidget*>(QStringLiteral("arbol"));
         QTreeWidgetItem* raiz = arbol->topLevelItem(0);
         QCOMPARE(raiz->text(0), QStringLiteral("Temas de Ayuda"));
@@ -423,6 +424,7 @@ private slots:
         QVERIFY(panel->toPlainText().startsWith(QStringLiteral("Kit de desarrollo")));
         a.arbol_DblClick(opciones);
         QVERIFY(panel->toPlainText().startsWith(QStringLiteral("Opciones de compilación y rutas")));
+        QCOMPARE(panel->textCursor().position(), 0);
         QCOMPARE(mensajes->textos(), QStringList());
     }
 

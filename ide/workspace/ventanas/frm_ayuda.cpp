@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTreeWidget>
 
@@ -52,6 +53,7 @@ frm_ayuda::frm_ayuda(const QString& ruta_programa, QWidget* padre)
 
     // A missing start page leaves the pane empty; the topics stay usable.
     ayuda::cargar_tema(carpeta_, ayuda::presentacion, *RichTextBox->document());
+    RichTextBox->moveCursor(QTextCursor::Start); // a page is read from its top
     abrir_indice_ayuda();
 }
 
@@ -80,6 +82,7 @@ void frm_ayuda::arbol_DblClick(QTreeWidgetItem* nodo) {
     if (ayuda::clase_tema(archivo) == ayuda::ClaseTema::en_panel) {
         if (!ayuda::cargar_tema(carpeta_, archivo, *RichTextBox->document()))
             mensaje_atencion(QStringLiteral("No se ha podido abrir el archivo en la ruta especificada"));
+        RichTextBox->moveCursor(QTextCursor::Start);
         return;
     }
     // Only a file of the help folder itself is handed to the shell, whatever the index says.
