@@ -20,7 +20,7 @@
 #include <functional>
 #include <memory>
 
-#include "../workspace_ventanas/acceso_pruebas_mdiform.h"
+#include "../workspace_ventanas/principal_de_prueba.h"
 #include "catalogo_impresoras.h"
 #include "esperas.h"
 #include "fallos.h"
@@ -126,10 +126,8 @@ private slots:
         QFile::remove(pedido_pdf);
         avisos = std::make_unique<plataforma::MensajeroGrabador>();
         avisos->respuesta_fija = plataforma::Respuesta::no;
-        w = std::make_unique<MDIform_ini>();
-        acceso(*w).dialogo_ficheros = [](bool, const QString&) { return QString(); };
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w = ventanas_ide::principal_de_prueba();
+        QVERIFY(w);
     }
     void cleanup() {
         w.reset();

@@ -19,10 +19,10 @@
 #include <QtTest>
 #include <memory>
 
-#include "acceso_pruebas_mdiform.h"
 #include "delimitador.h"
 #include "esperas.h"
 #include "mensajes.h"
+#include "principal_de_prueba.h"
 #include "procesador.h"
 
 using ventanas_editor::procesador;
@@ -70,11 +70,8 @@ private slots:
         // The test documents are never saved: their close prompts are answered No.
         avisos = std::make_unique<plataforma::MensajeroGrabador>();
         avisos->respuesta_fija = plataforma::Respuesta::no;
-        w = std::make_unique<MDIform_ini>();
-        // No real file dialog may open in a test: a save asked for is cancelled.
-        acceso(*w).dialogo_ficheros = [](bool, const QString&) { return QString(); };
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w = ventanas_ide::principal_de_prueba();
+        QVERIFY(w);
     }
 
     void cleanup() {
