@@ -35,14 +35,14 @@ private slots:
         ValoresOpciones v;
         AjustesConstruccion a;
         cargar_ventana(carpeta(), v, a);
-        QCOMPARE(v.parametros, QStringLiteral("-m5200"));
+        QCOMPARE(v.parametros_gcc, QStringLiteral("-m5200"));
         QVERIFY(!v.desactivar_warnings);
         QCOMPARE(v.nivel_optimizacion, 2);
         QCOMPARE(v.fichero_principal, QStringLiteral("PRINC.C"));
-        QVERIFY(v.crear_elf);
-        QCOMPARE(v.fichero_error, QStringLiteral("ERR.LOG"));
+        QVERIFY(v.crear_elf_depuracion);
+        QCOMPARE(v.fichero_errores, QStringLiteral("ERR.LOG"));
         // A blank entry of the link order is an entry of its own.
-        QCOMPARE(v.orden_enlace, completo.mid(9));
+        QCOMPARE(v.files_to_compile, completo.mid(9));
         QCOMPARE(a.opcion_warnings, QStringLiteral("-Wall"));
         QCOMPARE(a.opcion_optimizar, QStringLiteral("-O2"));
         QCOMPARE(a.fichero_s19, QStringLiteral("SALIDA.S19"));
@@ -51,12 +51,12 @@ private slots:
         QCOMPARE(a.parametros_gcc, AjustesConstruccion().parametros_gcc);
 
         // Change, move, Guardar: the file, the controls and the settings in force agree.
-        v.parametros = QStringLiteral("-m5200 -mmac -g");
+        v.parametros_gcc = QStringLiteral("-m5200 -mmac -g");
         cambiar_warnings(true, v, a);
         cambiar_optimizacion(3, v, a);
-        v.crear_elf = false;
-        v.orden_enlace.append(QStringLiteral("/p/UART.C"));
-        QCOMPARE(subir(v.orden_enlace, 3), 2);
+        v.crear_elf_depuracion = false;
+        v.files_to_compile.append(QStringLiteral("/p/UART.C"));
+        QCOMPARE(subir(v.files_to_compile, 3), 2);
         QStringList files_to_compile{QStringLiteral("viejo")};
         QVERIFY(guardar_opciones(carpeta(), v, a, files_to_compile));
         const QStringList esperado{
@@ -67,7 +67,7 @@ private slots:
             QStringLiteral("/p/MAIN.C")};
         QCOMPARE(prueba::leer_lineas(settings()), esperado);
         QCOMPARE(files_to_compile, esperado.mid(9));
-        QCOMPARE(v.orden_enlace, esperado.mid(9));
+        QCOMPARE(v.files_to_compile, esperado.mid(9));
         AjustesConstruccion del_fichero;
         QStringList lista;
         leer_settings_proy(carpeta(), del_fichero, lista);
@@ -82,7 +82,7 @@ private slots:
         a.crear_elf_depuracion = true;
         cargar_ventana(carpeta(), v, a);
         ValoresOpciones esperado;
-        esperado.parametros = QStringLiteral("-m5200");
+        esperado.parametros_gcc = QStringLiteral("-m5200");
         esperado.desactivar_warnings = false;
         esperado.nivel_optimizacion = 2;
         esperado.fichero_principal = QStringLiteral("PRINC.C");
@@ -93,7 +93,7 @@ private slots:
 
     void sin_fichero_pone_w_y_o0() {
         ValoresOpciones v;
-        v.orden_enlace = QStringList{QStringLiteral("x")};
+        v.files_to_compile = QStringList{QStringLiteral("x")};
         AjustesConstruccion a;
         a.opcion_warnings = QStringLiteral("-Wall");
         a.opcion_optimizar = QStringLiteral("-O3");
@@ -126,7 +126,7 @@ private slots:
         lineas[6] = QStringLiteral("quizá");
         prueba::escribir_lineas(settings(), lineas);
         ValoresOpciones v;
-        v.crear_elf = true;
+        v.crear_elf_depuracion = true;
         AjustesConstruccion a;
         cargar_opciones(carpeta(), v, a);
         QCOMPARE(
@@ -135,10 +135,10 @@ private slots:
                                        "posible que los datos no sean válidos")});
         QCOMPARE(e.grabador->mostrados.first().titulo, QStringLiteral("Atención"));
         QCOMPARE(e.grabador->mostrados.first().estilo, plataforma::Estilo::critico);
-        QVERIFY(!v.crear_elf && !a.crear_elf_depuracion);
+        QVERIFY(!v.crear_elf_depuracion && !a.crear_elf_depuracion);
         // Reading goes on, so a Guardar keeps the link order.
-        QCOMPARE(v.linker_script, QStringLiteral("otro.ld"));
-        QCOMPARE(v.orden_enlace, completo.mid(9));
+        QCOMPARE(v.script_enlazador, QStringLiteral("otro.ld"));
+        QCOMPARE(v.files_to_compile, completo.mid(9));
     }
 
     void booleanos_de_la_linea_7_data() {
@@ -165,7 +165,7 @@ private slots:
         ValoresOpciones v;
         AjustesConstruccion a;
         cargar_ventana(carpeta(), v, a);
-        v.orden_enlace.clear();
+        v.files_to_compile.clear();
         QStringList files_to_compile{QStringLiteral("en vigor")};
         plataforma::inyectar_fallo_para_pruebas(
             plataforma::Operacion::escribir, QStringLiteral("SETTINGS.NVS"), plataforma::error_disco_lleno);

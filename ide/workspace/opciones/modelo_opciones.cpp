@@ -31,7 +31,7 @@ void cargar_ventana(const QString& carpeta, ValoresOpciones& valores, AjustesCon
 }
 
 void cargar_opciones(const QString& carpeta, ValoresOpciones& valores, AjustesConstruccion& ajustes) {
-    valores.orden_enlace.clear();
+    valores.files_to_compile.clear();
     rutinas::FicheroTexto f;
     if (!rutinas::abrir_fichero(carpeta, fichero_settings, f, rutinas::modo_lectura))
         return;
@@ -40,7 +40,7 @@ void cargar_opciones(const QString& carpeta, ValoresOpciones& valores, AjustesCo
         const QString& l = lineas[i];
         switch (i + 1) {
         case 1:
-            valores.parametros = l;
+            valores.parametros_gcc = l;
             break;
         case 2:
             ajustes.opcion_warnings = l;
@@ -68,17 +68,17 @@ void cargar_opciones(const QString& carpeta, ValoresOpciones& valores, AjustesCo
             const std::optional<bool> elf = leer_booleano_settings(l);
             if (!elf)
                 avisar_error_lectura(plataforma::error_tipo, fichero_settings);
-            valores.crear_elf = ajustes.crear_elf_depuracion = elf.value_or(false);
+            valores.crear_elf_depuracion = ajustes.crear_elf_depuracion = elf.value_or(false);
             break;
         }
         case 8:
-            valores.linker_script = ajustes.script_enlazador = l;
+            valores.script_enlazador = ajustes.script_enlazador = l;
             break;
         case 9:
-            valores.fichero_error = ajustes.fichero_errores = l;
+            valores.fichero_errores = ajustes.fichero_errores = l;
             break;
         default:
-            valores.orden_enlace.append(l);
+            valores.files_to_compile.append(l);
             break;
         }
     }
@@ -96,16 +96,16 @@ void cambiar_optimizacion(int nivel, ValoresOpciones& valores, AjustesConstrucci
 }
 
 QStringList lineas_settings(const ValoresOpciones& valores, const AjustesConstruccion& ajustes) {
-    QStringList lineas{valores.parametros,
+    QStringList lineas{valores.parametros_gcc,
                        ajustes.opcion_warnings,
                        ajustes.opcion_optimizar,
                        valores.fichero_principal,
                        valores.fichero_s19,
                        valores.fichero_elf,
-                       plataforma::texto_booleano(valores.crear_elf),
-                       valores.linker_script,
-                       valores.fichero_error};
-    lineas += valores.orden_enlace;
+                       plataforma::texto_booleano(valores.crear_elf_depuracion),
+                       valores.script_enlazador,
+                       valores.fichero_errores};
+    lineas += valores.files_to_compile;
     return lineas;
 }
 

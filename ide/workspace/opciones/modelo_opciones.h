@@ -13,16 +13,16 @@ namespace opciones {
 // The controls' content; the initial values are what the dialog shows for a project without a settings
 // file.
 struct ValoresOpciones {
-    QString parametros = QStringLiteral("-m5200 -mmac");
+    QString parametros_gcc = QStringLiteral("-m5200 -mmac");
     bool desactivar_warnings = true;
     int nivel_optimizacion = 0; // 0 to 3
     QString fichero_principal = QStringLiteral("MAIN.C");
     QString fichero_s19 = QStringLiteral("MAIN.S19");
     QString fichero_elf = QStringLiteral("MAIN.ELF");
-    bool crear_elf = false; // also enables the ELF name
-    QString linker_script = QStringLiteral("MCF521x.ld");
-    QString fichero_error = QStringLiteral("ERROR.LOG");
-    QStringList orden_enlace; // files_to_compiler
+    bool crear_elf_depuracion = false; // also enables the ELF name
+    QString script_enlazador = QStringLiteral("MCF521x.ld");
+    QString fichero_errores = QStringLiteral("ERROR.LOG");
+    QStringList files_to_compile; // the link order, files_to_compiler
 
     bool operator==(const ValoresOpciones&) const = default;
 };

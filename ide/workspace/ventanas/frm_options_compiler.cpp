@@ -169,28 +169,28 @@ void frm_options_compiler::cargar_opciones() {
 }
 
 void frm_options_compiler::mostrar_valores() {
-    txt_parametros->setText(valores_.parametros);
+    txt_parametros->setText(valores_.parametros_gcc);
     chk_warning->setChecked(valores_.desactivar_warnings);
     opt_optimizar[valores_.nivel_optimizacion]->setChecked(true);
     file_principal->setText(valores_.fichero_principal);
     nombre_s19->setText(valores_.fichero_s19);
     nombre_elf->setText(valores_.fichero_elf);
-    si_elfdwarf->setChecked(valores_.crear_elf);
-    nombre_elf->setEnabled(valores_.crear_elf);
-    linker_script->setText(valores_.linker_script);
-    fichero_error->setText(valores_.fichero_error);
-    ventanas_ide::mostrar_lista(files_to_compiler, valores_.orden_enlace, -1);
+    si_elfdwarf->setChecked(valores_.crear_elf_depuracion);
+    nombre_elf->setEnabled(valores_.crear_elf_depuracion);
+    linker_script->setText(valores_.script_enlazador);
+    fichero_error->setText(valores_.fichero_errores);
+    ventanas_ide::mostrar_lista(files_to_compiler, valores_.files_to_compile, -1);
 }
 
 void frm_options_compiler::recoger_valores() {
-    valores_.parametros = txt_parametros->text();
+    valores_.parametros_gcc = txt_parametros->text();
     valores_.fichero_principal = file_principal->text();
     valores_.fichero_s19 = nombre_s19->text();
     valores_.fichero_elf = nombre_elf->text();
-    valores_.crear_elf = si_elfdwarf->isChecked();
-    valores_.linker_script = linker_script->text();
-    valores_.fichero_error = fichero_error->text();
-    valores_.orden_enlace = entradas_lista(files_to_compiler);
+    valores_.crear_elf_depuracion = si_elfdwarf->isChecked();
+    valores_.script_enlazador = linker_script->text();
+    valores_.fichero_errores = fichero_error->text();
+    valores_.files_to_compile = entradas_lista(files_to_compiler);
 }
 
 void frm_options_compiler::btn_incluir_Click() {
