@@ -55,9 +55,10 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     const QString carpeta = base.path() + QStringLiteral("/BENCH/");
-    AjustesConstruccion ajustes;
+    const LecturaSettings settings = leer_settings_proy(carpeta);
+    const AjustesConstruccion& ajustes = settings.ajustes;
     ListasConstruccion listas;
-    leer_settings_proy(carpeta, ajustes, listas.files_to_compile);
+    listas.files_to_compile = settings.files_to_compile;
     cargar_includes(carpeta, listas.incl_to_compile);
 
     MDIform_ini w;

@@ -9,6 +9,7 @@
 #include "esperas.h"
 #include "herramientas_prueba.h"
 #include "mensajes.h"
+#include "modelo_opciones.h"
 #include "nuevo_proyecto.h"
 #include "proyecto.h"
 
@@ -170,6 +171,48 @@ private slots:
         QCOMPARE(obra.ejecutar(), R::sin_errores);
         const QByteArray rungcc = leer(carpeta + QStringLiteral("RUNGCC.BAT"));
         QVERIFY2(rungcc.indexOf("OTRO.C") < rungcc.indexOf("MAIN.C"), rungcc.constData());
+    }
+
+    // Opening the project and opening the options dialog read line 7 of the settings alike, so the build
+    // chooses the same output before and after the dialog has been opened.
+    void elf_de_depuracion_igual_tras_abrir_las_opciones_data() {
+        QTest::addColumn<QString>("linea");
+        QTest::addColumn<bool>("elf");
+        QTest::newRow("false") << "false" << false;
+        QTest::newRow("0") << "0" << false;
+        QTest::newRow("nan") << "nan" << false;
+        QTest::newRow("TRUE") << "TRUE" << true;
+    }
+    void elf_de_depuracion_igual_tras_abrir_las_opciones() {
+        QFETCH(QString, linea);
+        QFETCH(bool, elf);
+        Proyecto proyecto = nuevo_proyecto();
+        const QString carpeta = proyecto.ruta_proyecto();
+        const QString settings = carpeta + QStringLiteral("SETTINGS.NVS");
+        QList<QByteArray> lineas = leer(settings).split('\n');
+        QVERIFY(lineas.size() > 9);
+        lineas[6] = linea.toUtf8() + '\r';
+        QVERIFY(escribir(settings, lineas.join('\n')));
+        QVERIFY(proyecto.abrir(proyecto.fichero_proyecto()));
+
+        const auto construir = [&] {
+            conductor_construccion obra(proyecto);
+            QCOMPARE(obra.ejecutar(), R::sin_errores);
+            QCOMPARE(QFile::exists(carpeta + QStringLiteral("MAIN.ELF")), elf);
+            QCOMPARE(QFile::exists(carpeta + QStringLiteral("Salida.o")), !elf);
+            QCOMPARE(primera_direccion(carpeta + QStringLiteral("MAIN.S19")), 0);
+        };
+        construir();
+        if (QTest::currentTestFailed())
+            return;
+        const QByteArray rungcc_al_abrir = leer(carpeta + QStringLiteral("RUNGCC.BAT"));
+        QCOMPARE(rungcc_al_abrir.contains("-gdwarf-2"), elf);
+
+        opciones::ValoresOpciones valores;
+        opciones::cargar_ventana(carpeta, valores, proyecto.ajustes);
+        QCOMPARE(valores.crear_elf_depuracion, elf);
+        construir();
+        QCOMPARE(leer(carpeta + QStringLiteral("RUNGCC.BAT")), rungcc_al_abrir);
     }
 
     // Builds that stop early: the message they show and nothing left running.

@@ -17,12 +17,12 @@ private slots:
     void cleanup() { QCOMPARE(grabador_.textos(), QStringList()); }
 
     void sin_fichero_valen_los_valores_por_defecto() {
-        AjustesConstruccion ajustes;
-        ajustes.opcion_optimizar = QStringLiteral("-O3");
-        QStringList fuentes{QStringLiteral("viejo.c")};
-        leer_settings_proy(carpeta_, ajustes, fuentes);
-        QCOMPARE(ajustes, AjustesConstruccion());
-        QCOMPARE(fuentes, QStringList());
+        const LecturaSettings leido = leer_settings_proy(carpeta_);
+        QCOMPARE(leido.ajustes, AjustesConstruccion());
+        QCOMPARE(leido.files_to_compile, QStringList());
+        QVERIFY(!leido.existe);
+        QCOMPARE(leido.lineas_ajustes, 0);
+        QCOMPARE(leido.lineas_ilegibles, QList<int>());
     }
 
     void lectura_linea_a_linea_data() {
@@ -31,37 +31,41 @@ private slots:
         QTest::addColumn<bool>("elf");
         QTest::addColumn<QString>("errores");
         QTest::addColumn<QStringList>("fuentes");
+        QTest::addColumn<int>("lineas_ajustes");
+        QTest::addColumn<QList<int>>("ilegibles");
         const QByteArray seis = "-m5200\r\n-Wall\r\n";
         QTest::newRow("nueve lineas, sin fuentes")
             << QByteArray(seis + " -O2\r\nM.C\r\nM.S19\r\nM.ELF\r\nFalse\r\nx.ld\r\nE.LOG\r\n") << " -O2"
-            << false << "E.LOG" << QStringList();
+            << false << "E.LOG" << QStringList() << 9 << QList<int>();
         QTest::newRow("undecima en blanco da una entrada vacia")
             << QByteArray(
                    seis +
                    "-O1\r\nM.C\r\nM.S19\r\nM.ELF\r\nFalse\r\nx.ld\r\nE.LOG\r\n/p/MAIN.C\r\n\r\n/p/B.C\r\n")
-            << "-O1" << false << "E.LOG" << QStringList{"/p/MAIN.C", "", "/p/B.C"};
+            << "-O1" << false << "E.LOG" << QStringList{"/p/MAIN.C", "", "/p/B.C"} << 9 << QList<int>();
         QTest::newRow("Falso es falso") << QByteArray(seis + "-O0\r\na\r\nb\r\nc\r\nFalso\r\n") << "-O0"
-                                        << false << "ERROR.LOG" << QStringList();
-        QTest::newRow("false en minusculas es verdadero")
-            << QByteArray(seis + "-O0\r\na\r\nb\r\nc\r\nfalse\r\n") << "-O0" << true << "ERROR.LOG"
-            << QStringList();
-        QTest::newRow("septima en blanco es verdadero") << QByteArray(seis + "-O0\r\na\r\nb\r\nc\r\n\r\n")
-                                                        << "-O0" << true << "ERROR.LOG" << QStringList();
+                                        << false << "ERROR.LOG" << QStringList() << 7 << QList<int>();
+        QTest::newRow("false en minusculas es falso")
+            << QByteArray(seis + "-O0\r\na\r\nb\r\nc\r\nfalse\r\n") << "-O0" << false << "ERROR.LOG"
+            << QStringList() << 7 << QList<int>();
+        QTest::newRow("septima en blanco es falsa e ilegible")
+            << QByteArray(seis + "-O0\r\na\r\nb\r\nc\r\n\r\nx.ld\r\n") << "-O0" << false << "ERROR.LOG"
+            << QStringList() << 8 << QList<int>{7};
         QTest::newRow("fichero corto deja el resto por defecto")
-            << QByteArray(seis) << "-O0" << false << "ERROR.LOG" << QStringList();
+            << QByteArray(seis) << "-O0" << false << "ERROR.LOG" << QStringList() << 2 << QList<int>();
         QTest::newRow("fines de linea LF") << QByteArray("a\nb\n-O3\nd\ne\nf\nTrue\nh\ni\n/p/X.C\n") << "-O3"
-                                           << true << "i" << QStringList{"/p/X.C"};
+                                           << true << "i" << QStringList{"/p/X.C"} << 9 << QList<int>();
     }
     void lectura_linea_a_linea() {
         QFETCH(QByteArray, contenido);
         prueba::escribir(carpeta_ + "SETTINGS.NVS", contenido);
-        AjustesConstruccion ajustes;
-        QStringList fuentes;
-        leer_settings_proy(carpeta_, ajustes, fuentes);
-        QTEST(ajustes.opcion_optimizar, "optimizar");
-        QTEST(ajustes.crear_elf_depuracion, "elf");
-        QTEST(ajustes.fichero_errores, "errores");
-        QTEST(fuentes, "fuentes");
+        const LecturaSettings leido = leer_settings_proy(carpeta_);
+        QVERIFY(leido.existe);
+        QTEST(leido.ajustes.opcion_optimizar, "optimizar");
+        QTEST(leido.ajustes.crear_elf_depuracion, "elf");
+        QTEST(leido.ajustes.fichero_errores, "errores");
+        QTEST(leido.files_to_compile, "fuentes");
+        QTEST(leido.lineas_ajustes, "lineas_ajustes");
+        QTEST(leido.lineas_ilegibles, "ilegibles");
     }
 
     void ida_y_vuelta_data() {
@@ -81,19 +85,17 @@ private slots:
         ajustes.crear_elf_depuracion = elf;
         ajustes.script_enlazador = QStringLiteral("otro.ld");
         ajustes.fichero_errores = QStringLiteral("ERR.LOG");
-        QVERIFY(guardar_settings_proy(carpeta_, ajustes, {"MAIN.C", "UART.C", "", "/lib/otro.c", "sub/x.c"}));
+        const QStringList enlace{"/p/MAIN.C", "UART.C", "", " /lib/otro.c "};
+        QVERIFY(guardar_settings_proy(carpeta_, ajustes, enlace));
 
         const QStringList lineas = prueba::leer_lineas(carpeta_ + "SETTINGS.NVS");
         QCOMPARE(lineas.value(6), elf ? QStringLiteral("True") : QStringLiteral("False"));
-        // Bare names land in the folder; a blank entry or an absolute path is not spoilt by a prefix.
-        QCOMPARE(lineas.mid(9), (QStringList{carpeta_ + "MAIN.C", carpeta_ + "UART.C", "", "/lib/otro.c",
-                                             carpeta_ + "sub/x.c"}));
+        QCOMPARE(lineas.mid(9), enlace);
 
-        AjustesConstruccion leidos;
-        QStringList fuentes;
-        leer_settings_proy(carpeta_, leidos, fuentes);
-        QCOMPARE(leidos, ajustes);
-        QCOMPARE(fuentes, lineas.mid(9));
+        const LecturaSettings leido = leer_settings_proy(carpeta_);
+        QCOMPARE(leido.ajustes, ajustes);
+        QCOMPARE(leido.files_to_compile, enlace);
+        QCOMPARE(leido.lineas_ilegibles, QList<int>());
     }
 
     void listas_de_rutas() {

@@ -8,6 +8,7 @@
 #include "nuevo_proyecto.h"
 #include "plantillas.h"
 #include "proyecto.h"
+#include "rutas.h"
 
 namespace {
 
@@ -50,7 +51,8 @@ private slots:
         prueba::escribir_lineas(led + "LEEME.TXT", {"Parpadeo de un LED"});
         prueba::escribir_lineas(led + "SETTINGS.NVS",
                                 {"-m5200", "-Wall", "-O2", "LED.C", "LED.S19", "LED.ELF", "False",
-                                 "MCF521x.ld", "ERROR.LOG", led + "CRT0.S", "LED.C"});
+                                 "MCF521x.ld", "ERROR.LOG", led + "CRT0.S", "LED.C", "", "/lib/otro.c",
+                                 "sub/x.c"});
         prueba::escribir_lineas(led + "INCLUDES.NVI", {"/opt/m68k/include"});
         prueba::escribir_lineas(led + "NO_SE_COPIA.TXT", {"x"});
         prueba::escribir_lineas(programa_ + "TEMPLATES.NVT",
@@ -160,15 +162,58 @@ private slots:
         QCOMPARE(ficheros_en(p), (QStringList{"BLINK.NVP", "CRT0.S", "INCLUDES.NVI", "LED.C", "LED.H",
                                               "LEEME.TXT", "MCF521x.ld", "SETTINGS.NVS"}));
         QCOMPARE(prueba::leer_lineas(p + "BLINK.NVP"), (QStringList{"LED.C", "LED.H", "../fuera.c"}));
-        // Sources of the template's folder, named bare or in full, now point into the new folder.
+        // Sources of the template's folder, named bare or in full, and relative paths now point into the new
+        // folder; a blank entry or a path elsewhere is not spoilt by a prefix.
         const QStringList settings = prueba::leer_lineas(p + "SETTINGS.NVS");
         QCOMPARE(settings.value(2), QStringLiteral("-O2"));
-        QCOMPARE(settings.mid(9), (QStringList{p + "CRT0.S", p + "LED.C"}));
+        QCOMPARE(settings.mid(9), (QStringList{p + "CRT0.S", p + "LED.C", "", "/lib/otro.c", p + "sub/x.c"}));
         QCOMPARE(prueba::leer_lineas(p + "INCLUDES.NVI"),
                  (QStringList{"/opt/m68k/include", base_ + "/Parpadeo"}));
         QCOMPARE(ficheros_en(led), antes);
         QVERIFY(!QFileInfo::exists(base_ + "/fuera.c"));
         QCOMPARE(entorno_.grabador->textos(), QStringList());
+    }
+
+    // The template's settings reach the new project as they were read: line 7 is written as the value every
+    // reader of the kit takes from it.
+    void linea_7_de_la_plantilla_data() {
+        QTest::addColumn<QString>("linea");
+        QTest::addColumn<QString>("escrita");
+        QTest::newRow("false") << "false"
+                               << "False";
+        QTest::newRow("FALSO") << "FALSO"
+                               << "False";
+        QTest::newRow("0") << "0"
+                           << "False";
+        QTest::newRow("nan") << "nan"
+                             << "False";
+        QTest::newRow("en blanco") << ""
+                                   << "False";
+        QTest::newRow("true") << "true"
+                              << "True";
+        QTest::newRow("-2.5") << "-2.5"
+                              << "True";
+    }
+    void linea_7_de_la_plantilla() {
+        QFETCH(QString, linea);
+        QFETCH(QString, escrita);
+        for (const QString& settings :
+             {programa_ + "SOURCE/SETTINGS.NVS", programa_ + "EJEMPLOS/LED/SETTINGS.NVS"}) {
+            QStringList lineas = prueba::leer_lineas(settings);
+            lineas[6] = linea;
+            prueba::escribir_lineas(settings, lineas);
+        }
+        const QString blanco = crear_proyecto_nuevo(programa_, base_, "P1", "demo");
+        const QString ejemplo =
+            crear_proyecto_nuevo(programa_, base_, "P2", "demo", programa_ + "EJEMPLOS/LED/LED.NVP");
+        QCOMPARE(entorno_.grabador->textos(), QStringList());
+        for (const QString& ruta : {blanco, ejemplo}) {
+            QVERIFY(!ruta.isEmpty());
+            QCOMPARE(prueba::leer_lineas(plataforma::carpeta_de(ruta) + "SETTINGS.NVS").value(6), escrita);
+            Proyecto proyecto(programa_);
+            QVERIFY(proyecto.abrir(ruta));
+            QCOMPARE(proyecto.ajustes.crear_elf_depuracion, escrita == QLatin1String("True"));
+        }
     }
 
     void nombres_rechazados_data() {

@@ -8,6 +8,7 @@
 #include "lista_ordenada.h"
 #include "listas_rutas.h"
 #include "modelo_opciones.h"
+#include "proyecto.h"
 
 using namespace opciones;
 
@@ -68,10 +69,7 @@ private slots:
         QCOMPARE(prueba::leer_lineas(settings()), esperado);
         QCOMPARE(files_to_compile, esperado.mid(9));
         QCOMPARE(v.files_to_compile, esperado.mid(9));
-        AjustesConstruccion del_fichero;
-        QStringList lista;
-        leer_settings_proy(carpeta(), del_fichero, lista);
-        QCOMPARE(a, del_fichero);
+        QCOMPARE(a, leer_settings_proy(carpeta()).ajustes);
         QCOMPARE(e.grabador->textos(), QStringList());
     }
 
@@ -141,22 +139,63 @@ private slots:
         QCOMPARE(v.files_to_compile, completo.mid(9));
     }
 
-    void booleanos_de_la_linea_7_data() {
+    // Line 7 means the same to every reader: the IDE's start (program folder), a project's opening and the
+    // options dialog. Only the dialog speaks of a line it cannot read.
+    void linea_7_igual_en_todos_los_lectores_data() {
         QTest::addColumn<QString>("linea");
-        QTest::addColumn<int>("valor"); // -1: not a Boolean
-        QTest::newRow("True") << "True" << 1;
-        QTest::newRow("false en minusculas") << "false" << 0;
-        QTest::newRow("Falso") << "Falso" << 0;
-        QTest::newRow("numero distinto de cero") << "-1" << 1;
-        QTest::newRow("cero") << "0" << 0;
-        QTest::newRow("vacia") << "" << -1;
-        QTest::newRow("texto") << "si" << -1;
+        QTest::addColumn<bool>("valor");
+        QTest::addColumn<bool>("ilegible");
+        QTest::newRow("True") << "True" << true << false;
+        QTest::newRow("true") << "true" << true << false;
+        QTest::newRow("VERDADERO") << "VERDADERO" << true << false;
+        QTest::newRow("False") << "False" << false << false;
+        QTest::newRow("false") << "false" << false << false;
+        QTest::newRow("FALSE") << "FALSE" << false << false;
+        QTest::newRow("falso") << "falso" << false << false;
+        QTest::newRow("Falso con blancos") << "  Falso " << false << false;
+        QTest::newRow("0") << "0" << false << false;
+        QTest::newRow("-0.0") << "-0.0" << false << false;
+        QTest::newRow("1") << "1" << true << false;
+        QTest::newRow("-2.5") << "-2.5" << true << false;
+        QTest::newRow("1e400, fuera del rango de un double") << "1e400" << true << false;
+        QTest::newRow("0e5") << "0e5" << false << false;
+        QTest::newRow("nan") << "nan" << false << true;
+        QTest::newRow("inf") << "inf" << false << true;
+        QTest::newRow("-Infinity") << "-Infinity" << false << true;
+        QTest::newRow("en blanco") << "" << false << true;
+        QTest::newRow("sí") << "sí" << false << true;
+        QTest::newRow("Falsos") << "Falsos" << false << true;
+        QTest::newRow("1,5") << "1,5" << false << true;
     }
-    void booleanos_de_la_linea_7() {
+    void linea_7_igual_en_todos_los_lectores() {
         QFETCH(QString, linea);
-        QFETCH(int, valor);
-        const std::optional<bool> b = leer_booleano_settings(linea);
-        QCOMPARE(b ? int(*b) : -1, valor);
+        QFETCH(bool, valor);
+        QFETCH(bool, ilegible);
+        QStringList lineas = completo;
+        lineas[6] = linea;
+        const QString programa = carpeta() + QStringLiteral("programa/");
+        const QString proyecto = carpeta() + QStringLiteral("p/");
+        prueba::escribir_lineas(programa + QStringLiteral("SETTINGS.NVS"), lineas);
+        prueba::escribir_lineas(proyecto + QStringLiteral("SETTINGS.NVS"), lineas);
+        prueba::escribir_lineas(proyecto + QStringLiteral("P.NVP"), {QStringLiteral("MAIN.C")});
+
+        Proyecto ide(programa);
+        QCOMPARE(ide.ajustes.crear_elf_depuracion, valor);
+        QVERIFY(ide.abrir(proyecto + QStringLiteral("P.NVP")));
+        QCOMPARE(ide.ajustes.crear_elf_depuracion, valor);
+        QCOMPARE(ide.listas.files_to_compile, completo.mid(9));
+        QCOMPARE(e.grabador->textos(), QStringList());
+
+        ValoresOpciones v;
+        v.crear_elf_depuracion = !valor;
+        cargar_ventana(proyecto, v, ide.ajustes);
+        QCOMPARE(v.crear_elf_depuracion, valor);
+        QCOMPARE(ide.ajustes.crear_elf_depuracion, valor);
+        // The lines after it are read all the same.
+        QCOMPARE(v.files_to_compile, completo.mid(9));
+        const QStringList aviso{QStringLiteral("Se ha producido un error:  13, al leer el fichero: "
+                                               "SETTINGS.NVS, es posible que los datos no sean válidos")};
+        QCOMPARE(e.grabador->textos(), ilegible ? aviso : QStringList());
     }
 
     void fallo_de_escritura_conserva_el_fichero() {

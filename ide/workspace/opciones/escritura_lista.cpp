@@ -19,11 +19,15 @@ bool escribir_fichero_lista(const QString& carpeta, const QString& nombre, const
     int numero = 0;
     if (f.cerrar(&numero))
         return true;
+    avisar_error_escritura(numero, nombre);
+    return false;
+}
+
+void avisar_error_escritura(int numero, const QString& nombre) {
     plataforma::mensaje(plataforma::Estilo::critico, plataforma::Botones::ok,
                         QStringLiteral("Se ha producido un error de escritura: ") +
                             numero_en_mensaje(numero) + QStringLiteral(", en el fichero: ") + nombre,
                         QStringLiteral("Atención"));
-    return false;
 }
 
 void avisar_error_lectura(int numero, const QString& nombre) {

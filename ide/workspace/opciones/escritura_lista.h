@@ -14,6 +14,9 @@ QString numero_en_mensaje(int numero);
 // the open-file routine. False in both cases.
 bool escribir_fichero_lista(const QString& carpeta, const QString& nombre, const QStringList& lineas);
 
+// "Se ha producido un error de escritura:  N, en el fichero: <nombre>".
+void avisar_error_escritura(int numero, const QString& nombre);
+
 // "Se ha producido un error:  N, al leer el fichero: <nombre>, es posible que los datos no sean válidos".
 void avisar_error_lectura(int numero, const QString& nombre);
 

@@ -1,27 +1,72 @@
-// The build options dialog's reading and writing of "SETTINGS.NVS".
+// The build options dialog's view of "SETTINGS.NVS": one read shown in the controls, Guardar through the
+// project's writer.
 #include "modelo_opciones.h"
 
 #include "errores.h"
 #include "escritura_lista.h"
-#include "rutinas_internas.h"
-#include "texto.h"
 
 namespace opciones {
 
-std::optional<bool> leer_booleano_settings(const QString& linea) {
-    const QString t = linea.trimmed();
-    if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 ||
-        t.compare(QLatin1String("Verdadero"), Qt::CaseInsensitive) == 0)
-        return true;
-    if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0 ||
-        t.compare(QLatin1String("Falso"), Qt::CaseInsensitive) == 0)
-        return false;
-    bool es_numero = false;
-    const double n = t.toDouble(&es_numero);
-    if (es_numero)
-        return n != 0;
-    return std::nullopt;
+namespace {
+
+// The file names the dialog shows, by settings line; loading puts them in force too.
+struct NombreMostrado {
+    int linea;
+    QString ValoresOpciones::*control;
+    QString AjustesConstruccion::*ajuste;
+};
+constexpr NombreMostrado nombres_mostrados[] = {
+    {4, &ValoresOpciones::fichero_principal, &AjustesConstruccion::fichero_principal},
+    {5, &ValoresOpciones::fichero_s19, &AjustesConstruccion::fichero_s19},
+    {6, &ValoresOpciones::fichero_elf, &AjustesConstruccion::fichero_elf},
+    {8, &ValoresOpciones::script_enlazador, &AjustesConstruccion::script_enlazador},
+    {9, &ValoresOpciones::fichero_errores, &AjustesConstruccion::fichero_errores},
+};
+
+// What one read of the file shows in the controls and puts in force. Only the lines the file has count, and
+// warnings and optimisation texts that are not one of the controls' choices leave the controls as they were.
+void aplicar_lectura(const LecturaSettings& leido, ValoresOpciones& valores, AjustesConstruccion& ajustes) {
+    const AjustesConstruccion& del_fichero = leido.ajustes;
+    const auto tiene = [&leido](int linea) { return linea <= leido.lineas_ajustes; };
+    if (tiene(1))
+        valores.parametros_gcc = del_fichero.parametros_gcc;
+    if (tiene(2)) {
+        const QString& w = ajustes.opcion_warnings = del_fichero.opcion_warnings;
+        if (w == QLatin1String("-w"))
+            valores.desactivar_warnings = true;
+        else if (w == QLatin1String("-Wall"))
+            valores.desactivar_warnings = false;
+    }
+    if (tiene(3)) {
+        const QString& o = ajustes.opcion_optimizar = del_fichero.opcion_optimizar;
+        if (o.size() == 3 && o.startsWith(QLatin1String("-O")) && o[2] >= QLatin1Char('0') &&
+            o[2] <= QLatin1Char('3'))
+            valores.nivel_optimizacion = o[2].digitValue();
+    }
+    for (const NombreMostrado& n : nombres_mostrados) {
+        if (tiene(n.linea))
+            valores.*n.control = ajustes.*n.ajuste = del_fichero.*n.ajuste;
+    }
+    if (tiene(7))
+        valores.crear_elf_depuracion = ajustes.crear_elf_depuracion = del_fichero.crear_elf_depuracion;
+    valores.files_to_compile = leido.files_to_compile;
+    if (!leido.lineas_ilegibles.isEmpty())
+        avisar_error_lectura(plataforma::error_tipo, fichero_settings);
 }
+
+// The settings as Guardar writes them: the warnings and optimisation in force, the rest from the controls.
+AjustesConstruccion ajustes_a_guardar(const ValoresOpciones& valores, const AjustesConstruccion& en_vigor) {
+    AjustesConstruccion a;
+    a.parametros_gcc = valores.parametros_gcc;
+    a.opcion_warnings = en_vigor.opcion_warnings;
+    a.opcion_optimizar = en_vigor.opcion_optimizar;
+    for (const NombreMostrado& n : nombres_mostrados)
+        a.*n.ajuste = valores.*n.control;
+    a.crear_elf_depuracion = valores.crear_elf_depuracion;
+    return a;
+}
+
+} // namespace
 
 void cargar_ventana(const QString& carpeta, ValoresOpciones& valores, AjustesConstruccion& ajustes) {
     valores = ValoresOpciones();
@@ -31,58 +76,7 @@ void cargar_ventana(const QString& carpeta, ValoresOpciones& valores, AjustesCon
 }
 
 void cargar_opciones(const QString& carpeta, ValoresOpciones& valores, AjustesConstruccion& ajustes) {
-    valores.files_to_compile.clear();
-    rutinas::FicheroTexto f;
-    if (!rutinas::abrir_fichero(carpeta, fichero_settings, f, rutinas::modo_lectura))
-        return;
-    const QStringList& lineas = f.lineas();
-    for (int i = 0; i < lineas.size(); ++i) {
-        const QString& l = lineas[i];
-        switch (i + 1) {
-        case 1:
-            valores.parametros_gcc = l;
-            break;
-        case 2:
-            ajustes.opcion_warnings = l;
-            if (l == QLatin1String("-w"))
-                valores.desactivar_warnings = true;
-            else if (l == QLatin1String("-Wall"))
-                valores.desactivar_warnings = false;
-            break;
-        case 3:
-            ajustes.opcion_optimizar = l;
-            if (l.size() == 3 && l.startsWith(QLatin1String("-O")) && l[2] >= QLatin1Char('0') &&
-                l[2] <= QLatin1Char('3'))
-                valores.nivel_optimizacion = l[2].digitValue();
-            break;
-        case 4:
-            valores.fichero_principal = ajustes.fichero_principal = l;
-            break;
-        case 5:
-            valores.fichero_s19 = ajustes.fichero_s19 = l;
-            break;
-        case 6:
-            valores.fichero_elf = ajustes.fichero_elf = l;
-            break;
-        case 7: {
-            const std::optional<bool> elf = leer_booleano_settings(l);
-            if (!elf)
-                avisar_error_lectura(plataforma::error_tipo, fichero_settings);
-            valores.crear_elf_depuracion = ajustes.crear_elf_depuracion = elf.value_or(false);
-            break;
-        }
-        case 8:
-            valores.script_enlazador = ajustes.script_enlazador = l;
-            break;
-        case 9:
-            valores.fichero_errores = ajustes.fichero_errores = l;
-            break;
-        default:
-            valores.files_to_compile.append(l);
-            break;
-        }
-    }
-    f.cerrar();
+    aplicar_lectura(leer_settings_proy(carpeta), valores, ajustes);
 }
 
 void cambiar_warnings(bool desactivar, ValoresOpciones& valores, AjustesConstruccion& ajustes) {
@@ -95,26 +89,19 @@ void cambiar_optimizacion(int nivel, ValoresOpciones& valores, AjustesConstrucci
     ajustes.opcion_optimizar = QStringLiteral("-O") + QString::number(nivel);
 }
 
-QStringList lineas_settings(const ValoresOpciones& valores, const AjustesConstruccion& ajustes) {
-    QStringList lineas{valores.parametros_gcc,
-                       ajustes.opcion_warnings,
-                       ajustes.opcion_optimizar,
-                       valores.fichero_principal,
-                       valores.fichero_s19,
-                       valores.fichero_elf,
-                       plataforma::texto_booleano(valores.crear_elf_depuracion),
-                       valores.script_enlazador,
-                       valores.fichero_errores};
-    lineas += valores.files_to_compile;
-    return lineas;
-}
-
 bool guardar_opciones(const QString& carpeta, ValoresOpciones& valores, AjustesConstruccion& ajustes,
                       QStringList& files_to_compile) {
-    if (!escribir_fichero_lista(carpeta, fichero_settings, lineas_settings(valores, ajustes)))
+    int numero = 0;
+    if (!guardar_settings_proy(carpeta, ajustes_a_guardar(valores, ajustes), valores.files_to_compile,
+                               &numero)) {
+        if (numero != 0)
+            avisar_error_escritura(numero, fichero_settings);
         return false;
-    cargar_opciones(carpeta, valores, ajustes);
-    leer_settings_proy(carpeta, ajustes, files_to_compile);
+    }
+    const LecturaSettings guardado = leer_settings_proy(carpeta);
+    aplicar_lectura(guardado, valores, ajustes);
+    ajustes = guardado.ajustes;
+    files_to_compile = guardado.files_to_compile;
     return true;
 }
 

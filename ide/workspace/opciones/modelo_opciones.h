@@ -1,10 +1,9 @@
-// The build options dialog without its window: what its controls show, and its reading and writing of
-// "SETTINGS.NVS" with the build settings that follow at once.
+// The build options dialog without its window: what its controls show of "SETTINGS.NVS", which it reads and
+// writes through the project's own reader and writer, and the build settings that follow at once.
 #pragma once
 
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 #include "ajustes_construccion.h"
 
@@ -27,25 +26,18 @@ struct ValoresOpciones {
     bool operator==(const ValoresOpciones&) const = default;
 };
 
-// Line 7's Boolean: "True"/"False" in any case (and the Spanish words), or a number, non-zero being true.
-// Nothing for any other text.
-std::optional<bool> leer_booleano_settings(const QString& linea);
-
 // The window's load: initial controls, "-w" and "-O0" in force, then cargar_opciones.
 void cargar_ventana(const QString& carpeta, ValoresOpciones& valores, AjustesConstruccion& ajustes);
 
-// Fills the controls from carpeta's "SETTINGS.NVS" (lines taken whole) and puts the loaded warnings,
-// optimisation, file names and debug flag in force. A missing file only empties the link order. A line 7 that
-// is not a Boolean shows the read-error message, leaves the debug box unchecked and reading goes on, so the
-// link order after it is not lost.
+// Fills the controls from carpeta's "SETTINGS.NVS", read as project opening reads it, and puts the loaded
+// warnings, optimisation, file names and debug flag in force. A missing file only empties the link order. A
+// line 7 that is not a Boolean (false, as for every reader) shows the read-error message; the lines after it
+// are read all the same, so a Guardar keeps the link order.
 void cargar_opciones(const QString& carpeta, ValoresOpciones& valores, AjustesConstruccion& ajustes);
 
 // The choices that take effect at once.
 void cambiar_warnings(bool desactivar, ValoresOpciones& valores, AjustesConstruccion& ajustes);
 void cambiar_optimizacion(int nivel, ValoresOpciones& valores, AjustesConstruccion& ajustes);
-
-// The file as Guardar writes it: the warnings and optimisation lines are the ones in force.
-QStringList lineas_settings(const ValoresOpciones& valores, const AjustesConstruccion& ajustes);
 
 // Guardar: writes the file, then the controls show it and the build settings in force and the link order
 // follow it. A failed write keeps the previous file, reloads nothing and gives false (with its message).

@@ -1,7 +1,8 @@
 // Reading and writing of "SETTINGS.NVS" and the three path-list files of a project folder.
 #include "ajustes_construccion.h"
 
-#include <QDir>
+#include <QRegularExpression>
+#include <algorithm>
 
 #include "mensajes.h"
 #include "rutas.h"
@@ -11,12 +12,6 @@ using rutinas::abrir_fichero;
 using rutinas::FicheroTexto;
 
 namespace {
-
-// Windows-form absolute paths ("C:\...") may come from settings files written on the original platform.
-bool es_ruta_absoluta(const QString& ruta) {
-    return QDir::isAbsolutePath(ruta) || (ruta.size() >= 3 && ruta[1] == QLatin1Char(':') &&
-                                          (ruta[2] == QLatin1Char('\\') || ruta[2] == QLatin1Char('/')));
-}
 
 // The path-list files: trimmed lines, blank ones skipped; empty when the file is missing.
 void cargar_lista(const QString& carpeta, const QString& nombre, QStringList& lista) {
@@ -28,55 +23,75 @@ void cargar_lista(const QString& carpeta, const QString& nombre, QStringList& li
     }
 }
 
+// A decimal number: sign, digits with an optional fraction, optional exponent. Its value is never computed,
+// so no number is too large or too small to tell zero from non-zero.
+const QRegularExpression
+    numero_decimal(QStringLiteral("^[+-]?(?<mantisa>[0-9]+(\\.[0-9]*)?|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
+
+constexpr int linea_elf_depuracion = 7;
+constexpr int lineas_de_ajustes = 9;
+
 } // namespace
 
-void leer_settings_proy(const QString& carpeta, AjustesConstruccion& ajustes, QStringList& files_to_compile) {
-    ajustes = AjustesConstruccion();
-    files_to_compile.clear();
-    FicheroTexto f;
-    if (!abrir_fichero(carpeta, fichero_settings, f, rutinas::modo_lectura))
-        return;
-    QString* const por_linea[] = {&ajustes.parametros_gcc,
-                                  &ajustes.opcion_warnings,
-                                  &ajustes.opcion_optimizar,
-                                  &ajustes.fichero_principal,
-                                  &ajustes.fichero_s19,
-                                  &ajustes.fichero_elf,
-                                  nullptr,
-                                  &ajustes.script_enlazador,
-                                  &ajustes.fichero_errores};
-    const QStringList& lineas = f.lineas();
-    for (int i = 0; i < lineas.size(); ++i) {
-        const QString& linea = lineas[i];
-        if (i >= 9)
-            files_to_compile.append(linea);
-        else if (i == 6)
-            // Only the two words the IDE writes (English and Spanish) mean false; anything else is true.
-            ajustes.crear_elf_depuracion =
-                !(linea == QLatin1String("False") || linea == QLatin1String("Falso"));
-        else
-            *por_linea[i] = linea;
+std::optional<bool> leer_booleano_settings(const QString& linea) {
+    const QString t = linea.trimmed();
+    for (const char* verdadero : {"True", "Verdadero"})
+        if (t.compare(QLatin1String(verdadero), Qt::CaseInsensitive) == 0)
+            return true;
+    for (const char* falso : {"False", "Falso"})
+        if (t.compare(QLatin1String(falso), Qt::CaseInsensitive) == 0)
+            return false;
+    const QRegularExpressionMatch numero = numero_decimal.match(t);
+    if (!numero.hasMatch())
+        return std::nullopt;
+    const QString mantisa = numero.captured(QStringLiteral("mantisa"));
+    return std::any_of(mantisa.begin(), mantisa.end(),
+                       [](QChar c) { return c >= QLatin1Char('1') && c <= QLatin1Char('9'); });
+}
+
+LecturaSettings leer_settings_proy(const QString& carpeta) {
+    LecturaSettings leido;
+    const QStringList lineas = rutinas::leer_lineas_fichero(carpeta, fichero_settings, &leido.existe);
+    AjustesConstruccion& a = leido.ajustes;
+    QString* const por_linea[lineas_de_ajustes] = {&a.parametros_gcc,
+                                                   &a.opcion_warnings,
+                                                   &a.opcion_optimizar,
+                                                   &a.fichero_principal,
+                                                   &a.fichero_s19,
+                                                   &a.fichero_elf,
+                                                   nullptr,
+                                                   &a.script_enlazador,
+                                                   &a.fichero_errores};
+    leido.lineas_ajustes = std::min<int>(lineas.size(), lineas_de_ajustes);
+    for (int i = 0; i < leido.lineas_ajustes; ++i) {
+        if (i + 1 != linea_elf_depuracion) {
+            *por_linea[i] = lineas[i];
+            continue;
+        }
+        const std::optional<bool> elf = leer_booleano_settings(lineas[i]);
+        if (!elf)
+            leido.lineas_ilegibles.append(linea_elf_depuracion);
+        a.crear_elf_depuracion = elf.value_or(false);
     }
-    f.cerrar();
+    leido.files_to_compile = lineas.mid(lineas_de_ajustes);
+    return leido;
 }
 
 bool guardar_settings_proy(const QString& carpeta, const AjustesConstruccion& ajustes,
-                           const QStringList& files_to_compile) {
+                           const QStringList& files_to_compile, int* numero_error) {
+    if (numero_error)
+        *numero_error = 0;
     FicheroTexto f;
     if (!abrir_fichero(carpeta, fichero_settings, f, rutinas::modo_escritura))
         return false;
-    f.escribir_linea(ajustes.parametros_gcc);
-    f.escribir_linea(ajustes.opcion_warnings);
-    f.escribir_linea(ajustes.opcion_optimizar);
-    f.escribir_linea(ajustes.fichero_principal);
-    f.escribir_linea(ajustes.fichero_s19);
-    f.escribir_linea(ajustes.fichero_elf);
-    f.escribir_linea(plataforma::texto_booleano(ajustes.crear_elf_depuracion));
-    f.escribir_linea(ajustes.script_enlazador);
-    f.escribir_linea(ajustes.fichero_errores);
+    for (const QString& linea : {ajustes.parametros_gcc, ajustes.opcion_warnings, ajustes.opcion_optimizar,
+                                 ajustes.fichero_principal, ajustes.fichero_s19, ajustes.fichero_elf,
+                                 plataforma::texto_booleano(ajustes.crear_elf_depuracion),
+                                 ajustes.script_enlazador, ajustes.fichero_errores})
+        f.escribir_linea(linea);
     for (const QString& e : files_to_compile)
-        f.escribir_linea(e.trimmed().isEmpty() || es_ruta_absoluta(e) ? e : carpeta + e);
-    return f.cerrar();
+        f.escribir_linea(e);
+    return numero_error ? f.cerrar(numero_error) : f.cerrar();
 }
 
 void cargar_librerias(const QString& ruta_proyecto, QStringList& libs_to_compile) {

@@ -1,8 +1,10 @@
 // The nine build settings and the four build lists of a project, and their files in the project folder.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // The settings file and the three path-list files of a project folder.
 inline const QString fichero_settings = QStringLiteral("SETTINGS.NVS");
@@ -34,14 +36,33 @@ struct ListasConstruccion {
     bool operator==(const ListasConstruccion&) const = default;
 };
 
-// "SETTINGS.NVS" of `carpeta` (a folder ending in a separator): defaults first, then the file's nine lines;
-// line 10 on go to files_to_compile.
-void leer_settings_proy(const QString& carpeta, AjustesConstruccion& ajustes, QStringList& files_to_compile);
+// One read of a folder's "SETTINGS.NVS": the values every reader takes from it, and what it could not read.
+struct LecturaSettings {
+    AjustesConstruccion ajustes;  // the defaults for the lines the file lacks or cannot give
+    QStringList files_to_compile; // line 10 on, blank lines included
+    bool existe = false;          // false: no file (or one that could not be opened), everything by default
+    int lineas_ajustes = 0;       // how many of the nine settings lines the file has
+    QList<int> lineas_ilegibles;  // settings lines (from 1) whose text is no value of their setting
+};
 
-// Writes "SETTINGS.NVS" in `carpeta`: the nine settings, then carpeta + each link entry. Blank entries and
-// entries that are already absolute paths are written unchanged, since a folder prefix would spoil them.
+// Line 7's value: "True"/"Verdadero" in any case, or a non-zero decimal number, is true; "False"/"Falso" in
+// any case, or zero, is false; blanks around the text do not count. Nothing for any other text (a blank
+// line, "nan" and "inf" included).
+std::optional<bool> leer_booleano_settings(const QString& linea);
+
+// The one reader of "SETTINGS.NVS" in `carpeta` (a folder ending in a separator): each line whole, lines 1 to
+// 9 the nine settings, line 10 on the link order. A line 7 that is not a Boolean means false and is listed as
+// unreadable. Shows nothing of its own; a file that exists but cannot be opened gets the open-file routine's
+// message.
+LecturaSettings leer_settings_proy(const QString& carpeta);
+
+// The one writer of "SETTINGS.NVS" in `carpeta`: the nine settings in line order (line 7 as "True" or
+// "False"), then the link order as given. A failed write keeps the previous file and gives false. Without
+// `numero_error` the open-file routine tells every failure; with it, a failure to write the opened file is
+// left to the caller, which gets its error number there (0 when the file could not even be opened: the
+// open-file routine told that).
 bool guardar_settings_proy(const QString& carpeta, const AjustesConstruccion& ajustes,
-                           const QStringList& files_to_compile);
+                           const QStringList& files_to_compile, int* numero_error = nullptr);
 
 // The three path-list loaders: trimmed lines, blank lines skipped; an empty list when the file is missing.
 void cargar_librerias(const QString& ruta_proyecto, QStringList& libs_to_compile);

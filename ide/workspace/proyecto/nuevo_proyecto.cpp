@@ -77,6 +77,22 @@ QStringList fuentes_en_carpeta_nueva(const QStringList& fuentes, const QString& 
     return resultado;
 }
 
+// Windows-form absolute paths ("C:\...") may come from settings files written on the original platform.
+bool es_ruta_absoluta(const QString& ruta) {
+    return QDir::isAbsolutePath(ruta) || (ruta.size() >= 3 && ruta[1] == QLatin1Char(':') &&
+                                          (ruta[2] == QLatin1Char('\\') || ruta[2] == QLatin1Char('/')));
+}
+
+// The new project's link order: the template's sources in the new folder. Blank entries and paths outside
+// the template's folder are kept as they are, since a folder prefix would spoil them.
+QStringList enlace_del_proyecto_nuevo(const QStringList& fuentes, const QString& origen,
+                                      const QString& destino) {
+    QStringList enlace;
+    for (const QString& e : fuentes_en_carpeta_nueva(fuentes, origen))
+        enlace.append(e.trimmed().isEmpty() || es_ruta_absoluta(e) ? e : destino + e);
+    return enlace;
+}
+
 } // namespace
 
 QString motivo_nombre_no_valido(const QString& nombre, bool es_carpeta) {
@@ -107,15 +123,13 @@ QStringList ficheros_de_plantilla(const QString& fichero_plantilla, QStringList*
     for (const QString& miembro :
          rutinas::leer_lineas_fichero(carpeta, plataforma::nombre_de(fichero_plantilla)))
         anadir(miembro);
-    AjustesConstruccion ajustes;
-    QStringList fuentes;
-    leer_settings_proy(carpeta, ajustes, fuentes);
-    for (const QString& fuente : fuentes_en_carpeta_nueva(fuentes, carpeta))
+    const LecturaSettings settings = leer_settings_proy(carpeta);
+    for (const QString& fuente : fuentes_en_carpeta_nueva(settings.files_to_compile, carpeta))
         anadir(fuente);
     if (opcionales) {
         opcionales->clear();
         for (const QString& n : {fichero_settings, fichero_librerias, fichero_lib_propias,
-                                 QStringLiteral("LEEME.TXT"), ajustes.script_enlazador}) {
+                                 QStringLiteral("LEEME.TXT"), settings.ajustes.script_enlazador}) {
             if (!nombres.contains(n, Qt::CaseInsensitive) && !opcionales->contains(n, Qt::CaseInsensitive))
                 opcionales->append(n);
         }
@@ -162,11 +176,11 @@ QString crear_proyecto_nuevo(const QString& ruta_programa, const QString& carpet
     if (ok && !proyecto_copiado)
         ok = rutinas::escribir_lineas_fichero(destino, fichero_proyecto, {});
 
-    AjustesConstruccion ajustes;
-    QStringList fuentes;
+    // The template's settings as every reader of the kit takes them, with the link order in the new folder.
     if (ok) {
-        leer_settings_proy(destino, ajustes, fuentes);
-        ok = guardar_settings_proy(destino, ajustes, fuentes_en_carpeta_nueva(fuentes, origen));
+        const LecturaSettings plantilla = leer_settings_proy(destino);
+        ok = guardar_settings_proy(destino, plantilla.ajustes,
+                                   enlace_del_proyecto_nuevo(plantilla.files_to_compile, origen, destino));
     }
     if (!ok) {
         avisar_fallo_creacion();

@@ -9,7 +9,7 @@ using plataforma::nombre_de;
 
 Proyecto::Proyecto(const QString& ruta_programa)
     : ruta_programa_(plataforma::con_separador(ruta_programa)), ruta_proyecto_(ruta_programa_) {
-    leer_settings_proy(ruta_programa_, ajustes, listas.files_to_compile);
+    cargar_settings(ruta_programa_);
 }
 
 bool Proyecto::abrir(const QString& esta_ruta, const std::function<void()>& antes_de_cambiar) {
@@ -26,7 +26,7 @@ bool Proyecto::abrir(const QString& esta_ruta, const std::function<void()>& ante
 
     fichero_proyecto_ = esta_ruta;
     ruta_proyecto_ = carpeta;
-    leer_settings_proy(ruta_proyecto_, ajustes, listas.files_to_compile);
+    cargar_settings(ruta_proyecto_);
     cargar_librerias(ruta_proyecto_, listas.libs_to_compile);
     cargar_includes(ruta_proyecto_, listas.incl_to_compile);
     cargar_lib_propias(ruta_proyecto_, listas.libp_to_compile);
@@ -46,7 +46,7 @@ void Proyecto::cerrar() {
     fichero_proyecto_.clear();
     ruta_proyecto_ = ruta_programa_;
     quitar_miembros();
-    leer_settings_proy(ruta_programa_, ajustes, listas.files_to_compile);
+    cargar_settings(ruta_programa_);
 }
 
 void Proyecto::seguir_fichero(const QString& ruta_fichero) {
@@ -112,6 +112,12 @@ QStringList Proyecto::miembros_ausentes(const QString& carpeta) const {
             ausentes.append(direcciones_[i]);
     }
     return ausentes;
+}
+
+void Proyecto::cargar_settings(const QString& carpeta) {
+    const LecturaSettings leido = leer_settings_proy(carpeta);
+    ajustes = leido.ajustes;
+    listas.files_to_compile = leido.files_to_compile;
 }
 
 bool Proyecto::escribir_miembros(const QString& ruta) const {

@@ -81,6 +81,8 @@ public:
     ListasConstruccion listas;
 
 private:
+    // The settings and link order of `carpeta`'s "SETTINGS.NVS" come into force.
+    void cargar_settings(const QString& carpeta);
     bool escribir_miembros(const QString& ruta) const;
 
     QString ruta_programa_;
