@@ -478,6 +478,74 @@ private slots:
         QCOMPARE(raiz.leer("fuera/m68k-elf-gcc"), QStringLiteral("ajeno"));
     }
 
+    void enlace_en_otra_grafia_data() {
+        QTest::addColumn<QString>("enlace"); // under C/, the link to a folder outside
+        QTest::addColumn<QString>("debajo"); // what of the toolchain folder lies below the link
+        QTest::newRow("CYGWIN") << "CYGWIN"
+                                << "gcc-m68k/bin/";
+        QTest::newRow("Cygwin, como en la tabla de montajes") << "Cygwin"
+                                                              << "gcc-m68k/bin/";
+        QTest::newRow("cygwin, como en la lista") << "cygwin"
+                                                  << "gcc-m68k/bin/";
+        QTest::newRow("GCC-M68K") << "cygwin/GCC-M68K"
+                                  << "bin/";
+        QTest::newRow("BIN") << "cygwin/gcc-m68k/BIN"
+                             << "";
+    }
+    void enlace_en_otra_grafia() {
+        // A link on drive C: in any spelling the lookup matches: neither run writes or deletes outside.
+        QFETCH(QString, enlace);
+        QFETCH(QString, debajo);
+        RaizPrueba raiz;
+        medio_normal(raiz);
+        raiz.escribir("fuera/destino/" + debajo + "m68k-elf-gcc", "ajeno");
+        QDir().mkpath(raiz.raiz + "C/" + QFileInfo(enlace).path());
+        QVERIFY(QFile::link(raiz.raiz + "fuera/destino", raiz.raiz + "C/" + enlace));
+        const QStringList antes = intactos(raiz);
+        const auto comprobar_fuera = [&] {
+            QCOMPARE(intactos(raiz), antes);
+            QCOMPARE(raiz.leer("fuera/destino/" + debajo + "m68k-elf-gcc"), QStringLiteral("ajeno"));
+            QCOMPARE(raiz.leer("fuera/centinela.txt"), QStringLiteral("no tocar\r\n"));
+        };
+        {
+            plataforma::MensajeroGrabador grabador;
+            grabador.respuesta_fija = Respuesta::si;
+            EjecucionInstalacion e(raiz.medio(), carpeta);
+            QSignalSpy fin(&e, &Ejecucion::terminar_programa);
+            QVERIFY(e.validar_ruta_instalacion());
+            e.ejecutar();
+            comprobar_fuera();
+            QCOMPARE(fin.size(), 1);
+            QVERIFY(!e.estado().rojas[7]); // "Instalación Completa" never reached
+            QCOMPARE(grabador.textos().value(0),
+                     QStringLiteral("El archivo: system.inf contiene datos inválidos, el programa de "
+                                    "instalación se cerrará"));
+        }
+        plataforma::MensajeroGrabador grabador;
+        grabador.respuesta_fija = Respuesta::ok;
+        EjecucionDesinstalacion d(raiz.medio(), carpeta);
+        QVERIFY(d.validar_ruta_instalacion());
+        d.ejecutar();
+        comprobar_fuera();
+    }
+
+    void fichero_en_carpeta_de_otra_grafia() {
+        // The toolchain folder already on the drive as "Cygwin": its file is found, so the run asks first.
+        RaizPrueba raiz;
+        medio_normal(raiz);
+        raiz.escribir("C/Cygwin/gcc-m68k/bin/m68k-elf-gcc", "mio");
+        plataforma::MensajeroGrabador grabador;
+        grabador.respuesta_fija = Respuesta::no;
+        EjecucionInstalacion e(raiz.medio(), carpeta);
+        QVERIFY(e.validar_ruta_instalacion());
+        e.ejecutar();
+        QVERIFY2(grabador.textos().contains("El archivo: m68k-elf-gcc" + ya_existe),
+                 qPrintable(grabador.textos().join('\n')));
+        QCOMPARE(raiz.leer("C/Cygwin/gcc-m68k/bin/m68k-elf-gcc"), QStringLiteral("mio"));
+        QVERIFY(!raiz.existe("C/cygwin"));
+        QCOMPARE(e.estado().lineas[7], QStringLiteral("Instalación Completa"));
+    }
+
     void cancelar_mientras_se_quitan_carpetas() {
         // "Cancelar" while the absolute folders go ends that step only; the run goes on and completes.
         RaizPrueba raiz;

@@ -201,6 +201,18 @@ private slots:
         QVERIFY(dentro_de(c + "salida", {c})); // the link itself is inside; only its parents are followed
         QVERIFY(!dentro_de(c + "salida", {c}, true)); // but as a folder it leads outside
         QVERIFY(!dentro_de(raiz.raiz + "Cx/a", {c}));
+        // Every level is looked up as the copy finds it: a link spelt in another case leads outside too.
+        QVERIFY(!dentro_de(c + "SALIDA/b.txt", {c}));
+        QVERIFY(!dentro_de(c + "Salida/sub/", {c}, true));
+        QVERIFY(!dentro_de(c + "Salida", {c}, true));
+        // A link to nothing may lead anywhere once its target appears.
+        QVERIFY(QFile::link(raiz.raiz + "fuera/no_existe", c + "colgante"));
+        QVERIFY(!dentro_de(c + "COLGANTE/x", {c}));
+        // ".." after a folder that does not exist yet climbs from the real folders.
+        QVERIFY(!dentro_de(c + "falta/../../fuera/x", {c}));
+        QVERIFY(!dentro_de(c + "falta/../SALIDA/x", {c}));
+        QVERIFY(dentro_de(c + "falta/../a/x", {c}));
+        QVERIFY(!dentro_de(QString(), {c}));
     }
 
     void cifras_data() {
