@@ -52,9 +52,11 @@ QString GetDiskSpace(const QString& sRootPathName) {
     return texto_espacio_libre(lista ? espacio_libre(nativa) : -1);
 }
 
-QString texto_espacio_requerido(qint64 total_kb) {
-    const QString grande = en_gb_o_mb(static_cast<double>(total_kb));
-    return grande.isEmpty() ? QLatin1Char(' ') + QString::number(total_kb) + QStringLiteral(" KB") : grande;
+QString texto_espacio_requerido(double total_kb) {
+    const QString grande = en_gb_o_mb(total_kb);
+    return grande.isEmpty()
+               ? QLatin1Char(' ') + QString::number(static_cast<qint64>(total_kb)) + QStringLiteral(" KB")
+               : grande;
 }
 
 EspacioRequerido calcular_espacio_requerido(const QString& carpeta_origen) {
@@ -65,10 +67,17 @@ EspacioRequerido calcular_espacio_requerido(const QString& carpeta_origen) {
                             QStringLiteral("Error!"));
         return r;
     }
-    qint64 total = 0;
-    for (const RegistroCopia& c : registros_copia(*lineas)) {
+    const QList<RegistroCopia> registros = registros_copia(*lineas);
+    if (!tamanos_validos(registros)) {
+        mensaje_datos_invalidos(Programa::instalador, lista_config);
+        r.datos_invalidos = true;
+        return r;
+    }
+    // Added as reals, as the progress shares are: exact up to 2^53 KB, never overflowing.
+    double total = 0;
+    for (const RegistroCopia& c : registros) {
         ++r.archivos;
-        total += c.tamano_kb;
+        total += static_cast<double>(c.tamano_kb);
     }
     r.encontrada = true;
     r.texto = texto_espacio_requerido(total);

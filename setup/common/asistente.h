@@ -19,14 +19,16 @@ QString texto_espacio_libre(qint64 bytes);
 QString GetDiskSpace(const QString& sRootPathName);
 
 // The disk page's required space from config.inf in `carpeta_origen`: the count of records and the total in
-// GB, MB or KB. `encontrada` false (after "Falta el archivo config.inf") when the list is missing.
+// GB, MB or KB. `encontrada` false (after "Falta el archivo config.inf") when the list is missing;
+// `datos_invalidos` (after the invalid-data message) when a size is, and the installer ends.
 struct EspacioRequerido {
     bool encontrada = false;
+    bool datos_invalidos = false;
     qint64 archivos = 0;
     QString texto;
 };
 EspacioRequerido calcular_espacio_requerido(const QString& carpeta_origen);
-QString texto_espacio_requerido(qint64 total_kb);
+QString texto_espacio_requerido(double total_kb);
 
 // The install folder after the chooser closed with `elegida`: a folder gets its trailing separator, a drive
 // root is kept as it is.

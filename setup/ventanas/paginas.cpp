@@ -115,6 +115,7 @@ espaciodisco::espaciodisco(const QString& carpeta_origen, QWidget* padre) : QWid
     // Always drive C:, whatever folder was chosen; the figures are shown, never compared.
     espaciolibre->setText(instalacion::GetDiskSpace(QStringLiteral("c:\\")));
     const instalacion::EspacioRequerido requerido = instalacion::calcular_espacio_requerido(carpeta_origen);
+    datos_invalidos_ = requerido.datos_invalidos;
     if (requerido.encontrada) {
         espaciorequerido->setText(requerido.texto);
         total_archivos->setText(QString::number(requerido.archivos));

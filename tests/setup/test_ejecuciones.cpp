@@ -234,6 +234,18 @@ private slots:
                                           << "El archivo: system_var.inf" + invalido << true;
         QTest::newRow("un carácter") << "system_var.inf" << QStringList{"X"}
                                      << "El archivo: system_var.inf" + invalido << true;
+        QTest::newRow("la raíz con un punto")
+            << "system.inf" << QStringList{"C:\\.\\"} << "El archivo: system.inf" + invalido << true;
+        QTest::newRow("la raíz con un punto en la copia")
+            << "config_Cyg.inf" << QStringList{"cabecera", "\"cyg\\\",\"C:\\.\\\",\"m68k-elf-gcc\",\"1\""}
+            << faltan + "m68k-elf-gcc" + faltan_copia << false;
+        // Sizes whose sum or product by 50 would overflow 64 bits.
+        QTest::newRow("tamaño enorme en config.inf")
+            << "config.inf" << QStringList{"cabecera", "\"\",\"\",\"IDE\",\"4611686018427387904\""}
+            << "El archivo: config.inf" + invalido << true;
+        QTest::newRow("tamaño enorme en config_IDE.inf")
+            << "config_IDE.inf" << QStringList{"cabecera", "\"\",\"\",\"IDE\",\"1099511627777\""}
+            << "El archivo: config_IDE.inf" + invalido << true;
     }
     void listas_hostiles() {
         QFETCH(QString, lista);

@@ -114,6 +114,24 @@ private slots:
         QVERIFY(grabador.mostrados.isEmpty());
     }
 
+    void espacio_con_datos_invalidos() {
+        // A size above the limit in config.inf: the disk page's message, and the installer ends.
+        RaizPrueba raiz;
+        medio_pequeno(raiz);
+        raiz.escribir_lista("config.inf", {"cabecera", "\"\",\"\",\"A.TXT\",\"4611686018427387904\""});
+        plataforma::MensajeroGrabador grabador;
+        asistente a(instalacion::Programa::instalador, raiz.medio());
+        QSignalSpy fin(&a, &asistente::terminar_programa);
+        a.empezar();
+        pagina<principal>(a)->btn_continua->click();
+        pagina<directorio>(a)->btn_continua->click();
+        QCOMPARE(grabador.textos(),
+                 QStringList{"El archivo: config.inf contiene datos inválidos, el programa "
+                             "de instalación se cerrará"});
+        QCOMPARE(fin.size(), 1);
+        QVERIFY(!qobject_cast<espaciodisco*>(a.pagina()));
+    }
+
     void selector_de_carpetas() {
         RaizPrueba raiz;
         plataforma::MensajeroGrabador grabador;
