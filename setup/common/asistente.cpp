@@ -6,6 +6,7 @@
 #include "mensajes.h"
 #include "rutas.h"
 
+#include <QRegularExpression>
 #include <cmath>
 
 namespace instalacion {
@@ -84,12 +85,26 @@ EspacioRequerido calcular_espacio_requerido(const QString& carpeta_origen) {
     return r;
 }
 
+namespace {
+bool forma_windows(const QString& ruta) {
+    static const QRegularExpression unidad(QStringLiteral("^[A-Za-z]:"));
+    return unidad.match(ruta).hasMatch();
+}
+} // namespace
+
+QString carpeta_mostrada(const QString& carpeta) {
+    QString r = plataforma::ruta_windows(carpeta);
+    const QChar final = forma_windows(r) ? QLatin1Char('\\') : plataforma::separador;
+    while (r.size() > (forma_windows(r) ? 3 : 1) && r.endsWith(final))
+        r.chop(1);
+    return r;
+}
+
 QString carpeta_tras_elegir(const QString& elegida) {
-    const QString t = elegida.trimmed();
-    if (t.size() <= 3 || t == plataforma::unidad_c() || t.endsWith(plataforma::separador) ||
-        t.endsWith(QLatin1Char('\\')))
+    const QString t = plataforma::ruta_windows(elegida.trimmed());
+    if (t.size() <= 3 || t.endsWith(plataforma::separador) || t.endsWith(QLatin1Char('\\')))
         return t;
-    return t + plataforma::separador;
+    return t + (forma_windows(t) ? QLatin1Char('\\') : plataforma::separador);
 }
 
 bool crear_carpeta_nueva(const QString& carpeta, const QString& nombre) {

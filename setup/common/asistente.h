@@ -30,8 +30,12 @@ struct EspacioRequerido {
 EspacioRequerido calcular_espacio_requerido(const QString& carpeta_origen);
 QString texto_espacio_requerido(double total_kb);
 
-// The install folder after the chooser closed with `elegida`: a folder gets its trailing separator, a drive
-// root is kept as it is.
+// The chooser's folder as it shows it: a folder of the mapped drive C: in its "C:\" form, any other in its
+// Linux form, without a trailing separator except at a drive's root.
+QString carpeta_mostrada(const QString& carpeta);
+
+// The install folder after the chooser closed with `elegida`: a folder of the mapped drive C: in its
+// "C:\" form; a folder gets its trailing separator, a drive root is kept as it is.
 QString carpeta_tras_elegir(const QString& elegida);
 
 // "Crear Carpeta" of the chooser: creates `nombre` in `carpeta`. Blank answers do nothing; a failure shows

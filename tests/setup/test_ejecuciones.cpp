@@ -103,6 +103,14 @@ private slots:
         QVERIFY(menu.contains("Path=" + raiz.raiz + instalada + "\n"));
         QVERIFY(raiz.existe("home/Desktop/IDE Norvessa.desktop"));
         QVERIFY(raiz.existe("home/Desktop/Otro IDE.desktop"));
+        // Desktops start only entries that may be run.
+        for (const char* entrada : {"home/Desktop/IDE Norvessa.desktop",
+                                    "home/.local/share/applications/Norvessa/IDE Norvessa.desktop"})
+            QCOMPARE(QFileInfo(raiz.raiz + entrada).permissions() & 0x7777,
+                     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                         QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser |
+                         QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                         QFileDevice::ExeOther);
         QCOMPARE(plataforma::leer_valor_registro(plataforma::RaizRegistro::usuario,
                                                  "SOFTWARE\\Cygnus Solutions\\cygwin\\mounts v2\\/", "native")
                      ->cadena,

@@ -289,9 +289,17 @@ private slots:
 
     void paginas() {
         RaizPrueba raiz;
+        // A folder of the mapped drive C: shows in its "C:\" form, any other as Linux writes it.
         QCOMPARE(carpeta_tras_elegir("/"), QStringLiteral("/"));
-        QCOMPARE(carpeta_tras_elegir(raiz.raiz + "C/uno"), raiz.raiz + "C/uno/");
-        QCOMPARE(carpeta_tras_elegir(raiz.raiz + "C/uno/"), raiz.raiz + "C/uno/");
+        QCOMPARE(carpeta_tras_elegir(raiz.raiz + "C/uno"), QStringLiteral("C:\\uno\\"));
+        QCOMPARE(carpeta_tras_elegir(raiz.raiz + "C/uno/"), QStringLiteral("C:\\uno\\"));
+        QCOMPARE(carpeta_tras_elegir("C:\\uno"), QStringLiteral("C:\\uno\\"));
+        QCOMPARE(carpeta_tras_elegir(plataforma::unidad_c()), QStringLiteral("C:\\"));
+        QCOMPARE(carpeta_tras_elegir(raiz.raiz + "fuera"), raiz.raiz + "fuera/");
+        QCOMPARE(carpeta_mostrada(raiz.raiz + "C/uno/dos/"), QStringLiteral("C:\\uno\\dos"));
+        QCOMPARE(carpeta_mostrada(plataforma::unidad_c()), QStringLiteral("C:\\"));
+        QCOMPARE(carpeta_mostrada(raiz.raiz + "fuera/"), raiz.raiz + "fuera");
+        QCOMPARE(carpeta_mostrada("/"), QStringLiteral("/"));
         plataforma::MensajeroGrabador grabador;
         QVERIFY(!crear_carpeta_nueva(raiz.raiz + "C", "   "));
         QVERIFY(grabador.mostrados.isEmpty());
