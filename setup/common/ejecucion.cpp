@@ -270,13 +270,21 @@ void Ejecucion::avanzar_indicador() {
     emit cambiado();
 }
 
+namespace {
+// A folder of system.inf counts only where it really lies on the mapped drive C:, links resolved, and
+// never as the drive itself, whatever its spelling.
+bool carpeta_sistema_admitida(const QString& carpeta) {
+    const QString unidad = plataforma::unidad_c();
+    return !carpeta.isEmpty() && dentro_de(carpeta, {unidad}, true) &&
+           ruta_real(carpeta) != ruta_real(unidad);
+}
+} // namespace
+
 QStringList Ejecucion::raices_ficheros() const {
     QStringList raices{carpeta_instalacion_nativa()};
-    // A folder of system.inf counts only where it really lies on the mapped drive C:, links resolved.
     if (const auto lineas = leer_lista(base(), lista_sistema))
         for (const QString& l : *lineas)
-            if (const QString c = carpeta_sistema(l);
-                !c.isEmpty() && dentro_de(c, {plataforma::unidad_c()}, true))
+            if (const QString c = carpeta_sistema(l); carpeta_sistema_admitida(c))
                 raices.append(c);
     return raices;
 }
@@ -374,7 +382,9 @@ Ejecucion::Resultado Ejecucion::recorrer_carpetas(const QString& lista, bool cre
             carpeta = plataforma::con_separador(instalacion + separadores_nativos(linea));
             raiz = instalacion;
         }
-        if (carpeta.isEmpty() || !dentro_de(carpeta, {raiz}, true)) {
+        const bool admitida = sistema ? carpeta_sistema_admitida(carpeta)
+                                      : !carpeta.isEmpty() && dentro_de(carpeta, {raiz}, true);
+        if (!admitida) {
             mensaje_datos_invalidos(lista);
             fin_del_programa();
             return Resultado::fin;

@@ -549,6 +549,38 @@ private slots:
         comprobar_fuera();
     }
 
+    void carpeta_de_sistema_que_es_la_unidad() {
+        // A folder of system.inf that is drive C: itself through a link makes no root of the whole drive.
+        RaizPrueba raiz;
+        medio_normal(raiz);
+        raiz.escribir("C/Datos/MAIN.C", "mio");
+        QVERIFY(QFile::link(raiz.raiz + "C", raiz.raiz + "C/raiz"));
+        raiz.escribir_lista("system.inf", {"C:\\cygwin\\gcc-m68k\\bin", "C:\\RAIZ"});
+        raiz.escribir_lista("config_Cyg.inf", {"cabecera", "\"SOURCE\\\",\"C:\\Datos\\\",\"MAIN.C\",\"1\""});
+        {
+            plataforma::MensajeroGrabador grabador;
+            grabador.respuesta_fija = Respuesta::si;
+            EjecucionInstalacion e(raiz.medio(), carpeta);
+            QSignalSpy fin(&e, &Ejecucion::terminar_programa);
+            QVERIFY(e.validar_ruta_instalacion());
+            e.ejecutar();
+            QCOMPARE(grabador.textos().value(0),
+                     QStringLiteral("El archivo: system.inf contiene datos inválidos, el programa de "
+                                    "instalación se cerrará"));
+            QCOMPARE(fin.size(), 1);
+        }
+        plataforma::MensajeroGrabador grabador;
+        grabador.respuesta_fija = Respuesta::ok;
+        EjecucionDesinstalacion d(raiz.medio(), carpeta);
+        QVERIFY(d.validar_ruta_instalacion());
+        d.ejecutar();
+        QCOMPARE(
+            grabador.textos().value(0),
+            QStringLiteral("Faltan parámetros para el archivo: MAIN.C y no se eliminará del disco. Presione "
+                           "ACEPTAR para continuar o CANCELAR para abortar la desinstalación"));
+        QCOMPARE(raiz.leer("C/Datos/MAIN.C"), QStringLiteral("mio"));
+    }
+
     void fichero_en_carpeta_de_otra_grafia() {
         // The toolchain folder already on the drive as "Cygwin": its file is found, so the run asks first.
         RaizPrueba raiz;
