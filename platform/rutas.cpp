@@ -44,6 +44,17 @@ QString ruta_nativa(const QString& ruta_windows, bool* lista) {
     return unidad_c() + resto;
 }
 
+QString ruta_windows(const QString& ruta) {
+    const QString c = unidad_c();
+    if (!con_separador(ruta).startsWith(c))
+        return ruta;
+    QString resto = ruta.mid(c.size());
+    if (resto.contains(QLatin1Char('\\')))
+        return ruta;
+    resto.replace(separador, QLatin1Char('\\'));
+    return QStringLiteral("C:\\") + resto;
+}
+
 QString buscar_fichero(const QString& carpeta, const QString& nombre) {
     if (nombre.isEmpty() || nombre.contains(separador) || nombre.contains(QLatin1Char('\\')))
         return QString();

@@ -23,6 +23,11 @@ QString unidad_c();
 // unchanged. Any drive other than C: is "not ready": the result is empty and *lista is set to false.
 QString ruta_nativa(const QString& ruta_windows, bool* lista = nullptr);
 
+// The reverse of ruta_nativa for showing a folder: a native path under unidad_c() in its Windows form,
+// "C:\" followed by the rest with "\" separators (a trailing separator kept). Any other path, or one whose
+// names hold a "\" of their own, comes back unchanged.
+QString ruta_windows(const QString& ruta);
+
 // Case-insensitive lookup as on Windows: the on-disk path of the regular file in `carpeta` whose name matches
 // `nombre` (an exact match first, then upper-cased). Empty when there is none, when `nombre` has a folder
 // part, or when it names a folder. No separator is added: `carpeta` should end with one.

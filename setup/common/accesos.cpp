@@ -6,9 +6,11 @@
 #include "registro.h"
 #include "rutas.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <cerrno>
 
 namespace instalacion {
 
@@ -71,6 +73,14 @@ int escribir_acceso(const QString& ruta, const QString& carpeta, const QString& 
     f.write(texto.toUtf8());
     if (!f.commit())
         return plataforma::numero_error_fichero(f, ruta);
+    // Desktops start only an entry that may be run (rwxr-xr-x).
+    QFile hecho(ruta);
+    errno = 0;
+    if (!hecho.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                              QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser |
+                              QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                              QFileDevice::ExeOther))
+        return plataforma::numero_error_fichero(hecho, ruta);
     return 0;
 }
 

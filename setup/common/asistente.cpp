@@ -6,6 +6,7 @@
 #include "mensajes.h"
 #include "rutas.h"
 
+#include <QRegularExpression>
 #include <cmath>
 
 namespace instalacion {
@@ -52,9 +53,11 @@ QString GetDiskSpace(const QString& sRootPathName) {
     return texto_espacio_libre(lista ? espacio_libre(nativa) : -1);
 }
 
-QString texto_espacio_requerido(qint64 total_kb) {
-    const QString grande = en_gb_o_mb(static_cast<double>(total_kb));
-    return grande.isEmpty() ? QLatin1Char(' ') + QString::number(total_kb) + QStringLiteral(" KB") : grande;
+QString texto_espacio_requerido(double total_kb) {
+    const QString grande = en_gb_o_mb(total_kb);
+    return grande.isEmpty()
+               ? QLatin1Char(' ') + QString::number(static_cast<qint64>(total_kb)) + QStringLiteral(" KB")
+               : grande;
 }
 
 EspacioRequerido calcular_espacio_requerido(const QString& carpeta_origen) {
@@ -65,22 +68,43 @@ EspacioRequerido calcular_espacio_requerido(const QString& carpeta_origen) {
                             QStringLiteral("Error!"));
         return r;
     }
-    qint64 total = 0;
-    for (const RegistroCopia& c : registros_copia(*lineas)) {
+    const QList<RegistroCopia> registros = registros_copia(*lineas);
+    if (!tamanos_validos(registros)) {
+        mensaje_datos_invalidos(Programa::instalador, lista_config);
+        r.datos_invalidos = true;
+        return r;
+    }
+    // Added as reals, as the progress shares are: exact up to 2^53 KB, never overflowing.
+    double total = 0;
+    for (const RegistroCopia& c : registros) {
         ++r.archivos;
-        total += c.tamano_kb;
+        total += static_cast<double>(c.tamano_kb);
     }
     r.encontrada = true;
     r.texto = texto_espacio_requerido(total);
     return r;
 }
 
+namespace {
+bool forma_windows(const QString& ruta) {
+    static const QRegularExpression unidad(QStringLiteral("^[A-Za-z]:"));
+    return unidad.match(ruta).hasMatch();
+}
+} // namespace
+
+QString carpeta_mostrada(const QString& carpeta) {
+    QString r = plataforma::ruta_windows(carpeta);
+    const QChar final = forma_windows(r) ? QLatin1Char('\\') : plataforma::separador;
+    while (r.size() > (forma_windows(r) ? 3 : 1) && r.endsWith(final))
+        r.chop(1);
+    return r;
+}
+
 QString carpeta_tras_elegir(const QString& elegida) {
-    const QString t = elegida.trimmed();
-    if (t.size() <= 3 || t == plataforma::unidad_c() || t.endsWith(plataforma::separador) ||
-        t.endsWith(QLatin1Char('\\')))
+    const QString t = plataforma::ruta_windows(elegida.trimmed());
+    if (t.size() <= 3 || t.endsWith(plataforma::separador) || t.endsWith(QLatin1Char('\\')))
         return t;
-    return t + plataforma::separador;
+    return t + (forma_windows(t) ? QLatin1Char('\\') : plataforma::separador);
 }
 
 bool crear_carpeta_nueva(const QString& carpeta, const QString& nombre) {

@@ -19,17 +19,23 @@ QString texto_espacio_libre(qint64 bytes);
 QString GetDiskSpace(const QString& sRootPathName);
 
 // The disk page's required space from config.inf in `carpeta_origen`: the count of records and the total in
-// GB, MB or KB. `encontrada` false (after "Falta el archivo config.inf") when the list is missing.
+// GB, MB or KB. `encontrada` false (after "Falta el archivo config.inf") when the list is missing;
+// `datos_invalidos` (after the invalid-data message) when a size is, and the installer ends.
 struct EspacioRequerido {
     bool encontrada = false;
+    bool datos_invalidos = false;
     qint64 archivos = 0;
     QString texto;
 };
 EspacioRequerido calcular_espacio_requerido(const QString& carpeta_origen);
-QString texto_espacio_requerido(qint64 total_kb);
+QString texto_espacio_requerido(double total_kb);
 
-// The install folder after the chooser closed with `elegida`: a folder gets its trailing separator, a drive
-// root is kept as it is.
+// The chooser's folder as it shows it: a folder of the mapped drive C: in its "C:\" form, any other in its
+// Linux form, without a trailing separator except at a drive's root.
+QString carpeta_mostrada(const QString& carpeta);
+
+// The install folder after the chooser closed with `elegida`: a folder of the mapped drive C: in its
+// "C:\" form; a folder gets its trailing separator, a drive root is kept as it is.
 QString carpeta_tras_elegir(const QString& elegida);
 
 // "Crear Carpeta" of the chooser: creates `nombre` in `carpeta`. Blank answers do nothing; a failure shows

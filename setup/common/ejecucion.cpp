@@ -19,7 +19,20 @@ using plataforma::Respuesta;
 namespace {
 double factor_pausa = 1.0;
 const QString titulo_error = QStringLiteral("Error!");
+
+QString palabra_de(Programa programa) {
+    return programa == Programa::instalador ? QStringLiteral("instalación")
+                                            : QStringLiteral("desinstalación");
+}
 } // namespace
+
+void mensaje_datos_invalidos(Programa programa, const QString& lista) {
+    plataforma::mensaje(Estilo::critico, Botones::ok,
+                        QStringLiteral("El archivo: ") + lista +
+                            QStringLiteral(" contiene datos inválidos, el programa de ") +
+                            palabra_de(programa) + QStringLiteral(" se cerrará"),
+                        titulo_error);
+}
 
 void Ejecucion::fijar_factor_pausa_para_pruebas(double factor) {
     factor_pausa = factor;
@@ -43,8 +56,7 @@ Ejecucion::Ejecucion(Programa programa, const QString& carpeta_origen, const QSt
 }
 
 QString Ejecucion::palabra() const {
-    return programa_ == Programa::instalador ? QStringLiteral("instalación")
-                                             : QStringLiteral("desinstalación");
+    return palabra_de(programa_);
 }
 
 QString Ejecucion::base() const {
@@ -80,9 +92,7 @@ void Ejecucion::mensaje_niveles(int error, const QString& nivel) {
 }
 
 void Ejecucion::mensaje_datos_invalidos(const QString& lista) {
-    mensaje_error(QStringLiteral("El archivo: ") + lista +
-                  QStringLiteral(" contiene datos inválidos, el programa de ") + palabra() +
-                  QStringLiteral(" se cerrará"));
+    instalacion::mensaje_datos_invalidos(programa_, lista);
 }
 
 bool Ejecucion::validar_ruta_instalacion() {
@@ -228,15 +238,26 @@ void Ejecucion::mostrar_rutas(const QString& origen, const QString& destino) {
     emit cambiado();
 }
 
+bool Ejecucion::tamanos_admitidos(const QList<RegistroCopia>& registros, const QString& lista) {
+    if (tamanos_validos(registros))
+        return true;
+    mensaje_datos_invalidos(lista);
+    fin_del_programa();
+    return false;
+}
+
 void Ejecucion::calcular_porcentajes() {
     const auto lineas = leer_lista(base(), lista_config);
     if (!lineas) {
         mensaje_error(QStringLiteral("Falta el archivo config.inf"));
         return;
     }
+    const QList<RegistroCopia> registros = registros_copia(*lineas);
+    if (!tamanos_admitidos(registros, lista_config))
+        return;
     cancelar_ = false;
     tamanos_.clear();
-    for (const RegistroCopia& r : registros_copia(*lineas))
+    for (const RegistroCopia& r : registros)
         tamanos_.append(r.tamano_kb);
     porcentaje_ = porcentajes(tamanos_);
 }
@@ -249,13 +270,21 @@ void Ejecucion::avanzar_indicador() {
     emit cambiado();
 }
 
+namespace {
+// A folder of system.inf counts only where it really lies on the mapped drive C:, links resolved, and
+// never as the drive itself, whatever its spelling.
+bool carpeta_sistema_admitida(const QString& carpeta) {
+    const QString unidad = plataforma::unidad_c();
+    return !carpeta.isEmpty() && dentro_de(carpeta, {unidad}, true) &&
+           ruta_real(carpeta) != ruta_real(unidad);
+}
+} // namespace
+
 QStringList Ejecucion::raices_ficheros() const {
     QStringList raices{carpeta_instalacion_nativa()};
-    // A folder of system.inf counts only where it really lies on the mapped drive C:, links resolved.
     if (const auto lineas = leer_lista(base(), lista_sistema))
         for (const QString& l : *lineas)
-            if (const QString c = carpeta_sistema(l);
-                !c.isEmpty() && dentro_de(c, {plataforma::unidad_c()}, true))
+            if (const QString c = carpeta_sistema(l); carpeta_sistema_admitida(c))
                 raices.append(c);
     return raices;
 }
@@ -289,9 +318,11 @@ Ejecucion::Resultado Ejecucion::recorrer_lista(const QString& lista) {
         reiniciar_progreso();
         return Resultado::fallo;
     }
+    const QList<RegistroCopia> registros = registros_copia(*lineas);
+    if (!tamanos_admitidos(registros, lista))
+        return Resultado::fin;
     cancelar_ = false;
     raices_ = raices_ficheros();
-    const QList<RegistroCopia> registros = registros_copia(*lineas);
     for (const RegistroCopia& registro : registros) {
         if (cancelar_)
             break;
@@ -351,7 +382,9 @@ Ejecucion::Resultado Ejecucion::recorrer_carpetas(const QString& lista, bool cre
             carpeta = plataforma::con_separador(instalacion + separadores_nativos(linea));
             raiz = instalacion;
         }
-        if (carpeta.isEmpty() || !dentro_de(carpeta, {raiz}, true)) {
+        const bool admitida = sistema ? carpeta_sistema_admitida(carpeta)
+                                      : !carpeta.isEmpty() && dentro_de(carpeta, {raiz}, true);
+        if (!admitida) {
             mensaje_datos_invalidos(lista);
             fin_del_programa();
             return Resultado::fin;

@@ -12,6 +12,10 @@ namespace instalacion {
 
 enum class Programa { instalador, desinstalador };
 
+// "El archivo: <lista> contiene datos inválidos, el programa de instalación se cerrará" (or
+// "desinstalación"), critical, titled "Error!". The caller then ends the program.
+void mensaje_datos_invalidos(Programa programa, const QString& lista);
+
 // What the run window shows; the window redraws itself from it whenever `cambiado` is emitted.
 struct EstadoEjecucion {
     QStringList lineas;          // the step list, 9 lines
@@ -106,6 +110,8 @@ protected:
     void mensaje_error(const QString& texto);
     void mensaje_niveles(int error, const QString& nivel);
     void mensaje_datos_invalidos(const QString& lista);
+    // False (after the invalid-data message, the program ending) when a size of `lista` is invalid data.
+    bool tamanos_admitidos(const QList<RegistroCopia>& registros, const QString& lista);
 
     Programa programa_;
     QString carpeta_origen_;

@@ -33,10 +33,13 @@ bool es_carpeta_real(const QString& ruta) {
 
 } // namespace
 
-QString buscar_entrada(const QString& carpeta, const QString& nombre) {
+namespace {
+
+// The entry of the on-disk folder `dentro` (with its trailing separator) named `nombre`: the exact name
+// first, else the first name that matches upper-cased.
+QString entrada_en(const QString& dentro, const QString& nombre) {
     if (!plataforma::es_nombre_simple(nombre))
         return QString();
-    const QString dentro = plataforma::con_separador(carpeta);
     const QFileInfo exacta(dentro + nombre);
     if (exacta.exists() || exacta.isSymLink())
         return dentro + nombre;
@@ -46,6 +49,13 @@ QString buscar_entrada(const QString& carpeta, const QString& nombre) {
         if (e.toUpper() == nombre.toUpper())
             return dentro + e;
     return QString();
+}
+
+} // namespace
+
+QString buscar_entrada(const QString& carpeta, const QString& nombre) {
+    // The folder too is found as the copy finds it, whatever its spelling in a list.
+    return entrada_en(plataforma::con_separador(plataforma::resolver_ruta(carpeta)), nombre);
 }
 
 int copiar_fichero(const QString& origen, const QString& destino_pedido) {
@@ -180,27 +190,43 @@ void eliminar_niveles(const RutaNiveles& ruta) {
 }
 
 QString ruta_real(const QString& ruta, bool con_ultimo) {
-    const QString limpia = sin_separador_final(QDir::cleanPath(ruta));
-    if (!con_ultimo && limpia != QLatin1String("/"))
-        return plataforma::con_separador(ruta_real(plataforma::carpeta_de(limpia))) +
-               plataforma::nombre_de(limpia);
-    QString existente = limpia;
-    QString resto;
-    while (!existente.isEmpty() && !QFileInfo::exists(existente)) {
-        const int i = existente.lastIndexOf(plataforma::separador);
-        resto = existente.mid(i) + resto;
-        existente = existente.left(i);
+    if (ruta.isEmpty())
+        return QString();
+    const QStringList partes =
+        QFileInfo(ruta).absoluteFilePath().split(plataforma::separador, Qt::SkipEmptyParts);
+    QString actual = QStringLiteral("/");
+    for (qsizetype i = 0; i < partes.size(); ++i) {
+        // Each level as the copy and the folder walk find it: the exact name first, else any spelling.
+        const QString encontrada = entrada_en(plataforma::con_separador(actual), partes[i]);
+        if (encontrada.isEmpty()) {
+            const QStringList resto = partes.mid(i);
+            const QString junta = plataforma::con_separador(actual) + resto.join(plataforma::separador);
+            // "." and ".." step through the folders reached so far, which hold no links any more.
+            if (resto.contains(QStringLiteral(".")) || resto.contains(QStringLiteral("..")))
+                return ruta_real(QDir::cleanPath(junta), con_ultimo);
+            return sin_separador_final(junta);
+        }
+        const QFileInfo info(encontrada);
+        if (!info.isSymLink() || (i + 1 == partes.size() && !con_ultimo)) {
+            actual = encontrada;
+            continue;
+        }
+        actual = info.canonicalFilePath();
+        // A link that leads nowhere (dangling, or a loop) can lead anywhere once its target appears.
+        if (actual.isEmpty())
+            return QString();
     }
-    const QString canonica = existente.isEmpty() ? QString() : QFileInfo(existente).canonicalFilePath();
-    return sin_separador_final(canonica + resto);
+    return actual;
 }
 
 bool dentro_de(const QString& ruta, const QStringList& raices, bool es_carpeta) {
     const QString real = ruta_real(ruta, es_carpeta);
+    if (real.isEmpty())
+        return false;
     for (const QString& raiz : raices) {
-        if (raiz.isEmpty())
+        const QString r = raiz.isEmpty() ? QString() : ruta_real(raiz);
+        if (r.isEmpty())
             continue;
-        const QString r = ruta_real(raiz);
         if (real == r || real.startsWith(r == QLatin1String("/") ? r : r + plataforma::separador))
             return true;
     }

@@ -16,7 +16,8 @@ int copiar_fichero(const QString& origen, const QString& destino);
 int eliminar_fichero(const QString& ruta);
 
 // The on-disk path of the entry of `carpeta` named `nombre` without regard to case, whatever its kind (file,
-// folder, link, broken link included); empty when there is none or `nombre` is not a bare name.
+// folder, link, broken link included); empty when there is none or `nombre` is not a bare name. The folder
+// is found without regard to case too.
 QString buscar_entrada(const QString& carpeta, const QString& nombre);
 
 // Creates padre/nombre unless it exists. 0, or the kit's error number.
@@ -43,8 +44,10 @@ int crear_niveles(const RutaNiveles& ruta, QString* nivel_fallido = nullptr);
 // Removes the existing levels deepest first, each only when empty; the root itself stays.
 void eliminar_niveles(const RutaNiveles& ruta);
 
-// The path with every link of its existing folders resolved (the part that does not exist yet kept as
-// written); the last component is resolved only when `con_ultimo`.
+// The path with every link of its existing folders resolved, each level looked up as buscar_entrada finds
+// it (the exact name first, else any spelling), so that it names what a copy or a folder walk reaches; the
+// part that does not exist yet is kept as written. The last component is followed only when `con_ultimo`.
+// Empty when a link on the way leads nowhere (dangling, or a loop).
 QString ruta_real(const QString& ruta, bool con_ultimo = true);
 
 // True when `ruta` (its folders' links resolved, its last component followed only for a folder,

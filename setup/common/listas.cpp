@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 namespace instalacion {
@@ -32,9 +33,15 @@ RegistroCopia registro_copia(const QString& linea) {
     r.origen = campo(c, 0);
     r.destino = campo(c, 1);
     r.nombre_fichero = campo(c, 2);
+    const QString tamano = campo(c, 3);
     bool ok = false;
-    const qint64 kb = campo(c, 3).toLongLong(&ok);
+    const qint64 kb = tamano.toLongLong(&ok);
     r.tamano_kb = ok && kb > 0 ? kb : 0;
+    // A whole number too long for 64 bits is above the limit as well.
+    static const QRegularExpression entero(QStringLiteral("^\\+?[0-9]+$"));
+    r.tamano_valido = ok ? kb <= tamano_maximo_kb : !entero.match(tamano).hasMatch();
+    if (!r.tamano_valido)
+        r.tamano_kb = 0;
     return r;
 }
 
@@ -43,6 +50,11 @@ QList<RegistroCopia> registros_copia(const QStringList& lineas) {
     for (int i = 1; i < lineas.size(); ++i)
         r.append(registro_copia(lineas[i]));
     return r;
+}
+
+bool tamanos_validos(const QList<RegistroCopia>& registros) {
+    return std::all_of(registros.begin(), registros.end(),
+                       [](const RegistroCopia& r) { return r.tamano_valido; });
 }
 
 RegistroAcceso registro_acceso(const QString& linea) {
@@ -74,7 +86,8 @@ QString carpeta_sistema(const QString& linea) {
     const QString resto = t.mid(3);
     bool algun_nivel = false;
     for (const QString& nivel : separadores_nativos(resto).split(plataforma::separador)) {
-        if (nivel.trimmed() == QLatin1String(".."))
+        // "." would make the drive's root itself (or a level already named) count as a folder of the list.
+        if (nivel.trimmed() == QLatin1String("..") || nivel.trimmed() == QLatin1String("."))
             return QString();
         if (!nivel.trimmed().isEmpty())
             algun_nivel = true;
@@ -85,13 +98,14 @@ QString carpeta_sistema(const QString& linea) {
 }
 
 QList<double> porcentajes(const QList<qint64>& tamanos) {
-    qint64 total = 0;
+    // Added as reals: exact up to 2^53 KB, and no count of records makes the sum overflow.
+    double total = 0;
     for (qint64 t : tamanos)
-        total += t;
+        total += static_cast<double>(t);
     QList<double> r;
     for (qint64 t : tamanos) {
-        const double parte = total > 0 ? static_cast<double>(t * 50) / static_cast<double>(total)
-                                       : 50.0 / static_cast<double>(tamanos.size());
+        const double parte =
+            total > 0 ? static_cast<double>(t * 50) / total : 50.0 / static_cast<double>(tamanos.size());
         r.append(std::floor(std::fabs(parte * 1000000.0)) / 1000000.0);
     }
     return r;

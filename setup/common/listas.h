@@ -16,12 +16,16 @@ inline const QString lista_sistema_var = QStringLiteral("system_var.inf");
 inline const QString lista_componentes = QStringLiteral("regocxdll.inf");
 inline const QString lista_accesos = QStringLiteral("direct_acces.inf");
 
+// The largest size a copy list may give a file, in KB (1 PiB): sizes up to it add up without overflow.
+inline constexpr qint64 tamano_maximo_kb = qint64(1) << 40;
+
 // One file to copy or remove (config.inf, config_IDE.inf, config_Cyg.inf): the fields as written, trimmed.
 struct RegistroCopia {
-    QString origen;         // folder on the medium, relative; blank = the medium folder
-    QString destino;        // relative to the install folder (IDE list) or absolute (toolchain list)
-    QString nombre_fichero; // bare file name
-    qint64 tamano_kb = 0;   // a size that is not a whole number counts as 0
+    QString origen;            // folder on the medium, relative; blank = the medium folder
+    QString destino;           // relative to the install folder (IDE list) or absolute (toolchain list)
+    QString nombre_fichero;    // bare file name
+    qint64 tamano_kb = 0;      // a size that is not a whole number counts as 0
+    bool tamano_valido = true; // false: a whole number above tamano_maximo_kb, invalid data
 };
 
 // One shortcut (direct_acces.inf).
@@ -39,6 +43,8 @@ std::optional<QStringList> leer_lista(const QString& carpeta, const QString& nom
 
 // A record list after its header line; every line (a blank one too) is one record.
 QList<RegistroCopia> registros_copia(const QStringList& lineas);
+// False when a record's size is invalid data: the list gets the invalid-data message and the program ends.
+bool tamanos_validos(const QList<RegistroCopia>& registros);
 RegistroCopia registro_copia(const QString& linea);
 RegistroAcceso registro_acceso(const QString& linea);
 
@@ -49,11 +55,11 @@ QString separadores_nativos(const QString& texto);
 bool es_relativa_segura(const QString& texto);
 
 // The folder of a system.inf line made native under the mapped drive C:, with a trailing separator; empty
-// when the line is not "C:\" followed by at least one folder level, or when a level is "..".
+// when the line is not "C:\" followed by at least one folder level, or when a level is "." or "..".
 QString carpeta_sistema(const QString& linea);
 
-// Progress shares in segments of 50, one per size: truncated to six decimals; equal shares when the sizes
-// add up to 0. 64-bit arithmetic, no limit on the number of records.
+// Progress shares in segments of 50, one per size (each at most tamano_maximo_kb): truncated to six
+// decimals; equal shares when the sizes add up to 0. No limit on the number of records.
 QList<double> porcentajes(const QList<qint64>& tamanos);
 
 } // namespace instalacion

@@ -43,11 +43,28 @@ QString carpeta_windows(const QString& relativa) {
     return r + QLatin1Char('\\');
 }
 
+// A name the lists carry and read back as it is: no quote (the fields' delimiter), no blank at either end
+// (the fields are trimmed), no separator or control character.
+bool nombre_para_listas(const QString& nombre) {
+    return plataforma::es_nombre_simple(nombre) && nombre == nombre.trimmed() &&
+           !nombre.contains(QLatin1Char('"'));
+}
+
 } // namespace
 
 bool escribir_listas_medio(const QString& carpeta, QString* error) {
     const QString raiz = plataforma::con_separador(QDir::cleanPath(carpeta));
     const QDir dir(raiz);
+    QDirIterator todo(raiz, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                      QDirIterator::Subdirectories);
+    while (todo.hasNext()) {
+        const QString ruta = todo.next();
+        if (!nombre_para_listas(todo.fileName())) {
+            if (error)
+                *error = QStringLiteral("No se puede incluir en el medio el fichero: ") + ruta;
+            return false;
+        }
+    }
     if (!escribir(raiz + lista_cygwin, {cabecera}, error) ||
         !escribir(raiz + lista_sistema, {carpeta_toolchain_lista}, error) ||
         !escribir(raiz + lista_componentes, {}, error))

@@ -81,6 +81,11 @@ void asistente::mostrar_directorio() {
 
 void asistente::mostrar_espacio() {
     auto* p = new espaciodisco(carpeta_origen_);
+    if (p->datos_invalidos()) {
+        delete p;
+        fin();
+        return;
+    }
     connect(p->atras, &QPushButton::clicked, this, &asistente::mostrar_directorio);
     connect(p->btn_continua, &QPushButton::clicked, this, &asistente::mostrar_menu);
     conectar_salir(p, p->btn_salir);

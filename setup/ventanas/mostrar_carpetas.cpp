@@ -45,16 +45,18 @@ mostrar_carpetas::mostrar_carpetas(instalacion::Programa programa, QWidget* padr
     fila->addWidget(btn_salir);
     caja->addLayout(fila);
 
-    connect(carpetas, &plataforma::NavegadorCarpetas::carpeta_cambiada, ruta_seleccion, &QLineEdit::setText);
+    connect(
+        carpetas, &plataforma::NavegadorCarpetas::carpeta_cambiada, ruta_seleccion,
+        [this](const QString& carpeta) { ruta_seleccion->setText(instalacion::carpeta_mostrada(carpeta)); });
     connect(btn_aceptar, &QPushButton::clicked, this, [this] {
-        resultado_ = {true, carpetas->carpeta().trimmed()};
+        resultado_ = {true, instalacion::carpeta_mostrada(carpetas->carpeta())};
         accept();
     });
     connect(btn_salir, &QPushButton::clicked, this, &QDialog::reject);
     // The chooser opens on drive C:.
     QDir().mkpath(plataforma::unidad_c());
     carpetas->fijar_carpeta(plataforma::unidad_c());
-    ruta_seleccion->setText(carpetas->carpeta());
+    ruta_seleccion->setText(instalacion::carpeta_mostrada(carpetas->carpeta()));
 }
 
 void mostrar_carpetas::crear_carpeta() {

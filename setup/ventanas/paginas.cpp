@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace ventanas_instalacion {
 
@@ -50,6 +51,10 @@ principal::principal(QWidget* padre) : QWidget(padre) {
     btn_continua = boton(QStringLiteral("btn_continua"), QStringLiteral("Continuar"), this);
     btn_salir = boton(QStringLiteral("btn_salir"), QStringLiteral("Salir de la instalación"), this);
     pie(caja, {btn_continua, btn_salir});
+    // Wrapped texts alone would make a narrow column of a page: it opens about 70 characters wide, as
+    // tall as its texts need at that width.
+    const int ancho = std::max(sizeHint().width(), fontMetrics().averageCharWidth() * 70);
+    resize(ancho, std::max(sizeHint().height(), heightForWidth(ancho)));
 }
 
 directorio::directorio(Programa programa, QWidget* padre) : QWidget(padre) {
@@ -115,6 +120,7 @@ espaciodisco::espaciodisco(const QString& carpeta_origen, QWidget* padre) : QWid
     // Always drive C:, whatever folder was chosen; the figures are shown, never compared.
     espaciolibre->setText(instalacion::GetDiskSpace(QStringLiteral("c:\\")));
     const instalacion::EspacioRequerido requerido = instalacion::calcular_espacio_requerido(carpeta_origen);
+    datos_invalidos_ = requerido.datos_invalidos;
     if (requerido.encontrada) {
         espaciorequerido->setText(requerido.texto);
         total_archivos->setText(QString::number(requerido.archivos));

@@ -44,12 +44,16 @@ class espaciodisco : public QWidget {
     Q_OBJECT
 public:
     explicit espaciodisco(const QString& carpeta_origen, QWidget* padre = nullptr);
+    bool datos_invalidos() const { return datos_invalidos_; } // config.inf said so; the installer ends
     QLabel* espaciolibre;
     QLabel* espaciorequerido;
     QLabel* total_archivos;
     QPushButton* atras;
     QPushButton* btn_continua;
     QPushButton* btn_salir;
+
+private:
+    bool datos_invalidos_ = false;
 };
 
 // Start page: the picture button opens the run window.

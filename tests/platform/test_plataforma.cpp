@@ -81,6 +81,14 @@ private slots:
         QCOMPARE(ruta_nativa("D:\\x", &lista), QString());
         QVERIFY(!lista);
         QCOMPARE(ruta_nativa("/home/u/p"), QString("/home/u/p"));
+        // And back, for showing a folder of the mapped drive.
+        QCOMPARE(ruta_windows(tmp.path() + "/Datos/Vantiro-m68k/"), QString("C:\\Datos\\Vantiro-m68k\\"));
+        QCOMPARE(ruta_windows(tmp.path() + "/Datos"), QString("C:\\Datos"));
+        QCOMPARE(ruta_windows(tmp.path() + "/"), QString("C:\\"));
+        QCOMPARE(ruta_windows(tmp.path()), QString("C:\\"));
+        QCOMPARE(ruta_windows(tmp.path() + "x/a"), tmp.path() + "x/a");
+        QCOMPARE(ruta_windows(tmp.path() + "/a\\b/"), tmp.path() + "/a\\b/");
+        QCOMPARE(ruta_windows("/home/u/p/"), QString("/home/u/p/"));
         qunsetenv("NORVESSA_UNIDAD_C");
     }
 

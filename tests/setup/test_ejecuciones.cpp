@@ -103,6 +103,14 @@ private slots:
         QVERIFY(menu.contains("Path=" + raiz.raiz + instalada + "\n"));
         QVERIFY(raiz.existe("home/Desktop/IDE Norvessa.desktop"));
         QVERIFY(raiz.existe("home/Desktop/Otro IDE.desktop"));
+        // Desktops start only entries that may be run.
+        for (const char* entrada : {"home/Desktop/IDE Norvessa.desktop",
+                                    "home/.local/share/applications/Norvessa/IDE Norvessa.desktop"})
+            QCOMPARE(QFileInfo(raiz.raiz + entrada).permissions() & 0x7777,
+                     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                         QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser |
+                         QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                         QFileDevice::ExeOther);
         QCOMPARE(plataforma::leer_valor_registro(plataforma::RaizRegistro::usuario,
                                                  "SOFTWARE\\Cygnus Solutions\\cygwin\\mounts v2\\/", "native")
                      ->cadena,
@@ -234,6 +242,18 @@ private slots:
                                           << "El archivo: system_var.inf" + invalido << true;
         QTest::newRow("un carácter") << "system_var.inf" << QStringList{"X"}
                                      << "El archivo: system_var.inf" + invalido << true;
+        QTest::newRow("la raíz con un punto")
+            << "system.inf" << QStringList{"C:\\.\\"} << "El archivo: system.inf" + invalido << true;
+        QTest::newRow("la raíz con un punto en la copia")
+            << "config_Cyg.inf" << QStringList{"cabecera", "\"cyg\\\",\"C:\\.\\\",\"m68k-elf-gcc\",\"1\""}
+            << faltan + "m68k-elf-gcc" + faltan_copia << false;
+        // Sizes whose sum or product by 50 would overflow 64 bits.
+        QTest::newRow("tamaño enorme en config.inf")
+            << "config.inf" << QStringList{"cabecera", "\"\",\"\",\"IDE\",\"4611686018427387904\""}
+            << "El archivo: config.inf" + invalido << true;
+        QTest::newRow("tamaño enorme en config_IDE.inf")
+            << "config_IDE.inf" << QStringList{"cabecera", "\"\",\"\",\"IDE\",\"1099511627777\""}
+            << "El archivo: config_IDE.inf" + invalido << true;
     }
     void listas_hostiles() {
         QFETCH(QString, lista);
@@ -476,6 +496,106 @@ private slots:
                            "se cerrará"));
         QCOMPARE(fin.size(), 1);
         QCOMPARE(raiz.leer("fuera/m68k-elf-gcc"), QStringLiteral("ajeno"));
+    }
+
+    void enlace_en_otra_grafia_data() {
+        QTest::addColumn<QString>("enlace"); // under C/, the link to a folder outside
+        QTest::addColumn<QString>("debajo"); // what of the toolchain folder lies below the link
+        QTest::newRow("CYGWIN") << "CYGWIN"
+                                << "gcc-m68k/bin/";
+        QTest::newRow("Cygwin, como en la tabla de montajes") << "Cygwin"
+                                                              << "gcc-m68k/bin/";
+        QTest::newRow("cygwin, como en la lista") << "cygwin"
+                                                  << "gcc-m68k/bin/";
+        QTest::newRow("GCC-M68K") << "cygwin/GCC-M68K"
+                                  << "bin/";
+        QTest::newRow("BIN") << "cygwin/gcc-m68k/BIN"
+                             << "";
+    }
+    void enlace_en_otra_grafia() {
+        // A link on drive C: in any spelling the lookup matches: neither run writes or deletes outside.
+        QFETCH(QString, enlace);
+        QFETCH(QString, debajo);
+        RaizPrueba raiz;
+        medio_normal(raiz);
+        raiz.escribir("fuera/destino/" + debajo + "m68k-elf-gcc", "ajeno");
+        QDir().mkpath(raiz.raiz + "C/" + QFileInfo(enlace).path());
+        QVERIFY(QFile::link(raiz.raiz + "fuera/destino", raiz.raiz + "C/" + enlace));
+        const QStringList antes = intactos(raiz);
+        const auto comprobar_fuera = [&] {
+            QCOMPARE(intactos(raiz), antes);
+            QCOMPARE(raiz.leer("fuera/destino/" + debajo + "m68k-elf-gcc"), QStringLiteral("ajeno"));
+            QCOMPARE(raiz.leer("fuera/centinela.txt"), QStringLiteral("no tocar\r\n"));
+        };
+        {
+            plataforma::MensajeroGrabador grabador;
+            grabador.respuesta_fija = Respuesta::si;
+            EjecucionInstalacion e(raiz.medio(), carpeta);
+            QSignalSpy fin(&e, &Ejecucion::terminar_programa);
+            QVERIFY(e.validar_ruta_instalacion());
+            e.ejecutar();
+            comprobar_fuera();
+            QCOMPARE(fin.size(), 1);
+            QVERIFY(!e.estado().rojas[7]); // "Instalación Completa" never reached
+            QCOMPARE(grabador.textos().value(0),
+                     QStringLiteral("El archivo: system.inf contiene datos inválidos, el programa de "
+                                    "instalación se cerrará"));
+        }
+        plataforma::MensajeroGrabador grabador;
+        grabador.respuesta_fija = Respuesta::ok;
+        EjecucionDesinstalacion d(raiz.medio(), carpeta);
+        QVERIFY(d.validar_ruta_instalacion());
+        d.ejecutar();
+        comprobar_fuera();
+    }
+
+    void carpeta_de_sistema_que_es_la_unidad() {
+        // A folder of system.inf that is drive C: itself through a link makes no root of the whole drive.
+        RaizPrueba raiz;
+        medio_normal(raiz);
+        raiz.escribir("C/Datos/MAIN.C", "mio");
+        QVERIFY(QFile::link(raiz.raiz + "C", raiz.raiz + "C/raiz"));
+        raiz.escribir_lista("system.inf", {"C:\\cygwin\\gcc-m68k\\bin", "C:\\RAIZ"});
+        raiz.escribir_lista("config_Cyg.inf", {"cabecera", "\"SOURCE\\\",\"C:\\Datos\\\",\"MAIN.C\",\"1\""});
+        {
+            plataforma::MensajeroGrabador grabador;
+            grabador.respuesta_fija = Respuesta::si;
+            EjecucionInstalacion e(raiz.medio(), carpeta);
+            QSignalSpy fin(&e, &Ejecucion::terminar_programa);
+            QVERIFY(e.validar_ruta_instalacion());
+            e.ejecutar();
+            QCOMPARE(grabador.textos().value(0),
+                     QStringLiteral("El archivo: system.inf contiene datos inválidos, el programa de "
+                                    "instalación se cerrará"));
+            QCOMPARE(fin.size(), 1);
+        }
+        plataforma::MensajeroGrabador grabador;
+        grabador.respuesta_fija = Respuesta::ok;
+        EjecucionDesinstalacion d(raiz.medio(), carpeta);
+        QVERIFY(d.validar_ruta_instalacion());
+        d.ejecutar();
+        QCOMPARE(
+            grabador.textos().value(0),
+            QStringLiteral("Faltan parámetros para el archivo: MAIN.C y no se eliminará del disco. Presione "
+                           "ACEPTAR para continuar o CANCELAR para abortar la desinstalación"));
+        QCOMPARE(raiz.leer("C/Datos/MAIN.C"), QStringLiteral("mio"));
+    }
+
+    void fichero_en_carpeta_de_otra_grafia() {
+        // The toolchain folder already on the drive as "Cygwin": its file is found, so the run asks first.
+        RaizPrueba raiz;
+        medio_normal(raiz);
+        raiz.escribir("C/Cygwin/gcc-m68k/bin/m68k-elf-gcc", "mio");
+        plataforma::MensajeroGrabador grabador;
+        grabador.respuesta_fija = Respuesta::no;
+        EjecucionInstalacion e(raiz.medio(), carpeta);
+        QVERIFY(e.validar_ruta_instalacion());
+        e.ejecutar();
+        QVERIFY2(grabador.textos().contains("El archivo: m68k-elf-gcc" + ya_existe),
+                 qPrintable(grabador.textos().join('\n')));
+        QCOMPARE(raiz.leer("C/Cygwin/gcc-m68k/bin/m68k-elf-gcc"), QStringLiteral("mio"));
+        QVERIFY(!raiz.existe("C/cygwin"));
+        QCOMPARE(e.estado().lineas[7], QStringLiteral("Instalación Completa"));
     }
 
     void cancelar_mientras_se_quitan_carpetas() {

@@ -24,22 +24,34 @@ private slots:
         QTest::addColumn<QString>("linea");
         QTest::addColumn<QStringList>("campos");
         QTest::addColumn<qint64>("kb");
+        QTest::addColumn<bool>("valido");
         QTest::newRow("sin comillas") << "SOURCE\\, SOURCE\\ , MAIN.C, 12"
-                                      << QStringList{"SOURCE\\", "SOURCE\\", "MAIN.C"} << qint64(12);
-        QTest::newRow("entrecomillado con coma")
-            << "\"a,b\\\",\"\",\"x, y.txt\",\"3\"" << QStringList{"a,b\\", "", "x, y.txt"} << qint64(3);
-        QTest::newRow("linea corta") << "\"SOURCE\\\"" << QStringList{"SOURCE\\", "", ""} << qint64(0);
-        QTest::newRow("tamaño no numérico") << ",,A.TXT,doce" << QStringList{"", "", "A.TXT"} << qint64(0);
-        QTest::newRow("tamaño negativo") << ",,A.TXT,-5" << QStringList{"", "", "A.TXT"} << qint64(0);
-        QTest::newRow("linea en blanco") << "" << QStringList{"", "", ""} << qint64(0);
+                                      << QStringList{"SOURCE\\", "SOURCE\\", "MAIN.C"} << qint64(12) << true;
+        QTest::newRow("entrecomillado con coma") << "\"a,b\\\",\"\",\"x, y.txt\",\"3\""
+                                                 << QStringList{"a,b\\", "", "x, y.txt"} << qint64(3) << true;
+        QTest::newRow("linea corta") << "\"SOURCE\\\"" << QStringList{"SOURCE\\", "", ""} << qint64(0)
+                                     << true;
+        QTest::newRow("tamaño no numérico")
+            << ",,A.TXT,doce" << QStringList{"", "", "A.TXT"} << qint64(0) << true;
+        QTest::newRow("tamaño negativo") << ",,A.TXT,-5" << QStringList{"", "", "A.TXT"} << qint64(0) << true;
+        QTest::newRow("linea en blanco") << "" << QStringList{"", "", ""} << qint64(0) << true;
+        QTest::newRow("tamaño en el límite")
+            << ",,A,1099511627776" << QStringList{"", "", "A"} << (qint64(1) << 40) << true;
+        QTest::newRow("tamaño sobre el límite")
+            << ",,A,1099511627777" << QStringList{"", "", "A"} << qint64(0) << false;
+        QTest::newRow("tamaño de más de 64 bits")
+            << ",,A,99999999999999999999" << QStringList{"", "", "A"} << qint64(0) << false;
     }
     void registros() {
         QFETCH(QString, linea);
         QFETCH(QStringList, campos);
         QFETCH(qint64, kb);
+        QFETCH(bool, valido);
         const RegistroCopia r = registro_copia(linea);
         QCOMPARE((QStringList{r.origen, r.destino, r.nombre_fichero}), campos);
         QCOMPARE(r.tamano_kb, kb);
+        QCOMPARE(r.tamano_valido, valido);
+        QCOMPARE(tamanos_validos({registro_copia(",,B,1"), r}), valido);
     }
 
     void un_registro_por_linea() {
@@ -62,6 +74,7 @@ private slots:
         QCOMPARE(tres.size(), 3);
         QCOMPARE(tres[0], 16.666666);
         QCOMPARE(porcentajes({0, 0}), (QList<double>{25.0, 25.0}));
+        QCOMPARE(porcentajes({tamano_maximo_kb, tamano_maximo_kb}), (QList<double>{25.0, 25.0}));
         // Sizes whose product by 50 leaves 32 bits.
         const QList<double> grandes = porcentajes({3000000000LL, 1000000000LL});
         QCOMPARE(grandes[0], 37.5);
@@ -90,6 +103,12 @@ private slots:
                                           << "";
         QTest::newRow("en blanco") << ""
                                    << "";
+        QTest::newRow("la raíz con un punto") << "C:\\.\\"
+                                              << "";
+        QTest::newRow("la raíz con puntos y blancos") << "C:\\.\\ . \\\\"
+                                                      << "";
+        QTest::newRow("punto en medio") << "C:\\cygwin\\.\\bin"
+                                        << "";
     }
     void carpetas_de_lista() {
         RaizPrueba raiz;
@@ -201,6 +220,18 @@ private slots:
         QVERIFY(dentro_de(c + "salida", {c})); // the link itself is inside; only its parents are followed
         QVERIFY(!dentro_de(c + "salida", {c}, true)); // but as a folder it leads outside
         QVERIFY(!dentro_de(raiz.raiz + "Cx/a", {c}));
+        // Every level is looked up as the copy finds it: a link spelt in another case leads outside too.
+        QVERIFY(!dentro_de(c + "SALIDA/b.txt", {c}));
+        QVERIFY(!dentro_de(c + "Salida/sub/", {c}, true));
+        QVERIFY(!dentro_de(c + "Salida", {c}, true));
+        // A link to nothing may lead anywhere once its target appears.
+        QVERIFY(QFile::link(raiz.raiz + "fuera/no_existe", c + "colgante"));
+        QVERIFY(!dentro_de(c + "COLGANTE/x", {c}));
+        // ".." after a folder that does not exist yet climbs from the real folders.
+        QVERIFY(!dentro_de(c + "falta/../../fuera/x", {c}));
+        QVERIFY(!dentro_de(c + "falta/../SALIDA/x", {c}));
+        QVERIFY(dentro_de(c + "falta/../a/x", {c}));
+        QVERIFY(!dentro_de(QString(), {c}));
     }
 
     void cifras_data() {
@@ -238,15 +269,37 @@ private slots:
         e = calcular_espacio_requerido(raiz.medio());
         QCOMPARE(e.archivos, qint64(2));
         QCOMPARE(e.texto, QStringLiteral(" 1.5 MB"));
+        // Sizes at the limit add up; one above it is invalid data, and nothing is shown.
+        raiz.escribir_lista("config.inf", {"cabecera", ",,A,1099511627776", ",,B,1099511627776"});
+        e = calcular_espacio_requerido(raiz.medio());
+        QCOMPARE(e.texto, QStringLiteral(" 2097152 GB"));
+        grabador.limpiar();
+        raiz.escribir_lista("config.inf", {"cabecera", ",,A,1", ",,B,9223372036854775807"});
+        e = calcular_espacio_requerido(raiz.medio());
+        QVERIFY(e.datos_invalidos);
+        QVERIFY(e.texto.isEmpty());
+        QCOMPARE(grabador.textos(),
+                 QStringList{"El archivo: config.inf contiene datos inválidos, el programa "
+                             "de instalación se cerrará"});
+        QCOMPARE(grabador.mostrados[0].titulo, QStringLiteral("Error!"));
+        grabador.limpiar();
         QVERIFY(GetDiskSpace("c:\\").endsWith(QLatin1String("B")) || GetDiskSpace("c:\\").endsWith("bytes"));
         QCOMPARE(GetDiskSpace("D:\\"), QStringLiteral("0 bytes"));
     }
 
     void paginas() {
         RaizPrueba raiz;
+        // A folder of the mapped drive C: shows in its "C:\" form, any other as Linux writes it.
         QCOMPARE(carpeta_tras_elegir("/"), QStringLiteral("/"));
-        QCOMPARE(carpeta_tras_elegir(raiz.raiz + "C/uno"), raiz.raiz + "C/uno/");
-        QCOMPARE(carpeta_tras_elegir(raiz.raiz + "C/uno/"), raiz.raiz + "C/uno/");
+        QCOMPARE(carpeta_tras_elegir(raiz.raiz + "C/uno"), QStringLiteral("C:\\uno\\"));
+        QCOMPARE(carpeta_tras_elegir(raiz.raiz + "C/uno/"), QStringLiteral("C:\\uno\\"));
+        QCOMPARE(carpeta_tras_elegir("C:\\uno"), QStringLiteral("C:\\uno\\"));
+        QCOMPARE(carpeta_tras_elegir(plataforma::unidad_c()), QStringLiteral("C:\\"));
+        QCOMPARE(carpeta_tras_elegir(raiz.raiz + "fuera"), raiz.raiz + "fuera/");
+        QCOMPARE(carpeta_mostrada(raiz.raiz + "C/uno/dos/"), QStringLiteral("C:\\uno\\dos"));
+        QCOMPARE(carpeta_mostrada(plataforma::unidad_c()), QStringLiteral("C:\\"));
+        QCOMPARE(carpeta_mostrada(raiz.raiz + "fuera/"), raiz.raiz + "fuera");
+        QCOMPARE(carpeta_mostrada("/"), QStringLiteral("/"));
         plataforma::MensajeroGrabador grabador;
         QVERIFY(!crear_carpeta_nueva(raiz.raiz + "C", "   "));
         QVERIFY(grabador.mostrados.isEmpty());
@@ -322,6 +375,34 @@ private slots:
         QCOMPARE(*leer_lista(raiz.medio() + "/", lista_sistema_var),
                  (QStringList{"PLANTILLAS", "PLANTILLAS\\PARPADEO", "SOURCE"}));
         QCOMPARE(leer_lista(raiz.medio() + "/", lista_accesos)->size(), 3); // IDE, Uninstall, desktop IDE
+    }
+
+    void medio_con_nombres_ilegibles_data() {
+        QTest::addColumn<QString>("relativa"); // below the medium, a file the lists could not read back
+        QTest::addColumn<QString>("rechazada");
+        QTest::newRow("comillas") << "SOURCE/\"A\".C"
+                                  << "SOURCE/\"A\".C";
+        QTest::newRow("blanco al principio") << " A.C"
+                                             << " A.C";
+        QTest::newRow("blanco al final") << "A.C "
+                                         << "A.C ";
+        QTest::newRow("carpeta con blanco al final") << "SOURCE /A.C"
+                                                     << "SOURCE ";
+        QTest::newRow("barra invertida") << "A\\B.C"
+                                         << "A\\B.C";
+        QTest::newRow("salto de línea") << "A\nB.C"
+                                        << "A\nB.C";
+    }
+    void medio_con_nombres_ilegibles() {
+        QFETCH(QString, relativa);
+        QFETCH(QString, rechazada);
+        RaizPrueba raiz;
+        raiz.escribir("medio/IDE", "x");
+        raiz.escribir("medio/" + relativa, "x");
+        QString error;
+        QVERIFY(!escribir_listas_medio(raiz.medio(), &error));
+        QCOMPARE(error, "No se puede incluir en el medio el fichero: " + raiz.medio() + "/" + rechazada);
+        QVERIFY(!leer_lista(raiz.medio() + "/", lista_config)); // nothing written
     }
 };
 

@@ -55,6 +55,13 @@ private slots:
         auto* p = pagina<principal>(a);
         QVERIFY(p);
         QCOMPARE(p->windowTitle(), QStringLiteral("Instalación del IDE para Coldfire"));
+        // It opens wide enough to read: its short text on one line, none over three.
+        QVERIFY2(p->width() >= p->fontMetrics().horizontalAdvance(
+                                   "Puede instalar Entorno integrado de desarrollo para Coldfire"),
+                 qPrintable(QString::number(p->width())));
+        for (const QLabel* l : p->findChildren<QLabel*>())
+            QVERIFY2(l->height() <= 3 * l->fontMetrics().lineSpacing() + 2 * l->margin(),
+                     qPrintable(l->text()));
 
         // The exit question: No leaves the page as it was.
         grabador.respuestas = {Respuesta::no};
@@ -73,10 +80,10 @@ private slots:
         QString elegida = raiz.raiz + "C/otra";
         a.fijar_selector_para_pruebas([&](QWidget*) { return elegida; });
         d->btn_cmabiar_sir->click();
-        QCOMPARE(d->lbl_ruta->text(), raiz.raiz + "C/otra/");
+        QCOMPARE(d->lbl_ruta->text(), QStringLiteral("C:\\otra\\"));
         elegida.clear();
         d->btn_cmabiar_sir->click();
-        QCOMPARE(d->lbl_ruta->text(), raiz.raiz + "C/otra/");
+        QCOMPARE(d->lbl_ruta->text(), QStringLiteral("C:\\otra\\"));
         d->btn_continua->click();
         auto* e = pagina<espaciodisco>(a);
         QVERIFY(e);
@@ -114,6 +121,24 @@ private slots:
         QVERIFY(grabador.mostrados.isEmpty());
     }
 
+    void espacio_con_datos_invalidos() {
+        // A size above the limit in config.inf: the disk page's message, and the installer ends.
+        RaizPrueba raiz;
+        medio_pequeno(raiz);
+        raiz.escribir_lista("config.inf", {"cabecera", "\"\",\"\",\"A.TXT\",\"4611686018427387904\""});
+        plataforma::MensajeroGrabador grabador;
+        asistente a(instalacion::Programa::instalador, raiz.medio());
+        QSignalSpy fin(&a, &asistente::terminar_programa);
+        a.empezar();
+        pagina<principal>(a)->btn_continua->click();
+        pagina<directorio>(a)->btn_continua->click();
+        QCOMPARE(grabador.textos(),
+                 QStringList{"El archivo: config.inf contiene datos inválidos, el programa "
+                             "de instalación se cerrará"});
+        QCOMPARE(fin.size(), 1);
+        QVERIFY(!qobject_cast<espaciodisco*>(a.pagina()));
+    }
+
     void selector_de_carpetas() {
         RaizPrueba raiz;
         plataforma::MensajeroGrabador grabador;
@@ -121,9 +146,12 @@ private slots:
         mostrar_carpetas d(instalacion::Programa::instalador);
         d.show();
         QCOMPARE(d.carpetas->carpeta(), plataforma::unidad_c());
-        QCOMPARE(d.ruta_seleccion->text(), plataforma::unidad_c());
+        QCOMPARE(d.ruta_seleccion->text(), QStringLiteral("C:\\"));
+        // The "/" drive shows Linux paths; a folder of the mapped drive C: its "C:\" form.
+        QVERIFY(d.carpetas->fijar_carpeta(raiz.raiz + "fuera"));
+        QCOMPARE(d.ruta_seleccion->text(), raiz.raiz + "fuera");
         QVERIFY(d.carpetas->fijar_carpeta(raiz.raiz + "C/uno"));
-        QCOMPARE(d.ruta_seleccion->text(), raiz.raiz + "C/uno/");
+        QCOMPARE(d.ruta_seleccion->text(), QStringLiteral("C:\\uno"));
 
         // "Crear Carpeta": the new folder is made in the folder shown, which stays shown.
         const auto responder = [](const QString& texto) {
@@ -146,7 +174,7 @@ private slots:
 
         d.btn_aceptar->click();
         QVERIFY(d.resultado().elegida);
-        QCOMPARE(d.resultado().carpeta, raiz.raiz + "C/uno/");
+        QCOMPARE(d.resultado().carpeta, QStringLiteral("C:\\uno"));
         mostrar_carpetas sin_crear(instalacion::Programa::desinstalador);
         QVERIFY(!sin_crear.btn_crea_carp);
         sin_crear.btn_salir->click();
