@@ -7,6 +7,7 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 
+#include "colocacion.h"
 #include "indice_ayuda.h"
 #include "mensajes.h"
 #include "rutas.h"
@@ -32,6 +33,7 @@ frm_ayuda::frm_ayuda(const QString& ruta_programa, QWidget* padre)
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("frm_ayuda"));
     setWindowTitle(QStringLiteral("Archivos de Ayuda"));
+    plataforma::colocar_al_mostrar(*this);
     abrir_con_shell = [this](const QString& fichero) {
         return rutinas::GShell(fichero, QStringLiteral("open"), this);
     };
