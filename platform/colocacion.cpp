@@ -11,12 +11,6 @@ namespace plataforma {
 
 namespace {
 
-// A title bar holds the window's icon and its buttons beside the title: about six lines high of its font.
-int ancho_para_titulo(const QString& titulo) {
-    const QFontMetrics fm(QApplication::font());
-    return fm.horizontalAdvance(titulo) + 6 * fm.height();
-}
-
 void colocar(QWidget& ventana) {
     const QWidget* dueno = ventana.parentWidget() ? ventana.parentWidget()->window() : nullptr;
     const QRect area = (dueno ? dueno->screen() : ventana.screen())->availableGeometry();
@@ -64,6 +58,11 @@ protected:
 };
 
 } // namespace
+
+int ancho_para_titulo(const QString& titulo) {
+    const QFontMetrics fm(QApplication::font());
+    return fm.horizontalAdvance(titulo) + 8 * fm.height();
+}
 
 void colocar_al_mostrar(QWidget& ventana) {
     ventana.installEventFilter(new Colocador(&ventana));

@@ -139,10 +139,10 @@ QStringList defectos_de_lista(const QComboBox& c) {
     return encontrados;
 }
 
-// A title bar also holds the window's icon and its buttons: about six lines high of the title's font.
+// A title bar also holds the window's icon and its buttons: about eight lines high of the title's font.
 int ancho_para_titulo(const QString& titulo) {
     const QFontMetrics fm(QApplication::font());
-    return fm.horizontalAdvance(titulo) + 6 * fm.height();
+    return fm.horizontalAdvance(titulo) + 8 * fm.height();
 }
 
 // A window is wide enough for its title, and one that has an owner lies centred over it (as far as the

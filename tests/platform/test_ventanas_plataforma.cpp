@@ -150,8 +150,7 @@ private slots:
         plataforma::colocar_al_mostrar(ventana);
         ventana.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ventana));
-        const QFontMetrics fm(QApplication::font());
-        QVERIFY(ventana.width() >= fm.horizontalAdvance(ventana.windowTitle()) + 6 * fm.height());
+        QCOMPARE(ventana.width(), qMax(tamano.width(), plataforma::ancho_para_titulo(ventana.windowTitle())));
         QCOMPARE(ventana.height(), tamano.height());
 
         const QRect marco = ventana.frameGeometry();
