@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QListView>
 
+#include "colocacion.h"
 #include "modelo_volcado.h"
 #include "twips.h"
 
@@ -31,6 +32,7 @@ QFont letra_fija() {
 vista_buffer::vista_buffer(const QString& titulo, const QByteArray& imagen, long fin, QWidget* parent)
     : QWidget(parent, Qt::Window) {
     setWindowTitle(titulo);
+    plataforma::colocar_al_mostrar(*this);
     const QFont fija = letra_fija();
     auto* direccion = new QLabel(QStringLiteral("Dirección"), this);
     auto* columnas = new QLabel(QStringLiteral(" 0  1  2  3  4  5  6  7  8  9  A  B  C  D  E  F"), this);

@@ -4,10 +4,12 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSerialPortInfo>
 #include <QStyle>
 
+#include "colocacion.h"
 #include "twips.h"
 
 namespace ventanas_programador {
@@ -29,6 +31,7 @@ frm_cfg_pto_serial::frm_cfg_pto_serial(programador::enlace_ezport& enlace,
                                        const programador::configuracion& config, QWidget* parent)
     : QWidget(parent, Qt::Window), enlace_(enlace) {
     setWindowTitle(QStringLiteral("Opciones del puerto serial"));
+    plataforma::colocar_al_mostrar(*this);
     cmb_s_velocity = new QComboBox(this);
     cmb_s_velocity->setEditable(true);
     cmb_s_velocity->addItems(config.velocidades);
@@ -40,6 +43,9 @@ frm_cfg_pto_serial::frm_cfg_pto_serial(programador::enlace_ezport& enlace,
         if (!puertos.contains(p.systemLocation()))
             puertos << p.systemLocation();
     cmb_s_puerto->addItems(puertos);
+    // A device path such as /dev/ttyUSB0 shows whole, and so does every entry of the list.
+    cmb_s_puerto->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    cmb_s_puerto->setMinimumContentsLength(QStringLiteral("/dev/ttyUSB0").size());
     btn_guardar =
         new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Guardar"), this);
     btn_salir =
@@ -65,6 +71,7 @@ frm_cfg_pto_serial::frm_cfg_pto_serial(programador::enlace_ezport& enlace,
     enlace_.leer_config_serial();
     cmb_s_velocity->setEditText(enlace_.ajustes.velocidad_serie);
     cmb_s_puerto->setEditText(enlace_.ajustes.nombre_puerto);
+    cmb_s_puerto->lineEdit()->setCursorPosition(0); // a longer path is read from its start
 }
 
 void frm_cfg_pto_serial::cmb_s_velocity_Click() {

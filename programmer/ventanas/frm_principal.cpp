@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QToolBar>
 
+#include "colocacion.h"
 #include "mensajes.h"
 #include "twips.h"
 
@@ -28,6 +29,7 @@ frm_principal::frm_principal(const QString& ruta_config, const programador::conf
                              QWidget* parent)
     : QMainWindow(parent), ruta_config(ruta_config), grabador(config) {
     setWindowTitle(config.titulo_ventana);
+    plataforma::colocar_al_mostrar(*this);
     recientes.ruta_config = ruta_config;
     crear_controles();
     crear_menus();

@@ -1,6 +1,8 @@
 // The run window: layouts in the arrangement of the original, state from the engine.
 #include "instalador.h"
 
+#include "colocacion.h"
+
 #include <QCloseEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
@@ -84,6 +86,7 @@ instalador::instalador(std::unique_ptr<instalacion::Ejecucion> ejecucion, QWidge
     const bool instala = ejecucion_->programa() == Programa::instalador;
     setWindowTitle(instala ? QStringLiteral("NORVESSA, S.A. Instalador")
                            : QStringLiteral("NORVESSA, S.A. Desinstalador"));
+    plataforma::colocar_al_mostrar(*this);
 
     auto* caja = new QVBoxLayout(this);
     auto* nombre = titulo(QStringLiteral("Entorno Desarrollo Integrado  Norvessa"), 16, this);

@@ -2,6 +2,7 @@
 #include "mostrar_carpetas.h"
 
 #include "asistente.h"
+#include "colocacion.h"
 #include "mensajes.h"
 #include "navegador_carpetas.h"
 #include "rutas.h"
@@ -17,6 +18,7 @@ namespace ventanas_instalacion {
 mostrar_carpetas::mostrar_carpetas(instalacion::Programa programa, QWidget* padre) : QDialog(padre) {
     setObjectName(QStringLiteral("mostrar_carpetas"));
     setWindowTitle(QStringLiteral("Seleccione la Ruta"));
+    plataforma::colocar_al_mostrar(*this);
     auto* caja = new QVBoxLayout(this);
     // A drive that cannot be read sends the list back to the previous drive without a word.
     plataforma::NavegadorCarpetas::Opciones opciones;

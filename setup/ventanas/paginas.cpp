@@ -2,6 +2,7 @@
 #include "paginas.h"
 
 #include "asistente.h"
+#include "colocacion.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -40,6 +41,7 @@ void pie(QVBoxLayout* caja, std::initializer_list<QPushButton*> botones) {
 principal::principal(QWidget* padre) : QWidget(padre) {
     setObjectName(QStringLiteral("principal"));
     setWindowTitle(QStringLiteral("Instalación del IDE para Coldfire"));
+    plataforma::colocar_al_mostrar(*this);
     auto* caja = new QVBoxLayout(this);
     caja->addWidget(texto(QStringLiteral("Éste es el programa de instalación de NORVESSA S.A"), this));
     caja->addWidget(
@@ -60,6 +62,7 @@ principal::principal(QWidget* padre) : QWidget(padre) {
 directorio::directorio(Programa programa, QWidget* padre) : QWidget(padre) {
     setObjectName(QStringLiteral("directorio"));
     setWindowTitle(QStringLiteral("NORVESSA S.A."));
+    plataforma::colocar_al_mostrar(*this);
     const bool instala = programa == Programa::instalador;
     auto* caja = new QVBoxLayout(this);
     caja->addWidget(
@@ -96,6 +99,7 @@ void directorio::fijar_carpeta(const QString& carpeta) {
 espaciodisco::espaciodisco(const QString& carpeta_origen, QWidget* padre) : QWidget(padre) {
     setObjectName(QStringLiteral("espaciodisco"));
     setWindowTitle(QStringLiteral("NORVESSA S.A."));
+    plataforma::colocar_al_mostrar(*this);
     auto* caja = new QVBoxLayout(this);
     auto* rejilla = new QGridLayout;
     espaciolibre = new QLabel(this);
@@ -130,6 +134,7 @@ espaciodisco::espaciodisco(const QString& carpeta_origen, QWidget* padre) : QWid
 menu::menu(Programa programa, QWidget* padre) : QWidget(padre) {
     setObjectName(QStringLiteral("menu"));
     setWindowTitle(QStringLiteral("NORVESSA S.A."));
+    plataforma::colocar_al_mostrar(*this);
     auto* caja = new QVBoxLayout(this);
     auto* fila = new QHBoxLayout;
     btn_instalatodo = new QToolButton(this);

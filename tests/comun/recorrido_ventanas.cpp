@@ -5,11 +5,15 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionToolButton>
 #include <QTest>
 #include <QToolButton>
@@ -100,12 +104,100 @@ bool dentro_de_desplazamiento(const QWidget& w) {
     return desplazable && desplazable->viewport() == padre;
 }
 
+// The room a combo box gives its text: a line edit keeps 2 px free on either side of it, the drawn label of
+// a box that cannot be edited 1 px.
+int ancho_de_texto(const QComboBox& c) {
+    if (const QLineEdit* linea = c.lineEdit())
+        return linea->contentsRect().marginsRemoved(linea->textMargins()).width() - 2 * 2;
+    QStyleOptionComboBox opcion;
+    opcion.initFrom(&c);
+    opcion.frame = c.hasFrame();
+    return c.style()->subControlRect(QStyle::CC_ComboBox, &opcion, QStyle::SC_ComboBoxEditField, &c).width() -
+           2 * 1;
+}
+
+// The entries of a combo box and the text it shows now, each against the room for its text. A box that
+// cannot be edited draws an entry's icon beside its text in the same room.
+QStringList defectos_de_lista(const QComboBox& c) {
+    const int cabe = ancho_de_texto(c);
+    QList<std::pair<QString, bool>> textos{
+        {c.currentText(), c.currentIndex() >= 0 && !c.itemIcon(c.currentIndex()).isNull()}};
+    for (int i = 0; i < c.count(); ++i)
+        textos.append({c.itemText(i), !c.itemIcon(i).isNull()});
+    QStringList encontrados;
+    QStringList vistos;
+    for (const auto& [texto, icono] : textos) {
+        const int pide = c.fontMetrics().horizontalAdvance(texto) +
+                         (icono && !c.isEditable() ? c.iconSize().width() + 4 : 0);
+        if (pide > cabe && !vistos.contains(texto))
+            encontrados.append(QStringLiteral("%1 «%2»: su campo deja %3 px, el texto pide %4")
+                                   .arg(nombre(c), texto)
+                                   .arg(cabe)
+                                   .arg(pide));
+        vistos.append(texto);
+    }
+    return encontrados;
+}
+
+// A title bar also holds the window's icon and its buttons: about eight lines high of the title's font.
+int ancho_para_titulo(const QString& titulo) {
+    const QFontMetrics fm(QApplication::font());
+    return fm.horizontalAdvance(titulo) + 8 * fm.height();
+}
+
+// A window is wide enough for its title, and one that has an owner lies centred over it (as far as the
+// screen lets it).
+QStringList defectos_de_ventana(const QWidget& ventana) {
+    QStringList encontrados;
+    if (!ventana.isWindow())
+        return encontrados;
+    const QString titulo = ventana.windowTitle();
+    if (!titulo.isEmpty() && !ventana.windowFlags().testFlag(Qt::FramelessWindowHint) &&
+        ventana.width() < ancho_para_titulo(titulo))
+        encontrados.append(QStringLiteral("título «%1»: la ventana mide %2 px de ancho, el título pide %3")
+                               .arg(titulo)
+                               .arg(ventana.width())
+                               .arg(ancho_para_titulo(titulo)));
+    const QWidget* dueno = ventana.parentWidget() ? ventana.parentWidget()->window() : nullptr;
+    if (!dueno)
+        return encontrados;
+    const QRect marco = ventana.frameGeometry();
+    const QRect sobre = dueno->frameGeometry();
+    const QRect pantalla = dueno->screen()->availableGeometry();
+    QRect centrada(QPoint(), marco.size());
+    centrada.moveCenter(sobre.center());
+    // Centred on an axis, or moved only as far as keeps it on the screen.
+    const bool en_x = qAbs(marco.center().x() - sobre.center().x()) <= 1 ||
+                      (centrada.left() < pantalla.left() && marco.left() == pantalla.left()) ||
+                      (centrada.right() > pantalla.right() && marco.right() == pantalla.right());
+    const bool en_y = qAbs(marco.center().y() - sobre.center().y()) <= 1 ||
+                      (centrada.top() < pantalla.top() && marco.top() == pantalla.top()) ||
+                      (centrada.bottom() > pantalla.bottom() && marco.bottom() == pantalla.bottom());
+    if (!en_x || !en_y)
+        encontrados.append(
+            QStringLiteral("%1 en (%2, %3) %4×%5: no está centrada sobre %6 en (%7, %8) %9×%10")
+                .arg(nombre(ventana))
+                .arg(marco.x())
+                .arg(marco.y())
+                .arg(marco.width())
+                .arg(marco.height())
+                .arg(nombre(*dueno))
+                .arg(sobre.x())
+                .arg(sobre.y())
+                .arg(sobre.width())
+                .arg(sobre.height()));
+    return encontrados;
+}
+
 } // namespace
 
 QStringList defectos(const QWidget& ventana) {
-    QStringList encontrados;
+    QStringList encontrados = defectos_de_ventana(ventana);
     QList<const QWidget*> lista;
     recoger(ventana, ventana, lista);
+    for (const QWidget* w : lista)
+        if (auto* c = qobject_cast<const QComboBox*>(w))
+            encontrados.append(defectos_de_lista(*c));
     const QWidget* marco = ventana.window();
     const QRegion forma = marco->mask();
 

@@ -1,6 +1,7 @@
 // Measures a window of the kit as a user sees it: every label, button and check box shows its text whole,
-// lies inside its parent and the window's shape, and is not covered by a sibling. Each program's window
-// test walks its own windows with it.
+// lies inside its parent and the window's shape, and is not covered by a sibling; every combo box fits its
+// entries and the text it shows; the window is wide enough for its title, and one that has an owner lies
+// centred over it. Each program's window test walks its own windows with it.
 #pragma once
 
 #include <QStringList>
@@ -13,7 +14,8 @@ class QWidget;
 namespace recorrido {
 
 // The faults of `ventana` and of every widget shown inside it (windows of their own inside it are left
-// to their own row), one line each: which control, its text, and what is wrong by how much.
+// to their own row), one line each: which control or window, its text, and what is wrong by how much.
+// The title is measured in the application's font, since the title bar's own belongs to the window manager.
 QStringList defectos(const QWidget& ventana);
 
 // One window of a program's walk: how to open it, once the test's fixture stands. The row's name names the

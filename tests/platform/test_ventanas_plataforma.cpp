@@ -1,5 +1,5 @@
-// The window kit of the platform layer: twips, single-instance windows and the folder browser, on the
-// offscreen platform with real folders.
+// The window kit of the platform layer: twips, single-instance windows, where windows open and the folder
+// browser, on the offscreen platform with real folders.
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "colocacion.h"
 #include "fallos.h"
 #include "mensajes.h"
 #include "navegador_carpetas.h"
@@ -120,6 +121,59 @@ private slots:
         QVERIFY(!unica.ventana()); // unloaded at once, deleted at the next turn of the loop
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!vigilada);
+    }
+
+    // A window placed by the kit opens centred over its owner, moved only as far as keeps it on the screen,
+    // at least as wide as its title; later showings leave it where the user put it.
+    void colocar_al_mostrar_data() {
+        QTest::addColumn<QPoint>("lugar_dueno"); // from the screen's top left corner
+        QTest::addColumn<QSize>("tamano");
+        QTest::newRow("en medio") << QPoint(100, 80) << QSize(200, 120);
+        QTest::newRow("más ancha que su dueño") << QPoint(100, 80) << QSize(560, 120);
+        QTest::newRow("dueño en el borde derecho") << QPoint(-1, 80) << QSize(200, 120);
+        QTest::newRow("dueño en la esquina de arriba") << QPoint(0, 0) << QSize(200, 400);
+    }
+    void colocar_al_mostrar() {
+        QFETCH(QPoint, lugar_dueno);
+        QFETCH(QSize, tamano);
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QWidget dueno;
+        dueno.resize(400, 300);
+        dueno.move(area.topLeft() +
+                   (lugar_dueno.x() < 0 ? QPoint(area.width() - 250, lugar_dueno.y()) : lugar_dueno));
+        dueno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dueno));
+
+        QWidget ventana(&dueno, Qt::Window);
+        ventana.setWindowTitle(QStringLiteral("Opciones del puerto serial"));
+        ventana.resize(tamano);
+        plataforma::colocar_al_mostrar(ventana);
+        ventana.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+        QCOMPARE(ventana.width(), qMax(tamano.width(), plataforma::ancho_para_titulo(ventana.windowTitle())));
+        QCOMPARE(ventana.height(), tamano.height());
+
+        const QRect marco = ventana.frameGeometry();
+        QRect centrada(QPoint(), marco.size());
+        centrada.moveCenter(dueno.frameGeometry().center());
+        QRect esperada = centrada;
+        esperada.moveRight(qMin(esperada.right(), area.right()));
+        esperada.moveBottom(qMin(esperada.bottom(), area.bottom()));
+        esperada.moveLeft(qMax(esperada.left(), area.left()));
+        esperada.moveTop(qMax(esperada.top(), area.top()));
+        QVERIFY2((marco.topLeft() - esperada.topLeft()).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("(%1, %2), se esperaba (%3, %4)")
+                                .arg(marco.x())
+                                .arg(marco.y())
+                                .arg(esperada.x())
+                                .arg(esperada.y())));
+        QVERIFY(area.contains(marco) || marco.width() > area.width() || marco.height() > area.height());
+
+        const QPoint puesta = area.topLeft() + QPoint(5, 5);
+        ventana.move(puesta);
+        ventana.hide();
+        ventana.show();
+        QCOMPARE(ventana.pos(), puesta);
     }
 
     void navegador_abre_en_la_unidad_c_y_baja_por_sus_carpetas() {

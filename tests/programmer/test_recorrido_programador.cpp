@@ -1,8 +1,11 @@
 // The programmer's windows opened on the offscreen platform, in the usual font and in a large one: no
-// label, button or field may cut its text, leave its parent or lie under a sibling. Each configuration of
-// the window has its rows; a window added to the programmer joins the table with one row.
+// label, button or field may cut its text, leave its parent or lie under a sibling; every window is wide
+// enough for its title, every combo box for its entries, and a window opened from the main window lies over
+// it. Each configuration of the window has its rows; a window added to the programmer joins the table with
+// one row.
 #include <QApplication>
 #include <QGroupBox>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -14,17 +17,39 @@ using ventanas_programador::frm_principal;
 
 namespace {
 
+// A folder of its own for "SETTINGS.TXT", and the Zentaro window that the other windows open from.
 struct entorno {
-    QString carpeta;
-    programador::grabador grabador;
+    QTemporaryDir carpeta;
+    std::unique_ptr<frm_principal> dueno;
+
+    QString ruta() const { return carpeta.path() + QLatin1Char('/'); }
 };
 using Fila = recorrido::Fila<entorno>;
 
 frm_principal* principal(const entorno& e, const programador::configuracion& config, bool con_rango) {
-    auto* v = new frm_principal(e.carpeta, config);
+    auto* v = new frm_principal(e.ruta(), config);
     if (con_rango)
         v->fra_rango->show();
     return v;
+}
+
+// Zentaro's window, shown, with the settings file `ajustes`; the window opened from it lies over it.
+frm_principal& dueno(entorno& e, const QByteArray& ajustes = QByteArray()) {
+    QFile fichero(e.ruta() + QStringLiteral("SETTINGS.TXT"));
+    if (!ajustes.isEmpty() && fichero.open(QIODevice::WriteOnly))
+        fichero.write(ajustes);
+    fichero.close();
+    e.dueno.reset(principal(e, programador::configuracion::zentaro(), false));
+    e.dueno->grabador.cargar(e.ruta()); // the window's load without the handshake with the adapter
+    e.dueno->move(100, 100); // away from the screen's corner, where a window left unplaced would lie
+    e.dueno->show();
+    return *e.dueno;
+}
+
+QWidget* ajustes_puerto(entorno& e, const QByteArray& ajustes) {
+    frm_principal& p = dueno(e, ajustes);
+    p.men_pto_s_Click();
+    return p.ajustes_puerto.ventana();
 }
 
 const Fila ventanas[] = {
@@ -36,15 +61,20 @@ const Fila ventanas[] = {
      [](entorno& e) -> QWidget* { return principal(e, programador::configuracion::ventana_ide(), true); }},
     {"frm_buffer_out, imagen entera",
      [](entorno& e) -> QWidget* {
-         e.grabador.imagenes.fin_buffer_salida = programador::tamano_flash - 1;
-         return new ventanas_programador::frm_buffer_out(e.grabador.imagenes);
+         frm_principal& p = dueno(e);
+         p.imagenes.fin_buffer_salida = programador::tamano_flash - 1;
+         p.men_ver_B_S_Click();
+         return p.vista_salida.ventana();
      }},
     {"frm_buffer_in, vacía",
-     [](entorno& e) -> QWidget* { return new ventanas_programador::frm_buffer_in(e.grabador.imagenes); }},
-    {"frm_cfg_pto_serial",
      [](entorno& e) -> QWidget* {
-         return new ventanas_programador::frm_cfg_pto_serial(e.grabador.enlace, e.grabador.config);
+         frm_principal& p = dueno(e);
+         p.men_ver_B_E_Click();
+         return p.vista_entrada.ventana();
      }},
+    {"frm_cfg_pto_serial", [](entorno& e) { return ajustes_puerto(e, QByteArray()); }},
+    {"frm_cfg_pto_serial, /dev/ttyUSB0",
+     [](entorno& e) { return ajustes_puerto(e, "\"115200\",\"n\",\"8\",\"1\"\r\n\"/dev/ttyUSB0\"\r\n"); }},
 };
 
 } // namespace
@@ -68,8 +98,10 @@ private slots:
         // The IDE's window greets the adapter when it becomes active; with no settings that is refused
         // with its message, which the walk does not judge.
         plataforma::MensajeroGrabador mensajes;
-        entorno e{QDir::tempPath() + QLatin1Char('/'), {}};
+        entorno e;
+        QVERIFY(e.carpeta.isValid());
         std::unique_ptr<QWidget> ventana(ventanas[fila].abrir(e));
+        QVERIFY(ventana);
         ventana->show();
         QVERIFY2(recorrido::asentar(*ventana), "la ventana no llegó a mostrarse");
         const QStringList defectos = recorrido::defectos(*ventana);

@@ -1,5 +1,6 @@
 // The windows the programmer opens from its menus: the two hex views and the serial settings dialog.
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -157,6 +158,26 @@ private slots:
         QCOMPARE(leer(carpeta() + "SETTINGS.TXT"), guardado ? guardada : original);
         QCOMPARE(v.enlace.puerto_abierto(), caso == "en_uso"); // the test leaves an operation's port alone
         v.enlace.cerrar_puerto();
+    }
+
+    // A port path longer than the box is shown from its start, where the device's name begins.
+    void puerto_largo_desde_su_comienzo() {
+        const QString largo =
+            QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A900ABCD-if00-port0");
+        escribir(carpeta() + "SETTINGS.TXT", "\"57600\",\"n\",\"8\",\"1\"\r\n\"" + largo.toUtf8() + "\"\r\n");
+        plataforma::MensajeroGrabador mensajes;
+        frm_principal v(carpeta());
+        v.enlace.ruta_config = carpeta();
+        v.show();
+        v.men_pto_s_Click();
+        auto* d = v.ajustes_puerto.ventana();
+        QVERIFY(d && QTest::qWaitForWindowExposed(d));
+        QLineEdit* linea = d->cmb_s_puerto->lineEdit();
+        QCOMPARE(linea->text(), largo);
+        QVERIFY(linea->fontMetrics().horizontalAdvance(largo) > linea->width());
+        linea->repaint(); // where the text scrolls to is settled when it is drawn
+        QCOMPARE(linea->cursorPositionAt(QPoint(linea->contentsRect().left() + 4, linea->height() / 2)), 0);
+        QVERIFY(mensajes.mostrados.isEmpty());
     }
 };
 

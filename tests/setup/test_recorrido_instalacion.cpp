@@ -1,5 +1,6 @@
 // Every window of Brelvan and Uninstall on the offscreen platform, in the usual font and in a large one: no
-// label or button may cut its text, leave its parent or lie under a sibling.
+// label or button may cut its text, leave its parent or lie under a sibling; every window is wide enough for
+// its title, and the folder chooser lies over the page it opens from.
 #include "ejecucion_desinstalacion.h"
 #include "ejecucion_instalacion.h"
 #include "esperas.h"
@@ -27,6 +28,7 @@ struct Entorno {
         raiz.escribir_lista("system_var.inf", {});
     }
     RaizPrueba raiz;
+    std::unique_ptr<QWidget> pagina; // the page a chooser opens from
 };
 using Fila = recorrido::Fila<Entorno>;
 
@@ -44,6 +46,13 @@ QWidget* tras_ejecucion(Entorno& e, Programa p) {
     return v;
 }
 
+// The folder chooser as "&Cambiar Carpeta..." opens it, over the install-folder page.
+QWidget* selector(Entorno& e, Programa p) {
+    e.pagina = std::make_unique<directorio>(p);
+    e.pagina->show();
+    return new mostrar_carpetas(p, e.pagina.get());
+}
+
 const Fila ventanas[] = {
     {"principal", [](Entorno&) -> QWidget* { return new principal; }},
     {"directorio, instalador", [](Entorno&) -> QWidget* { return new directorio(Programa::instalador); }},
@@ -54,10 +63,8 @@ const Fila ventanas[] = {
     {"menu, desinstalador", [](Entorno&) -> QWidget* { return new menu(Programa::desinstalador); }},
     {"instalador", [](Entorno& e) { return tras_ejecucion(e, Programa::instalador); }},
     {"instalador, desinstalación", [](Entorno& e) { return tras_ejecucion(e, Programa::desinstalador); }},
-    {"mostrar_carpetas, instalador",
-     [](Entorno&) -> QWidget* { return new mostrar_carpetas(Programa::instalador); }},
-    {"mostrar_carpetas, desinstalador",
-     [](Entorno&) -> QWidget* { return new mostrar_carpetas(Programa::desinstalador); }},
+    {"mostrar_carpetas, instalador", [](Entorno& e) { return selector(e, Programa::instalador); }},
+    {"mostrar_carpetas, desinstalador", [](Entorno& e) { return selector(e, Programa::desinstalador); }},
 };
 
 } // namespace

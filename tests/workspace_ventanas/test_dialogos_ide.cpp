@@ -469,6 +469,36 @@ private slots:
         QCOMPARE(mensajes->mostrados.first().titulo, QStringLiteral("Atención"));
     }
 
+    // Every topic shows whole in the tree, at its depth; widening the window widens only the pane.
+    void ayuda_arbol_entero_y_panel_que_crece() {
+        QTemporaryDir programa;
+        const QString ayuda = programa.path() + QStringLiteral("/Ayuda/");
+        QVERIFY(
+            escribir(ayuda + QStringLiteral("AYUDA.NVA"),
+                     "Grabar el chip,Grabar un chip con Zentaro y comprobar lo que quedó escrito,z.rtf\r\n"
+                     "Compilar,Compilar,c.rtf\r\n"));
+        frm_ayuda a(programa.path() + QLatin1Char('/'), w.get());
+        a.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&a));
+        auto* arbol = a.findChild<QTreeWidget*>(QStringLiteral("arbol"));
+        auto* panel = a.findChild<QTextEdit*>(QStringLiteral("RichTextBox"));
+        QVERIFY(arbol->topLevelItem(0)->isExpanded() && !arbol->topLevelItem(0)->child(0)->isExpanded());
+        arbol->expandAll();
+        const int temas = static_cast<QAbstractItemView*>(arbol)->sizeHintForColumn(0);
+        QVERIFY2(temas <= arbol->viewport()->width(),
+                 qPrintable(QStringLiteral("los temas piden %1 px, el árbol deja %2")
+                                .arg(temas)
+                                .arg(arbol->viewport()->width())));
+
+        const int ancho_arbol = arbol->width();
+        const int ancho_panel = panel->width();
+        a.resize(a.width() + 200, a.height() + 100);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCOMPARE(arbol->width(), ancho_arbol);
+        QCOMPARE(panel->width(), ancho_panel + 200);
+        QCOMPARE(arbol->height(), panel->height());
+    }
+
     void acerca_de_los_dos_programas() {
         bool visto = false;
         QTimer::singleShot(0, w.get(), [&] {

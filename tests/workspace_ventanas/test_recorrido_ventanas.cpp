@@ -1,8 +1,10 @@
 // Every window of the IDE opened on the offscreen platform, in the usual font and in a large one: no label,
-// button or check box may cut its text, leave its parent or lie under a sibling. A window added to the IDE
-// joins the table below with one row.
+// button or check box may cut its text, leave its parent or lie under a sibling; every window is wide enough
+// for its title, every combo box for its entries, and a window opened from the main window lies over it. A
+// window added to the IDE joins the table below with one row.
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -111,6 +113,18 @@ const Fila ventanas[] = {
 class test_recorrido_ventanas : public QObject {
     Q_OBJECT
 
+    // Shows `ventana` and finds in the walk's faults exactly the expected ones, each once.
+    static void ver_defectos(QWidget& ventana, const QStringList& esperados) {
+        ventana.show();
+        QVERIFY(recorrido::asentar(ventana));
+        const QStringList defectos = recorrido::defectos(ventana);
+        const QString todo = defectos.join(QLatin1Char('\n'));
+        QVERIFY2(defectos.size() == esperados.size(), qPrintable(todo));
+        for (const QString& esperado : esperados)
+            QVERIFY2(defectos.filter(esperado).size() == 1,
+                     qPrintable(esperado + QStringLiteral(" en:\n") + todo));
+    }
+
     QFont letra_normal;
     std::unique_ptr<plataforma::MensajeroGrabador> mensajes;
 
@@ -144,17 +158,28 @@ private slots:
         auto* oculta = new QLabel(QStringLiteral("Reemplazar con"), &ventana);
         oculta->setGeometry(0, 0, 5, 5);
         oculta->hide();
-        ventana.show();
-        QVERIFY(recorrido::asentar(ventana));
-        const QStringList defectos = recorrido::defectos(ventana);
-        const QString todo = defectos.join(QLatin1Char('\n'));
-        QVERIFY2(defectos.size() == 3, qPrintable(todo));
-        QVERIFY2(
-            defectos.filter(QStringLiteral("«Coincidir mayúsculas y minúsculas»: mide 60×20 px")).size() == 1,
-            qPrintable(todo));
-        QVERIFY2(defectos.filter(QStringLiteral("se solapan")).size() == 1, qPrintable(todo));
-        QVERIFY2(defectos.filter(QStringLiteral("«Buscar siguiente»: se sale de")).size() == 1,
-                 qPrintable(todo));
+        ver_defectos(ventana,
+                     {QStringLiteral("«Coincidir mayúsculas y minúsculas»: mide 60×20 px"),
+                      QStringLiteral("se solapan"), QStringLiteral("«Buscar siguiente»: se sale de")});
+    }
+
+    // The walk itself: a tool window left where the system puts it, narrower than its title, with a port
+    // box that cuts a device path, as the serial settings dialog was.
+    void el_recorrido_ve_titulo_lista_y_lugar() {
+        QWidget dueno;
+        dueno.setGeometry(200, 150, 400, 300);
+        dueno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dueno));
+        QWidget ventana(&dueno, Qt::Window);
+        ventana.setWindowTitle(QStringLiteral("Opciones del puerto serial"));
+        ventana.setGeometry(0, 0, 120, 80);
+        auto* puerto = new QComboBox(&ventana);
+        puerto->setEditable(true);
+        puerto->addItems({QStringLiteral("COM1"), QStringLiteral("/dev/ttyUSB0")});
+        puerto->setGeometry(4, 4, 90, puerto->sizeHint().height());
+        ver_defectos(ventana, {QStringLiteral("título «Opciones del puerto serial»: la ventana mide 120 px"),
+                               QStringLiteral("no está centrada sobre"),
+                               QStringLiteral("QComboBox «/dev/ttyUSB0»: su campo deja")});
     }
 
     void textos_enteros_data() { recorrido::filas_de_datos(ventanas); }

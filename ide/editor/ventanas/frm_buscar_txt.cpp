@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "busqueda.h"
+#include "colocacion.h"
 #include "mensajes.h"
 #include "principal_documentos.h"
 #include "procesador.h"
@@ -92,6 +93,7 @@ bool frm_buscar_txt::buscar_siguiente(principal_documentos& principal, const QSt
 frm_buscar_txt::frm_buscar_txt(principal_documentos& principal)
     : QDialog(principal.area_de_documentos()->window()), principal_(principal) {
     setWindowTitle(titulo_ventana);
+    plataforma::colocar_al_mostrar(*this);
     setModal(false);
     using plataforma::twips_a_pixeles;
 

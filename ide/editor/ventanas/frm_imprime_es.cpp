@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "colocacion.h"
 #include "esperas.h"
 #include "mensajes.h"
 #include "motor_impresion.h"
@@ -103,6 +104,7 @@ frm_imprime_es::frm_imprime_es(uso modo, QWidget* padre)
     setWindowTitle(modo == uso::archivo         ? QStringLiteral("Imprimir Archivo")
                    : modo == uso::configuracion ? QStringLiteral("Configurar Impresora")
                                                 : QStringLiteral("Imprimir"));
+    plataforma::colocar_al_mostrar(*this);
 
     fra_impresora = new QGroupBox(QStringLiteral("Impresora"), this);
     cmb_nombre = new QComboBox(fra_impresora);

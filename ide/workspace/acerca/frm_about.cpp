@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "colocacion.h"
 #include "mensajes.h"
 #include "rutinas_internas.h"
 
@@ -18,6 +19,7 @@ namespace ventanas_comunes {
 frmAbout::frmAbout(const acerca::ConfiguracionAcerca& c, QWidget* padre) : QDialog(padre) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(c.titulo_ventana);
+    plataforma::colocar_al_mostrar(*this);
     iniciar_programa = [](const QString& programa) { return QProcess::startDetached(programa, {}); };
     abrir_web = [this](const QString& direccion) {
         return rutinas::GShell(direccion, QStringLiteral("open"), this);

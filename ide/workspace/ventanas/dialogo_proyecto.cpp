@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QTimer>
 
+#include "colocacion.h"
 #include "proyecto.h"
 
 namespace ventanas_ide {
@@ -13,6 +14,7 @@ DialogoProyecto::DialogoProyecto(Proyecto& proyecto, QWidget* padre)
     : QWidget(padre, Qt::Window), proyecto_(proyecto), carpeta_(proyecto.ruta_proyecto()),
       fichero_(proyecto.fichero_proyecto()) {
     setAttribute(Qt::WA_DeleteOnClose);
+    plataforma::colocar_al_mostrar(*this);
 }
 
 bool DialogoProyecto::proyecto_vigente() {

@@ -3,10 +3,12 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QStyle>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTreeWidget>
 
+#include "colocacion.h"
 #include "indice_ayuda.h"
 #include "mensajes.h"
 #include "rutas.h"
@@ -32,6 +34,7 @@ frm_ayuda::frm_ayuda(const QString& ruta_programa, QWidget* padre)
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("frm_ayuda"));
     setWindowTitle(QStringLiteral("Archivos de Ayuda"));
+    plataforma::colocar_al_mostrar(*this);
     abrir_con_shell = [this](const QString& fichero) {
         return rutinas::GShell(fichero, QStringLiteral("open"), this);
     };
@@ -42,10 +45,10 @@ frm_ayuda::frm_ayuda(const QString& ruta_programa, QWidget* padre)
     RichTextBox = new QTextEdit(this);
     RichTextBox->setObjectName(QStringLiteral("RichTextBox"));
     RichTextBox->setReadOnly(true);
-    // The tree and the pane keep the widths of the drawn window as proportions: 3375 and 6255 twips.
+    // Only the pane follows the window's width; the tree keeps its own (set once the topics are in).
     auto* todo = new QHBoxLayout(this);
-    todo->addWidget(arbol, 3375);
-    todo->addWidget(RichTextBox, 6255);
+    todo->addWidget(arbol);
+    todo->addWidget(RichTextBox, 1);
     resize(plataforma::twips_a_pixeles(9855), plataforma::twips_a_pixeles(6135));
 
     connect(arbol, &QTreeWidget::itemDoubleClicked, this,
@@ -55,6 +58,17 @@ frm_ayuda::frm_ayuda(const QString& ruta_programa, QWidget* padre)
     ayuda::cargar_tema(carpeta_, ayuda::presentacion, *RichTextBox->document());
     RichTextBox->moveCursor(QTextCursor::Start); // a page is read from its top
     abrir_indice_ayuda();
+    arbol->setFixedWidth(qMax(plataforma::twips_a_pixeles(3375), ancho_de_los_temas()));
+}
+
+int frm_ayuda::ancho_de_los_temas() const {
+    // Measured with every group open, then shown as it was: the root open, the groups closed.
+    arbol->expandAll();
+    const int temas = static_cast<const QAbstractItemView*>(arbol)->sizeHintForColumn(0); // with indentation
+    arbol->collapseAll();
+    arbol->expandItem(arbol->topLevelItem(0));
+    return temas + 2 * arbol->frameWidth() +
+           arbol->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, arbol);
 }
 
 void frm_ayuda::abrir_indice_ayuda() {

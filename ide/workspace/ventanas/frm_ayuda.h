@@ -34,6 +34,8 @@ protected:
 
 private:
     void abrir_indice_ayuda();
+    // The tree's width that shows every topic whole, at its depth, beside a vertical scroll bar.
+    int ancho_de_los_temas() const;
 
     const QString carpeta_;
     QTreeWidget* arbol = nullptr;

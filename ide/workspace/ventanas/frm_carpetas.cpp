@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "colocacion.h"
 #include "mdiform_ini.h"
 #include "mensajes.h"
 #include "navegador_carpetas.h"
@@ -47,6 +48,7 @@ frm_carpetas* frm_carpetas::mostrar(MDIform_ini& principal, const QString& plant
 
 frm_carpetas::frm_carpetas(MDIform_ini& principal) : QWidget(&principal, Qt::Window), principal_(principal) {
     setWindowTitle(QStringLiteral("Cree una carpeta para el nuevo proyecto"));
+    plataforma::colocar_al_mostrar(*this);
     caja_texto = [this](const QString& pregunta, const QString& titulo) {
         return preguntar(this, pregunta, titulo);
     };

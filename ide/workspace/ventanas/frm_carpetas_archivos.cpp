@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "colocacion.h"
 #include "navegador_carpetas.h"
 
 namespace ventanas_ide {
@@ -16,6 +17,7 @@ namespace ventanas_ide {
 frm_carpetas_archivos::frm_carpetas_archivos(const QString& patron, QWidget* padre) : QDialog(padre) {
     setObjectName(QStringLiteral("frm_carpetas_archivos"));
     setWindowTitle(QStringLiteral("Buscar rutas de Librerías/Includes"));
+    plataforma::colocar_al_mostrar(*this);
 
     plataforma::NavegadorCarpetas::Opciones opciones;
     opciones.con_ficheros = true;

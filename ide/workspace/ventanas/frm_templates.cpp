@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "colocacion.h"
 #include "frm_carpetas.h"
 #include "mdiform_ini.h"
 #include "plantillas.h"
@@ -38,6 +39,7 @@ frm_templates::frm_templates(MDIform_ini& principal)
     : QWidget(&principal, Qt::Window), principal_(principal) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Plantillas"));
+    plataforma::colocar_al_mostrar(*this);
     lista_templates = new QListWidget(this);
     lista_templates->setObjectName(QStringLiteral("lista_templates"));
     btn_aceptar = new QPushButton(QStringLiteral("Aceptar"), this);

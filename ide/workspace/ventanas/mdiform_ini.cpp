@@ -22,6 +22,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "colocacion.h"
 #include "delimitador.h"
 #include "esperas.h"
 #include "procesador.h"
@@ -84,6 +85,7 @@ MDIform_ini* MDIform_ini::instancia() {
 MDIform_ini::MDIform_ini(QWidget* parent) : QMainWindow(parent), proyecto(plataforma::carpeta_programa()) {
     instancia_actual = this;
     setWindowTitle(QStringLiteral("Norvessa IDE"));
+    plataforma::colocar_al_mostrar(*this);
     ventanas_.append(this);
 
     time_wait_5 = new QTimer(this);
