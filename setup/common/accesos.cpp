@@ -1,13 +1,11 @@
 // Shortcuts, mount table and registration of the setup programs on this platform.
 #include "accesos.h"
 
-#include "errores.h"
-#include "fallos.h"
+#include "escritura.h"
 #include "registro.h"
 #include "rutas.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace instalacion {
@@ -52,8 +50,6 @@ QString valor_entrada(const QString& texto) {
 } // namespace
 
 int escribir_acceso(const QString& ruta, const QString& carpeta, const QString& ejecutable) {
-    if (const int e = plataforma::fallo_inyectado(plataforma::Operacion::escribir, ruta))
-        return e;
     QString nombre = plataforma::nombre_de(ruta);
     nombre.chop(QStringLiteral(".desktop").size());
     const QString texto =
@@ -64,14 +60,7 @@ int escribir_acceso(const QString& ruta, const QString& carpeta, const QString& 
                        "Path=%3\n"
                        "Terminal=false\n")
             .arg(valor_entrada(nombre), linea_exec(carpeta + ejecutable), valor_entrada(carpeta));
-    QSaveFile f(ruta);
-    errno = 0;
-    if (!f.open(QIODevice::WriteOnly))
-        return plataforma::numero_error_fichero(f, ruta);
-    f.write(texto.toUtf8());
-    if (!f.commit())
-        return plataforma::numero_error_fichero(f, ruta);
-    return 0;
+    return plataforma::escribir_fichero_entero(ruta, texto.toUtf8());
 }
 
 bool registrar_montajes_cygwin() {
