@@ -12,16 +12,28 @@
 #include "ficheros_documento.h"
 #include "limite_tamano.h"
 #include "lista_reciente.h"
+#include "medio.h"
 #include "mensajes.h"
+#include "nuevo_proyecto.h"
 #include "registro.h"
 
 namespace {
 
-enum class Escritor { documento, settings, lista_reciente, registro, acceso, copia_instalador };
+enum class Escritor {
+    documento,
+    settings,
+    lista_reciente,
+    registro,
+    acceso,
+    copia_instalador,
+    proyecto_nuevo,
+    listas_medio
+};
 
 struct Resultado {
     bool correcto = true;
     int numero = 0; // the number the writer hands back; 0 when it has none (it shows it in its message)
+    QString aviso;  // the text of the failure a writer hands back instead of showing it
 };
 
 QByteArray leer(const QString& ruta) {
@@ -128,6 +140,23 @@ class TestEscrituras : public QObject {
             r.correcto = r.numero == 0;
             return r;
         }
+        case Escritor::proyecto_nuevo: {
+            const QString plantilla = carpeta + QStringLiteral("medio/");
+            escribir(plantilla + QStringLiteral("FICHEROS.NVF"), '"' + fichero.toUtf8() + "\"\r\n");
+            escribir(plantilla + fichero, QByteArray(tamano_nuevo, 'x'));
+            LimiteTamanoFichero lleno(limite);
+            if (!lleno.activo())
+                break;
+            r.correcto = copiar_plantilla(plantilla, plantilla, carpeta, fichero);
+            return r;
+        }
+        case Escritor::listas_medio: {
+            LimiteTamanoFichero lleno(limite);
+            if (!lleno.activo())
+                break;
+            r.correcto = instalacion::escribir_listas_medio(carpeta, &r.aviso);
+            return r;
+        }
         }
         QTest::qFail("No se puede bajar el límite de tamaño de fichero (RLIMIT_FSIZE): la prueba no puede "
                      "correr",
@@ -142,7 +171,7 @@ private slots:
         QTest::addColumn<QByteArray>("original");    // null: there is no such file before the write
         QTest::addColumn<qsizetype>("tamano_nuevo"); // what the write tries to put in the file, about
         QTest::addColumn<int>("numero");             // the number handed back, 0 when shown in the message
-        QTest::addColumn<QString>("mensaje");        // "" when the writer shows none itself
+        QTest::addColumn<QString>("mensaje");        // shown or handed back; "" when the number says it all
 
         const QString escritura =
             QStringLiteral("Se ha producido el siguiente error:  61, al intentar escribir "
@@ -174,6 +203,12 @@ private slots:
         QTest::newRow("copia del instalador, varios bloques")
             << Escritor::copia_instalador << "IDE" << QByteArray("viejo") << qsizetype(3 << 20) << 61
             << QString();
+        QTest::newRow("proyecto nuevo, copia de la plantilla")
+            << Escritor::proyecto_nuevo << "MAIN.C" << QByteArray("viejo") << qsizetype(4000) << 0
+            << QString();
+        QTest::newRow("listas del medio")
+            << Escritor::listas_medio << "config_Cyg.inf" << QByteArray("viejo") << qsizetype(0) << 0
+            << QStringLiteral("No se ha podido escribir el archivo: %1");
     }
     void escritor_con_el_disco_lleno() {
         QFETCH(Escritor, escritor);
@@ -202,7 +237,10 @@ private slots:
         QCOMPARE(r.numero, numero);
         const QStringList esperados =
             mensaje.isEmpty() ? QStringList() : QStringList{mensaje.arg(carpeta + fichero)};
-        QCOMPARE(mensajes.textos(), esperados);
+        QStringList avisos = mensajes.textos();
+        if (!r.aviso.isEmpty())
+            avisos << r.aviso;
+        QCOMPARE(avisos, esperados);
         if (original.isNull())
             QVERIFY(!QFileInfo::exists(carpeta + fichero));
         else
