@@ -95,22 +95,12 @@ void EscrituraFichero::deshacer() {
     }
 }
 
-namespace {
-int escribir_de_una_vez(const QString& ruta, const QByteArray& bytes, EscrituraFichero::Modo modo) {
-    EscrituraFichero escritura(ruta, modo);
+int escribir_fichero_entero(const QString& ruta, const QByteArray& bytes) {
+    EscrituraFichero escritura(ruta, EscrituraFichero::Modo::sustituir);
     if (const int e = escritura.abrir())
         return e;
     escritura.escribir(bytes);
     return escritura.confirmar();
-}
-} // namespace
-
-int escribir_fichero_entero(const QString& ruta, const QByteArray& bytes) {
-    return escribir_de_una_vez(ruta, bytes, EscrituraFichero::Modo::sustituir);
-}
-
-int anadir_a_fichero(const QString& ruta, const QByteArray& bytes) {
-    return escribir_de_una_vez(ruta, bytes, EscrituraFichero::Modo::anadir);
 }
 
 } // namespace plataforma

@@ -49,7 +49,4 @@ private:
 // Replaces (or creates) the file at `ruta` with `bytes`. 0 or the error number.
 int escribir_fichero_entero(const QString& ruta, const QByteArray& bytes);
 
-// Appends `bytes` to the existing file at `ruta`. 0 or the error number.
-int anadir_a_fichero(const QString& ruta, const QByteArray& bytes);
-
 } // namespace plataforma
