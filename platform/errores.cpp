@@ -42,12 +42,13 @@ int numero_error_errno(int e) {
 }
 
 int numero_error_fichero(const QFileDevice& fichero, const QString& ruta) {
+    // Read before anything else: the lookups below set errno themselves.
+    const int e = errno;
     const QFileInfo info(ruta);
     if (!QFileInfo(info.absolutePath()).isDir())
         return error_ruta;
     if (info.isDir())
         return error_acceso;
-    const int e = errno;
     if (e != 0)
         return numero_error_errno(e);
     switch (fichero.error()) {

@@ -24,8 +24,9 @@ enum NumeroError : int {
 // Maps a C errno value to the kit's error number.
 int numero_error_errno(int errno_valor);
 
-// The error number for a failed open or write of `ruta` by a QFileDevice (uses errno when Qt leaves it set,
-// and tells a missing folder (76) from a missing file (53)).
+// The error number for a failed open or write of `ruta` by a QFileDevice: a missing folder 76, a folder 75,
+// else errno as the failed call left it (call this right after that call, with errno cleared before it), else
+// Qt's error.
 int numero_error_fichero(const QFileDevice& fichero, const QString& ruta);
 
 } // namespace plataforma

@@ -1,29 +1,39 @@
-// The registry stand-in: REGEDIT4 text, keys in brackets, "name"="text" and "name"=dword:hex lines.
+// The registry stand-in: REGEDIT4 text, keys in brackets, "name"="text" and "name"=dword:hex lines; a write
+// changes only the lines of its own value.
 #include "registro.h"
 
 #include "rutas.h"
 
 #include "errores.h"
-#include "fallos.h"
+#include "escritura.h"
 #include "texto.h"
 
 #include <QDir>
 #include <QFile>
 #include <QList>
-#include <QSaveFile>
 #include <QStandardPaths>
+#include <cerrno>
 
 namespace plataforma {
 
 namespace {
 
-struct Valor {
-    QString nombre;
-    ValorRegistro valor;
+// One key line or one value of the file. A value continued with "\" at the end of its lines (hex data)
+// spans several lines.
+struct Entrada {
+    qsizetype desde = 0;
+    qsizetype hasta = 0; // the last line, included
+    bool es_clave = false;
+    QString clave;  // the key itself, or the key of the section a value stands in ("" before any key)
+    QString nombre; // of a value; "" for the default value "@"
+    std::optional<ValorRegistro> valor; // nothing for a kind the kit does not use (binary, deletion...)
 };
-struct Clave {
-    QString ruta; // "HKEY_LOCAL_MACHINE\SOFTWARE\..."
-    QList<Valor> valores;
+
+// The file as the user left it: its lines, how it was written, and where its keys and values lie.
+struct FicheroRegistro {
+    QStringList lineas;
+    FormatoTexto formato;
+    QList<Entrada> entradas;
 };
 
 QString escapar(const QString& texto) {
@@ -34,7 +44,7 @@ QString escapar(const QString& texto) {
 }
 
 // Reads a quoted string starting at `pos` (on the opening quote); leaves `pos` after the closing quote.
-std::optional<QString> leer_entrecomillado(const QString& linea, int& pos) {
+std::optional<QString> leer_entrecomillado(const QString& linea, qsizetype& pos) {
     if (pos >= linea.size() || linea[pos] != QLatin1Char('"'))
         return std::nullopt;
     QString r;
@@ -52,48 +62,87 @@ std::optional<QString> leer_entrecomillado(const QString& linea, int& pos) {
     return std::nullopt;
 }
 
-QList<Clave> leer_fichero() {
-    QList<Clave> claves;
+void saltar_blancos(const QString& linea, qsizetype& pos) {
+    while (pos < linea.size() && linea[pos].isSpace())
+        ++pos;
+}
+
+// A key as written in brackets or asked for: without trailing separators.
+QString sin_separador_final(QString clave) {
+    while (clave.endsWith(QLatin1Char('\\')))
+        clave.chop(1);
+    return clave;
+}
+
+// A value line: its name, and its value when it is a string or a 32-bit number. False for any other line.
+bool leer_linea_valor(const QString& linea, QString& nombre, std::optional<ValorRegistro>& valor) {
+    qsizetype pos = 0;
+    if (linea.startsWith(QLatin1Char('@'))) {
+        nombre.clear();
+        pos = 1;
+    } else {
+        const auto n = leer_entrecomillado(linea, pos);
+        if (!n)
+            return false;
+        nombre = *n;
+    }
+    saltar_blancos(linea, pos);
+    if (pos >= linea.size() || linea[pos] != QLatin1Char('='))
+        return false;
+    ++pos;
+    saltar_blancos(linea, pos);
+    valor.reset();
+    if (linea.mid(pos).startsWith(QLatin1String("dword:"), Qt::CaseInsensitive)) {
+        bool ok = false;
+        const quint32 numero = linea.mid(pos + 6).trimmed().toUInt(&ok, 16);
+        if (ok)
+            valor = ValorRegistro{ValorRegistro::numero, {}, numero};
+    } else if (const auto texto = leer_entrecomillado(linea, pos)) {
+        valor = ValorRegistro{ValorRegistro::texto, *texto, 0};
+    }
+    return true;
+}
+
+FicheroRegistro leer_fichero() {
+    FicheroRegistro fichero;
     QFile f(fichero_registro());
     if (!f.open(QIODevice::ReadOnly))
-        return claves;
-    const QStringList lineas = partir_lineas(decodificar(f.readAll()));
-    for (const QString& bruta : lineas) {
-        const QString linea = bruta.trimmed();
+        return fichero;
+    fichero.lineas = partir_lineas(decodificar(f.readAll(), &fichero.formato));
+    QString clave;
+    for (qsizetype i = 0; i < fichero.lineas.size(); ++i) {
+        const QString linea = fichero.lineas[i].trimmed();
+        Entrada e;
+        e.desde = i;
         if (linea.startsWith(QLatin1Char('[')) && linea.endsWith(QLatin1Char(']'))) {
-            claves.append({linea.mid(1, linea.size() - 2), {}});
+            clave = sin_separador_final(linea.mid(1, linea.size() - 2));
+            e.es_clave = true;
+        } else if (!leer_linea_valor(linea, e.nombre, e.valor)) {
             continue;
         }
-        if (claves.isEmpty() || !linea.startsWith(QLatin1Char('"')))
-            continue;
-        int pos = 0;
-        const auto nombre = leer_entrecomillado(linea, pos);
-        if (!nombre || pos >= linea.size() || linea[pos] != QLatin1Char('='))
-            continue;
-        ++pos;
-        ValorRegistro v;
-        if (linea.mid(pos).startsWith(QLatin1String("dword:"), Qt::CaseInsensitive)) {
-            bool ok = false;
-            v.tipo = ValorRegistro::numero;
-            v.dword = linea.mid(pos + 6).toUInt(&ok, 16);
-            if (!ok)
-                continue;
-        } else {
-            const auto texto = leer_entrecomillado(linea, pos);
-            if (!texto)
-                continue;
-            v.cadena = *texto;
-        }
-        claves.last().valores.append({*nombre, v});
+        while (i + 1 < fichero.lineas.size() && fichero.lineas[i].trimmed().endsWith(QLatin1Char('\\')))
+            ++i;
+        e.hasta = i;
+        e.clave = clave;
+        fichero.entradas.append(e);
     }
-    return claves;
+    return fichero;
 }
 
 QString ruta_clave(RaizRegistro raiz, const QString& clave) {
-    QString c = clave;
-    while (c.endsWith(QLatin1Char('\\')))
-        c.chop(1);
+    const QString c = sin_separador_final(clave);
     return c.isEmpty() ? nombre_raiz(raiz) : nombre_raiz(raiz) + QLatin1Char('\\') + c;
+}
+
+bool misma_clave(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+QString linea_valor(const QString& nombre, const ValorRegistro& valor) {
+    QString linea = nombre.isEmpty() ? QStringLiteral("@=") : QLatin1Char('"') + escapar(nombre) + "\"=";
+    if (valor.tipo == ValorRegistro::numero)
+        return linea + QStringLiteral("dword:%1").arg(valor.dword, 8, 16, QLatin1Char('0'));
+    return linea + QLatin1Char('"') + escapar(valor.cadena) + QLatin1Char('"');
 }
 
 } // namespace
@@ -117,61 +166,58 @@ QString fichero_registro() {
 
 std::optional<ValorRegistro> leer_valor_registro(RaizRegistro raiz, const QString& clave,
                                                  const QString& nombre) {
+    // As when such a file is imported: every section of the key counts, and the last value of a name holds.
     const QString buscada = ruta_clave(raiz, clave);
-    for (const Clave& c : leer_fichero()) {
-        if (c.ruta.compare(buscada, Qt::CaseInsensitive) != 0)
-            continue;
-        for (const Valor& v : c.valores)
-            if (v.nombre.compare(nombre, Qt::CaseInsensitive) == 0)
-                return v.valor;
-    }
-    return std::nullopt;
+    std::optional<ValorRegistro> valor;
+    for (const Entrada& e : leer_fichero().entradas)
+        if (!e.es_clave && misma_clave(e.clave, buscada) && misma_clave(e.nombre, nombre))
+            valor = e.valor;
+    return valor;
 }
 
 bool escribir_valor_registro(RaizRegistro raiz, const QString& clave, const QString& nombre,
-                             const ValorRegistro& valor) {
-    const QString ruta = fichero_registro();
-    if (fallo_inyectado(Operacion::escribir, ruta) != 0)
-        return false;
-    QList<Clave> claves = leer_fichero();
+                             const ValorRegistro& valor, int* numero_error) {
+    FicheroRegistro fichero = leer_fichero();
     const QString buscada = ruta_clave(raiz, clave);
-    Clave* destino = nullptr;
-    for (Clave& c : claves)
-        if (c.ruta.compare(buscada, Qt::CaseInsensitive) == 0)
-            destino = &c;
-    if (!destino) {
-        claves.append({buscada, {}});
-        destino = &claves.last();
-    }
+    const QString nueva = linea_valor(nombre, valor);
+    QStringList& lineas = fichero.lineas;
+    // Every line that sets this value takes the new one; the rest of the file stays as it is.
     bool puesto = false;
-    for (Valor& v : destino->valores) {
-        if (v.nombre.compare(nombre, Qt::CaseInsensitive) == 0) {
-            v.valor = valor;
-            puesto = true;
-        }
+    qsizetype fin_de_clave = -1;
+    for (qsizetype k = fichero.entradas.size() - 1; k >= 0; --k) {
+        const Entrada& e = fichero.entradas[k];
+        if (!misma_clave(e.clave, buscada))
+            continue;
+        if (fin_de_clave < 0)
+            fin_de_clave = e.hasta;
+        if (e.es_clave || !misma_clave(e.nombre, nombre))
+            continue;
+        lineas.remove(e.desde, e.hasta - e.desde + 1);
+        lineas.insert(e.desde, nueva);
+        puesto = true;
     }
-    if (!puesto)
-        destino->valores.append({nombre, valor});
+    if (!puesto && fin_de_clave >= 0) {
+        lineas.insert(fin_de_clave + 1, nueva);
+    } else if (!puesto) {
+        if (lineas.isEmpty())
+            lineas.append(QStringLiteral("REGEDIT4"));
+        lineas << QString() << QLatin1Char('[') + buscada + QLatin1Char(']') << nueva;
+    }
 
-    QString texto = QStringLiteral("REGEDIT4\r\n");
-    for (const Clave& c : claves) {
-        texto += QStringLiteral("\r\n[%1]\r\n").arg(c.ruta);
-        for (const Valor& v : c.valores) {
-            texto += QLatin1Char('"') + escapar(v.nombre) + QLatin1String("\"=");
-            if (v.valor.tipo == ValorRegistro::numero)
-                texto += QStringLiteral("dword:%1").arg(v.valor.dword, 8, 16, QLatin1Char('0'));
-            else
-                texto += QLatin1Char('"') + escapar(v.valor.cadena) + QLatin1Char('"');
-            texto += QLatin1String("\r\n");
-        }
-    }
+    QString texto;
+    const QString fin = QString::fromLatin1(fichero.formato.fin_linea);
+    for (const QString& l : lineas)
+        texto += l + fin;
+    const QString ruta = fichero_registro();
+    errno = 0;
+    int error = 0;
     if (!QDir().mkpath(carpeta_de(ruta)))
-        return false;
-    QSaveFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(texto.toUtf8());
-    return f.commit();
+        error = errno != 0 ? numero_error_errno(errno) : error_ruta;
+    if (error == 0)
+        error = escribir_fichero_entero(ruta, codificar_sin_perdida(texto, fichero.formato));
+    if (numero_error)
+        *numero_error = error;
+    return error == 0;
 }
 
 } // namespace plataforma

@@ -26,14 +26,17 @@ struct ValorRegistro {
 // QStandardPaths, so tests point XDG_CONFIG_HOME or HOME into their own root).
 QString fichero_registro();
 
-// Reads one value; nothing when the file, the key or the value is missing. Key paths use "\" between
-// subkeys; names compare without regard to case, as in the Windows registry.
+// Reads one value; nothing when the file, the key or the value is missing, or the value is of another kind.
+// Key paths use "\" between subkeys; keys and names compare without regard to case, as in the Windows
+// registry, so sections of one key in several spellings are one key, and the value last written holds.
 std::optional<ValorRegistro> leer_valor_registro(RaizRegistro raiz, const QString& clave,
                                                  const QString& nombre);
 
-// Writes (creates or replaces) one value, rewriting the file through a temporary file. False when the file
-// cannot be written (also when a test has injected a write failure on it).
+// Writes (creates or replaces) one value, rewriting the file through a temporary file: every other key,
+// value, comment and line of the file stays as it was. False when the file cannot be written (also when a
+// test has injected a write failure on it), with the error number in *numero_error; the file is then as it
+// was.
 bool escribir_valor_registro(RaizRegistro raiz, const QString& clave, const QString& nombre,
-                             const ValorRegistro& valor);
+                             const ValorRegistro& valor, int* numero_error = nullptr);
 
 } // namespace plataforma

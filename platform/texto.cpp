@@ -88,6 +88,16 @@ QByteArray codificar(const QString& texto, const FormatoTexto& formato) {
     return r;
 }
 
+QByteArray codificar_sin_perdida(const QString& texto, FormatoTexto& formato) {
+    QByteArray datos = codificar(texto, formato);
+    if (!formato.utf8 && datos.count('?') != texto.count(QLatin1Char('?'))) {
+        formato.utf8 = true;
+        formato.bom = false;
+        datos = codificar(texto, formato);
+    }
+    return datos;
+}
+
 QStringList partir_lineas(const QString& texto) {
     QStringList lineas;
     int inicio = 0;

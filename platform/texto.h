@@ -20,6 +20,10 @@ QString decodificar(const QByteArray& datos, FormatoTexto* formato = nullptr);
 // Encodes text in the given format (characters Windows-1252 cannot hold become "?").
 QByteArray codificar(const QString& texto, const FormatoTexto& formato);
 
+// The same, but a text that Windows-1252 cannot hold whole is written in UTF-8 instead, and `formato` says
+// so: nothing is lost.
+QByteArray codificar_sin_perdida(const QString& texto, FormatoTexto& formato);
+
 // Splits text at CR LF, LF or CR; a final line end does not make an extra empty line.
 QStringList partir_lineas(const QString& texto);
 

@@ -4,7 +4,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPlainTextDocumentLayout>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -15,6 +14,7 @@
 
 #include "coloreado.h"
 #include "documento_rtf.h"
+#include "escritura.h"
 #include "escritura_rtf.h"
 #include "indice_lineas.h"
 #include "lectura_rtf.h"
@@ -151,13 +151,7 @@ int main(int argc, char** argv) {
 
     const QString cache = ruta + ".old";
     const double escribir = mediana_ms(
-        5, [] {},
-        [&] {
-            QSaveFile f(cache);
-            f.open(QIODevice::WriteOnly);
-            f.write(escribir_rtf(documento_rtf::de(*doc)));
-            f.commit();
-        });
+        5, [] {}, [&] { plataforma::escribir_fichero_entero(cache, escribir_rtf(documento_rtf::de(*doc))); });
     informar("escribir la cache de colores", escribir, 150);
 
     std::unique_ptr<QTextDocument> desde_cache;

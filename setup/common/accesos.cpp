@@ -1,14 +1,12 @@
 // Shortcuts, mount table and registration of the setup programs on this platform.
 #include "accesos.h"
 
-#include "errores.h"
-#include "fallos.h"
+#include "escritura.h"
 #include "registro.h"
 #include "rutas.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <cerrno>
 
@@ -54,8 +52,6 @@ QString valor_entrada(const QString& texto) {
 } // namespace
 
 int escribir_acceso(const QString& ruta, const QString& carpeta, const QString& ejecutable) {
-    if (const int e = plataforma::fallo_inyectado(plataforma::Operacion::escribir, ruta))
-        return e;
     QString nombre = plataforma::nombre_de(ruta);
     nombre.chop(QStringLiteral(".desktop").size());
     const QString texto =
@@ -66,13 +62,8 @@ int escribir_acceso(const QString& ruta, const QString& carpeta, const QString& 
                        "Path=%3\n"
                        "Terminal=false\n")
             .arg(valor_entrada(nombre), linea_exec(carpeta + ejecutable), valor_entrada(carpeta));
-    QSaveFile f(ruta);
-    errno = 0;
-    if (!f.open(QIODevice::WriteOnly))
-        return plataforma::numero_error_fichero(f, ruta);
-    f.write(texto.toUtf8());
-    if (!f.commit())
-        return plataforma::numero_error_fichero(f, ruta);
+    if (const int error = plataforma::escribir_fichero_entero(ruta, texto.toUtf8()))
+        return error;
     // Desktops start only an entry that may be run (rwxr-xr-x).
     QFile hecho(ruta);
     errno = 0;

@@ -2,6 +2,7 @@
 #include "ejecucion_instalacion.h"
 
 #include "accesos.h"
+#include "errores.h"
 #include "ficheros.h"
 #include "mensajes.h"
 #include "registro.h"
@@ -9,6 +10,7 @@
 #include "rutinas_internas.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <utility>
 
 namespace instalacion {
@@ -137,12 +139,27 @@ bool EjecucionInstalacion::tratar_registro(const RegistroActual& r) {
 void EjecucionInstalacion::copiar_fichero_con_progreso(const RegistroActual& r, const QString& origen,
                                                        const QString& destino) {
     mostrar_rutas(r.origen + r.nombre_fichero, r.destino + r.nombre_fichero);
-    if (const int e = copiar_fichero(origen, destino)) {
+    int e = crear_carpeta_destino(r.destino);
+    if (e == 0)
+        e = copiar_fichero(origen, destino);
+    if (e != 0) {
         if (seguir_tras_error(e, r.nombre_fichero))
             avanzar_indicador();
         return;
     }
     pausa_y_avance();
+}
+
+int EjecucionInstalacion::crear_carpeta_destino(const QString& carpeta) const {
+    if (QFileInfo(carpeta).isDir())
+        return 0;
+    // The record was checked to lie inside a root: the levels missing below that root are made, and only
+    // those.
+    const QString real = ruta_real(carpeta);
+    for (const QString& raiz : raices_)
+        if (!raiz.isEmpty() && dentro_de(carpeta, {raiz}, true))
+            return crear_niveles(niveles_de(real, ruta_real(raiz)));
+    return plataforma::error_ruta;
 }
 
 void EjecucionInstalacion::registrar_componentes() {

@@ -19,6 +19,8 @@ protected:
 
 private:
     void copiar_fichero_con_progreso(const RegistroActual& r, const QString& origen, const QString& destino);
+    // A destination folder that does not exist yet is made, without a question. 0 or the error number.
+    int crear_carpeta_destino(const QString& carpeta) const;
     void registrar_componentes();
     Resultado crear_accesos_directos();
     Resultado crear_acceso(const QString& carpeta_destino, const QString& nombre, const QString& carpeta,

@@ -74,8 +74,8 @@ int copiar_fichero(const QString& origen, const QString& destino_pedido) {
     errno = 0;
     if (!entrada.open(QIODevice::ReadOnly))
         return plataforma::numero_error_fichero(entrada, origen);
-    QTemporaryFile temporal(plataforma::carpeta_de(destino) + QLatin1Char('.') +
-                            plataforma::nombre_de(destino) + QStringLiteral(".XXXXXX"));
+    // A short name of its own, so that a destination name of up to 255 bytes still leaves room for it.
+    QTemporaryFile temporal(plataforma::carpeta_de(destino) + QStringLiteral(".norvessa.XXXXXX"));
     errno = 0;
     if (!temporal.open())
         return plataforma::numero_error_fichero(temporal, destino);

@@ -1,6 +1,7 @@
 // Writing the install lists of a medium.
 #include "medio.h"
 
+#include "escritura.h"
 #include "listas.h"
 #include "rutas.h"
 #include "texto.h"
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace instalacion {
 
@@ -20,12 +20,8 @@ bool escribir(const QString& ruta, const QStringList& lineas, QString* error) {
     QString texto;
     for (const QString& l : lineas)
         texto += l + QStringLiteral("\r\n");
-    QSaveFile f(ruta);
-    if (f.open(QIODevice::WriteOnly)) {
-        f.write(texto.toUtf8());
-        if (f.commit())
-            return true;
-    }
+    if (plataforma::escribir_fichero_entero(ruta, texto.toUtf8()) == 0)
+        return true;
     if (error)
         *error = QStringLiteral("No se ha podido escribir el archivo: ") + ruta;
     return false;

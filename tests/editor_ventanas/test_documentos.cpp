@@ -22,6 +22,7 @@
 #include "documento_rtf.h"
 #include "escritura_rtf.h"
 #include "esperas.h"
+#include "limite_tamano.h"
 #include "mensajes.h"
 #include "procesador.h"
 
@@ -236,6 +237,36 @@ private slots:
         QCOMPARE(aspecto(w, 7).color, azul);
         QVERIFY(aspecto(w, 7).negrita);
         QCOMPARE(aspecto(w, 14).color, negro);
+    }
+
+    // "Guardar" on a full disk: the write error is shown; the file on disk, the text in the window and its
+    // modified state stay as they were, so nothing is lost and a later save can still be made.
+    void guardar_con_el_disco_lleno() {
+        const QByteArray original("int main(void)\r\n{\r\n    return 0;\r\n}\r\n");
+        escribir(ruta("MAIN.C"), original);
+        procesador* w = abrir("MAIN.C");
+        ir_al_final(w);
+        teclear(w, "int contador = 0;");
+        pulsar(w, Qt::Key_Return);
+        const QString texto = w->texto();
+        {
+            LimiteTamanoFichero lleno(original.size() + 3);
+            QVERIFY2(lleno.activo(), "No se puede bajar el límite de tamaño de fichero (RLIMIT_FSIZE)");
+            principal->menu_guardar_arc_Click();
+        }
+        QCOMPARE(mensajes->textos(),
+                 QStringList{"Se ha producido el siguiente error:  61, al intentar abrir el fichero: " +
+                             ruta("MAIN.C")});
+        QCOMPARE(mensajes->mostrados[0].titulo, QStringLiteral("Atención"));
+        QCOMPARE(leer(ruta("MAIN.C")), original);
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"MAIN.C"});
+        QCOMPARE(w->texto(), texto);
+        QVERIFY(w->si_cambio);
+        QVERIFY(w->modificado());
+
+        principal->menu_guardar_arc_Click(); // room again
+        QCOMPARE(QString::fromUtf8(leer(ruta("MAIN.C"))), QString(texto).replace("\n", "\r\n"));
+        QVERIFY(!w->si_cambio);
     }
 
     void guardar_sin_cambios_byte_a_byte_data() {

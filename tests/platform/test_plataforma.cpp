@@ -193,6 +193,70 @@ private slots:
         QCOMPARE(f.readAll(), antes);
         qunsetenv("XDG_CONFIG_HOME");
     }
+
+    // A file the user edited: a write changes only the lines of its own value, and keeps every comment, key,
+    // default value and value of another kind. Keys that differ only in case are one key, for reading and
+    // for writing.
+    void registro_conserva_el_fichero() {
+        QTemporaryDir raiz;
+        qputenv("XDG_CONFIG_HOME", raiz.path().toUtf8());
+        const QString montajes = QStringLiteral("SOFTWARE\\Cygnus Solutions\\cygwin\\mounts v2\\/");
+        const QStringList inicio = {
+            "REGEDIT4",
+            "",
+            "; comentario del usuario",
+            "[HKEY_CURRENT_USER\\Software\\Otro]",
+            "@=\"por defecto\"",
+            "\"binario\"=hex:01,02,03,\\",
+            "  04,05",
+            "\"ampliada\"=hex(2):25,00,00,00",
+            "",
+            "[hkey_local_machine\\software\\cygnus solutions\\cygwin\\mounts v2\\/]",
+            "\"native\"=\"C:\\\\Viejo\"",
+            "\"flags\"=dword:00000002",
+            "",
+            "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Cygnus Solutions\\cygwin\\mounts v2\\/]",
+            "\"otro\"=\"y\"",
+        };
+        const auto fichero = [](const QStringList& lineas) {
+            return (lineas.join("\r\n") + "\r\n").toUtf8();
+        };
+        QDir().mkpath(raiz.path() + "/norvessa");
+        QFile f(fichero_registro());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(fichero(inicio));
+        f.close();
+
+        QCOMPARE(leer_valor_registro(RaizRegistro::maquina, montajes, "native")->cadena,
+                 QString("C:\\Viejo"));
+        QCOMPARE(leer_valor_registro(RaizRegistro::maquina, montajes, "otro")->cadena, QString("y"));
+        QCOMPARE(leer_valor_registro(RaizRegistro::usuario, "Software\\Otro", "")->cadena,
+                 QString("por defecto"));
+        QVERIFY(
+            !leer_valor_registro(RaizRegistro::usuario, "Software\\Otro", "binario")); // not a kind we use
+
+        int numero = -1;
+        QVERIFY(escribir_valor_registro(RaizRegistro::maquina, montajes, "native",
+                                        {ValorRegistro::texto, "C:\\Cygwin", 0}, &numero));
+        QCOMPARE(numero, 0);
+        QVERIFY(escribir_valor_registro(RaizRegistro::maquina, montajes, "nuevo",
+                                        {ValorRegistro::numero, {}, 10}));
+        QVERIFY(escribir_valor_registro(RaizRegistro::usuario, "Software\\Otro", "binario",
+                                        {ValorRegistro::numero, {}, 7}));
+        QStringList esperado = inicio;
+        esperado[10] = "\"native\"=\"C:\\\\Cygwin\"";
+        esperado.append("\"nuevo\"=dword:0000000a");
+        esperado[5] = "\"binario\"=dword:00000007";
+        esperado.removeAt(6);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(f.readAll()), QString::fromUtf8(fichero(esperado)));
+        f.close();
+        QCOMPARE(leer_valor_registro(RaizRegistro::maquina, montajes.toUpper(), "NATIVE")->cadena,
+                 QString("C:\\Cygwin"));
+        QCOMPARE(leer_valor_registro(RaizRegistro::maquina, montajes, "nuevo")->dword, 10u);
+        QCOMPARE(leer_valor_registro(RaizRegistro::usuario, "Software\\Otro", "binario")->dword, 7u);
+        qunsetenv("XDG_CONFIG_HOME");
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPlataforma)

@@ -2,8 +2,10 @@
 #include "accesos.h"
 #include "ejecucion_desinstalacion.h"
 #include "ejecucion_instalacion.h"
+#include "errores.h"
 #include "esperas.h"
 #include "fallos.h"
+#include "limite_tamano.h"
 #include "mensajes.h"
 #include "raiz_prueba.h"
 #include "registro.h"
@@ -68,6 +70,18 @@ public:
 
 QStringList intactos(const RaizPrueba& raiz) {
     return raiz.fuera_de({"C", "home", "medio"});
+}
+
+// Every file of the root (folders aside), with its size.
+QStringList ficheros(const RaizPrueba& raiz) {
+    QStringList r;
+    QDirIterator it(raiz.raiz, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        r << it.filePath().mid(raiz.raiz.size()) + QLatin1Char(' ') + QString::number(it.fileInfo().size());
+    }
+    r.sort();
+    return r;
 }
 
 } // namespace
@@ -329,6 +343,75 @@ private slots:
         e.ejecutar();
         QCOMPARE(grabador.textos().last(), mensaje);
         QCOMPARE(e.estado().lineas[7], QStringLiteral("Instalación Interrumpida"));
+    }
+
+    // A disk full from the start, every copy question answered "Aceptar": each copy reports the full disk,
+    // and the run stops at the first shortcut that cannot be written, never "Completa". No file is left
+    // half written or empty, and the registry stand-in keeps what it held.
+    void disco_lleno_desde_el_principio() {
+        RaizPrueba raiz;
+        medio_normal(raiz);
+        const QString registro = "REGEDIT4\r\n\r\n; del usuario\r\n[HKEY_CURRENT_USER\\SOFTWARE\\Otro]\r\n"
+                                 "\"clave\"=\"valor\"\r\n";
+        raiz.escribir("home/.config/norvessa/registro.reg", registro);
+        plataforma::MensajeroGrabador grabador;
+        grabador.respuesta_fija = Respuesta::ok;
+        EjecucionInstalacion e(raiz.medio(), carpeta);
+        QVERIFY(e.validar_ruta_instalacion());
+        const QStringList antes = ficheros(raiz);
+        {
+            LimiteTamanoFichero lleno(0);
+            QVERIFY2(lleno.activo(), "No se puede bajar el límite de tamaño de fichero (RLIMIT_FSIZE)");
+            e.ejecutar();
+        }
+        QStringList esperados;
+        for (const char* n : {"IDE", "UNINSTALL", "MAIN.C", "CONFIG_IDE.INF", "M68K-ELF-GCC", "CYGWIN1.DLL"})
+            esperados
+                << "Ocurrió el siguiente error:  61 y el archivo : " + QLatin1String(n) +
+                       " no se ha podido copiar. Presione ACEPTAR si desea continuar con la instalación "
+                       "o CANCELAR para salir";
+        esperados << "Ocurrió el siguiente error:  61 y el acceso directo : IDE Norvessa.desktop no se ha "
+                     "podido crear. La instalación se ha interrumpido";
+        QCOMPARE(grabador.textos(), esperados);
+        QCOMPARE(e.estado().lineas[7], QStringLiteral("Instalación Interrumpida"));
+        QCOMPARE(e.estado().rojas, (QList<bool>{true, true, true, true, true, true, false, true, false}));
+        QCOMPARE(ficheros(raiz), antes);
+        QCOMPARE(raiz.leer("home/.config/norvessa/registro.reg"), registro);
+    }
+
+    // A destination folder that does not exist yet is made without a question; one that cannot be made
+    // gives the copy's error message with its number.
+    void carpeta_de_destino_nueva_data() {
+        QTest::addColumn<int>("fallo");
+        QTest::newRow("se crea") << 0;
+        QTest::newRow("no se puede crear") << int(plataforma::error_acceso);
+    }
+    void carpeta_de_destino_nueva() {
+        QFETCH(int, fallo);
+        RaizPrueba raiz;
+        medio_normal(raiz);
+        raiz.escribir_lista("config_IDE.inf",
+                            {"cabecera", "\"SOURCE\\\",\"SOURCE\\NUEVA\\OTRA\\\",\"MAIN.C\",\"1\""});
+        if (fallo != 0)
+            plataforma::inyectar_fallo_para_pruebas(plataforma::Operacion::crear_carpeta, "NUEVA", fallo);
+        plataforma::MensajeroGrabador grabador;
+        grabador.respuestas = {Respuesta::ok, Respuesta::no};
+        EjecucionInstalacion e(raiz.medio(), carpeta);
+        QVERIFY(e.validar_ruta_instalacion());
+        e.ejecutar();
+        if (fallo == 0) {
+            QCOMPARE(grabador.textos(), QStringList{pregunta_escritorio});
+            QCOMPARE(raiz.leer(instalada + "SOURCE/NUEVA/OTRA/MAIN.C"), raiz.leer("medio/SOURCE/MAIN.C"));
+        } else {
+            QCOMPARE(
+                grabador.textos(),
+                (QStringList{"Ocurrió el siguiente error:  75 y el archivo : MAIN.C no se ha podido copiar. "
+                             "Presione ACEPTAR si desea continuar con la instalación o CANCELAR para salir",
+                             pregunta_escritorio}));
+            QVERIFY(!raiz.existe(instalada + "SOURCE/NUEVA"));
+        }
+        QCOMPARE(e.estado().lineas[7], QStringLiteral("Instalación Completa"));
+        QCOMPARE(intactos(raiz), (QStringList{"fuera", "fuera/centinela.txt"}));
     }
 
     void carpeta_no_valida_data() {

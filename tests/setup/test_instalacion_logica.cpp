@@ -193,6 +193,28 @@ private slots:
         QVERIFY(!raiz.existe("C/PROG2"));
     }
 
+    // A name of up to 255 bytes is installed: the temporary file beside it has a short name of its own.
+    void copia_de_nombre_largo_data() {
+        QTest::addColumn<int>("largo");
+        QTest::addColumn<int>("error");
+        QTest::newRow("248 bytes") << 248 << 0;
+        QTest::newRow("255 bytes") << 255 << 0;
+        QTest::newRow("256 bytes, nombre no valido") << 256 << int(plataforma::error_nombre_fichero);
+    }
+    void copia_de_nombre_largo() {
+        QFETCH(int, largo);
+        QFETCH(int, error);
+        RaizPrueba raiz;
+        raiz.escribir("medio/PROG", "programa");
+        const QString nombre(largo, QLatin1Char('n'));
+        QCOMPARE(copiar_fichero(raiz.medio() + "/PROG", raiz.raiz + "C/" + nombre), error);
+        QCOMPARE(raiz.leer("C/" + nombre), error == 0 ? QStringLiteral("programa") : QString());
+        // Twice: the second copy replaces the first.
+        QCOMPARE(copiar_fichero(raiz.medio() + "/PROG", raiz.raiz + "C/" + nombre), error);
+        QCOMPARE(QDir(raiz.raiz + "C").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 error == 0 ? QStringList{nombre} : QStringList());
+    }
+
     void borrado() {
         RaizPrueba raiz;
         raiz.escribir("C/carpeta/dentro.txt", "x");

@@ -3,9 +3,9 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "errores.h"
+#include "escritura.h"
 #include "escritura_rtf.h"
 #include "lectura_rtf.h"
 #include "rutas.h"
@@ -105,15 +105,6 @@ bool leer_cache_al_dia(const QString& documento, const QString& texto, documento
     return leer_rtf(fichero.readAll(), coloreado) && coloreado.texto == texto;
 }
 
-int escribir_entero(const QString& ruta, const QByteArray& datos) {
-    QSaveFile fichero(ruta);
-    if (!fichero.open(QIODevice::WriteOnly))
-        return plataforma::numero_error_fichero(fichero, ruta);
-    if (fichero.write(datos) != datos.size() || !fichero.commit())
-        return plataforma::numero_error_fichero(fichero, ruta);
-    return 0;
-}
-
 QByteArray bytes_documento(const QString& texto, FormatoDocumento& formato) {
     QStringList lineas = texto.split(QLatin1Char('\n'));
     QByteArrayList fines = fines_para(lineas, formato);
@@ -126,27 +117,22 @@ QByteArray bytes_documento(const QString& texto, FormatoDocumento& formato) {
     }
     formato.lineas = std::move(lineas);
     formato.fines = std::move(fines);
-    QByteArray datos = plataforma::codificar(con_fines, formato);
-    if (!formato.utf8 && datos.count('?') != con_fines.count(QLatin1Char('?'))) {
-        formato.utf8 = true;
-        formato.bom = false;
-        datos = plataforma::codificar(con_fines, formato);
-    }
-    return datos;
+    return plataforma::codificar_sin_perdida(con_fines, formato);
 }
 
 EscrituraDocumento escribir_documento(const QString& destino, const QString& texto, FormatoDocumento& formato,
                                       const QTextDocument& coloreado) {
     EscrituraDocumento escritura;
     FormatoDocumento formato_escrito = formato;
-    escritura.error = escribir_entero(destino, bytes_documento(texto, formato_escrito));
+    escritura.error = plataforma::escribir_fichero_entero(destino, bytes_documento(texto, formato_escrito));
     if (escritura.error != 0)
         return escritura;
     formato = formato_escrito;
     escritura.cache = ruta_cache(destino);
     if (escritura.cache.isEmpty())
         escritura.cache = destino + sufijo_cache;
-    escritura.error_cache = escribir_entero(escritura.cache, escribir_rtf(documento_rtf::de(coloreado)));
+    escritura.error_cache =
+        plataforma::escribir_fichero_entero(escritura.cache, escribir_rtf(documento_rtf::de(coloreado)));
     if (escritura.error_cache == 0) {
         QFile fechado(escritura.cache);
         if (fechado.open(QIODevice::Append))

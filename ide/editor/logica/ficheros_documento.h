@@ -38,9 +38,6 @@ bool leer_cache_al_dia(const QString& documento, const QString& texto, documento
 // so nothing is lost.
 QByteArray bytes_documento(const QString& texto, FormatoDocumento& formato);
 
-// Writes bytes through a temporary file and a rename. 0 or an error number.
-int escribir_entero(const QString& ruta, const QByteArray& datos);
-
 struct EscrituraDocumento {
     int error = 0;       // of the document; nothing else was written when it is not 0
     int error_cache = 0; // of the colour cache, whose path is `cache`

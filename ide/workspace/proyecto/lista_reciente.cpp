@@ -33,29 +33,29 @@ bool ListaReciente::reescribir() const {
 bool ListaReciente::anadir(const QString& ruta) {
     if (ruta.isEmpty() || entradas_.contains(ruta))
         return false;
-    if (entradas_.size() < maximo) {
-        entradas_.append(ruta);
-        // Appending is only safe to the file of this exact name; otherwise the whole list is written, so
-        // that the entries read from a file of another spelling are not lost.
-        if (plataforma::buscar_fichero(carpeta_, nombre_) == carpeta_ + nombre_) {
-            rutinas::FicheroTexto f;
-            if (rutinas::abrir_fichero(carpeta_, nombre_, f, rutinas::modo_anadir)) {
-                f.escribir_linea(plataforma::registro_entrecomillado({ruta}));
-                f.cerrar();
-            }
-        } else {
-            reescribir();
-        }
-        return true;
-    }
     const QStringList anteriores = entradas_;
-    entradas_.removeFirst();
+    const bool lleno = entradas_.size() >= maximo;
+    if (lleno)
+        entradas_.removeFirst();
     entradas_.append(ruta);
-    if (!reescribir()) {
+    // Appending is only safe to the file of this exact name; otherwise the whole list is written, so that the
+    // entries read from a file of another spelling are not lost.
+    const bool guardada = lleno || plataforma::buscar_fichero(carpeta_, nombre_) != carpeta_ + nombre_
+                              ? reescribir()
+                              : anadir_al_fichero(ruta);
+    if (!guardada) {
         entradas_ = anteriores;
         return false;
     }
     return true;
+}
+
+bool ListaReciente::anadir_al_fichero(const QString& ruta) const {
+    rutinas::FicheroTexto f;
+    if (!rutinas::abrir_fichero(carpeta_, nombre_, f, rutinas::modo_anadir))
+        return false;
+    f.escribir_linea(plataforma::registro_entrecomillado({ruta}));
+    return f.cerrar();
 }
 
 QString ListaReciente::texto_menu(const QString& ruta) {

@@ -19,8 +19,8 @@ public:
 
     // Adds a path: one already listed (exact comparison) changes nothing; a new one takes the first free
     // entry and is appended to the file; with all ten used the oldest is dropped and the file rewritten.
-    // True when the entries changed. When the rewrite fails (reported) the list stays as it was, so each
-    // menu entry still opens the path it shows.
+    // True when the entries changed. When the file cannot be written (reported) the list and the file stay as
+    // they were, so each menu entry still opens the path it shows.
     bool anadir(const QString& ruta);
 
     const QStringList& entradas() const { return entradas_; }
@@ -30,6 +30,7 @@ public:
 
 private:
     bool reescribir() const;
+    bool anadir_al_fichero(const QString& ruta) const;
 
     QString carpeta_;
     QString nombre_;

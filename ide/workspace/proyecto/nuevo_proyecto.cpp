@@ -3,9 +3,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include "ajustes_construccion.h"
+#include "escritura.h"
 #include "mensajes.h"
 #include "plantillas.h"
 #include "rutas.h"
@@ -33,8 +33,7 @@ bool copiar(const QString& origen, const QString& destino) {
     const QByteArray datos = entrada.readAll();
     if (entrada.error() != QFileDevice::NoError)
         return false;
-    QSaveFile salida(destino);
-    return salida.open(QIODevice::WriteOnly) && salida.write(datos) == datos.size() && salida.commit();
+    return plataforma::escribir_fichero_entero(destino, datos) == 0;
 }
 
 // Copies each listed file present in `origen` to `destino`: the first under `nombre_proyecto`. Missing ones

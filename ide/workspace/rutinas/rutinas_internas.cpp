@@ -2,6 +2,7 @@
 #include "rutinas_internas.h"
 
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 #include <cerrno>
@@ -36,10 +37,7 @@ const QString al_abrir = QStringLiteral(", al intentar abrir el fichero: ");
 
 } // namespace
 
-FicheroTexto::~FicheroTexto() {
-    if (escritura_)
-        escritura_->cancelWriting();
-}
+FicheroTexto::~FicheroTexto() = default;
 
 QString FicheroTexto::leer_linea() {
     return fin() ? QString() : lineas_[siguiente_++];
@@ -50,11 +48,8 @@ void FicheroTexto::escribir_linea(const QString& linea) {
 }
 
 void FicheroTexto::escribir(const QString& texto) {
-    const QByteArray bytes = texto.toUtf8();
     if (escritura_)
-        escritura_->write(bytes);
-    else if (anadido_)
-        anadido_->write(bytes);
+        escritura_->escribir(texto.toUtf8());
 }
 
 bool FicheroTexto::cerrar() {
@@ -66,33 +61,12 @@ bool FicheroTexto::cerrar() {
 }
 
 bool FicheroTexto::cerrar(int* numero_error) {
-    bool ok = true;
-    int numero = 0;
-    errno = 0;
-    if (escritura_) {
-        // An injected failure drops the temporary file, as a failed commit would.
-        numero = plataforma::fallo_inyectado(plataforma::Operacion::escribir, ruta_);
-        if (numero != 0) {
-            escritura_->cancelWriting();
-            escritura_->commit();
-            ok = false;
-        } else {
-            ok = escritura_->commit();
-            if (!ok)
-                numero = plataforma::numero_error_fichero(*escritura_, ruta_);
-        }
-        escritura_.reset();
-    } else if (anadido_) {
-        ok = anadido_->flush() && anadido_->error() == QFileDevice::NoError;
-        if (!ok)
-            numero = plataforma::numero_error_fichero(*anadido_, ruta_);
-        anadido_->close();
-        anadido_.reset();
-    }
+    const int numero = escritura_ ? escritura_->confirmar() : 0;
+    escritura_.reset();
     modo_ = -1;
     if (numero_error)
-        *numero_error = ok ? 0 : numero;
-    return ok;
+        *numero_error = numero;
+    return numero == 0;
 }
 
 bool abrir_fichero(const QString& carpeta, const QString& nombre, FicheroTexto& numero, int modo) {
@@ -122,26 +96,18 @@ bool abrir_fichero(const QString& carpeta, const QString& nombre, FicheroTexto& 
         numero.modo_ = modo;
         return true;
     }
-    case modo_escritura: {
-        auto f = std::make_unique<QSaveFile>(numero.ruta_);
-        // A name with a folder part is written where it points, as the original did.
-        if (!f->open(QIODevice::WriteOnly)) {
-            error = plataforma::numero_error_fichero(*f, numero.ruta_);
-            break;
-        }
-        numero.escritura_ = std::move(f);
-        numero.modo_ = modo;
-        return true;
-    }
+    case modo_escritura:
     case modo_anadir: {
-        if (encontrada.isEmpty())
+        if (modo == modo_anadir && encontrada.isEmpty())
             return false;
-        auto f = std::make_unique<QFile>(encontrada);
-        if (!f->open(QIODevice::WriteOnly | QIODevice::Append)) {
-            error = plataforma::numero_error_fichero(*f, encontrada);
+        // A name with a folder part is written where it points, as the original did.
+        auto f = std::make_unique<plataforma::EscrituraFichero>(
+            numero.ruta_, modo == modo_anadir ? plataforma::EscrituraFichero::Modo::anadir
+                                              : plataforma::EscrituraFichero::Modo::sustituir);
+        error = f->abrir();
+        if (error != 0)
             break;
-        }
-        numero.anadido_ = std::move(f);
+        numero.escritura_ = std::move(f);
         numero.modo_ = modo;
         return true;
     }

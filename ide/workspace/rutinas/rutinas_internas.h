@@ -2,13 +2,12 @@
 #pragma once
 
 #include <QByteArray>
-#include <QFile>
-#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 #include <memory>
 
+#include "escritura.h"
 #include "texto.h"
 
 namespace rutinas {
@@ -17,7 +16,7 @@ enum ModoFichero : int { modo_lectura = 0, modo_escritura = 1, modo_anadir = 2 }
 
 // An open text file of the kit. Reading: the whole file decoded (UTF-8, else Windows-1252), line by line.
 // Writing: lines end in CR LF; a rewrite goes through a temporary file that replaces the old one on cerrar(),
-// so a failed write loses nothing.
+// and an append is cut off again when it fails, so a failed write loses nothing.
 class FicheroTexto {
 public:
     FicheroTexto() = default;
@@ -50,8 +49,7 @@ private:
     QStringList lineas_;
     int siguiente_ = 0;
     plataforma::FormatoTexto formato_;
-    std::unique_ptr<QSaveFile> escritura_;
-    std::unique_ptr<QFile> anadido_;
+    std::unique_ptr<plataforma::EscrituraFichero> escritura_;
 };
 
 // Opens carpeta + nombre (no separator is added) in modo 0 (read), 1 (write, create or truncate) or

@@ -1,0 +1,52 @@
+// The one way the kit writes files: a whole file replaced, or bytes appended, every write checked down to the
+// disk, so that a failed write never changes the file it was meant to replace or extend.
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QSaveFile>
+#include <QString>
+#include <memory>
+
+namespace plataforma {
+
+// A write to one file, in two modes:
+// - sustituir: the bytes go to a temporary file beside it, which replaces the file on confirmar() only when
+//   every byte reached the disk (a missing file is created then);
+// - anadir: the bytes go at the end of an existing file; when any of them fails the file is cut back to its
+//   former length.
+// Until confirmar() succeeds, and after any failure, the file stays byte for byte as it was. Errors are the
+// kit's numbers, taken from the call that failed. An injected write failure (fallos.h) on the file fails
+// confirmar() with its number.
+class EscrituraFichero {
+public:
+    enum class Modo { sustituir, anadir };
+
+    EscrituraFichero(const QString& ruta, Modo modo);
+    EscrituraFichero(const EscrituraFichero&) = delete;
+    EscrituraFichero& operator=(const EscrituraFichero&) = delete;
+    ~EscrituraFichero(); // not confirmed: the file is left as it was
+
+    // Creates the temporary file, or opens the file for appending. 0 or the error number.
+    int abrir();
+    // Adds bytes; the first failure is kept and given by confirmar().
+    void escribir(const QByteArray& bytes);
+    // Puts every byte on the disk and, when replacing, puts the new file in place. 0 or the error number
+    // of the first call that failed; the file is then as it was.
+    int confirmar();
+
+private:
+    void deshacer();
+
+    QString ruta_;
+    Modo modo_;
+    std::unique_ptr<QSaveFile> nuevo_;
+    std::unique_ptr<QFile> anadido_;
+    qint64 tamano_previo_ = 0;
+    int error_ = 0;
+};
+
+// Replaces (or creates) the file at `ruta` with `bytes`. 0 or the error number.
+int escribir_fichero_entero(const QString& ruta, const QByteArray& bytes);
+
+} // namespace plataforma

@@ -1,0 +1,255 @@
+// Every writer of the kit on a disk that fills up during the write (a real EFBIG from the file-size limit):
+// the failure is reported, the file it replaces or extends stays byte for byte as it was, and no temporary
+// file is left behind.
+#include <QDirIterator>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QtTest>
+
+#include "accesos.h"
+#include "ajustes_construccion.h"
+#include "ficheros.h"
+#include "ficheros_documento.h"
+#include "limite_tamano.h"
+#include "lista_reciente.h"
+#include "medio.h"
+#include "mensajes.h"
+#include "nuevo_proyecto.h"
+#include "registro.h"
+
+namespace {
+
+enum class Escritor {
+    documento,
+    settings,
+    lista_reciente,
+    registro,
+    acceso,
+    copia_instalador,
+    proyecto_nuevo,
+    listas_medio
+};
+
+struct Resultado {
+    bool correcto = true;
+    int numero = 0; // the number the writer hands back; 0 when it has none (it shows it in its message)
+    QString aviso;  // the text of the failure a writer hands back instead of showing it
+};
+
+QByteArray leer(const QString& ruta) {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(no se puede leer)");
+}
+
+void escribir(const QString& ruta, const QByteArray& datos) {
+    QDir().mkpath(QFileInfo(ruta).absolutePath());
+    QFile f(ruta);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(datos), datos.size());
+}
+
+// Every entry below `carpeta`, hidden ones included, with its size.
+QStringList contenido(const QString& carpeta) {
+    QStringList r;
+    QDirIterator it(carpeta, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        r << it.filePath().mid(carpeta.size()) + QLatin1Char(' ') + QString::number(it.fileInfo().size());
+    }
+    r.sort();
+    return r;
+}
+
+QString texto_largo(int lineas) {
+    QString t;
+    for (int i = 0; i < lineas; ++i)
+        t += QStringLiteral("    valor = valor * 31 + %1; // una linea del fichero\n").arg(i);
+    return t;
+}
+
+} // namespace
+
+class TestEscrituras : public QObject {
+    Q_OBJECT
+
+    // The write of `escritor` onto the file `fichero` of `carpeta`, with no file allowed past `limite` bytes.
+    Resultado escribir_con_limite(Escritor escritor, const QString& carpeta, const QString& fichero,
+                                  qint64 limite, qsizetype tamano_nuevo) {
+        const QString ruta = carpeta + fichero;
+        Resultado r;
+        switch (escritor) {
+        case Escritor::documento: {
+            const QString texto = texto_largo(int(tamano_nuevo / 50) + 1);
+            QTextDocument coloreado(texto);
+            editor::FormatoDocumento formato;
+            LimiteTamanoFichero lleno(limite);
+            if (!lleno.activo())
+                break;
+            r.numero = editor::escribir_documento(ruta, texto, formato, coloreado).error;
+            r.correcto = r.numero == 0;
+            return r;
+        }
+        case Escritor::settings: {
+            AjustesConstruccion ajustes;
+            ajustes.parametros_gcc = QStringLiteral("-m5200 -mmac -DUNA_OPCION_LARGA_DE_VERDAD");
+            LimiteTamanoFichero lleno(limite);
+            if (!lleno.activo())
+                break;
+            r.correcto = guardar_settings_proy(carpeta, ajustes, {QStringLiteral("MAIN.C")});
+            return r;
+        }
+        case Escritor::lista_reciente: {
+            ListaReciente lista(carpeta, ListaReciente::fichero_ficheros);
+            lista.cargar();
+            const QStringList antes = lista.entradas();
+            LimiteTamanoFichero lleno(limite);
+            if (!lleno.activo())
+                break;
+            // A failed add also leaves the menu as the file is.
+            r.correcto =
+                lista.anadir(QStringLiteral("/home/u/proyectos/NUEVO.C")) || lista.entradas() != antes;
+            return r;
+        }
+        case Escritor::registro: {
+            LimiteTamanoFichero lleno(limite);
+            if (!lleno.activo())
+                break;
+            r.correcto = plataforma::escribir_valor_registro(
+                plataforma::RaizRegistro::maquina,
+                QStringLiteral("SOFTWARE\\Cygnus Solutions\\cygwin\\mounts v2\\/"), QStringLiteral("native"),
+                {plataforma::ValorRegistro::texto, QStringLiteral("C:\\Cygwin"), 0}, &r.numero);
+            return r;
+        }
+        case Escritor::acceso: {
+            LimiteTamanoFichero lleno(limite);
+            if (!lleno.activo())
+                break;
+            r.numero = instalacion::escribir_acceso(ruta, QStringLiteral("/opt/norvessa/IDE-NORVESSA/"),
+                                                    QStringLiteral("IDE"));
+            r.correcto = r.numero == 0;
+            return r;
+        }
+        case Escritor::copia_instalador: {
+            const QString origen = carpeta + QStringLiteral("medio/") + fichero;
+            escribir(origen, QByteArray(tamano_nuevo, 'x'));
+            LimiteTamanoFichero lleno(limite);
+            if (!lleno.activo())
+                break;
+            r.numero = instalacion::copiar_fichero(origen, ruta);
+            r.correcto = r.numero == 0;
+            return r;
+        }
+        case Escritor::proyecto_nuevo: {
+            const QString plantilla = carpeta + QStringLiteral("medio/");
+            escribir(plantilla + QStringLiteral("FICHEROS.NVF"), '"' + fichero.toUtf8() + "\"\r\n");
+            escribir(plantilla + fichero, QByteArray(tamano_nuevo, 'x'));
+            LimiteTamanoFichero lleno(limite);
+            if (!lleno.activo())
+                break;
+            r.correcto = copiar_plantilla(plantilla, plantilla, carpeta, fichero);
+            return r;
+        }
+        case Escritor::listas_medio: {
+            LimiteTamanoFichero lleno(limite);
+            if (!lleno.activo())
+                break;
+            r.correcto = instalacion::escribir_listas_medio(carpeta, &r.aviso);
+            return r;
+        }
+        }
+        QTest::qFail("No se puede bajar el límite de tamaño de fichero (RLIMIT_FSIZE): la prueba no puede "
+                     "correr",
+                     __FILE__, __LINE__);
+        return {};
+    }
+
+private slots:
+    void escritor_con_el_disco_lleno_data() {
+        QTest::addColumn<Escritor>("escritor");
+        QTest::addColumn<QString>("fichero");
+        QTest::addColumn<QByteArray>("original");    // null: there is no such file before the write
+        QTest::addColumn<qsizetype>("tamano_nuevo"); // what the write tries to put in the file, about
+        QTest::addColumn<int>("numero");             // the number handed back, 0 when shown in the message
+        QTest::addColumn<QString>("mensaje");        // shown or handed back; "" when the number says it all
+
+        const QString escritura =
+            QStringLiteral("Se ha producido el siguiente error:  61, al intentar escribir "
+                           "el fichero: %1");
+        const QByteArray fuente("int main(void)\r\n{\r\n    return 0;\r\n}\r\n");
+        // A few bytes go to Qt's buffer and fail only when flushed; more than the buffer fail in write().
+        QTest::newRow("documento, pocos bytes")
+            << Escritor::documento << "MAIN.C" << fuente << qsizetype(300) << 61 << QString();
+        QTest::newRow("documento, mas que el bufer")
+            << Escritor::documento << "MAIN.C" << fuente << qsizetype(200000) << 61 << QString();
+        QTest::newRow("SETTINGS.NVS")
+            << Escritor::settings << "SETTINGS.NVS" << QByteArray("-m5200\r\n-w\r\n-O0\r\nMAIN.C\r\n")
+            << qsizetype(0) << 0 << escritura;
+        QTest::newRow("lista reciente, linea anadida")
+            << Escritor::lista_reciente << "MENU_IDE_F.TXT" << QByteArray("\"/home/u/a.c\"\r\n")
+            << qsizetype(0) << 0 << escritura;
+        QTest::newRow("registro") << Escritor::registro << "norvessa/registro.reg"
+                                  << QByteArray(
+                                         "REGEDIT4\r\n\r\n; mio\r\n[HKEY_CURRENT_USER\\SOFTWARE\\Otro]\r\n"
+                                         "\"clave\"=\"valor\"\r\n")
+                                  << qsizetype(0) << 61 << QString();
+        QTest::newRow("acceso directo") << Escritor::acceso << "IDE Norvessa.desktop"
+                                        << QByteArray("[Desktop Entry]\n") << qsizetype(0) << 61 << QString();
+        QTest::newRow("copia del instalador, pocos bytes")
+            << Escritor::copia_instalador << "IDE" << QByteArray("viejo") << qsizetype(4000) << 61
+            << QString();
+        QTest::newRow("copia del instalador, fichero nuevo")
+            << Escritor::copia_instalador << "IDE" << QByteArray() << qsizetype(4000) << 61 << QString();
+        QTest::newRow("copia del instalador, varios bloques")
+            << Escritor::copia_instalador << "IDE" << QByteArray("viejo") << qsizetype(3 << 20) << 61
+            << QString();
+        QTest::newRow("proyecto nuevo, copia de la plantilla")
+            << Escritor::proyecto_nuevo << "MAIN.C" << QByteArray("viejo") << qsizetype(4000) << 0
+            << QString();
+        QTest::newRow("listas del medio")
+            << Escritor::listas_medio << "config_Cyg.inf" << QByteArray("viejo") << qsizetype(0) << 0
+            << QStringLiteral("No se ha podido escribir el archivo: %1");
+    }
+    void escritor_con_el_disco_lleno() {
+        QFETCH(Escritor, escritor);
+        QFETCH(QString, fichero);
+        QFETCH(QByteArray, original);
+        QFETCH(qsizetype, tamano_nuevo);
+        QFETCH(int, numero);
+        QFETCH(QString, mensaje);
+
+        QTemporaryDir dir;
+        const QString carpeta = dir.path() + QLatin1Char('/');
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()));
+        plataforma::MensajeroGrabador mensajes;
+        if (!original.isNull())
+            escribir(carpeta + fichero, original);
+        const QStringList antes = contenido(carpeta);
+
+        // The disk fills a few bytes past what the file holds now: an append stops in its middle.
+        const Resultado r =
+            escribir_con_limite(escritor, carpeta, fichero, original.size() + 3, tamano_nuevo);
+        qunsetenv("XDG_CONFIG_HOME");
+        if (QTest::currentTestFailed())
+            return;
+
+        QVERIFY2(!r.correcto, "la escritura fallida se dio por buena");
+        QCOMPARE(r.numero, numero);
+        const QStringList esperados =
+            mensaje.isEmpty() ? QStringList() : QStringList{mensaje.arg(carpeta + fichero)};
+        QStringList avisos = mensajes.textos();
+        if (!r.aviso.isEmpty())
+            avisos << r.aviso;
+        QCOMPARE(avisos, esperados);
+        if (original.isNull())
+            QVERIFY(!QFileInfo::exists(carpeta + fichero));
+        else
+            QCOMPARE(leer(carpeta + fichero), original);
+        QStringList despues = contenido(carpeta);
+        despues.removeIf([](const QString& e) { return e.startsWith(QLatin1String("medio")); });
+        QCOMPARE(despues, antes);
+    }
+};
+
+QTEST_MAIN(TestEscrituras)
+#include "test_escrituras.moc"
