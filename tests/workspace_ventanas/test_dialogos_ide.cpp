@@ -291,6 +291,30 @@ private slots:
         QCOMPARE(entradas(o, "files_to_compiler"), en_vigor.mid(1));
     }
 
+    // Warnings and optimisation texts that are none of the controls' choices pass through the window's value:
+    // the controls keep their initial state and Guardar writes the texts back as they were.
+    void opciones_ajenas_a_los_controles() {
+        const QString carpeta = nuevo_proyecto(QStringLiteral("RARO"));
+        QVERIFY(!carpeta.isEmpty());
+        const QString settings = carpeta + QStringLiteral("SETTINGS.NVS");
+        QStringList escritas = lineas(settings);
+        QVERIFY(escritas.size() >= 9);
+        escritas[1] = QStringLiteral("-Wextra");
+        escritas[2] = QStringLiteral("-Os");
+        prueba::escribir_lineas(settings, escritas);
+        frm_options_compiler* o = abrir_opciones();
+        QVERIFY(o);
+        QVERIFY(o->findChild<QCheckBox*>(QStringLiteral("chk_warning"))->isChecked());
+        QVERIFY(o->findChild<QRadioButton*>(QStringLiteral("opt_optimizar_0"))->isChecked());
+        o->findChild<QLineEdit*>(QStringLiteral("txt_parametros"))->setText(QStringLiteral("-m5200"));
+        pulsar(o, "btn_gardar");
+        escritas[0] = QStringLiteral("-m5200");
+        QCOMPARE(lineas(settings), escritas);
+        QCOMPARE(acceso(*w).proyecto.ajustes().opcion_warnings, QStringLiteral("-Wextra"));
+        QCOMPARE(acceso(*w).proyecto.ajustes().opcion_optimizar, QStringLiteral("-Os"));
+        QCOMPARE(mensajes->textos(), QStringList());
+    }
+
     // A project that moves (Guardar proyecto como) or changes takes its dialogs with it: nothing is written
     // into the other project's files.
     void proyecto_que_cambia_cierra_los_dialogos() {

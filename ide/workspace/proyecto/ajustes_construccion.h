@@ -31,7 +31,7 @@ struct AjustesConstruccion {
 // Copies the setting of settings-file line `linea` (1 to 9) from `origen` into `destino`.
 void copiar_ajuste_de_linea(int linea, const AjustesConstruccion& origen, AjustesConstruccion& destino);
 
-// The four ordered build lists of the open project.
+// The four ordered build lists in force.
 struct ListasConstruccion {
     QStringList files_to_compile; // source files in link order
     QStringList incl_to_compile;  // include folders
