@@ -59,7 +59,7 @@ int main(int argc, char* argv[]) {
     const AjustesConstruccion& ajustes = settings.ajustes;
     ListasConstruccion listas;
     listas.files_to_compile = settings.files_to_compile;
-    cargar_includes(carpeta, listas.incl_to_compile);
+    listas.incl_to_compile = leer_lista_rutas(carpeta, TipoLista::includes);
 
     MDIform_ini w;
     w.show();

@@ -144,10 +144,10 @@ private slots:
         QByteArray fuente = leer(carpeta + QStringLiteral("MAIN.C"));
         QVERIFY(fuente.contains(de));
         QVERIFY(escribir(carpeta + QStringLiteral("MAIN.C"), fuente.replace(de, a)));
-        AjustesConstruccion ajustes = proyecto.ajustes;
+        AjustesConstruccion ajustes = proyecto.ajustes();
         ajustes.opcion_warnings = warnings;
 
-        conductor_construccion obra(carpeta, ajustes, proyecto.listas);
+        conductor_construccion obra(carpeta, ajustes, proyecto.listas());
         Informe informe;
         informe.escuchar(obra);
         QCOMPARE(int(obra.ejecutar()), resultado);
@@ -165,9 +165,9 @@ private slots:
         const Proyecto proyecto = nuevo_proyecto();
         const QString carpeta = proyecto.ruta_proyecto();
         QVERIFY(escribir(carpeta + QStringLiteral("OTRO.C"), "int otro(void) { return 7; }\n"));
-        ListasConstruccion listas = proyecto.listas;
+        ListasConstruccion listas = proyecto.listas();
         listas.files_to_compile.prepend(carpeta + QStringLiteral("OTRO.C"));
-        conductor_construccion obra(carpeta, proyecto.ajustes, listas);
+        conductor_construccion obra(carpeta, proyecto.ajustes(), listas);
         QCOMPARE(obra.ejecutar(), R::sin_errores);
         const QByteArray rungcc = leer(carpeta + QStringLiteral("RUNGCC.BAT"));
         QVERIFY2(rungcc.indexOf("OTRO.C") < rungcc.indexOf("MAIN.C"), rungcc.constData());
@@ -208,9 +208,8 @@ private slots:
         const QByteArray rungcc_al_abrir = leer(carpeta + QStringLiteral("RUNGCC.BAT"));
         QCOMPARE(rungcc_al_abrir.contains("-gdwarf-2"), elf);
 
-        opciones::ValoresOpciones valores;
-        opciones::cargar_ventana(carpeta, valores, proyecto.ajustes);
-        QCOMPARE(valores.crear_elf_depuracion, elf);
+        const opciones::ValoresOpciones valores = opciones::cargar_ventana(proyecto);
+        QCOMPARE(valores.ajustes.crear_elf_depuracion, elf);
         construir();
         QCOMPARE(leer(carpeta + QStringLiteral("RUNGCC.BAT")), rungcc_al_abrir);
     }
@@ -230,9 +229,9 @@ private slots:
 
         const Proyecto proyecto = nuevo_proyecto();
         const QString carpeta = proyecto.ruta_proyecto();
-        AjustesConstruccion fuera = proyecto.ajustes;
+        AjustesConstruccion fuera = proyecto.ajustes();
         fuera.fichero_s19 = QStringLiteral("../FUERA.S19");
-        conductor_construccion rechazada(carpeta, fuera, proyecto.listas);
+        conductor_construccion rechazada(carpeta, fuera, proyecto.listas());
         QCOMPARE(rechazada.ejecutar(), R::nombres_rechazados);
         QCOMPARE(mensajes->mostrados.size(), 1);
         QVERIFY(mensajes->textos().first().startsWith(QStringLiteral("Imposible compilar: el nombre")));
@@ -242,7 +241,9 @@ private slots:
         // The project's own files are never taken for old outputs: an image named as the project file is
         // refused.
         Proyecto sobre_si_mismo = proyecto;
-        sobre_si_mismo.ajustes.fichero_s19 = QFileInfo(proyecto.fichero_proyecto()).fileName();
+        AjustesConstruccion propios = proyecto.ajustes();
+        propios.fichero_s19 = QFileInfo(proyecto.fichero_proyecto()).fileName();
+        sobre_si_mismo.aplicar_ajustes(propios);
         conductor_construccion propia(sobre_si_mismo);
         QCOMPARE(propia.ejecutar(), R::nombres_rechazados);
         QCOMPARE(mensajes->mostrados.size(), 1);

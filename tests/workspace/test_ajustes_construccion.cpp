@@ -102,18 +102,12 @@ private slots:
         prueba::escribir(carpeta_ + "INCLUDES.NVI", "   \r\n  /opt/inc  \r\n\r\n/usr/h\r\n");
         prueba::escribir(carpeta_ + "libreria.nvl", "/opt/lib\n");
         prueba::escribir(carpeta_ + "LIBPROP.NVL", " libuart.a\r\nlibspi.a");
-        ListasConstruccion listas;
-        listas.libs_to_compile = QStringList{"queda de antes"};
-        cargar_includes(carpeta_, listas.incl_to_compile);
-        cargar_librerias(carpeta_, listas.libs_to_compile);
-        cargar_lib_propias(carpeta_, listas.libp_to_compile);
-        QCOMPARE(listas.incl_to_compile, (QStringList{"/opt/inc", "/usr/h"}));
-        QCOMPARE(listas.libs_to_compile, QStringList{"/opt/lib"});
-        QCOMPARE(listas.libp_to_compile, (QStringList{"libuart.a", "libspi.a"}));
+        QCOMPARE(leer_lista_rutas(carpeta_, TipoLista::includes), (QStringList{"/opt/inc", "/usr/h"}));
+        QCOMPARE(leer_lista_rutas(carpeta_, TipoLista::librerias), QStringList{"/opt/lib"});
+        QCOMPARE(leer_lista_rutas(carpeta_, TipoLista::lib_propias), (QStringList{"libuart.a", "libspi.a"}));
 
         QTemporaryDir vacia;
-        cargar_librerias(vacia.path() + QLatin1Char('/'), listas.libs_to_compile);
-        QCOMPARE(listas.libs_to_compile, QStringList());
+        QCOMPARE(leer_lista_rutas(vacia.path() + QLatin1Char('/'), TipoLista::librerias), QStringList());
     }
 
     void copiar_includes_anade_la_carpeta_nueva() {

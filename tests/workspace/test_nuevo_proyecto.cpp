@@ -118,8 +118,8 @@ private slots:
         Proyecto proyecto(programa_);
         QVERIFY(proyecto.abrir(ruta));
         QCOMPARE(proyecto.nombres(), (QStringList{"MAIN.C", "startup.s"}));
-        QCOMPARE(proyecto.listas.incl_to_compile.last(), base_ + "/P1");
-        QCOMPARE(proyecto.listas.files_to_compile, settings.mid(9));
+        QCOMPARE(proyecto.listas().incl_to_compile.last(), base_ + "/P1");
+        QCOMPARE(proyecto.listas().files_to_compile, settings.mid(9));
         // The kit's own files are left as they were.
         QCOMPARE(ficheros_en(programa_ + "SOURCE"),
                  (QStringList{"INCLUDES.NVI", "MCF521x.ld", "PLANTILLA.NVP", "SETTINGS.NVS", "STARTUP.S",
@@ -212,7 +212,7 @@ private slots:
             QCOMPARE(prueba::leer_lineas(plataforma::carpeta_de(ruta) + "SETTINGS.NVS").value(6), escrita);
             Proyecto proyecto(programa_);
             QVERIFY(proyecto.abrir(ruta));
-            QCOMPARE(proyecto.ajustes.crear_elf_depuracion, escrita == QLatin1String("True"));
+            QCOMPARE(proyecto.ajustes().crear_elf_depuracion, escrita == QLatin1String("True"));
         }
     }
 
@@ -293,9 +293,9 @@ private slots:
             QVERIFY2(!proyecto.nombres().isEmpty(), qPrintable(plantillas[i].nombre));
             for (const QString& miembro : proyecto.direcciones())
                 QVERIFY2(QFileInfo::exists(miembro), qPrintable(miembro));
-            for (const QString& fuente : proyecto.listas.files_to_compile)
+            for (const QString& fuente : proyecto.listas().files_to_compile)
                 QVERIFY2(QFileInfo::exists(fuente), qPrintable(fuente));
-            QVERIFY(QFileInfo::exists(base_ + "/" + carpeta + "/" + proyecto.ajustes.script_enlazador));
+            QVERIFY(QFileInfo::exists(base_ + "/" + carpeta + "/" + proyecto.ajustes().script_enlazador));
         }
     }
 

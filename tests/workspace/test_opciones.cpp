@@ -19,6 +19,14 @@ class test_opciones : public QObject {
     QString carpeta() const { return e.ruta() + QLatin1Char('/'); }
     QString settings() const { return carpeta() + QStringLiteral("SETTINGS.NVS"); }
 
+    // The project of the temporary folder, open, with the settings and lists its files have now.
+    Proyecto abierto() const {
+        prueba::escribir_lineas(carpeta() + QStringLiteral("P.NVP"), {QStringLiteral("MAIN.C")});
+        Proyecto proyecto(carpeta() + QStringLiteral("programa/"));
+        proyecto.abrir(carpeta() + QStringLiteral("P.NVP"));
+        return proyecto;
+    }
+
     const QStringList completo{
         QStringLiteral("-m5200"),      QStringLiteral("-Wall"),      QStringLiteral("-O2"),
         QStringLiteral("PRINC.C"),     QStringLiteral("SALIDA.S19"), QStringLiteral("SALIDA.ELF"),
@@ -32,34 +40,35 @@ private slots:
     }
 
     void fichero_completo_y_guardar() {
+        Proyecto p = abierto(); // opened before the file was written: the defaults are in force
+        QVERIFY(p.abierto());
         prueba::escribir_lineas(settings(), completo);
-        ValoresOpciones v;
-        AjustesConstruccion a;
-        cargar_ventana(carpeta(), v, a);
-        QCOMPARE(v.parametros_gcc, QStringLiteral("-m5200"));
+        ValoresOpciones v = cargar_ventana(p);
+        const AjustesConstruccion& a = p.ajustes();
+        QCOMPARE(v.ajustes.parametros_gcc, QStringLiteral("-m5200"));
         QVERIFY(!v.desactivar_warnings);
         QCOMPARE(v.nivel_optimizacion, 2);
-        QCOMPARE(v.fichero_principal, QStringLiteral("PRINC.C"));
-        QVERIFY(v.crear_elf_depuracion);
-        QCOMPARE(v.fichero_errores, QStringLiteral("ERR.LOG"));
+        QCOMPARE(v.ajustes.fichero_principal, QStringLiteral("PRINC.C"));
+        QVERIFY(v.ajustes.crear_elf_depuracion);
+        QCOMPARE(v.ajustes.fichero_errores, QStringLiteral("ERR.LOG"));
         // A blank entry of the link order is an entry of its own.
         QCOMPARE(v.files_to_compile, completo.mid(9));
         QCOMPARE(a.opcion_warnings, QStringLiteral("-Wall"));
         QCOMPARE(a.opcion_optimizar, QStringLiteral("-O2"));
         QCOMPARE(a.fichero_s19, QStringLiteral("SALIDA.S19"));
         QVERIFY(a.crear_elf_depuracion);
-        // parametros_gcc follows only a Guardar.
+        // parametros_gcc and the link order follow only a Guardar.
         QCOMPARE(a.parametros_gcc, AjustesConstruccion().parametros_gcc);
+        QCOMPARE(p.listas().files_to_compile, QStringList());
 
         // Change, move, Guardar: the file, the controls and the settings in force agree.
-        v.parametros_gcc = QStringLiteral("-m5200 -mmac -g");
-        cambiar_warnings(true, v, a);
-        cambiar_optimizacion(3, v, a);
-        v.crear_elf_depuracion = false;
+        v.ajustes.parametros_gcc = QStringLiteral("-m5200 -mmac -g");
+        cambiar_warnings(true, v, p);
+        cambiar_optimizacion(3, v, p);
+        v.ajustes.crear_elf_depuracion = false;
         v.files_to_compile.append(QStringLiteral("/p/UART.C"));
         QCOMPARE(subir(v.files_to_compile, 3), 2);
-        QStringList files_to_compile{QStringLiteral("viejo")};
-        QVERIFY(guardar_opciones(carpeta(), v, a, files_to_compile));
+        QVERIFY(guardar_opciones(p, v));
         const QStringList esperado{
             QStringLiteral("-m5200 -mmac -g"), QStringLiteral("-w"),         QStringLiteral("-O3"),
             QStringLiteral("PRINC.C"),         QStringLiteral("SALIDA.S19"), QStringLiteral("SALIDA.ELF"),
@@ -67,75 +76,94 @@ private slots:
             QStringLiteral("/p/INICIO.S"),     QStringLiteral(""),           QStringLiteral("/p/UART.C"),
             QStringLiteral("/p/MAIN.C")};
         QCOMPARE(prueba::leer_lineas(settings()), esperado);
-        QCOMPARE(files_to_compile, esperado.mid(9));
+        QCOMPARE(p.listas().files_to_compile, esperado.mid(9));
         QCOMPARE(v.files_to_compile, esperado.mid(9));
         QCOMPARE(a, leer_settings_proy(carpeta()).ajustes);
+        QCOMPARE(v.ajustes, a);
         QCOMPARE(e.grabador->textos(), QStringList());
     }
 
     void fichero_de_cinco_lineas() {
+        Proyecto p = abierto();
+        AjustesConstruccion elf;
+        elf.crear_elf_depuracion = true;
+        p.aplicar_ajustes(elf);
         prueba::escribir_lineas(settings(), completo.mid(0, 5));
-        ValoresOpciones v;
-        AjustesConstruccion a;
-        a.crear_elf_depuracion = true;
-        cargar_ventana(carpeta(), v, a);
+        const ValoresOpciones v = cargar_ventana(p);
         ValoresOpciones esperado;
-        esperado.parametros_gcc = QStringLiteral("-m5200");
+        esperado.ajustes.parametros_gcc = QStringLiteral("-m5200");
+        esperado.ajustes.opcion_warnings = QStringLiteral("-Wall");
         esperado.desactivar_warnings = false;
+        esperado.ajustes.opcion_optimizar = QStringLiteral("-O2");
         esperado.nivel_optimizacion = 2;
-        esperado.fichero_principal = QStringLiteral("PRINC.C");
-        esperado.fichero_s19 = QStringLiteral("SALIDA.S19");
+        esperado.ajustes.fichero_principal = QStringLiteral("PRINC.C");
+        esperado.ajustes.fichero_s19 = QStringLiteral("SALIDA.S19");
         QCOMPARE(v, esperado);
-        QVERIFY(a.crear_elf_depuracion); // a line that is not there changes nothing
+        QVERIFY(p.ajustes().crear_elf_depuracion); // a line that is not there changes nothing
     }
 
     void sin_fichero_pone_w_y_o0() {
-        ValoresOpciones v;
-        v.files_to_compile = QStringList{QStringLiteral("x")};
+        Proyecto p = abierto();
         AjustesConstruccion a;
         a.opcion_warnings = QStringLiteral("-Wall");
         a.opcion_optimizar = QStringLiteral("-O3");
-        cargar_ventana(carpeta(), v, a);
-        QCOMPARE(v, ValoresOpciones());
-        QCOMPARE(a.opcion_warnings, QStringLiteral("-w"));
-        QCOMPARE(a.opcion_optimizar, QStringLiteral("-O0"));
+        p.aplicar_ajustes(a);
+        QCOMPARE(cargar_ventana(p), ValoresOpciones());
+        QCOMPARE(p.ajustes().opcion_warnings, QStringLiteral("-w"));
+        QCOMPARE(p.ajustes().opcion_optimizar, QStringLiteral("-O0"));
         QCOMPARE(e.grabador->textos(), QStringList());
     }
 
+    // Warnings and optimisation texts that are none of the dialog's choices: the controls keep what they
+    // showed, the texts stay in force and Guardar writes them back unchanged, until a click replaces one.
     void otras_opciones_se_conservan() {
         QStringList lineas = completo;
         lineas[1] = QStringLiteral("-Wextra");
         lineas[2] = QStringLiteral("-Os");
         prueba::escribir_lineas(settings(), lineas);
-        ValoresOpciones v;
-        v.desactivar_warnings = false;
-        v.nivel_optimizacion = 1;
-        AjustesConstruccion a;
-        cargar_opciones(carpeta(), v, a);
-        QVERIFY(!v.desactivar_warnings);
-        QCOMPARE(v.nivel_optimizacion, 1);
-        QStringList lista;
-        QVERIFY(guardar_opciones(carpeta(), v, a, lista));
-        QCOMPARE(prueba::leer_lineas(settings()).mid(1, 2), lineas.mid(1, 2));
+        Proyecto p = abierto();
+        ValoresOpciones v = cargar_ventana(p);
+        QVERIFY(v.desactivar_warnings);
+        QCOMPARE(v.nivel_optimizacion, 0);
+        QCOMPARE(v.ajustes.opcion_warnings, QStringLiteral("-Wextra"));
+        QCOMPARE(v.ajustes.opcion_optimizar, QStringLiteral("-Os"));
+        QCOMPARE(p.ajustes().opcion_warnings, QStringLiteral("-Wextra"));
+        QCOMPARE(p.ajustes().opcion_optimizar, QStringLiteral("-Os"));
+
+        v.ajustes.fichero_s19 = QStringLiteral("OTRO.S19");
+        QVERIFY(guardar_opciones(p, v));
+        lineas[4] = QStringLiteral("OTRO.S19");
+        QCOMPARE(prueba::leer_lineas(settings()), lineas);
+        QVERIFY(v.desactivar_warnings);
+        QCOMPARE(v.nivel_optimizacion, 0);
+        QCOMPARE(p.ajustes().opcion_warnings, QStringLiteral("-Wextra"));
+        QCOMPARE(p.ajustes().opcion_optimizar, QStringLiteral("-Os"));
+
+        cambiar_warnings(false, v, p);
+        QCOMPARE(p.ajustes().opcion_warnings, QStringLiteral("-Wall"));
+        QVERIFY(guardar_opciones(p, v));
+        QCOMPARE(prueba::leer_lineas(settings()).mid(1, 2),
+                 (QStringList{QStringLiteral("-Wall"), QStringLiteral("-Os")}));
+        QCOMPARE(e.grabador->textos(), QStringList());
     }
 
     void linea_7_ilegible() {
+        Proyecto p = abierto();
         QStringList lineas = completo;
         lineas[6] = QStringLiteral("quizá");
         prueba::escribir_lineas(settings(), lineas);
         ValoresOpciones v;
-        v.crear_elf_depuracion = true;
-        AjustesConstruccion a;
-        cargar_opciones(carpeta(), v, a);
+        v.ajustes.crear_elf_depuracion = true;
+        cargar_opciones(p, v);
         QCOMPARE(
             e.grabador->textos(),
             QStringList{QStringLiteral("Se ha producido un error:  13, al leer el fichero: SETTINGS.NVS, es "
                                        "posible que los datos no sean válidos")});
         QCOMPARE(e.grabador->mostrados.first().titulo, QStringLiteral("Atención"));
         QCOMPARE(e.grabador->mostrados.first().estilo, plataforma::Estilo::critico);
-        QVERIFY(!v.crear_elf_depuracion && !a.crear_elf_depuracion);
+        QVERIFY(!v.ajustes.crear_elf_depuracion && !p.ajustes().crear_elf_depuracion);
         // Reading goes on, so a Guardar keeps the link order.
-        QCOMPARE(v.script_enlazador, QStringLiteral("otro.ld"));
+        QCOMPARE(v.ajustes.script_enlazador, QStringLiteral("otro.ld"));
         QCOMPARE(v.files_to_compile, completo.mid(9));
     }
 
@@ -180,17 +208,17 @@ private slots:
         prueba::escribir_lineas(proyecto + QStringLiteral("P.NVP"), {QStringLiteral("MAIN.C")});
 
         Proyecto ide(programa);
-        QCOMPARE(ide.ajustes.crear_elf_depuracion, valor);
+        QCOMPARE(ide.ajustes().crear_elf_depuracion, valor);
         QVERIFY(ide.abrir(proyecto + QStringLiteral("P.NVP")));
-        QCOMPARE(ide.ajustes.crear_elf_depuracion, valor);
-        QCOMPARE(ide.listas.files_to_compile, completo.mid(9));
+        QCOMPARE(ide.ajustes().crear_elf_depuracion, valor);
+        QCOMPARE(ide.listas().files_to_compile, completo.mid(9));
         QCOMPARE(e.grabador->textos(), QStringList());
 
         ValoresOpciones v;
-        v.crear_elf_depuracion = !valor;
-        cargar_ventana(proyecto, v, ide.ajustes);
-        QCOMPARE(v.crear_elf_depuracion, valor);
-        QCOMPARE(ide.ajustes.crear_elf_depuracion, valor);
+        v.ajustes.crear_elf_depuracion = !valor;
+        cargar_opciones(ide, v);
+        QCOMPARE(v.ajustes.crear_elf_depuracion, valor);
+        QCOMPARE(ide.ajustes().crear_elf_depuracion, valor);
         // The lines after it are read all the same.
         QCOMPARE(v.files_to_compile, completo.mid(9));
         const QStringList aviso{QStringLiteral("Se ha producido un error:  13, al leer el fichero: "
@@ -200,31 +228,30 @@ private slots:
 
     void fallo_de_escritura_conserva_el_fichero() {
         prueba::escribir_lineas(settings(), completo);
+        prueba::escribir_lineas(carpeta() + QStringLiteral("LIBPROP.NVL"), {QStringLiteral("libviejo.a")});
         const QByteArray antes = prueba::leer(settings());
-        ValoresOpciones v;
-        AjustesConstruccion a;
-        cargar_ventana(carpeta(), v, a);
+        Proyecto p = abierto();
+        ValoresOpciones v = cargar_ventana(p);
         v.files_to_compile.clear();
-        QStringList files_to_compile{QStringLiteral("en vigor")};
+        v.ajustes.fichero_s19 = QStringLiteral("OTRO.S19");
         plataforma::inyectar_fallo_para_pruebas(
             plataforma::Operacion::escribir, QStringLiteral("SETTINGS.NVS"), plataforma::error_disco_lleno);
-        QVERIFY(!guardar_opciones(carpeta(), v, a, files_to_compile));
+        QVERIFY(!guardar_opciones(p, v));
         QCOMPARE(prueba::leer(settings()), antes);
-        QCOMPARE(files_to_compile, QStringList{QStringLiteral("en vigor")});
+        QCOMPARE(p.listas().files_to_compile, completo.mid(9));
+        QCOMPARE(p.ajustes().fichero_s19, QStringLiteral("SALIDA.S19"));
         QCOMPARE(e.grabador->textos(),
                  QStringList{QStringLiteral(
                      "Se ha producido un error de escritura:  61, en el fichero: SETTINGS.NVS")});
         QCOMPARE(e.grabador->mostrados.first().titulo, QStringLiteral("Atención"));
 
         // The path lists say the same with their own file's name.
-        prueba::escribir_lineas(carpeta() + QStringLiteral("LIBPROP.NVL"), {QStringLiteral("libviejo.a")});
         plataforma::inyectar_fallo_para_pruebas(plataforma::Operacion::escribir,
                                                 QStringLiteral("LIBPROP.NVL"), plataforma::error_acceso);
-        ListasConstruccion listas;
-        listas.libp_to_compile = QStringList{QStringLiteral("libviejo.a")};
-        QVERIFY(!guardar_lista(carpeta(), TipoLista::lib_propias, {QStringLiteral("libnuevo.a")}, listas));
+        QVERIFY(!guardar_lista(p, TipoLista::lib_propias, {QStringLiteral("libnuevo.a")}));
         QCOMPARE(prueba::leer_lineas(carpeta() + QStringLiteral("LIBPROP.NVL")),
                  QStringList{QStringLiteral("libviejo.a")});
+        QCOMPARE(p.listas().libp_to_compile, QStringList{QStringLiteral("libviejo.a")});
         QCOMPARE(e.grabador->textos().last(),
                  QStringLiteral("Se ha producido un error de escritura:  75, en el fichero: LIBPROP.NVL"));
     }
@@ -254,21 +281,29 @@ private slots:
         QCOMPARE(lista.join(QString()), resultado);
     }
 
+    // The dialog's list is read through the project's one reader, and what its Guardar writes reads back
+    // the same there and in the project's build list.
     void lista_recortada_y_guardada() {
         prueba::escribir(carpeta() + QStringLiteral("includes.nvi"), "  C:\\inc  \r\n\r\nC:\\other\r\n");
-        const QStringList entradas = cargar_lista(carpeta(), TipoLista::includes);
+        Proyecto p = abierto();
+        const QStringList entradas = leer_lista_rutas(carpeta(), TipoLista::includes);
         QCOMPARE(entradas, (QStringList{QStringLiteral("C:\\inc"), QStringLiteral("C:\\other")}));
-        ListasConstruccion listas;
-        QVERIFY(guardar_lista(carpeta(), TipoLista::includes,
-                              entradas + QStringList{QStringLiteral("C:\\inc")}, listas));
+        QCOMPARE(p.listas().incl_to_compile, entradas);
+        QVERIFY(guardar_lista(p, TipoLista::includes,
+                              entradas + QStringList{QStringLiteral(" C:\\inc "), QStringLiteral("")}));
         // Written under the name it already had, never as a second spelling.
-        QCOMPARE(QDir(e.ruta()).entryList(QDir::Files), QStringList{QStringLiteral("includes.nvi")});
-        const QStringList escritas{QStringLiteral("C:\\inc"), QStringLiteral("C:\\other"),
-                                   QStringLiteral("C:\\inc")};
-        QCOMPARE(prueba::leer_lineas(carpeta() + QStringLiteral("includes.nvi")), escritas);
-        QCOMPARE(listas.incl_to_compile, escritas);
-        QVERIFY(listas.libs_to_compile.isEmpty() && listas.libp_to_compile.isEmpty());
-        QVERIFY(cargar_lista(carpeta(), TipoLista::librerias).isEmpty()); // missing file, no message
+        QCOMPARE(QDir(e.ruta()).entryList({QStringLiteral("*.nvi")}, QDir::Files),
+                 QStringList{QStringLiteral("includes.nvi")});
+        // Written as given; read back trimmed, without the blank entry.
+        QCOMPARE(prueba::leer_lineas(carpeta() + QStringLiteral("includes.nvi")),
+                 (QStringList{QStringLiteral("C:\\inc"), QStringLiteral("C:\\other"),
+                              QStringLiteral(" C:\\inc "), QStringLiteral("")}));
+        const QStringList leidas{QStringLiteral("C:\\inc"), QStringLiteral("C:\\other"),
+                                 QStringLiteral("C:\\inc")};
+        QCOMPARE(leer_lista_rutas(carpeta(), TipoLista::includes), leidas);
+        QCOMPARE(p.listas().incl_to_compile, leidas);
+        QVERIFY(p.listas().libs_to_compile.isEmpty() && p.listas().libp_to_compile.isEmpty());
+        QVERIFY(leer_lista_rutas(carpeta(), TipoLista::librerias).isEmpty()); // missing file, no message
         QCOMPARE(e.grabador->textos(), QStringList());
     }
 

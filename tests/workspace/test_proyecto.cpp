@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(avisos, 0); // the window closes nothing for a project it cannot read
         QCOMPARE(proyecto.fichero_proyecto(), p_ + "DEMO.NVP");
         QCOMPARE(proyecto.nombres(), QStringList{"MAIN.C"});
-        QCOMPARE(proyecto.listas.incl_to_compile, QStringList{"/inc"});
+        QCOMPARE(proyecto.listas().incl_to_compile, QStringList{"/inc"});
         QCOMPARE(entorno_.grabador->textos(), QStringList());
     }
 
@@ -181,12 +181,12 @@ private slots:
         prueba::escribir_lineas(p_ + "LIBPROP.NVL", {"libuart.a"});
 
         Proyecto proyecto(programa_);
-        QCOMPARE(proyecto.ajustes.opcion_optimizar, QStringLiteral("-O1"));
+        QCOMPARE(proyecto.ajustes().opcion_optimizar, QStringLiteral("-O1"));
         QVERIFY(proyecto.abrir(p_ + "DEMO.NVP"));
-        QCOMPARE(proyecto.ajustes.opcion_optimizar, QStringLiteral("-O2"));
-        QVERIFY(proyecto.ajustes.crear_elf_depuracion);
-        const AjustesConstruccion ajustes = proyecto.ajustes;
-        const ListasConstruccion listas = proyecto.listas;
+        QCOMPARE(proyecto.ajustes().opcion_optimizar, QStringLiteral("-O2"));
+        QVERIFY(proyecto.ajustes().crear_elf_depuracion);
+        const AjustesConstruccion ajustes = proyecto.ajustes();
+        const ListasConstruccion listas = proyecto.listas();
         QCOMPARE(listas.files_to_compile, (QStringList{p_ + "MAIN.C", p_ + "UART.C"}));
         QCOMPARE(listas.incl_to_compile, (QStringList{"/opt/inc", p_.chopped(1)}));
         QCOMPARE(listas.libs_to_compile, QStringList{"/opt/lib"});
@@ -205,14 +205,14 @@ private slots:
         QVERIFY(!proyecto.abierto());
         QCOMPARE(proyecto.ruta_proyecto(), programa_);
         QCOMPARE(proyecto.nombres(), QStringList());
-        QCOMPARE(proyecto.ajustes.opcion_optimizar, QStringLiteral("-O1"));
-        QCOMPARE(proyecto.listas.files_to_compile, QStringList());
+        QCOMPARE(proyecto.ajustes().opcion_optimizar, QStringLiteral("-O1"));
+        QCOMPARE(proyecto.listas().files_to_compile, QStringList());
 
         QVERIFY(proyecto.abrir(p_ + "DEMO.NVP"));
         QCOMPARE(proyecto.nombres(), (QStringList{"UART.C", "ADC.C"}));
         QCOMPARE(proyecto.direcciones(), (QStringList{p_ + "UART.C", p_ + "ADC.C"}));
-        QCOMPARE(proyecto.ajustes, ajustes);
-        QCOMPARE(proyecto.listas, listas);
+        QCOMPARE(proyecto.ajustes(), ajustes);
+        QCOMPARE(proyecto.listas(), listas);
         Vistas leidas;
         QVERIFY(proyecto.cargar_vistas(leidas));
         QCOMPARE(leidas, vistas);
@@ -243,6 +243,35 @@ private slots:
         QCOMPARE(prueba::leer_lineas(p_ + "DEMO.NVP"), QStringList{"MAIN.C"});
         QVERIFY(proyecto.guardar_vistas(Vistas()));
         QVERIFY(QFileInfo::exists(q + "VISTAS.NVV"));
+    }
+
+    // The settings and lists in force change only through the project's calls; a dialog's Guardar writes
+    // the open project's files, and nothing while no project is open.
+    void ajustes_y_listas_por_sus_llamadas() {
+        Proyecto proyecto(programa_);
+        QVERIFY(!proyecto.guardar_settings(AjustesConstruccion(), {"A.C"}));
+        QVERIFY(!proyecto.guardar_lista(TipoLista::includes, {"/inc"}));
+        QCOMPARE(QDir(programa_).entryList(QDir::Files), QStringList());
+
+        prueba::escribir_lineas(p_ + "DEMO.NVP", {"MAIN.C"});
+        QVERIFY(proyecto.abrir(p_ + "DEMO.NVP"));
+        AjustesConstruccion ajustes;
+        ajustes.opcion_warnings = "-Wextra";
+        proyecto.aplicar_ajustes(ajustes);
+        QCOMPARE(proyecto.ajustes(), ajustes);
+        QVERIFY(!QFileInfo::exists(p_ + "SETTINGS.NVS"));
+
+        ajustes.fichero_s19 = "OTRO.S19";
+        QVERIFY(proyecto.guardar_settings(ajustes, {p_ + "MAIN.C", ""}));
+        QCOMPARE(proyecto.ajustes(), ajustes);
+        QCOMPARE(proyecto.listas().files_to_compile, (QStringList{p_ + "MAIN.C", ""}));
+        QCOMPARE(leer_settings_proy(p_).ajustes, ajustes);
+
+        QVERIFY(proyecto.guardar_lista(TipoLista::lib_propias, {" libuart.a", ""}));
+        QCOMPARE(prueba::leer_lineas(p_ + "LIBPROP.NVL"), (QStringList{" libuart.a", ""}));
+        QCOMPARE(proyecto.listas().libp_to_compile, QStringList{"libuart.a"});
+        QVERIFY(proyecto.listas().incl_to_compile.isEmpty() && proyecto.listas().libs_to_compile.isEmpty());
+        QCOMPARE(entorno_.grabador->textos(), QStringList());
     }
 
     void leer_vistas_data() {

@@ -14,7 +14,6 @@ public:
     explicit acceso_pruebas_mdiform(MDIform_ini& w) : w_(w) {}
 
     // Members, as references into the window.
-    decltype(MDIform_ini::ajustes)& ajustes = w_.ajustes;
     decltype(MDIform_ini::arbol)& arbol = w_.arbol;
     decltype(MDIform_ini::area_documentos)& area_documentos = w_.area_documentos;
     decltype(MDIform_ini::arrastrando)& arrastrando = w_.arrastrando;
@@ -31,11 +30,7 @@ public:
     decltype(MDIform_ini::esperas)& esperas = w_.esperas;
     decltype(MDIform_ini::fichero_proyecto)& fichero_proyecto = w_.fichero_proyecto;
     decltype(MDIform_ini::ficheros)& ficheros = w_.ficheros;
-    decltype(MDIform_ini::files_to_compile)& files_to_compile = w_.files_to_compile;
     decltype(MDIform_ini::fuente_editor)& fuente_editor = w_.fuente_editor;
-    decltype(MDIform_ini::incl_to_compile)& incl_to_compile = w_.incl_to_compile;
-    decltype(MDIform_ini::libs_to_compile)& libs_to_compile = w_.libs_to_compile;
-    decltype(MDIform_ini::libp_to_compile)& libp_to_compile = w_.libp_to_compile;
     decltype(MDIform_ini::indice_encontrado)& indice_encontrado = w_.indice_encontrado;
     decltype(MDIform_ini::menu_abrir_proy)& menu_abrir_proy = w_.menu_abrir_proy;
     decltype(MDIform_ini::menu_barra)& menu_barra = w_.menu_barra;

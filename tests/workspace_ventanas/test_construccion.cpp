@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 #include "../construccion/herramientas_prueba.h"
@@ -68,6 +69,21 @@ class test_construccion : public QObject {
     }
 
     QString estado() const { return acceso(*w).mesaje->text(); }
+
+    // The settings in force changed as the options dialog changes them at once.
+    void cambiar_ajustes(const std::function<void(AjustesConstruccion&)>& cambio) {
+        AjustesConstruccion ajustes = acceso(*w).proyecto.ajustes();
+        cambio(ajustes);
+        acceso(*w).proyecto.aplicar_ajustes(ajustes);
+    }
+
+    // The link order changed as the options dialog's Guardar changes it.
+    bool cambiar_orden(const std::function<void(QStringList&)>& cambio) {
+        Proyecto& proyecto = acceso(*w).proyecto;
+        QStringList orden = proyecto.listas().files_to_compile;
+        cambio(orden);
+        return proyecto.guardar_settings(proyecto.ajustes(), orden);
+    }
 
 private slots:
     void initTestCase() {
@@ -192,7 +208,7 @@ private slots:
         QByteArray fuente = leer(carpeta + QStringLiteral("MAIN.C"));
         fuente.replace("vueltas++;", "vueltas++; { int sin_usar; }");
         QVERIFY(escribir(carpeta + QStringLiteral("MAIN.C"), fuente));
-        acceso(*w).ajustes.opcion_warnings = QStringLiteral("-Wall");
+        cambiar_ajustes([](AjustesConstruccion& a) { a.opcion_warnings = QStringLiteral("-Wall"); });
         w->menu_compilar__Click();
         QCOMPARE(mensajes->textos(), QStringList());
         QCOMPARE(estado(), QStringLiteral("Se han encontrado warnings"));
@@ -203,8 +219,10 @@ private slots:
     void elf_de_depuracion() {
         const QString carpeta = nuevo_proyecto();
         QVERIFY(!carpeta.isEmpty());
-        acceso(*w).ajustes.crear_elf_depuracion = true;
-        acceso(*w).ajustes.fichero_elf = QStringLiteral("Depura.elf");
+        cambiar_ajustes([](AjustesConstruccion& a) {
+            a.crear_elf_depuracion = true;
+            a.fichero_elf = QStringLiteral("Depura.elf");
+        });
         w->menu_compilar__Click();
         QCOMPARE(mensajes->textos(), QStringList());
         QCOMPARE(estado(), QStringLiteral("No se encontraron errores"));
@@ -238,9 +256,10 @@ private slots:
         QVERIFY(!carpeta.isEmpty());
         if (fuente != QStringLiteral("MAIN.C")) {
             QVERIFY(QFile::rename(carpeta + QStringLiteral("MAIN.C"), carpeta + fuente));
-            acceso(*w).files_to_compile.replaceInStrings(QStringLiteral("MAIN.C"), fuente);
+            QVERIFY(cambiar_orden(
+                [&](QStringList& orden) { orden.replaceInStrings(QStringLiteral("MAIN.C"), fuente); }));
         }
-        acceso(*w).ajustes.fichero_s19 = s19;
+        cambiar_ajustes([&](AjustesConstruccion& a) { a.fichero_s19 = s19; });
         w->menu_compilar__Click();
         if (compila) {
             QCOMPARE(mensajes->textos(), QStringList());
@@ -274,7 +293,8 @@ private slots:
     void fuente_que_falta_llega_al_compilador() {
         const QString carpeta = nuevo_proyecto();
         QVERIFY(!carpeta.isEmpty());
-        acceso(*w).files_to_compile.append(carpeta + QStringLiteral("FALTA.C"));
+        QVERIFY(
+            cambiar_orden([&](QStringList& orden) { orden.append(carpeta + QStringLiteral("FALTA.C")); }));
         w->menu_compilar__Click();
         QCOMPARE(estado(), QStringLiteral("Se han encontrado errores"));
         QVERIFY(leer(carpeta + QStringLiteral("ERROR.LOG")).contains("FALTA.C"));

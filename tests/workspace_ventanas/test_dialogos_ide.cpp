@@ -147,10 +147,10 @@ private slots:
         // Warnings and optimisation take effect at once; the S-record name only through Guardar.
         o->findChild<QCheckBox*>(QStringLiteral("chk_warning"))->click();
         o->findChild<QRadioButton*>(QStringLiteral("opt_optimizar_2"))->click();
-        QCOMPARE(acceso(*w).ajustes.opcion_warnings, QStringLiteral("-Wall"));
-        QCOMPARE(acceso(*w).ajustes.opcion_optimizar, QStringLiteral("-O2"));
+        QCOMPARE(acceso(*w).proyecto.ajustes().opcion_warnings, QStringLiteral("-Wall"));
+        QCOMPARE(acceso(*w).proyecto.ajustes().opcion_optimizar, QStringLiteral("-O2"));
         o->findChild<QLineEdit*>(QStringLiteral("nombre_s19"))->setText(QStringLiteral("DOS.S19"));
-        QCOMPARE(acceso(*w).ajustes.fichero_s19, QStringLiteral("MAIN.S19"));
+        QCOMPARE(acceso(*w).proyecto.ajustes().fichero_s19, QStringLiteral("MAIN.S19"));
 
         // Incluir twice, a cancelled Incluir, moves at the ends and a removal.
         QStringList respuestas{carpeta + QStringLiteral("UART.C"), QString(),
@@ -184,8 +184,8 @@ private slots:
                               QStringLiteral("False"), QStringLiteral("MCF521x.ld"),
                               QStringLiteral("ERROR.LOG")}));
         QCOMPARE(escrito.mid(9), orden);
-        QCOMPARE(acceso(*w).files_to_compile, orden);
-        QCOMPARE(acceso(*w).ajustes.fichero_s19, QStringLiteral("DOS.S19"));
+        QCOMPARE(acceso(*w).proyecto.listas().files_to_compile, orden);
+        QCOMPARE(acceso(*w).proyecto.ajustes().fichero_s19, QStringLiteral("DOS.S19"));
 
         // Include and library folders through the two folder lists (the picker answers here).
         pulsar(o, "btn_includes");
@@ -201,7 +201,7 @@ private slots:
         pulsar(includes, "btn_incluir");
         QCOMPARE(patron_pedido, QStringLiteral("*.h"));
         pulsar(includes, "btn_gardar");
-        QCOMPARE(acceso(*w).incl_to_compile.last(), carpeta + QStringLiteral("cabeceras/"));
+        QCOMPARE(acceso(*w).proyecto.listas().incl_to_compile.last(), carpeta + QStringLiteral("cabeceras/"));
         pulsar(o, "btn_librerias");
         frm_lista_rutas* librerias = cargada<frm_lista_rutas>(*w, QStringLiteral("frm_rutas_librerias"));
         QVERIFY(librerias);
@@ -213,7 +213,7 @@ private slots:
         pulsar(librerias, "btn_incluir");
         QCOMPARE(patron_pedido, QStringLiteral("*.a"));
         pulsar(librerias, "btn_gardar");
-        QCOMPARE(acceso(*w).libs_to_compile, QStringList{carpeta});
+        QCOMPARE(acceso(*w).proyecto.listas().libs_to_compile, QStringList{carpeta});
         QCOMPARE(lineas(carpeta + QStringLiteral("LIBRERIA.NVL")), QStringList{carpeta});
 
         // MAIN.C now uses the header of the new folder and the function of the second file.
@@ -252,10 +252,10 @@ private slots:
         QVERIFY(!carpeta.isEmpty());
         frm_options_compiler* o = abrir_opciones();
         QVERIFY(o);
-        frm_lista_rutas* propias = o->mostrar_lista(opciones::TipoLista::lib_propias);
+        frm_lista_rutas* propias = o->mostrar_lista(TipoLista::lib_propias);
         QCOMPARE(propias->objectName(), QStringLiteral("frm_lib_propia"));
         QCOMPARE(propias->windowTitle(), QStringLiteral("Librerias propias"));
-        QCOMPARE(o->mostrar_lista(opciones::TipoLista::lib_propias), propias); // one instance
+        QCOMPARE(o->mostrar_lista(TipoLista::lib_propias), propias); // one instance
         auto* archivo = propias->findChild<QLineEdit*>(QStringLiteral("archivo"));
         archivo->setText(QStringLiteral("math.a"));
         pulsar(propias, "btn_incluir");
@@ -266,16 +266,16 @@ private slots:
         pulsar(propias, "btn_incluir");
         QVERIFY(archivo->text().isEmpty());
         pulsar(propias, "btn_gardar");
-        QCOMPARE(acceso(*w).libp_to_compile, QStringList{QStringLiteral("LibMath.A")});
+        QCOMPARE(acceso(*w).proyecto.listas().libp_to_compile, QStringList{QStringLiteral("LibMath.A")});
         QCOMPARE(lineas(carpeta + QStringLiteral("LIBPROP.NVL")), QStringList{QStringLiteral("LibMath.A")});
         pulsar(propias, "btn_salir");
         descargar();
-        QVERIFY(!o->lista_cargada(opciones::TipoLista::lib_propias));
+        QVERIFY(!o->lista_cargada(TipoLista::lib_propias));
 
         // A Guardar that cannot write keeps the file, the settings in force and what the window shows.
         mensajes->limpiar();
         const QByteArray antes = leer(carpeta + QStringLiteral("SETTINGS.NVS"));
-        const QStringList en_vigor = acceso(*w).files_to_compile;
+        const QStringList en_vigor = acceso(*w).proyecto.listas().files_to_compile;
         auto* lista = o->findChild<QListWidget*>(QStringLiteral("files_to_compiler"));
         lista->setCurrentRow(0);
         pulsar(o, "btn_eliminar");
@@ -287,8 +287,32 @@ private slots:
                  QStringList{QStringLiteral(
                      "Se ha producido un error de escritura:  61, en el fichero: SETTINGS.NVS")});
         QCOMPARE(leer(carpeta + QStringLiteral("SETTINGS.NVS")), antes);
-        QCOMPARE(acceso(*w).files_to_compile, en_vigor);
+        QCOMPARE(acceso(*w).proyecto.listas().files_to_compile, en_vigor);
         QCOMPARE(entradas(o, "files_to_compiler"), en_vigor.mid(1));
+    }
+
+    // Warnings and optimisation texts that are none of the controls' choices pass through the window's value:
+    // the controls keep their initial state and Guardar writes the texts back as they were.
+    void opciones_ajenas_a_los_controles() {
+        const QString carpeta = nuevo_proyecto(QStringLiteral("RARO"));
+        QVERIFY(!carpeta.isEmpty());
+        const QString settings = carpeta + QStringLiteral("SETTINGS.NVS");
+        QStringList escritas = lineas(settings);
+        QVERIFY(escritas.size() >= 9);
+        escritas[1] = QStringLiteral("-Wextra");
+        escritas[2] = QStringLiteral("-Os");
+        prueba::escribir_lineas(settings, escritas);
+        frm_options_compiler* o = abrir_opciones();
+        QVERIFY(o);
+        QVERIFY(o->findChild<QCheckBox*>(QStringLiteral("chk_warning"))->isChecked());
+        QVERIFY(o->findChild<QRadioButton*>(QStringLiteral("opt_optimizar_0"))->isChecked());
+        o->findChild<QLineEdit*>(QStringLiteral("txt_parametros"))->setText(QStringLiteral("-m5200"));
+        pulsar(o, "btn_gardar");
+        escritas[0] = QStringLiteral("-m5200");
+        QCOMPARE(lineas(settings), escritas);
+        QCOMPARE(acceso(*w).proyecto.ajustes().opcion_warnings, QStringLiteral("-Wextra"));
+        QCOMPARE(acceso(*w).proyecto.ajustes().opcion_optimizar, QStringLiteral("-Os"));
+        QCOMPARE(mensajes->textos(), QStringList());
     }
 
     // A project that moves (Guardar proyecto como) or changes takes its dialogs with it: nothing is written
@@ -328,7 +352,7 @@ private slots:
         const QString carpeta = nuevo_proyecto(QStringLiteral("SEL"));
         QVERIFY(!carpeta.isEmpty());
         frm_options_compiler* o = abrir_opciones();
-        frm_lista_rutas* includes = o->mostrar_lista(opciones::TipoLista::includes);
+        frm_lista_rutas* includes = o->mostrar_lista(TipoLista::includes);
         const int antes = entradas(includes, "incl_to_compiler").size();
 
         // Each showing: the picker's state when it opens, then the buttons pressed in it.
@@ -365,7 +389,7 @@ private slots:
         mostrar({QStringLiteral("btn_crea_carapeta"), QStringLiteral("btn_salir")}, true);
         QCOMPARE(entradas(includes, "incl_to_compiler").size(), antes + 2); // the same folder twice
 
-        frm_lista_rutas* librerias = o->mostrar_lista(opciones::TipoLista::librerias);
+        frm_lista_rutas* librerias = o->mostrar_lista(TipoLista::librerias);
         QTimer::singleShot(0, w.get(), [&] {
             auto* p = qobject_cast<ventanas_ide::frm_carpetas_archivos*>(QApplication::activeModalWidget());
             QVERIFY(p);

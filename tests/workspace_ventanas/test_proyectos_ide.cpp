@@ -164,8 +164,8 @@ private slots:
         QVERIFY(acceso(*w).menu_cerrar_proy->isEnabled());
         QVERIFY(acceso(*w).barra[7]->isEnabled());
         QVERIFY(!carpetas || !carpetas->isVisible());
-        QCOMPARE(acceso(*w).incl_to_compile, QStringList{trabajo + QStringLiteral("P1")});
-        for (const QString& f : acceso(*w).files_to_compile)
+        QCOMPARE(acceso(*w).proyecto.listas().incl_to_compile, QStringList{trabajo + QStringLiteral("P1")});
+        for (const QString& f : acceso(*w).proyecto.listas().files_to_compile)
             QVERIFY2(f.startsWith(carpeta), qPrintable(f));
         QCOMPARE(acceso(*w).proyectos[1]->text(), QStringLiteral("& 1 ") + proyecto);
         QCOMPARE(lineas_de(programa + QStringLiteral("MENU_IDE_P.TXT")), QStringList{'"' + proyecto + '"'});
@@ -176,9 +176,9 @@ private slots:
         const QString main_c = carpeta + QStringLiteral("MAIN.C");
         QVERIFY(w->busca_vent_act(main_c) > 0);
         w->ocultar_barra_info();
-        const AjustesConstruccion ajustes = acceso(*w).ajustes;
-        const QStringList fuentes = acceso(*w).files_to_compile;
-        const QStringList includes = acceso(*w).incl_to_compile;
+        const AjustesConstruccion ajustes = acceso(*w).proyecto.ajustes();
+        const QStringList fuentes = acceso(*w).proyecto.listas().files_to_compile;
+        const QStringList includes = acceso(*w).proyecto.listas().incl_to_compile;
 
         acceso(*w).menu_cerrar_proy->trigger();
         QVERIFY(acceso(*w).fichero_proyecto.isEmpty());
@@ -205,9 +205,9 @@ private slots:
         QVERIFY(acceso(*w).barra_info->isHidden());
         QVERIFY(!acceso(*w).menu_info->isChecked());
         QVERIFY(!acceso(*w).barra_herramientas->isHidden());
-        QVERIFY(acceso(*w).ajustes == ajustes);
-        QCOMPARE(acceso(*w).files_to_compile, fuentes);
-        QCOMPARE(acceso(*w).incl_to_compile, includes);
+        QVERIFY(acceso(*w).proyecto.ajustes() == ajustes);
+        QCOMPARE(acceso(*w).proyecto.listas().files_to_compile, fuentes);
+        QCOMPARE(acceso(*w).proyecto.listas().incl_to_compile, includes);
         QVERIFY(acceso(*w).menu_guard_proy->isEnabled());
         QCOMPARE(lineas_de(programa + QStringLiteral("MENU_IDE_P.TXT")).size(), 1); // not moved nor repeated
         QVERIFY2(grabador->mostrados.isEmpty(), qPrintable(grabador->textos().join(QLatin1Char('\n'))));
@@ -463,7 +463,7 @@ private slots:
         MDIform_ini* w = ventana();
         w->abre_este_proy(proyecto);
         const QString titulo = w->windowTitle();
-        const AjustesConstruccion ajustes = acceso(*w).ajustes;
+        const AjustesConstruccion ajustes = acceso(*w).proyecto.ajustes();
         const QStringList recientes = lineas_de(programa + QStringLiteral("MENU_IDE_P.TXT"));
 
         w->abre_este_proy(trabajo + QStringLiteral("OTRO/NOEXISTE.NVP"));
@@ -472,8 +472,8 @@ private slots:
         QCOMPARE(acceso(*w).ruta_proyecto, carpeta);
         QCOMPARE(w->windowTitle(), titulo);
         QCOMPARE(nombres_arbol(*w), QStringList{QStringLiteral("MAIN.C")});
-        QVERIFY(acceso(*w).ajustes == ajustes);
-        QCOMPARE(acceso(*w).ajustes.opcion_warnings, QStringLiteral("-Wall"));
+        QVERIFY(acceso(*w).proyecto.ajustes() == ajustes);
+        QCOMPARE(acceso(*w).proyecto.ajustes().opcion_warnings, QStringLiteral("-Wall"));
         QCOMPARE(lineas_de(programa + QStringLiteral("MENU_IDE_P.TXT")), recientes);
         QVERIFY(acceso(*w).menu_cerrar_proy->isEnabled());
         QVERIFY(grabador->mostrados.isEmpty());

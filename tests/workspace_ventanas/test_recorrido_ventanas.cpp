@@ -67,7 +67,7 @@ ventanas_ide::frm_options_compiler* opciones(MDIform_ini& w) {
     return nullptr;
 }
 
-QWidget* lista(MDIform_ini& w, opciones::TipoLista tipo) {
+QWidget* lista(MDIform_ini& w, TipoLista tipo) {
     ventanas_ide::frm_options_compiler* o = opciones(w);
     return o ? o->mostrar_lista(tipo) : nullptr;
 }
@@ -82,9 +82,9 @@ const Fila ventanas[] = {
     {"frm_carpetas",
      [](MDIform_ini& w) -> QWidget* { return ventanas_ide::frm_carpetas::mostrar(w, QString()); }},
     {"frm_options_compiler", [](MDIform_ini& w) -> QWidget* { return opciones(w); }},
-    {"frm_rutas_includes", [](MDIform_ini& w) { return lista(w, opciones::TipoLista::includes); }},
-    {"frm_rutas_librerias", [](MDIform_ini& w) { return lista(w, opciones::TipoLista::librerias); }},
-    {"frm_lib_propia", [](MDIform_ini& w) { return lista(w, opciones::TipoLista::lib_propias); }},
+    {"frm_rutas_includes", [](MDIform_ini& w) { return lista(w, TipoLista::includes); }},
+    {"frm_rutas_librerias", [](MDIform_ini& w) { return lista(w, TipoLista::librerias); }},
+    {"frm_lib_propia", [](MDIform_ini& w) { return lista(w, TipoLista::lib_propias); }},
     {"frm_carpetas_archivos",
      [](MDIform_ini& w) -> QWidget* {
          return new ventanas_ide::frm_carpetas_archivos(QStringLiteral("*.h"), &w);

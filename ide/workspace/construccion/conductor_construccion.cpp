@@ -81,8 +81,8 @@ int probar_lectura(const QString& ruta) {
 } // namespace
 
 conductor_construccion::conductor_construccion(const Proyecto& proyecto, QObject* padre)
-    : conductor_construccion(proyecto.ruta_proyecto(), proyecto.ajustes, proyecto.listas, proyecto.ficheros(),
-                             padre) {
+    : conductor_construccion(proyecto.ruta_proyecto(), proyecto.ajustes(), proyecto.listas(),
+                             proyecto.ficheros(), padre) {
     hay_proyecto_ = !proyecto.fichero_proyecto().isEmpty();
 }
 

@@ -1,47 +1,29 @@
-// The three path-list dialogs' files and the own-library name rule.
+// The three path-list dialogs' members, their Guardar and the own-library name rule.
 #include "listas_rutas.h"
 
-#include "escritura_lista.h"
+#include "avisos_opciones.h"
+#include "proyecto.h"
 
 namespace opciones {
 
 const MiembroLista& miembro_lista(TipoLista tipo) {
     static const MiembroLista miembros[] = {
         {QStringLiteral("frm_rutas_includes"), QStringLiteral("Rutas de los Includes"),
-         QStringLiteral("Rutas de los Includes (archivos de cabecera)"), fichero_includes,
-         QStringLiteral("*.h")},
+         QStringLiteral("Rutas de los Includes (archivos de cabecera)"), QStringLiteral("*.h")},
         {QStringLiteral("frm_rutas_librerias"), QStringLiteral("Rutas de las librerías "),
-         QStringLiteral("Rutas de las librerias a buscar"), fichero_librerias, QStringLiteral("*.a")},
-        {QStringLiteral("frm_lib_propia"), QStringLiteral("Librerias propias"), QString(),
-         fichero_lib_propias, QString()},
+         QStringLiteral("Rutas de las librerias a buscar"), QStringLiteral("*.a")},
+        {QStringLiteral("frm_lib_propia"), QStringLiteral("Librerias propias"), QString(), QString()},
     };
     return miembros[static_cast<int>(tipo)];
 }
 
-QStringList cargar_lista(const QString& carpeta, TipoLista tipo) {
-    QStringList lista;
-    switch (tipo) {
-    case TipoLista::includes:
-        cargar_includes(carpeta, lista);
-        break;
-    case TipoLista::librerias:
-        cargar_librerias(carpeta, lista);
-        break;
-    case TipoLista::lib_propias:
-        cargar_lib_propias(carpeta, lista);
-        break;
-    }
-    return lista;
-}
-
-bool guardar_lista(const QString& carpeta, TipoLista tipo, const QStringList& entradas,
-                   ListasConstruccion& listas) {
-    if (!escribir_fichero_lista(carpeta, miembro_lista(tipo).fichero, entradas))
-        return false;
-    QStringList* const destino[] = {&listas.incl_to_compile, &listas.libs_to_compile,
-                                    &listas.libp_to_compile};
-    *destino[static_cast<int>(tipo)] = cargar_lista(carpeta, tipo);
-    return true;
+bool guardar_lista(Proyecto& proyecto, TipoLista tipo, const QStringList& entradas) {
+    int numero = 0;
+    if (proyecto.guardar_lista(tipo, entradas, &numero))
+        return true;
+    if (numero != 0)
+        avisar_error_escritura(numero, fichero_lista(tipo));
+    return false;
 }
 
 QString motivo_nombre_libreria(const QString& nombre) {

@@ -1,107 +1,89 @@
-// The build options dialog's view of "SETTINGS.NVS": one read shown in the controls, Guardar through the
-// project's writer.
+// The build options dialog's view of "SETTINGS.NVS": one read shown in the controls, the project's settings
+// in force changed through its own calls, Guardar through the project.
 #include "modelo_opciones.h"
 
+#include "avisos_opciones.h"
 #include "errores.h"
-#include "escritura_lista.h"
+#include "proyecto.h"
 
 namespace opciones {
 
 namespace {
 
-// The file names the dialog shows, by settings line; loading puts them in force too.
-struct NombreMostrado {
-    int linea;
-    QString ValoresOpciones::*control;
-    QString AjustesConstruccion::*ajuste;
-};
-constexpr NombreMostrado nombres_mostrados[] = {
-    {4, &ValoresOpciones::fichero_principal, &AjustesConstruccion::fichero_principal},
-    {5, &ValoresOpciones::fichero_s19, &AjustesConstruccion::fichero_s19},
-    {6, &ValoresOpciones::fichero_elf, &AjustesConstruccion::fichero_elf},
-    {8, &ValoresOpciones::script_enlazador, &AjustesConstruccion::script_enlazador},
-    {9, &ValoresOpciones::fichero_errores, &AjustesConstruccion::fichero_errores},
-};
+constexpr int linea_parametros_gcc = 1;
+constexpr int linea_warnings = 2;
+constexpr int linea_optimizar = 3;
 
-// What one read of the file shows in the controls and puts in force. Only the lines the file has count, and
-// warnings and optimisation texts that are not one of the controls' choices leave the controls as they were.
-void aplicar_lectura(const LecturaSettings& leido, ValoresOpciones& valores, AjustesConstruccion& ajustes) {
-    const AjustesConstruccion& del_fichero = leido.ajustes;
-    const auto tiene = [&leido](int linea) { return linea <= leido.lineas_ajustes; };
-    if (tiene(1))
-        valores.parametros_gcc = del_fichero.parametros_gcc;
-    if (tiene(2)) {
-        const QString& w = ajustes.opcion_warnings = del_fichero.opcion_warnings;
-        if (w == QLatin1String("-w"))
-            valores.desactivar_warnings = true;
-        else if (w == QLatin1String("-Wall"))
-            valores.desactivar_warnings = false;
-    }
-    if (tiene(3)) {
-        const QString& o = ajustes.opcion_optimizar = del_fichero.opcion_optimizar;
-        if (o.size() == 3 && o.startsWith(QLatin1String("-O")) && o[2] >= QLatin1Char('0') &&
-            o[2] <= QLatin1Char('3'))
-            valores.nivel_optimizacion = o[2].digitValue();
-    }
-    for (const NombreMostrado& n : nombres_mostrados) {
-        if (tiene(n.linea))
-            valores.*n.control = ajustes.*n.ajuste = del_fichero.*n.ajuste;
-    }
-    if (tiene(7))
-        valores.crear_elf_depuracion = ajustes.crear_elf_depuracion = del_fichero.crear_elf_depuracion;
-    valores.files_to_compile = leido.files_to_compile;
-    if (!leido.lineas_ilegibles.isEmpty())
-        avisar_error_lectura(plataforma::error_tipo, fichero_settings);
+// The check box and the option buttons follow the warnings and optimisation texts that are their choices;
+// any other text leaves them as they are.
+void elegir_controles(ValoresOpciones& valores, bool warnings, bool optimizar) {
+    const QString& w = valores.ajustes.opcion_warnings;
+    if (warnings && w == QLatin1String("-w"))
+        valores.desactivar_warnings = true;
+    else if (warnings && w == QLatin1String("-Wall"))
+        valores.desactivar_warnings = false;
+    const QString& o = valores.ajustes.opcion_optimizar;
+    if (optimizar && o.size() == 3 && o.startsWith(QLatin1String("-O")) && o[2] >= QLatin1Char('0') &&
+        o[2] <= QLatin1Char('3'))
+        valores.nivel_optimizacion = o[2].digitValue();
 }
 
-// The settings as Guardar writes them: the warnings and optimisation in force, the rest from the controls.
-AjustesConstruccion ajustes_a_guardar(const ValoresOpciones& valores, const AjustesConstruccion& en_vigor) {
-    AjustesConstruccion a;
-    a.parametros_gcc = valores.parametros_gcc;
-    a.opcion_warnings = en_vigor.opcion_warnings;
-    a.opcion_optimizar = en_vigor.opcion_optimizar;
-    for (const NombreMostrado& n : nombres_mostrados)
-        a.*n.ajuste = valores.*n.control;
-    a.crear_elf_depuracion = valores.crear_elf_depuracion;
-    return a;
+// The dialog's setting of one line comes into force in the project at once.
+void poner_en_vigor(int linea, const ValoresOpciones& valores, Proyecto& proyecto) {
+    AjustesConstruccion en_vigor = proyecto.ajustes();
+    copiar_ajuste_de_linea(linea, valores.ajustes, en_vigor);
+    proyecto.aplicar_ajustes(en_vigor);
 }
 
 } // namespace
 
-void cargar_ventana(const QString& carpeta, ValoresOpciones& valores, AjustesConstruccion& ajustes) {
-    valores = ValoresOpciones();
-    ajustes.opcion_warnings = QStringLiteral("-w");
-    ajustes.opcion_optimizar = QStringLiteral("-O0");
-    cargar_opciones(carpeta, valores, ajustes);
+ValoresOpciones cargar_ventana(Proyecto& proyecto) {
+    ValoresOpciones valores;
+    poner_en_vigor(linea_warnings, valores, proyecto);
+    poner_en_vigor(linea_optimizar, valores, proyecto);
+    cargar_opciones(proyecto, valores);
+    return valores;
 }
 
-void cargar_opciones(const QString& carpeta, ValoresOpciones& valores, AjustesConstruccion& ajustes) {
-    aplicar_lectura(leer_settings_proy(carpeta), valores, ajustes);
+void cargar_opciones(Proyecto& proyecto, ValoresOpciones& valores) {
+    const LecturaSettings leido = leer_settings_proy(proyecto.ruta_proyecto());
+    AjustesConstruccion en_vigor = proyecto.ajustes();
+    for (int linea = 1; linea <= leido.lineas_ajustes; ++linea) {
+        copiar_ajuste_de_linea(linea, leido.ajustes, valores.ajustes);
+        // The gcc options come into force only through Guardar.
+        if (linea != linea_parametros_gcc)
+            copiar_ajuste_de_linea(linea, leido.ajustes, en_vigor);
+    }
+    elegir_controles(valores, leido.lineas_ajustes >= linea_warnings,
+                     leido.lineas_ajustes >= linea_optimizar);
+    valores.files_to_compile = leido.files_to_compile;
+    proyecto.aplicar_ajustes(en_vigor);
+    if (!leido.lineas_ilegibles.isEmpty())
+        avisar_error_lectura(plataforma::error_tipo, fichero_settings);
 }
 
-void cambiar_warnings(bool desactivar, ValoresOpciones& valores, AjustesConstruccion& ajustes) {
+void cambiar_warnings(bool desactivar, ValoresOpciones& valores, Proyecto& proyecto) {
     valores.desactivar_warnings = desactivar;
-    ajustes.opcion_warnings = desactivar ? QStringLiteral("-w") : QStringLiteral("-Wall");
+    valores.ajustes.opcion_warnings = desactivar ? QStringLiteral("-w") : QStringLiteral("-Wall");
+    poner_en_vigor(linea_warnings, valores, proyecto);
 }
 
-void cambiar_optimizacion(int nivel, ValoresOpciones& valores, AjustesConstruccion& ajustes) {
+void cambiar_optimizacion(int nivel, ValoresOpciones& valores, Proyecto& proyecto) {
     valores.nivel_optimizacion = nivel;
-    ajustes.opcion_optimizar = QStringLiteral("-O") + QString::number(nivel);
+    valores.ajustes.opcion_optimizar = QStringLiteral("-O") + QString::number(nivel);
+    poner_en_vigor(linea_optimizar, valores, proyecto);
 }
 
-bool guardar_opciones(const QString& carpeta, ValoresOpciones& valores, AjustesConstruccion& ajustes,
-                      QStringList& files_to_compile) {
+bool guardar_opciones(Proyecto& proyecto, ValoresOpciones& valores) {
     int numero = 0;
-    if (!guardar_settings_proy(carpeta, ajustes_a_guardar(valores, ajustes), valores.files_to_compile,
-                               &numero)) {
+    if (!proyecto.guardar_settings(valores.ajustes, valores.files_to_compile, &numero)) {
         if (numero != 0)
             avisar_error_escritura(numero, fichero_settings);
         return false;
     }
-    const LecturaSettings guardado = leer_settings_proy(carpeta);
-    aplicar_lectura(guardado, valores, ajustes);
-    ajustes = guardado.ajustes;
-    files_to_compile = guardado.files_to_compile;
+    valores.ajustes = proyecto.ajustes();
+    valores.files_to_compile = proyecto.listas().files_to_compile;
+    elegir_controles(valores, true, true);
     return true;
 }
 

@@ -13,16 +13,6 @@ using rutinas::FicheroTexto;
 
 namespace {
 
-// The path-list files: trimmed lines, blank ones skipped; empty when the file is missing.
-void cargar_lista(const QString& carpeta, const QString& nombre, QStringList& lista) {
-    lista.clear();
-    for (const QString& linea : rutinas::leer_lineas_fichero(carpeta, nombre)) {
-        const QString valor = linea.trimmed();
-        if (!valor.isEmpty())
-            lista.append(valor);
-    }
-}
-
 // A decimal number: sign, digits with an optional fraction, optional exponent. Its value is never computed,
 // so no number is too large or too small to tell zero from non-zero.
 const QRegularExpression
@@ -31,7 +21,46 @@ const QRegularExpression
 constexpr int linea_elf_depuracion = 7;
 constexpr int lineas_de_ajustes = 9;
 
+// The text settings by line (from 1); line 7, the Boolean, has none.
+QString AjustesConstruccion::*const texto_de_linea[lineas_de_ajustes] = {
+    &AjustesConstruccion::parametros_gcc,
+    &AjustesConstruccion::opcion_warnings,
+    &AjustesConstruccion::opcion_optimizar,
+    &AjustesConstruccion::fichero_principal,
+    &AjustesConstruccion::fichero_s19,
+    &AjustesConstruccion::fichero_elf,
+    nullptr,
+    &AjustesConstruccion::script_enlazador,
+    &AjustesConstruccion::fichero_errores};
+
+// Writes `lineas` to carpeta + nombre through the open-file routine. Without `numero_error` the routine tells
+// every failure; with it, a failed write of the opened file is left to the caller and its number put there
+// (0 when the file could not be opened). `*abierto` tells whether it was opened.
+bool escribir_lineas(const QString& carpeta, const QString& nombre, const QStringList& lineas,
+                     int* numero_error, bool* abierto = nullptr) {
+    if (numero_error)
+        *numero_error = 0;
+    FicheroTexto f;
+    const bool se_abrio = abrir_fichero(carpeta, nombre, f, rutinas::modo_escritura);
+    if (abierto)
+        *abierto = se_abrio;
+    if (!se_abrio)
+        return false;
+    for (const QString& linea : lineas)
+        f.escribir_linea(linea);
+    return numero_error ? f.cerrar(numero_error) : f.cerrar();
+}
+
 } // namespace
+
+void copiar_ajuste_de_linea(int linea, const AjustesConstruccion& origen, AjustesConstruccion& destino) {
+    if (linea < 1 || linea > lineas_de_ajustes)
+        return;
+    if (linea == linea_elf_depuracion)
+        destino.crear_elf_depuracion = origen.crear_elf_depuracion;
+    else
+        destino.*texto_de_linea[linea - 1] = origen.*texto_de_linea[linea - 1];
+}
 
 std::optional<bool> leer_booleano_settings(const QString& linea) {
     const QString t = linea.trimmed();
@@ -53,19 +82,10 @@ LecturaSettings leer_settings_proy(const QString& carpeta) {
     LecturaSettings leido;
     const QStringList lineas = rutinas::leer_lineas_fichero(carpeta, fichero_settings, &leido.existe);
     AjustesConstruccion& a = leido.ajustes;
-    QString* const por_linea[lineas_de_ajustes] = {&a.parametros_gcc,
-                                                   &a.opcion_warnings,
-                                                   &a.opcion_optimizar,
-                                                   &a.fichero_principal,
-                                                   &a.fichero_s19,
-                                                   &a.fichero_elf,
-                                                   nullptr,
-                                                   &a.script_enlazador,
-                                                   &a.fichero_errores};
     leido.lineas_ajustes = std::min<int>(lineas.size(), lineas_de_ajustes);
     for (int i = 0; i < leido.lineas_ajustes; ++i) {
         if (i + 1 != linea_elf_depuracion) {
-            *por_linea[i] = lineas[i];
+            a.*texto_de_linea[i] = lineas[i];
             continue;
         }
         const std::optional<bool> elf = leer_booleano_settings(lineas[i]);
@@ -79,47 +99,46 @@ LecturaSettings leer_settings_proy(const QString& carpeta) {
 
 bool guardar_settings_proy(const QString& carpeta, const AjustesConstruccion& ajustes,
                            const QStringList& files_to_compile, int* numero_error) {
-    if (numero_error)
-        *numero_error = 0;
-    FicheroTexto f;
-    if (!abrir_fichero(carpeta, fichero_settings, f, rutinas::modo_escritura))
-        return false;
-    for (const QString& linea : {ajustes.parametros_gcc, ajustes.opcion_warnings, ajustes.opcion_optimizar,
-                                 ajustes.fichero_principal, ajustes.fichero_s19, ajustes.fichero_elf,
-                                 plataforma::texto_booleano(ajustes.crear_elf_depuracion),
-                                 ajustes.script_enlazador, ajustes.fichero_errores})
-        f.escribir_linea(linea);
-    for (const QString& e : files_to_compile)
-        f.escribir_linea(e);
-    return numero_error ? f.cerrar(numero_error) : f.cerrar();
+    QStringList lineas;
+    for (int linea = 1; linea <= lineas_de_ajustes; ++linea)
+        lineas.append(linea == linea_elf_depuracion ? plataforma::texto_booleano(ajustes.crear_elf_depuracion)
+                                                    : ajustes.*texto_de_linea[linea - 1]);
+    return escribir_lineas(carpeta, fichero_settings, lineas + files_to_compile, numero_error);
 }
 
-void cargar_librerias(const QString& ruta_proyecto, QStringList& libs_to_compile) {
-    cargar_lista(ruta_proyecto, fichero_librerias, libs_to_compile);
+const QString& fichero_lista(TipoLista tipo) {
+    static const QString* const ficheros[] = {&fichero_includes, &fichero_librerias, &fichero_lib_propias};
+    return *ficheros[static_cast<int>(tipo)];
 }
 
-void cargar_includes(const QString& ruta_proyecto, QStringList& incl_to_compile) {
-    cargar_lista(ruta_proyecto, fichero_includes, incl_to_compile);
+QStringList leer_lista_rutas(const QString& carpeta, TipoLista tipo) {
+    QStringList lista;
+    for (const QString& linea : rutinas::leer_lineas_fichero(carpeta, fichero_lista(tipo))) {
+        const QString valor = linea.trimmed();
+        if (!valor.isEmpty())
+            lista.append(valor);
+    }
+    return lista;
 }
 
-void cargar_lib_propias(const QString& ruta_proyecto, QStringList& libp_to_compile) {
-    cargar_lista(ruta_proyecto, fichero_lib_propias, libp_to_compile);
+bool guardar_lista_rutas(const QString& carpeta, TipoLista tipo, const QStringList& entradas,
+                         int* numero_error) {
+    return escribir_lineas(carpeta, fichero_lista(tipo), entradas, numero_error);
 }
 
 bool copiar_includes(const QString& origen, const QString& carpeta_nueva) {
-    FicheroTexto fuente;
-    if (!abrir_fichero(origen, fichero_includes, fuente, rutinas::modo_lectura))
+    bool existe = false;
+    const QStringList lineas = rutinas::leer_lineas_fichero(origen, fichero_includes, &existe);
+    if (!existe)
         return true;
-    FicheroTexto destino;
-    if (!abrir_fichero(plataforma::con_separador(carpeta_nueva), fichero_includes, destino,
-                       rutinas::modo_escritura))
-        return false;
-    for (const QString& linea : fuente.lineas())
-        destino.escribir_linea(linea);
     // The new folder goes last so that the project's own headers are found.
-    destino.escribir_linea(carpeta_nueva);
-    if (destino.cerrar())
+    bool abierto = false;
+    if (escribir_lineas(plataforma::con_separador(carpeta_nueva), fichero_includes,
+                        lineas + QStringList{carpeta_nueva}, nullptr, &abierto))
         return true;
+    // A list that could not even be opened has had the open-file routine's message only.
+    if (!abierto)
+        return false;
     plataforma::mensaje(
         plataforma::Estilo::critico, plataforma::Botones::ok,
         QStringLiteral("Ha ocurrido un error al tratar de generar un proyecto nuevo desde: ") + origen +

@@ -12,6 +12,8 @@ inline const QString fichero_includes = QStringLiteral("INCLUDES.NVI");
 inline const QString fichero_librerias = QStringLiteral("LIBRERIA.NVL");
 inline const QString fichero_lib_propias = QStringLiteral("LIBPROP.NVL");
 
+// The nine build settings in the order of their lines in "SETTINGS.NVS": what the build uses, the options
+// dialog shows and the settings file holds.
 struct AjustesConstruccion {
     QString parametros_gcc = QStringLiteral("-m5200 -mmac");
     QString opcion_warnings = QStringLiteral("-w");
@@ -26,7 +28,10 @@ struct AjustesConstruccion {
     bool operator==(const AjustesConstruccion&) const = default;
 };
 
-// The four ordered build lists held by the main window.
+// Copies the setting of settings-file line `linea` (1 to 9) from `origen` into `destino`.
+void copiar_ajuste_de_linea(int linea, const AjustesConstruccion& origen, AjustesConstruccion& destino);
+
+// The four ordered build lists in force.
 struct ListasConstruccion {
     QStringList files_to_compile; // source files in link order
     QStringList incl_to_compile;  // include folders
@@ -64,11 +69,22 @@ LecturaSettings leer_settings_proy(const QString& carpeta);
 bool guardar_settings_proy(const QString& carpeta, const AjustesConstruccion& ajustes,
                            const QStringList& files_to_compile, int* numero_error = nullptr);
 
-// The three path-list loaders: trimmed lines, blank lines skipped; an empty list when the file is missing.
-void cargar_librerias(const QString& ruta_proyecto, QStringList& libs_to_compile);
-void cargar_includes(const QString& ruta_proyecto, QStringList& incl_to_compile);
-void cargar_lib_propias(const QString& ruta_proyecto, QStringList& libp_to_compile);
+// The three path-list files, one family told apart by kind.
+enum class TipoLista { includes, librerias, lib_propias };
 
-// Seeds a new project's "INCLUDES.NVI" from `origen` (with separator), adding the new folder (without one).
-// False when the new list could not be written; a missing source list writes nothing and gives true.
+// fichero_includes, fichero_librerias or fichero_lib_propias.
+const QString& fichero_lista(TipoLista tipo);
+
+// The one reader of a path-list file in `carpeta` (with separator): trimmed lines, blank lines skipped; empty
+// when the file is missing.
+QStringList leer_lista_rutas(const QString& carpeta, TipoLista tipo);
+
+// The one writer of a path-list file in `carpeta`: the entries unchanged, one per line. Failures as for
+// guardar_settings_proy.
+bool guardar_lista_rutas(const QString& carpeta, TipoLista tipo, const QStringList& entradas,
+                         int* numero_error = nullptr);
+
+// Seeds a new project's "INCLUDES.NVI" from `origen` (with separator): its lines as they stand, then the new
+// folder (without one). False when the new list could not be written; a missing source list writes nothing
+// and gives true.
 bool copiar_includes(const QString& origen, const QString& carpeta_nueva);

@@ -8,8 +8,8 @@
 #include "escritura.h"
 #include "mensajes.h"
 #include "plantillas.h"
+#include "proyecto.h"
 #include "rutas.h"
-#include "rutinas_internas.h"
 
 using plataforma::Botones;
 using plataforma::Estilo;
@@ -119,8 +119,7 @@ QStringList ficheros_de_plantilla(const QString& fichero_plantilla, QStringList*
         if (plataforma::es_nombre_simple(nombre) && !nombres.contains(nombre))
             nombres.append(nombre);
     };
-    for (const QString& miembro :
-         rutinas::leer_lineas_fichero(carpeta, plataforma::nombre_de(fichero_plantilla)))
+    for (const QString& miembro : leer_fichero_proyecto(fichero_plantilla).value_or(QStringList()))
         anadir(miembro);
     const LecturaSettings settings = leer_settings_proy(carpeta);
     for (const QString& fuente : fuentes_en_carpeta_nueva(settings.files_to_compile, carpeta))
@@ -173,7 +172,7 @@ QString crear_proyecto_nuevo(const QString& ruta_programa, const QString& carpet
     }
     // Without a project file to copy the new project still opens, as a project with no members.
     if (ok && !proyecto_copiado)
-        ok = rutinas::escribir_lineas_fichero(destino, fichero_proyecto, {});
+        ok = guardar_fichero_proyecto(destino + fichero_proyecto, {});
 
     // The template's settings as every reader of the kit takes them, with the link order in the new folder.
     if (ok) {

@@ -1,4 +1,4 @@
-// The project model: opening, saving and editing the member list of a ".nvp" project file.
+// The project model: the ".nvp" project file and its member list, and the build settings and lists in force.
 #include "proyecto.h"
 
 #include "rutas.h"
@@ -6,6 +6,23 @@
 
 using plataforma::carpeta_de;
 using plataforma::nombre_de;
+
+std::optional<QStringList> leer_fichero_proyecto(const QString& ruta) {
+    bool existe = false;
+    const QStringList lineas = rutinas::leer_lineas_fichero(carpeta_de(ruta), nombre_de(ruta), &existe);
+    if (!existe)
+        return std::nullopt;
+    QStringList nombres;
+    for (const QString& linea : lineas) {
+        if (!linea.trimmed().isEmpty() && !nombres.contains(linea))
+            nombres.append(linea);
+    }
+    return nombres;
+}
+
+bool guardar_fichero_proyecto(const QString& ruta, const QStringList& nombres) {
+    return rutinas::escribir_lineas_fichero(carpeta_de(ruta), nombre_de(ruta), nombres);
+}
 
 Proyecto::Proyecto(const QString& ruta_programa)
     : ruta_programa_(plataforma::con_separador(ruta_programa)), ruta_proyecto_(ruta_programa_) {
@@ -15,29 +32,22 @@ Proyecto::Proyecto(const QString& ruta_programa)
 bool Proyecto::abrir(const QString& esta_ruta, const std::function<void()>& antes_de_cambiar) {
     if (esta_ruta.isEmpty())
         return false;
-    const QString carpeta = carpeta_de(esta_ruta);
-    rutinas::FicheroTexto f;
-    if (!rutinas::abrir_fichero(carpeta, nombre_de(esta_ruta), f, rutinas::modo_lectura))
+    const std::optional<QStringList> miembros = leer_fichero_proyecto(esta_ruta);
+    if (!miembros)
         return false;
-    const QStringList lineas = f.lineas();
-    f.cerrar();
     if (antes_de_cambiar)
         antes_de_cambiar();
 
     fichero_proyecto_ = esta_ruta;
-    ruta_proyecto_ = carpeta;
+    ruta_proyecto_ = carpeta_de(esta_ruta);
     cargar_settings(ruta_proyecto_);
-    cargar_librerias(ruta_proyecto_, listas.libs_to_compile);
-    cargar_includes(ruta_proyecto_, listas.incl_to_compile);
-    cargar_lib_propias(ruta_proyecto_, listas.libp_to_compile);
+    for (TipoLista tipo : {TipoLista::librerias, TipoLista::includes, TipoLista::lib_propias})
+        cargar_lista(tipo);
 
     quitar_miembros();
-    // Names are the tree's keys: a blank line or a repeated name cannot be a node, so it is passed over.
-    for (const QString& linea : lineas) {
-        if (linea.trimmed().isEmpty() || nombres_.contains(linea))
-            continue;
-        nombres_.append(linea);
-        direcciones_.append(ruta_proyecto_ + linea);
+    for (const QString& nombre : *miembros) {
+        nombres_.append(nombre);
+        direcciones_.append(ruta_proyecto_ + nombre);
     }
     return true;
 }
@@ -116,21 +126,46 @@ QStringList Proyecto::miembros_ausentes(const QString& carpeta) const {
 
 void Proyecto::cargar_settings(const QString& carpeta) {
     const LecturaSettings leido = leer_settings_proy(carpeta);
-    ajustes = leido.ajustes;
-    listas.files_to_compile = leido.files_to_compile;
+    ajustes_ = leido.ajustes;
+    listas_.files_to_compile = leido.files_to_compile;
 }
 
-bool Proyecto::escribir_miembros(const QString& ruta) const {
-    return rutinas::escribir_lineas_fichero(carpeta_de(ruta), nombre_de(ruta), nombres_);
+void Proyecto::cargar_lista(TipoLista tipo) {
+    QStringList* const lista[] = {&listas_.incl_to_compile, &listas_.libs_to_compile,
+                                  &listas_.libp_to_compile};
+    *lista[static_cast<int>(tipo)] = leer_lista_rutas(ruta_proyecto_, tipo);
+}
+
+void Proyecto::aplicar_ajustes(const AjustesConstruccion& ajustes) {
+    ajustes_ = ajustes;
+}
+
+bool Proyecto::guardar_settings(const AjustesConstruccion& ajustes, const QStringList& files_to_compile,
+                                int* numero_error) {
+    if (numero_error)
+        *numero_error = 0;
+    if (!abierto() || !guardar_settings_proy(ruta_proyecto_, ajustes, files_to_compile, numero_error))
+        return false;
+    cargar_settings(ruta_proyecto_);
+    return true;
+}
+
+bool Proyecto::guardar_lista(TipoLista tipo, const QStringList& entradas, int* numero_error) {
+    if (numero_error)
+        *numero_error = 0;
+    if (!abierto() || !guardar_lista_rutas(ruta_proyecto_, tipo, entradas, numero_error))
+        return false;
+    cargar_lista(tipo);
+    return true;
 }
 
 bool Proyecto::guardar() {
-    return abierto() && escribir_miembros(ruta_proyecto_ + nombre_de(fichero_proyecto_));
+    return abierto() && guardar_fichero_proyecto(ruta_proyecto_ + nombre_de(fichero_proyecto_), nombres_);
 }
 
 bool Proyecto::guardar_como(const QString& ruta_nueva) {
     const QString ruta = ruta_nueva.trimmed();
-    if (ruta.isEmpty() || nombre_de(ruta).isEmpty() || !escribir_miembros(ruta))
+    if (ruta.isEmpty() || nombre_de(ruta).isEmpty() || !guardar_fichero_proyecto(ruta, nombres_))
         return false;
     fichero_proyecto_ = ruta;
     ruta_proyecto_ = carpeta_de(ruta);
@@ -145,8 +180,8 @@ QStringList Proyecto::ficheros() const {
          {fichero_settings, fichero_includes, fichero_librerias, fichero_lib_propias, fichero_vistas})
         rutas.append(ruta_proyecto_ + nombre);
     rutas += direcciones_;
-    rutas += listas.files_to_compile;
-    rutas.append(ruta_proyecto_ + ajustes.script_enlazador);
+    rutas += listas_.files_to_compile;
+    rutas.append(ruta_proyecto_ + ajustes_.script_enlazador);
     return rutas;
 }
 

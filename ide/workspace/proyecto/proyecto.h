@@ -4,9 +4,19 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 #include "ajustes_construccion.h"
 #include "vistas.h"
+
+// The one reader of a project file (".nvp"): the member names in file order, each line whole. A name is a
+// key of the tree, so blank lines and repeated names are passed over. Nothing when the file is missing or
+// cannot be opened (the open-file routine tells the latter).
+std::optional<QStringList> leer_fichero_proyecto(const QString& ruta);
+
+// The one writer of a project file: one member name per line. False when it failed (the open-file routine
+// told it), with the previous file kept.
+bool guardar_fichero_proyecto(const QString& ruta, const QStringList& nombres);
 
 // The window keeps the tree `arbol` in step with nombres() (one root node per member, in order) and does the
 // window work around these calls: closing documents, save prompts, the recent list, the panels.
@@ -77,17 +87,38 @@ public:
     bool guardar_vistas(const Vistas& vistas) const;
     bool cargar_vistas(Vistas& vistas) const;
 
-    AjustesConstruccion ajustes;
-    ListasConstruccion listas;
+    // The build settings and the four build lists in force. They change with opening and closing and
+    // through the calls below.
+    const AjustesConstruccion& ajustes() const { return ajustes_; }
+    const ListasConstruccion& listas() const { return listas_; }
+
+    // The options dialog's choices that take effect at once: these settings are in force until the settings
+    // file is read again. The lists stay.
+    void aplicar_ajustes(const AjustesConstruccion& ajustes);
+
+    // Guardar of the options dialog: writes the project folder's "SETTINGS.NVS" with these settings and link
+    // order, then puts the file in force as it reads back. Failures as for guardar_settings_proy; false, with
+    // nothing written, when no project is open.
+    bool guardar_settings(const AjustesConstruccion& ajustes, const QStringList& files_to_compile,
+                          int* numero_error = nullptr);
+
+    // Guardar of a path-list dialog: writes the list's file in the project folder with these entries, then
+    // the build list of its kind follows the file. Failures as for guardar_lista_rutas; false, with nothing
+    // written, when no project is open.
+    bool guardar_lista(TipoLista tipo, const QStringList& entradas, int* numero_error = nullptr);
 
 private:
     // The settings and link order of `carpeta`'s "SETTINGS.NVS" come into force.
     void cargar_settings(const QString& carpeta);
-    bool escribir_miembros(const QString& ruta) const;
+    // The build list of one kind anew from its file in the project folder (cargar_includes,
+    // cargar_librerias and cargar_lib_propias in one).
+    void cargar_lista(TipoLista tipo);
 
     QString ruta_programa_;
     QString fichero_proyecto_;
     QString ruta_proyecto_;
     QStringList nombres_;
     QStringList direcciones_;
+    AjustesConstruccion ajustes_;
+    ListasConstruccion listas_;
 };

@@ -16,7 +16,7 @@
 
 namespace ventanas_ide {
 
-frm_lista_rutas::frm_lista_rutas(opciones::TipoLista tipo, Proyecto& proyecto, QWidget* padre)
+frm_lista_rutas::frm_lista_rutas(TipoLista tipo, Proyecto& proyecto, QWidget* padre)
     : DialogoProyecto(proyecto, padre), tipo_(tipo) {
     const opciones::MiembroLista& m = opciones::miembro_lista(tipo);
     setObjectName(m.nombre_clase);
@@ -24,8 +24,8 @@ frm_lista_rutas::frm_lista_rutas(opciones::TipoLista tipo, Proyecto& proyecto, Q
     pedir_carpeta = [this](const QString& patron) { return frm_carpetas_archivos::pedir(patron, this); };
 
     lista_ = new QListWidget(this);
-    lista_->setObjectName(tipo == opciones::TipoLista::includes ? QStringLiteral("incl_to_compiler")
-                                                                : QStringLiteral("libs_to_compiler"));
+    lista_->setObjectName(tipo == TipoLista::includes ? QStringLiteral("incl_to_compiler")
+                                                      : QStringLiteral("libs_to_compiler"));
     auto boton = [this](const char* nombre, const QString& texto) {
         auto* b = new QPushButton(texto, this);
         b->setObjectName(QLatin1String(nombre));
@@ -76,7 +76,7 @@ frm_lista_rutas::frm_lista_rutas(opciones::TipoLista tipo, Proyecto& proyecto, Q
 }
 
 void frm_lista_rutas::cargar_lista() {
-    mostrar_lista(lista_, opciones::cargar_lista(carpeta_, tipo_), -1);
+    mostrar_lista(lista_, leer_lista_rutas(carpeta_, tipo_), -1);
 }
 
 void frm_lista_rutas::btn_incluir_Click() {
@@ -102,7 +102,7 @@ void frm_lista_rutas::btn_incluir_Click() {
 void frm_lista_rutas::btn_gardar_Click() {
     if (!proyecto_vigente())
         return;
-    if (opciones::guardar_lista(carpeta_, tipo_, entradas_lista(lista_), proyecto_.listas))
+    if (opciones::guardar_lista(proyecto_, tipo_, entradas_lista(lista_)))
         cargar_lista();
 }
 

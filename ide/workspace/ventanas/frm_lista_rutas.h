@@ -17,9 +17,9 @@ class frm_lista_rutas : public DialogoProyecto {
     Q_OBJECT
 
 public:
-    frm_lista_rutas(opciones::TipoLista tipo, Proyecto& proyecto, QWidget* padre);
+    frm_lista_rutas(TipoLista tipo, Proyecto& proyecto, QWidget* padre);
 
-    opciones::TipoLista tipo() const { return tipo_; }
+    TipoLista tipo() const { return tipo_; }
 
     // The list anew from the member's file.
     void cargar_lista();
@@ -32,7 +32,7 @@ private:
     void btn_incluir_Click();
     void btn_gardar_Click();
 
-    const opciones::TipoLista tipo_;
+    const TipoLista tipo_;
     QListWidget* lista_ = nullptr; // incl_to_compiler or libs_to_compiler
     QLineEdit* archivo = nullptr;  // own libraries only
 };

@@ -138,9 +138,9 @@ frm_options_compiler::frm_options_compiler(Proyecto& proyecto, QWidget* padre)
     resize(fontMetrics().averageCharWidth() * 90, fontMetrics().height() * 30);
 
     connect(chk_warning, &QCheckBox::clicked, this,
-            [this](bool marcado) { opciones::cambiar_warnings(marcado, valores_, proyecto_.ajustes); });
+            [this](bool marcado) { opciones::cambiar_warnings(marcado, valores_, proyecto_); });
     connect(grupo_optimizar, &QButtonGroup::idClicked, this,
-            [this](int i) { opciones::cambiar_optimizacion(i, valores_, proyecto_.ajustes); });
+            [this](int i) { opciones::cambiar_optimizacion(i, valores_, proyecto_); });
     connect(si_elfdwarf, &QCheckBox::toggled, nombre_elf, &QWidget::setEnabled);
     connect(btn_up, &QPushButton::clicked, this,
             [this] { editar_lista(files_to_compiler, opciones::subir); });
@@ -149,47 +149,47 @@ frm_options_compiler::frm_options_compiler(Proyecto& proyecto, QWidget* padre)
     connect(btn_eliminar, &QPushButton::clicked, this,
             [this] { editar_lista(files_to_compiler, opciones::eliminar); });
     connect(btn_incluir, &QPushButton::clicked, this, &frm_options_compiler::btn_incluir_Click);
-    connect(btn_includes, &QPushButton::clicked, this,
-            [this] { mostrar_lista(opciones::TipoLista::includes); });
-    connect(btn_librerias, &QPushButton::clicked, this,
-            [this] { mostrar_lista(opciones::TipoLista::librerias); });
-    connect(btn_lib_propia, &QPushButton::clicked, this,
-            [this] { mostrar_lista(opciones::TipoLista::lib_propias); });
+    connect(btn_includes, &QPushButton::clicked, this, [this] { mostrar_lista(TipoLista::includes); });
+    connect(btn_librerias, &QPushButton::clicked, this, [this] { mostrar_lista(TipoLista::librerias); });
+    connect(btn_lib_propia, &QPushButton::clicked, this, [this] { mostrar_lista(TipoLista::lib_propias); });
     connect(btn_gardar, &QPushButton::clicked, this, &frm_options_compiler::btn_gardar_Click);
     connect(btn_salir, &QPushButton::clicked, this, &QWidget::close);
 
-    opciones::cargar_ventana(carpeta_, valores_, proyecto_.ajustes);
+    valores_ = opciones::cargar_ventana(proyecto_);
     mostrar_valores();
 }
 
 void frm_options_compiler::cargar_opciones() {
     recoger_valores();
-    opciones::cargar_opciones(carpeta_, valores_, proyecto_.ajustes);
+    opciones::cargar_opciones(proyecto_, valores_);
     mostrar_valores();
 }
 
 void frm_options_compiler::mostrar_valores() {
-    txt_parametros->setText(valores_.parametros_gcc);
+    const AjustesConstruccion& a = valores_.ajustes;
+    txt_parametros->setText(a.parametros_gcc);
     chk_warning->setChecked(valores_.desactivar_warnings);
     opt_optimizar[valores_.nivel_optimizacion]->setChecked(true);
-    file_principal->setText(valores_.fichero_principal);
-    nombre_s19->setText(valores_.fichero_s19);
-    nombre_elf->setText(valores_.fichero_elf);
-    si_elfdwarf->setChecked(valores_.crear_elf_depuracion);
-    nombre_elf->setEnabled(valores_.crear_elf_depuracion);
-    linker_script->setText(valores_.script_enlazador);
-    fichero_error->setText(valores_.fichero_errores);
+    file_principal->setText(a.fichero_principal);
+    nombre_s19->setText(a.fichero_s19);
+    nombre_elf->setText(a.fichero_elf);
+    si_elfdwarf->setChecked(a.crear_elf_depuracion);
+    nombre_elf->setEnabled(a.crear_elf_depuracion);
+    linker_script->setText(a.script_enlazador);
+    fichero_error->setText(a.fichero_errores);
     ventanas_ide::mostrar_lista(files_to_compiler, valores_.files_to_compile, -1);
 }
 
+// The warnings and optimisation are in the value already: their controls change it as they are clicked.
 void frm_options_compiler::recoger_valores() {
-    valores_.parametros_gcc = txt_parametros->text();
-    valores_.fichero_principal = file_principal->text();
-    valores_.fichero_s19 = nombre_s19->text();
-    valores_.fichero_elf = nombre_elf->text();
-    valores_.crear_elf_depuracion = si_elfdwarf->isChecked();
-    valores_.script_enlazador = linker_script->text();
-    valores_.fichero_errores = fichero_error->text();
+    AjustesConstruccion& a = valores_.ajustes;
+    a.parametros_gcc = txt_parametros->text();
+    a.fichero_principal = file_principal->text();
+    a.fichero_s19 = nombre_s19->text();
+    a.fichero_elf = nombre_elf->text();
+    a.crear_elf_depuracion = si_elfdwarf->isChecked();
+    a.script_enlazador = linker_script->text();
+    a.fichero_errores = fichero_error->text();
     valores_.files_to_compile = entradas_lista(files_to_compiler);
 }
 
@@ -203,11 +203,11 @@ void frm_options_compiler::btn_gardar_Click() {
     if (!proyecto_vigente())
         return;
     recoger_valores();
-    if (opciones::guardar_opciones(carpeta_, valores_, proyecto_.ajustes, proyecto_.listas.files_to_compile))
+    if (opciones::guardar_opciones(proyecto_, valores_))
         mostrar_valores();
 }
 
-frm_lista_rutas* frm_options_compiler::mostrar_lista(opciones::TipoLista tipo) {
+frm_lista_rutas* frm_options_compiler::mostrar_lista(TipoLista tipo) {
     return listas[static_cast<int>(tipo)].mostrar([&] {
         auto* w = new frm_lista_rutas(tipo, proyecto_, parentWidget());
         if (al_cargar_ventana)
@@ -216,7 +216,7 @@ frm_lista_rutas* frm_options_compiler::mostrar_lista(opciones::TipoLista tipo) {
     });
 }
 
-frm_lista_rutas* frm_options_compiler::lista_cargada(opciones::TipoLista tipo) const {
+frm_lista_rutas* frm_options_compiler::lista_cargada(TipoLista tipo) const {
     return listas[static_cast<int>(tipo)].ventana();
 }
 

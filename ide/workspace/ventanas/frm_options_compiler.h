@@ -29,8 +29,8 @@ public:
     void cargar_opciones();
 
     // The path-list window of one kind (created on first use and shown), null while it is not loaded.
-    frm_lista_rutas* mostrar_lista(opciones::TipoLista tipo);
-    frm_lista_rutas* lista_cargada(opciones::TipoLista tipo) const;
+    frm_lista_rutas* mostrar_lista(TipoLista tipo);
+    frm_lista_rutas* lista_cargada(TipoLista tipo) const;
 
     // The open-file dialog of Incluir: the chosen path, empty when cancelled. Tests put their own here.
     std::function<QString()> dialogo_incluir;

@@ -484,7 +484,7 @@ QString MDIform_ini::carpeta_proyecto() const {
 }
 
 QString MDIform_ini::fichero_log_errores() const {
-    return ajustes.fichero_errores;
+    return proyecto.ajustes().fichero_errores;
 }
 
 QString MDIform_ini::fuente_documentos() const {

@@ -156,13 +156,6 @@ private:
     QString fuente_editor;        // editor font name
     QString tamano_fuente_editor; // editor font size, as text
 
-    // The build settings and the four build lists.
-    AjustesConstruccion& ajustes = proyecto.ajustes;
-    QStringList& files_to_compile = proyecto.listas.files_to_compile;
-    QStringList& incl_to_compile = proyecto.listas.incl_to_compile;
-    QStringList& libs_to_compile = proyecto.listas.libs_to_compile;
-    QStringList& libp_to_compile = proyecto.listas.libp_to_compile;
-
     // ---- Loaded windows of the program, in load order (index 0: this window) ----
     // Document windows and dialogs register themselves when they load and leave when they unload.
     int numero_ventanas_cargadas() const;

@@ -78,7 +78,7 @@ void MDIform_ini::menu_grabar_c_Click() {
 
 void MDIform_ini::grabar_chip_interno() {
     ventanas_programador::grabar_chip_interno(
-        {ruta_programa, ruta_proyecto, ajustes.fichero_s19, mesaje, ver_vivo, arbol});
+        {ruta_programa, ruta_proyecto, proyecto.ajustes().fichero_s19, mesaje, ver_vivo, arbol});
 }
 
 } // namespace ventanas_ide

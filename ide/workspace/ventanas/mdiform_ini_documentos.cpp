@@ -207,7 +207,7 @@ int MDIform_ini::cargar_documento(procesador& w, const QString& ruta, bool aviso
     } else {
         if (aviso)
             w.primera_vez = habia_cache;
-        if (nombre_fichero_abierto == ajustes.fichero_errores.toUpper()) {
+        if (nombre_fichero_abierto == proyecto.ajustes().fichero_errores.toUpper()) {
             // The compiler's log: small and uncoloured until its window is next activated.
             w.RTB->setFont(QFont(QStringLiteral("Arial"), 8));
             w.cargar_texto(texto, false);

@@ -1,26 +1,12 @@
-// Writing and reading the files of the options dialogs, with the dialogs' own error messages.
-#include "escritura_lista.h"
+// The options dialogs' own messages about their files.
+#include "avisos_opciones.h"
 
 #include "mensajes.h"
-#include "rutinas_internas.h"
 
 namespace opciones {
 
 QString numero_en_mensaje(int numero) {
     return numero >= 0 ? QLatin1Char(' ') + QString::number(numero) : QString::number(numero);
-}
-
-bool escribir_fichero_lista(const QString& carpeta, const QString& nombre, const QStringList& lineas) {
-    rutinas::FicheroTexto f;
-    if (!rutinas::abrir_fichero(carpeta, nombre, f, rutinas::modo_escritura))
-        return false;
-    for (const QString& linea : lineas)
-        f.escribir_linea(linea);
-    int numero = 0;
-    if (f.cerrar(&numero))
-        return true;
-    avisar_error_escritura(numero, nombre);
-    return false;
 }
 
 void avisar_error_escritura(int numero, const QString& nombre) {
