@@ -243,6 +243,7 @@ private slots:
         QTest::newRow("UTF-8 CR LF") << QByteArray("int \xc3\xb1; // a\xc3\xa9\r\nb\r\n");
         QTest::newRow("UTF-8 LF") << QByteArray("int a;\nb\n");
         QTest::newRow("UTF-8 con BOM") << QByteArray("\xef\xbb\xbfx\r\n");
+        QTest::newRow("UTF-8 con dos BOM") << QByteArray("\xef\xbb\xbf\xef\xbb\xbfx\r\n");
         QTest::newRow("Windows-1252") << QByteArray("a\xf1o\xa0\x80 // \xe9\r\nz");
         QTest::newRow("sin fin de linea final") << QByteArray("a\r\nb");
         QTest::newRow("CR solo") << QByteArray("a\rb\r");
