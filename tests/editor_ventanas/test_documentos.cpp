@@ -187,6 +187,33 @@ private slots:
         QCOMPARE(acceso(*principal).n_linea->text(), QStringLiteral("Número Línea: 1"));
     }
 
+    // What is typed over a selection is plain too, until Enter colours its line; keys that type nothing
+    // leave the selection's colour alone.
+    void lo_tecleado_sobre_una_seleccion_es_plano() {
+        escribir(ruta("a.c"), "// nota\r\nx\r\n");
+        procesador* w = abrir("a.c");
+        w->poner_cursor(0);
+        pulsar(w, Qt::Key_Home);
+        QTest::keyClick(w->RTB, Qt::Key_End, Qt::ShiftModifier);
+        QTest::keyClick(w->RTB, Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClick(w->RTB, Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(w->RTB->textCursor().selectedText(), QStringLiteral("// nota"));
+        QCOMPARE(aspecto(w, 0).color, verde);
+        teclear(w, "int y;");
+        QCOMPARE(w->texto(), QStringLiteral("int y;\nx\n"));
+        for (int i = 0; i < 6; ++i) {
+            QCOMPARE(aspecto(w, i).color, negro);
+            QVERIFY(!aspecto(w, i).negrita);
+        }
+        QVERIFY(!w->si_cambio);
+        pulsar(w, Qt::Key_Return);
+        QCOMPARE(w->list_ver_linas.first(), QStringLiteral("int y;"));
+        QCOMPARE(aspecto(w, 0).color, azul);
+        QVERIFY(aspecto(w, 0).negrita);
+        QCOMPARE(aspecto(w, 4).color, negro);
+        QVERIFY(w->si_cambio);
+    }
+
     void cache_se_usa_solo_al_dia_data() {
         QTest::addColumn<bool>("misma_fecha");
         QTest::addColumn<bool>("mismo_texto");
