@@ -242,8 +242,8 @@ void frm_imprime_es::Form_Load() {
 }
 
 void frm_imprime_es::mostrar_estado() {
-    // What a print would get: the printer's own paper and orientation, under what was picked here. Nothing
-    // is applied: the device is only asked.
+    // What a print would get: the paper and orientation picked here, else the printer's own. A device of its
+    // own is asked; nothing is applied to the printer state.
     const auto imp = impresora();
     if (!imp)
         return;
