@@ -67,7 +67,9 @@ QString decodificar(const QByteArray& datos, FormatoTexto* formato) {
         f.bom = true;
         cuerpo.remove(0, 3);
     }
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // Only the first mark belongs to the file's form: a second one is text and must come back on writing.
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString texto = utf8(cuerpo);
     if (utf8.hasError()) {
         f.utf8 = false;

@@ -33,6 +33,7 @@ struct Informe {
     QList<EtapaConstruccion> etapas;
     QList<bool> progreso;
     QStringList logs;
+    QStringList logs_sin_mensajes;
     int avisos_sonoros = 0;
     QList<ResultadoConstruccion> terminadas;
 
@@ -42,6 +43,8 @@ struct Informe {
         QObject::connect(&obra, &conductor_construccion::progreso, [this](bool b) { progreso << b; });
         QObject::connect(&obra, &conductor_construccion::log_errores,
                          [this](const QString& l) { logs << l; });
+        QObject::connect(&obra, &conductor_construccion::log_sin_mensajes,
+                         [this](const QString& l) { logs_sin_mensajes << l; });
         QObject::connect(&obra, &conductor_construccion::aviso_sonoro, [this] { ++avisos_sonoros; });
         QObject::connect(&obra, &conductor_construccion::terminada,
                          [this](ResultadoConstruccion r) { terminadas << r; });
@@ -110,6 +113,8 @@ private slots:
         QCOMPARE(informe.etapas, (QList<E>{E::borrado, E::compilacion, E::espera_resultado, E::conversion}));
         QCOMPARE(informe.progreso, (QList<bool>{true, false, false}));
         QCOMPARE(informe.logs, QStringList());
+        // The compiler left an empty log: a window that shows the log of an earlier build must empty.
+        QCOMPARE(informe.logs_sin_mensajes, QStringList{carpeta + QStringLiteral("ERROR.LOG")});
         QCOMPARE(informe.avisos_sonoros, 1);
         QCOMPARE(informe.terminadas, QList<R>{R::sin_errores});
         QVERIFY(!QFile::exists(carpeta + QStringLiteral("main.s19")));
@@ -155,6 +160,7 @@ private slots:
         QCOMPARE(informe.estados.last(), estado);
         const QString log = carpeta + QStringLiteral("ERROR.LOG");
         QCOMPARE(informe.logs, QStringList{log});
+        QCOMPARE(informe.logs_sin_mensajes, QStringList());
         QCOMPARE(obra.ruta_log(), log);
         QCOMPARE(informe.avisos_sonoros, imagen ? 2 : 1);
         QCOMPARE(primera_direccion(carpeta + QStringLiteral("MAIN.S19")) == 0, imagen);
@@ -231,8 +237,11 @@ private slots:
         const QString carpeta = proyecto.ruta_proyecto();
         AjustesConstruccion fuera = proyecto.ajustes();
         fuera.fichero_s19 = QStringLiteral("../FUERA.S19");
+        QVERIFY(escribir(carpeta + QStringLiteral("ERROR.LOG"), "MAIN.C:1: error: de antes\n"));
         conductor_construccion rechazada(carpeta, fuera, proyecto.listas());
+        QSignalSpy sin_mensajes_rechazada(&rechazada, &conductor_construccion::log_sin_mensajes);
         QCOMPARE(rechazada.ejecutar(), R::nombres_rechazados);
+        QCOMPARE(sin_mensajes_rechazada.size(), 0); // the log of the build before is still there
         QCOMPARE(mensajes->mostrados.size(), 1);
         QVERIFY(mensajes->textos().first().startsWith(QStringLiteral("Imposible compilar: el nombre")));
         QVERIFY(!QFile::exists(carpeta + QStringLiteral("RUNGCC.BAT")));
@@ -253,9 +262,14 @@ private slots:
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", QByteArray("/nonexistent"));
         conductor_construccion sin_compilador(proyecto);
+        QSignalSpy sin_mensajes(&sin_compilador, &conductor_construccion::log_sin_mensajes);
         const R r = sin_compilador.ejecutar();
         qputenv("PATH", path);
         QCOMPARE(r, R::herramienta_fallida);
+        // The old log went with the other outputs and no compiler wrote another.
+        QVERIFY(!QFile::exists(carpeta + QStringLiteral("ERROR.LOG")));
+        QCOMPARE(sin_mensajes.size(), 1);
+        QCOMPARE(sin_mensajes.first().first().toString(), carpeta + QStringLiteral("ERROR.LOG"));
         QCOMPARE(mensajes->textos(),
                  QStringList{QStringLiteral("Ocurrió un error cuando intentó ejecutar: m68k-linux-gnu-gcc")});
     }

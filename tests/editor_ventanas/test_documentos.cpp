@@ -188,6 +188,33 @@ private slots:
         QCOMPARE(acceso(*principal).n_linea->text(), QStringLiteral("Número Línea: 1"));
     }
 
+    // What is typed over a selection is plain too, until Enter colours its line; keys that type nothing
+    // leave the selection's colour alone.
+    void lo_tecleado_sobre_una_seleccion_es_plano() {
+        escribir(ruta("a.c"), "// nota\r\nx\r\n");
+        procesador* w = abrir("a.c");
+        w->poner_cursor(0);
+        pulsar(w, Qt::Key_Home);
+        QTest::keyClick(w->RTB, Qt::Key_End, Qt::ShiftModifier);
+        QTest::keyClick(w->RTB, Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClick(w->RTB, Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(w->RTB->textCursor().selectedText(), QStringLiteral("// nota"));
+        QCOMPARE(aspecto(w, 0).color, verde);
+        teclear(w, "int y;");
+        QCOMPARE(w->texto(), QStringLiteral("int y;\nx\n"));
+        for (int i = 0; i < 6; ++i) {
+            QCOMPARE(aspecto(w, i).color, negro);
+            QVERIFY(!aspecto(w, i).negrita);
+        }
+        QVERIFY(!w->si_cambio);
+        pulsar(w, Qt::Key_Return);
+        QCOMPARE(w->list_ver_linas.first(), QStringLiteral("int y;"));
+        QCOMPARE(aspecto(w, 0).color, azul);
+        QVERIFY(aspecto(w, 0).negrita);
+        QCOMPARE(aspecto(w, 4).color, negro);
+        QVERIFY(w->si_cambio);
+    }
+
     void cache_se_usa_solo_al_dia_data() {
         QTest::addColumn<bool>("misma_fecha");
         QTest::addColumn<bool>("mismo_texto");
@@ -274,6 +301,7 @@ private slots:
         QTest::newRow("UTF-8 CR LF") << QByteArray("int \xc3\xb1; // a\xc3\xa9\r\nb\r\n");
         QTest::newRow("UTF-8 LF") << QByteArray("int a;\nb\n");
         QTest::newRow("UTF-8 con BOM") << QByteArray("\xef\xbb\xbfx\r\n");
+        QTest::newRow("UTF-8 con dos BOM") << QByteArray("\xef\xbb\xbf\xef\xbb\xbfx\r\n");
         QTest::newRow("Windows-1252") << QByteArray("a\xf1o\xa0\x80 // \xe9\r\nz");
         QTest::newRow("sin fin de linea final") << QByteArray("a\r\nb");
         QTest::newRow("CR solo") << QByteArray("a\rb\r");

@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -37,12 +38,15 @@ using ventanas_ide::MDIform_ini;
 
 namespace {
 
-// A printer that lacks Legal paper and only prints upright; it prints into a PDF file.
+// A printer that lacks Legal paper and only prints upright; it prints into a PDF file, on its own paper
+// until another is picked.
 class impresora_limitada : public QPrinter {
 public:
-    explicit impresora_limitada(const QString& fichero) : QPrinter(QPrinter::HighResolution) {
+    impresora_limitada(const QString& fichero, QPageSize::PageSizeId papel)
+        : QPrinter(QPrinter::HighResolution) {
         setOutputFormat(QPrinter::PdfFormat);
         setOutputFileName(fichero);
+        QPrinter::setPageSize(QPageSize(papel));
     }
     bool setPageSize(const QPageSize& tamano) override {
         return tamano.id() != QPageSize::Legal && QPrinter::setPageSize(tamano);
@@ -57,11 +61,12 @@ class catalogo_prueba : public impresion::catalogo_impresoras {
 public:
     QList<impresora_instalada> impresoras;
     QString fichero_limitada;
+    QPageSize::PageSizeId papel_limitada = QPageSize::A4;
     QList<impresora_instalada> listar() const override { return impresoras; }
     std::unique_ptr<QPrinter> crear_dispositivo(const impresora_instalada& i,
                                                 const QString& fichero) const override {
         if (i.nombre == QStringLiteral("Limitada"))
-            return std::make_unique<impresora_limitada>(fichero_limitada);
+            return std::make_unique<impresora_limitada>(fichero_limitada, papel_limitada);
         return impresion::catalogo_impresoras::crear_dispositivo(i, fichero);
     }
 };
@@ -70,21 +75,39 @@ const impresora_instalada limitada{QStringLiteral("Limitada"), QStringLiteral("G
                                    QStringLiteral("USB1"), false};
 const impresora_instalada pdf{impresion::nombre_pdf, QStringLiteral("PDF"), QString(), true};
 
-// Runs `hacer` on the print window once it is shown modally, then closes it if it is still open.
-void en_la_ventana(const std::function<void(frm_imprime_es&)>& hacer) {
-    auto intento = std::make_shared<std::function<void()>>();
-    *intento = [hacer, intento] {
-        auto* v = qobject_cast<frm_imprime_es*>(QApplication::activeModalWidget());
-        if (!v) {
-            QTimer::singleShot(10, *intento);
-            return;
-        }
-        hacer(*v);
-        if (v->isVisible())
-            v->reject();
-        *intento = nullptr; // breaks the cycle
-    };
-    QTimer::singleShot(0, *intento);
+// Runs `hacer` on the print window once it is shown modally, then closes it if it is still open. It watches
+// only while it lives, so a window that never opens leaves nothing behind for a later test.
+class en_la_ventana {
+public:
+    explicit en_la_ventana(std::function<void(frm_imprime_es&)> hacer) : hacer_(std::move(hacer)) {
+        vigia_.setInterval(10);
+        QObject::connect(&vigia_, &QTimer::timeout, [this] {
+            auto* v = qobject_cast<frm_imprime_es*>(QApplication::activeModalWidget());
+            if (!v)
+                return;
+            vigia_.stop();
+            hacer_(*v);
+            if (v->isVisible())
+                v->reject();
+        });
+        vigia_.start();
+    }
+
+private:
+    std::function<void(frm_imprime_es&)> hacer_;
+    QTimer vigia_;
+};
+
+// The page size of the first page of a PDF file, as poppler's pdfinfo gives it ("595.276 x 841.89 pts (A4)").
+QString tamano_pagina(const QString& fichero) {
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {fichero});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return QStringLiteral("pdfinfo no funciona: ") + p.errorString();
+    for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (l.startsWith(QStringLiteral("Page size:")))
+            return l.mid(10).trimmed();
+    return QString();
 }
 
 } // namespace
@@ -122,6 +145,8 @@ private slots:
     void init() {
         impresion::impresora_actual() = {};
         catalogo.impresoras = {limitada, pdf};
+        catalogo.papel_limitada = QPageSize::A4;
+        QFile::remove(catalogo.fichero_limitada);
         pedido_pdf = ruta(QStringLiteral("MAIN.pdf"));
         QFile::remove(pedido_pdf);
         avisos = std::make_unique<plataforma::MensajeroGrabador>();
@@ -142,7 +167,7 @@ private slots:
         d->RTB->moveCursor(QTextCursor::End);
         d->RTB->insertPlainText(QStringLiteral("\n/* sin confirmar */")); // not yet in the line index
         bool vista = false;
-        en_la_ventana([&](frm_imprime_es& v) {
+        const en_la_ventana vigia([&](frm_imprime_es& v) {
             vista = true;
             QCOMPARE(v.windowTitle(), QStringLiteral("Imprimir Archivo"));
             QCOMPARE(v.cmb_nombre->currentText(), QStringLiteral("Limitada"));
@@ -198,7 +223,7 @@ private slots:
         QFETCH(QString, copias);
         abrir(ruta(QStringLiteral("MAIN.C")), QStringLiteral("uno"));
         impresion::impresora_actual().impresora = impresion::nombre_pdf;
-        en_la_ventana([&](frm_imprime_es& v) {
+        const en_la_ventana vigia([&](frm_imprime_es& v) {
             v.txt_desde->setText(desde);
             v.txt_hasta->setText(hasta);
             v.txt_copias->setText(copias);
@@ -214,7 +239,7 @@ private slots:
         abrir(ruta(QStringLiteral("MAIN.C")), pdf_prueba::lineas_numeradas(200).join('\n'));
         impresion::impresora_actual().impresora = impresion::nombre_pdf;
         plataforma::inyectar_fallo_para_pruebas(plataforma::Operacion::imprimir, QStringLiteral("*"), 61);
-        en_la_ventana([&](frm_imprime_es& v) { v.btn_acepta->click(); });
+        const en_la_ventana vigia([&](frm_imprime_es& v) { v.btn_acepta->click(); });
         acceso(*w).menu_imprimir->trigger();
         plataforma::quitar_fallos_para_pruebas();
         QCOMPARE(avisos->textos(), QStringList{QStringLiteral("Hubo un problema al imprimir.")});
@@ -225,7 +250,7 @@ private slots:
         catalogo.impresoras.clear();
         abrir(ruta(QStringLiteral("MAIN.C")), QStringLiteral("uno"));
         bool vista = false;
-        en_la_ventana([&](frm_imprime_es& v) {
+        const en_la_ventana vigia([&](frm_imprime_es& v) {
             vista = true;
             QVERIFY(!v.btn_acepta->isEnabled());
             QVERIFY(!v.fra_impresora->isEnabled());
@@ -243,7 +268,7 @@ private slots:
     // Paper, orientation and font recount the pages and reset the range; a refused one keeps the old.
     void papel_orientacion_y_fuente_recuentan() {
         abrir(ruta(QStringLiteral("MAIN.C")), pdf_prueba::lineas_numeradas(300).join('\n'));
-        en_la_ventana([&](frm_imprime_es& v) {
+        const en_la_ventana vigia([&](frm_imprime_es& v) {
             v.opt_tipo_papel[0]->click(); // Carta
             const int carta = v.txt_hasta->text().toInt();
             QVERIFY(carta > 1);
@@ -287,6 +312,111 @@ private slots:
                  std::optional(impresion::orientacion::horizontal));
     }
 
+    // A recount puts the range back to 1 up to the new count, whatever the start page was.
+    void el_intervalo_sigue_a_la_cuenta() {
+        abrir(ruta(QStringLiteral("MAIN.C")), pdf_prueba::lineas_numeradas(312).join('\n'));
+        impresion::impresora_actual().impresora = impresion::nombre_pdf;
+        int oficio = 0;
+        const en_la_ventana vigia([&](frm_imprime_es& v) {
+            v.opt_tipo_papel[0]->click(); // Carta
+            const int carta = v.txt_hasta->text().toInt();
+            v.txt_desde->setText(QString::number(carta));
+            v.opt_tipo_papel[1]->click(); // Oficio, longer: fewer pages
+            oficio = v.contar_paginas();
+            QVERIFY(oficio < carta);
+            QCOMPARE(v.txt_desde->text(), QStringLiteral("1"));
+            QCOMPARE(v.txt_hasta->text(), QString::number(oficio));
+            QCOMPARE(v.UpD_hasta->valor(), oficio);
+            QCOMPARE(v.UpD_hasta->minimo(), 1);
+            v.btn_acepta->click();
+        });
+        acceso(*w).menu_imprimir->trigger();
+        QCOMPARE(avisos->textos(), QStringList{QStringLiteral("            Imprimiendo...             ")});
+        QCOMPARE(pdf_prueba::paginas(pedido_pdf).size(), oficio);
+    }
+
+    // An arrow counts on from the number in its box; from the nearest limit when the box holds a number
+    // outside the limits, from the lower one when it holds no number.
+    void las_flechas_cuentan_desde_la_caja_data() {
+        QTest::addColumn<QString>("caja");
+        QTest::addColumn<bool>("sube");
+        QTest::addColumn<QString>("queda");
+        QTest::newRow("sube desde lo escrito") << "5" << true << "6";
+        QTest::newRow("baja desde lo escrito") << "5" << false << "4";
+        QTest::newRow("con blancos") << " 7 " << true << "8";
+        QTest::newRow("en el tope") << "10" << true << "10";
+        QTest::newRow("en el minimo") << "1" << false << "1";
+        QTest::newRow("pasado del tope, baja") << "15" << false << "9";
+        QTest::newRow("pasado del tope, sube") << "15" << true << "10";
+        QTest::newRow("cifras de sobra") << "99999999999999999999" << false << "9";
+        QTest::newRow("cero, sube") << "0" << true << "2";
+        QTest::newRow("negativo, baja") << "-3" << false << "1";
+        QTest::newRow("en letras") << "tres" << true << "2";
+        QTest::newRow("vacia") << "" << false << "1";
+    }
+    void las_flechas_cuentan_desde_la_caja() {
+        QFETCH(QString, caja);
+        QFETCH(bool, sube);
+        QFETCH(QString, queda);
+        abrir(ruta(QStringLiteral("MAIN.C")), QStringLiteral("uno"));
+        QString visto;
+        const en_la_ventana vigia([&](frm_imprime_es& v) {
+            v.txt_copias->setText(caja);
+            sube ? v.UpDown->subir() : v.UpDown->bajar();
+            visto = v.txt_copias->text();
+        });
+        acceso(*w).menu_imprimir->trigger();
+        QCOMPARE(visto, queda);
+    }
+
+    // The paper and orientation shown are those that print: the printer's own until others are picked, and
+    // no paper button when the printer's paper is none of the three. Opening the window applies nothing.
+    void muestra_lo_que_se_imprime_data() {
+        QTest::addColumn<QString>("impresora");
+        QTest::addColumn<int>("papel_propio");  // QPageSize::PageSizeId of the limited printer
+        QTest::addColumn<int>("papel_elegido"); // tipo_papel picked before; -1: none
+        QTest::addColumn<bool>("horizontal_elegida");
+        QTest::addColumn<int>("papel_visto"); // button checked; -1: none
+        QTest::addColumn<int>("sentido_visto");
+        QTest::addColumn<QString>("tamano");
+        QTest::newRow("el papel de la impresora")
+            << "Limitada" << int(QPageSize::A4) << -1 << false << 2 << 1 << "595 x 842 pts";
+        QTest::newRow("un papel que no es de los tres")
+            << "Limitada" << int(QPageSize::B5) << -1 << false << -1 << 1 << "499 x 709 pts";
+        QTest::newRow("lo elegido antes")
+            << impresion::nombre_pdf << int(QPageSize::A4) << 1 << true << 1 << 2 << "1008 x 612 pts";
+    }
+    void muestra_lo_que_se_imprime() {
+        QFETCH(QString, impresora);
+        QFETCH(int, papel_propio);
+        QFETCH(int, papel_elegido);
+        QFETCH(bool, horizontal_elegida);
+        QFETCH(int, papel_visto);
+        QFETCH(int, sentido_visto);
+        QFETCH(QString, tamano);
+        catalogo.papel_limitada = QPageSize::PageSizeId(papel_propio);
+        impresion::impresora_actual().impresora = impresora;
+        if (papel_elegido >= 0)
+            impresion::impresora_actual().ajustes.papel = impresion::tipo_papel(papel_elegido);
+        if (horizontal_elegida)
+            impresion::impresora_actual().ajustes.sentido = impresion::orientacion::horizontal;
+        abrir(ruta(QStringLiteral("MAIN.C")), pdf_prueba::lineas_numeradas(20).join('\n'));
+        const en_la_ventana vigia([&](frm_imprime_es& v) {
+            for (int i = 0; i < 3; ++i)
+                QCOMPARE(v.opt_tipo_papel[i]->isChecked(), i == papel_visto);
+            QCOMPARE(v.opb_dir[1]->isChecked(), sentido_visto == 1);
+            QCOMPARE(v.opb_dir[2]->isChecked(), sentido_visto == 2);
+            v.btn_acepta->click();
+        });
+        acceso(*w).menu_imprimir->trigger();
+        QCOMPARE(avisos->textos(), QStringList{QStringLiteral("            Imprimiendo...             ")});
+        const QString impreso = impresora == impresion::nombre_pdf ? pedido_pdf : catalogo.fichero_limitada;
+        QVERIFY2(tamano_pagina(impreso).startsWith(tamano), qPrintable(tamano_pagina(impreso)));
+        // Nothing was picked in the window: the state holds what it held.
+        QCOMPARE(impresion::impresora_actual().ajustes.papel,
+                 papel_elegido < 0 ? std::nullopt : std::optional(impresion::tipo_papel(papel_elegido)));
+    }
+
     void imprime_la_seleccion_con_copias() {
         procesador* d = abrir(ruta(QStringLiteral("MAIN.C")), QStringLiteral("antes\nelegido\ndespues"));
         impresion::impresora_actual().impresora = impresion::nombre_pdf;
@@ -294,7 +424,7 @@ private slots:
         c.setPosition(6);
         c.setPosition(13, QTextCursor::KeepAnchor);
         d->RTB->setTextCursor(c);
-        en_la_ventana([&](frm_imprime_es& v) {
+        const en_la_ventana vigia([&](frm_imprime_es& v) {
             QVERIFY(!v.fra_intervalo->isVisible());
             v.UpDown->subir();
             v.UpDown->subir();
@@ -312,7 +442,7 @@ private slots:
     // With nothing selected, or no document at all, no window opens and nothing prints.
     void sin_seleccion_no_hay_ventana() {
         bool vista = false;
-        en_la_ventana([&](frm_imprime_es&) { vista = true; });
+        const en_la_ventana vigia([&](frm_imprime_es&) { vista = true; });
         w->menu_imprimir_Click();
         w->menu_imprimir_t_s_Click();
         abrir(ruta(QStringLiteral("MAIN.C")), QStringLiteral("uno"));
@@ -326,7 +456,7 @@ private slots:
 
     // The set-up edits the printer state and prints nothing; a cancel leaves it as it was.
     void configurar_impresora() {
-        en_la_ventana([&](frm_imprime_es& v) {
+        const en_la_ventana vigia([&](frm_imprime_es& v) {
             QCOMPARE(v.windowTitle(), QStringLiteral("Configurar Impresora"));
             QVERIFY(!v.fra_copias->isVisible());
             v.cmb_nombre->setCurrentIndex(1);
@@ -343,7 +473,7 @@ private slots:
                  std::optional(impresion::orientacion::horizontal));
         QVERIFY(QDir(carpeta.path()).entryList({QStringLiteral("*.pdf")}).isEmpty());
 
-        en_la_ventana([&](frm_imprime_es& v) {
+        const en_la_ventana otra_vez([&](frm_imprime_es& v) {
             QVERIFY(v.opt_tipo_papel[2]->isChecked());
             v.cmb_nombre->setCurrentIndex(0);
             v.cmb_nombre_Click();

@@ -52,6 +52,13 @@ private slots:
         QTest::newRow("1252 lf") << QByteArray("a\xf1\x80\nb") << QString("añ€\nb") << false
                                  << QByteArray("\n");
         QTest::newRow("cr solo") << QByteArray("a\rb") << QString("a\rb") << true << QByteArray("\r");
+        QTest::newRow("un BOM") << QByteArray("\xef\xbb\xbf"
+                                              "a\r\n")
+                                << QString("a\r\n") << true << QByteArray("\r\n");
+        // Only the first mark is the file's; a second one is part of the text.
+        QTest::newRow("dos BOM") << QByteArray("\xef\xbb\xbf\xef\xbb\xbf"
+                                               "a")
+                                 << QString(QChar(0xFEFF)) + QLatin1Char('a') << true << QByteArray("\r\n");
     }
     void decodificar() {
         QFETCH(QByteArray, bytes);

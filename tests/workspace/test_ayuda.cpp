@@ -97,6 +97,36 @@ private slots:
             QVERIFY2(rtf.texto.size() > 300, qPrintable(a));
         }
     }
+
+    // What the kit's help tells a new user matches what the kit does.
+    void ayuda_del_kit_al_dia_data() {
+        QTest::addColumn<QString>("archivo");
+        QTest::addColumn<QString>("dice");
+        QTest::addColumn<QString>("no_dice");
+        QTest::newRow("el instalador no copia el compilador") << "instalacion.rtf"
+                                                              << "viene de los paquetes del sistema"
+                                                              << "el árbol del compilador";
+        QTest::newRow("el puerto se elige en Zentaro") << "zentaro.rtf"
+                                                       << "Opciones > Puerto Serial"
+                                                       << "El puerto y su velocidad están en SETTINGS.TXT";
+        QTest::newRow("la ventana del registro sigue a la compilación")
+            << "compilar.rtf"
+            << "queda vacía cuando la compilación no deja mensajes"
+            << "";
+    }
+    void ayuda_del_kit_al_dia() {
+        QFETCH(QString, archivo);
+        QFETCH(QString, dice);
+        QFETCH(QString, no_dice);
+        QFile f(carpeta_ayuda(QStringLiteral(NORVESSA_PROGRAM_DIR "/")) + archivo);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        editor::documento_rtf rtf;
+        QVERIFY(editor::leer_rtf(f.readAll(), rtf));
+        const QString texto = rtf.texto.simplified();
+        QVERIFY2(texto.contains(dice), qPrintable(texto));
+        if (!no_dice.isEmpty())
+            QVERIFY2(!texto.contains(no_dice), qPrintable(texto));
+    }
 };
 
 QTEST_MAIN(test_ayuda)

@@ -200,6 +200,26 @@ private slots:
                 !texto.contains(QStringLiteral("no_declarada")));
         // The log as shown is not an edit: closing it asks nothing.
         QVERIFY(!w->documentos().first()->modificado());
+
+        // A clean build empties the open log window, as it emptied the log.
+        fuente.replace("otra_mas = 3;", "");
+        QVERIFY(escribir(carpeta + QStringLiteral("MAIN.C"), fuente));
+        w->menu_compilar__Click();
+        QCOMPARE(estado(), QStringLiteral("No se encontraron errores"));
+        QCOMPARE(leer(log), QByteArray());
+        QCOMPARE(w->documentos().size(), 1);
+        QCOMPARE(w->documentos().first()->RTB->toPlainText(), QString());
+        QVERIFY(!w->documentos().first()->modificado());
+
+        // What the user typed into the log window stays theirs (the build saves only the active window).
+        procesador* ventana_log_vacia = w->documentos().first();
+        ventana_log_vacia->RTB->setPlainText(QStringLiteral("mis notas"));
+        w->abre_este_fichero(carpeta + QStringLiteral("MAIN.C"), 1);
+        QVERIFY(w->documento_activo() != ventana_log_vacia);
+        w->menu_compilar__Click();
+        QCOMPARE(estado(), QStringLiteral("No se encontraron errores"));
+        QCOMPARE(ventana_log_vacia->RTB->toPlainText(), QStringLiteral("mis notas"));
+        ventana_log_vacia->marcar_guardado();
     }
 
     void avisos_con_wall() {

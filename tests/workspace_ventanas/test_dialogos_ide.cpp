@@ -5,10 +5,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
@@ -26,6 +28,8 @@
 #include "frm_carpetas_archivos.h"
 #include "frm_lista_rutas.h"
 #include "frm_options_compiler.h"
+#include "frm_principal.h"
+#include "indice_ayuda.h"
 #include "mdiform_ini.h"
 #include "mensajes.h"
 #include "navegador_carpetas.h"
@@ -390,6 +394,8 @@ private slots:
         QCOMPARE(entradas(includes, "incl_to_compiler").size(), antes + 2); // the same folder twice
 
         frm_lista_rutas* librerias = o->mostrar_lista(TipoLista::librerias);
+        int entradas_tras_teclear = 0;
+        bool abierto_tras_intro = false;
         QTimer::singleShot(0, w.get(), [&] {
             auto* p = qobject_cast<ventanas_ide::frm_carpetas_archivos*>(QApplication::activeModalWidget());
             QVERIFY(p);
@@ -397,8 +403,15 @@ private slots:
             QVERIFY(navegador->fijar_carpeta(c + QStringLiteral("inc")));
             patrones.append(p->findChild<QComboBox*>(QStringLiteral("extensiones"))->currentText());
             ficheros.append(entradas(p, "ficheros").join(QLatin1Char(',')));
-            // Another pattern from the box; the drive "/" cannot be read and the drive list stays on C:.
+            // A pattern typed into the box changes nothing, Enter included; one of its entries does.
             auto* extensiones = p->findChild<QComboBox*>(QStringLiteral("extensiones"));
+            extensiones->lineEdit()->clear();
+            QTest::keyClicks(extensiones->lineEdit(), QStringLiteral("*.txt"));
+            QTest::keyClick(extensiones->lineEdit(), Qt::Key_Return);
+            ficheros.append(entradas(p, "ficheros").join(QLatin1Char(',')));
+            entradas_tras_teclear = extensiones->count();
+            abierto_tras_intro = p->isVisible();
+            // Another pattern from the box; the drive "/" cannot be read and the drive list stays on C:.
             extensiones->setCurrentIndex(3);
             emit extensiones->activated(3);
             ficheros.append(entradas(p, "ficheros").join(QLatin1Char(',')));
@@ -412,8 +425,10 @@ private slots:
         });
         pulsar(librerias, "btn_incluir");
         QCOMPARE(patrones.last(), QStringLiteral("*.a"));
-        QCOMPARE(ficheros.mid(ficheros.size() - 2),
-                 (QStringList{QStringLiteral("b.a"), QStringLiteral("a.h,b.a,c.txt")}));
+        QCOMPARE(entradas_tras_teclear, 4);
+        QVERIFY(abierto_tras_intro);
+        QCOMPARE(ficheros.mid(ficheros.size() - 3), (QStringList{QStringLiteral("b.a"), QStringLiteral("b.a"),
+                                                                 QStringLiteral("a.h,b.a,c.txt")}));
         QCOMPARE(mensajes->textos(), QStringList{QStringLiteral("La unidad no está lista")});
         QCOMPARE(mensajes->mostrados.first().titulo, QStringLiteral("Error al leer unidad"));
         QVERIFY(entradas(librerias, "libs_to_compiler").isEmpty());
@@ -450,6 +465,46 @@ private slots:
         QVERIFY(panel->toPlainText().startsWith(QStringLiteral("Opciones de compilación y rutas")));
         QCOMPARE(panel->textCursor().position(), 0);
         QCOMPARE(mensajes->textos(), QStringList());
+    }
+
+    // Every "Menu > entry" that the kit's help names is a command of the IDE or of Zentaro.
+    void la_ayuda_nombra_ordenes_que_existen() {
+        QTemporaryDir configuracion;
+        ventanas_programador::frm_principal zentaro(configuracion.path() + QLatin1Char('/'));
+        // Captions as the help writes them: no "&", no shortcut written after the blanks.
+        auto limpio = [](QString t) {
+            return t.remove(QLatin1Char('&')).section(QStringLiteral("  "), 0, 0);
+        };
+        QMultiMap<QString, QString> ordenes; // menu title, entry caption
+        for (QMenuBar* barra : {w->menuBar(), zentaro.menuBar()})
+            for (QAction* menu : barra->actions())
+                if (menu->menu())
+                    for (QAction* entrada : menu->menu()->actions())
+                        if (!entrada->text().isEmpty())
+                            ordenes.insert(limpio(menu->text()), limpio(entrada->text()));
+
+        const QString carpeta = ayuda::carpeta_ayuda(carpeta_kit);
+        QStringList temas{ayuda::presentacion};
+        for (const ayuda::GrupoAyuda& g : ayuda::leer_indice_ayuda(carpeta))
+            for (const ayuda::TemaAyuda& t : g.temas)
+                temas.append(t.archivo);
+        int nombradas = 0;
+        for (const QString& tema : temas) {
+            QTextDocument documento;
+            QVERIFY(ayuda::cargar_tema(carpeta, tema, documento));
+            const QString texto = documento.toPlainText();
+            for (qsizetype i = texto.indexOf(QStringLiteral(" > ")); i >= 0;
+                 i = texto.indexOf(QStringLiteral(" > "), i + 1)) {
+                const QString antes = texto.left(i);
+                const QString despues = texto.mid(i + 3);
+                bool existe = false;
+                for (auto o = ordenes.cbegin(); o != ordenes.cend() && !existe; ++o)
+                    existe = antes.endsWith(o.key()) && despues.startsWith(o.value());
+                QVERIFY2(existe, qPrintable(tema + QStringLiteral(": ") + texto.mid(i - 20, 60)));
+                ++nombradas;
+            }
+        }
+        QVERIFY(nombradas > 20);
     }
 
     void ayuda_sin_presentacion_y_otros_temas() {

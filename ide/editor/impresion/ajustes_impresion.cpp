@@ -4,6 +4,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
+#include <iterator>
 
 namespace impresion {
 
@@ -18,8 +19,12 @@ estado_impresora& impresora_actual() {
     return estado;
 }
 
+namespace {
+// By tipo_papel: Carta, Oficio, A4.
+constexpr QPageSize::PageSizeId tamanos[] = {QPageSize::Letter, QPageSize::Legal, QPageSize::A4};
+} // namespace
+
 bool aplicar_papel(QPagedPaintDevice& dispositivo, tipo_papel papel) {
-    static constexpr QPageSize::PageSizeId tamanos[] = {QPageSize::Letter, QPageSize::Legal, QPageSize::A4};
     const QPageSize pedido(tamanos[int(papel)]);
     // A printer that lacks the size answers with another one, which counts as refused.
     return dispositivo.setPageSize(pedido) && dispositivo.pageLayout().pageSize().id() == pedido.id();
@@ -28,6 +33,19 @@ bool aplicar_papel(QPagedPaintDevice& dispositivo, tipo_papel papel) {
 bool aplicar_sentido(QPagedPaintDevice& dispositivo, orientacion sentido) {
     const auto pedido = sentido == orientacion::vertical ? QPageLayout::Portrait : QPageLayout::Landscape;
     return dispositivo.setPageOrientation(pedido) && dispositivo.pageLayout().orientation() == pedido;
+}
+
+std::optional<tipo_papel> papel_de(const QPagedPaintDevice& dispositivo) {
+    const QPageSize::PageSizeId id = dispositivo.pageLayout().pageSize().id();
+    for (int i = 0; i < int(std::size(tamanos)); ++i)
+        if (tamanos[i] == id)
+            return tipo_papel(i);
+    return std::nullopt;
+}
+
+orientacion sentido_de(const QPagedPaintDevice& dispositivo) {
+    return dispositivo.pageLayout().orientation() == QPageLayout::Landscape ? orientacion::horizontal
+                                                                            : orientacion::vertical;
 }
 
 bool aplicar_ajustes(QPagedPaintDevice& dispositivo, const ajustes_pagina& ajustes) {

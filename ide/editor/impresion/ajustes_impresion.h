@@ -36,4 +36,8 @@ bool aplicar_papel(QPagedPaintDevice& dispositivo, tipo_papel papel);
 bool aplicar_sentido(QPagedPaintDevice& dispositivo, orientacion sentido);
 bool aplicar_ajustes(QPagedPaintDevice& dispositivo, const ajustes_pagina& ajustes);
 
+// The paper and orientation a device prints on; no paper when it is none of the three.
+std::optional<tipo_papel> papel_de(const QPagedPaintDevice& dispositivo);
+orientacion sentido_de(const QPagedPaintDevice& dispositivo);
+
 } // namespace impresion

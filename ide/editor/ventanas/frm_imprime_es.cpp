@@ -15,6 +15,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -51,6 +52,15 @@ std::optional<QFont> pedir_fuente_sistema(QWidget* padre, const QFont& inicial) 
     return aceptada ? std::optional<QFont>(f) : std::nullopt;
 }
 
+// Checks `elegido` alone among `botones`; with none, no button stays checked.
+void marcar_solo(const QList<QRadioButton*>& botones, QRadioButton* elegido) {
+    for (QRadioButton* b : botones) {
+        b->setAutoExclusive(false);
+        b->setChecked(b == elegido);
+        b->setAutoExclusive(true);
+    }
+}
+
 } // namespace
 
 std::function<QString(QWidget*, const QString&)> frm_imprime_es::dialogo_fichero_pdf = pedir_fichero_sistema;
@@ -85,14 +95,26 @@ void flechas_numero::poner_limites(int minimo, int maximo) {
     maximo_ = maximo;
 }
 
+int flechas_numero::valor_de_la_caja() const {
+    const int tope = std::max(minimo_, maximo_);
+    const QString texto = caja_.text().trimmed();
+    bool numero = false;
+    const qlonglong n = texto.toLongLong(&numero);
+    if (numero)
+        return int(std::clamp<qlonglong>(n, minimo_, tope));
+    // Digits too many for a number are still a number, beyond one of the limits.
+    static const QRegularExpression digitos(QStringLiteral("^[+-]?[0-9]+$"));
+    if (digitos.match(texto).hasMatch())
+        return texto.startsWith(QLatin1Char('-')) ? minimo_ : tope;
+    return minimo_;
+}
+
 void flechas_numero::subir() {
-    if (valor_ < maximo_)
-        poner_valor(valor_ + 1);
+    poner_valor(valor_de_la_caja() + 1);
 }
 
 void flechas_numero::bajar() {
-    if (valor_ > minimo_)
-        poner_valor(valor_ - 1);
+    poner_valor(valor_de_la_caja() - 1);
 }
 
 // ---- The window ----
@@ -194,8 +216,6 @@ frm_imprime_es::frm_imprime_es(uso modo, QWidget* padre)
     fra_intervalo->setVisible(modo == uso::archivo);
     btn_fuente->setVisible(modo == uso::archivo);
     fra_copias->setVisible(modo != uso::configuracion);
-    opt_tipo_papel[0]->setChecked(true);
-    opb_dir[1]->setChecked(true);
 }
 
 void frm_imprime_es::poner_documento(const QString& titulo, const QStringList& lineas) {
@@ -220,15 +240,22 @@ void frm_imprime_es::Form_Load() {
     // The printer of the program's printer state, else the first one the system lists.
     const int elegida = int(cmb_nombre->findText(estado_.impresora));
     cmb_nombre->setCurrentIndex(std::max(elegida, 0));
-    mostrar_estado();
     cmb_nombre_Click();
 }
 
 void frm_imprime_es::mostrar_estado() {
-    if (estado_.ajustes.papel)
-        opt_tipo_papel[int(*estado_.ajustes.papel)]->setChecked(true);
-    if (estado_.ajustes.sentido)
-        opb_dir[*estado_.ajustes.sentido == impresion::orientacion::vertical ? 1 : 2]->setChecked(true);
+    // What a print would get: the paper and orientation picked here, else the printer's own. A device of its
+    // own is asked; nothing is applied to the printer state.
+    const auto imp = impresora();
+    if (!imp)
+        return;
+    auto dispositivo = impresion::catalogo_instalado().crear_dispositivo(*imp);
+    impresion::aplicar_ajustes(*dispositivo, estado_.ajustes);
+    const auto papel = impresion::papel_de(*dispositivo);
+    marcar_solo({opt_tipo_papel.begin(), opt_tipo_papel.end()},
+                papel ? opt_tipo_papel[int(*papel)] : nullptr);
+    const bool vertical = impresion::sentido_de(*dispositivo) == impresion::orientacion::vertical;
+    marcar_solo({opb_dir[1], opb_dir[2]}, opb_dir[vertical ? 1 : 2]);
 }
 
 std::optional<impresion::impresora_instalada> frm_imprime_es::impresora() const {
@@ -251,6 +278,7 @@ void frm_imprime_es::cmb_nombre_Click() {
     const QString puerto = i->es_pdf ? estado_.fichero_pdf : i->puerto;
     lbl_puerto->setText(puerto.isEmpty() ? QStringLiteral("?") : puerto);
     cambiado();
+    mostrar_estado();       // another printer may have another paper of its own
     actualizar_intervalo(); // another printer may hold another number of lines on a page
 }
 
@@ -264,7 +292,7 @@ void frm_imprime_es::opt_tipo_papel_Click(int i) {
         plataforma::mensaje(plataforma::Estilo::critico, plataforma::Botones::ok,
                             QStringLiteral("La impresora no soporta este tamaño de página"),
                             QStringLiteral("Información"));
-        opt_tipo_papel[int(estado_.ajustes.papel.value_or(impresion::tipo_papel::carta))]->setChecked(true);
+        mostrar_estado();
         return;
     }
     estado_.ajustes.papel = papel;
@@ -282,9 +310,7 @@ void frm_imprime_es::opb_dir_Click(int i) {
         plataforma::mensaje(plataforma::Estilo::critico, plataforma::Botones::ok,
                             QStringLiteral("La impresora no posee esta característica"),
                             QStringLiteral("Información"));
-        const bool era_vertical = estado_.ajustes.sentido.value_or(impresion::orientacion::vertical) ==
-                                  impresion::orientacion::vertical;
-        opb_dir[era_vertical ? 1 : 2]->setChecked(true);
+        mostrar_estado();
         return;
     }
     estado_.ajustes.sentido = sentido;
@@ -315,11 +341,12 @@ void frm_imprime_es::actualizar_intervalo() {
     if (modo_ != uso::archivo)
         return;
     const int n = contar_paginas();
+    // The start page goes back to 1 first: the end page's lower limit follows it, so the end page can then
+    // take the new count.
     UpD_desde->poner_limites(1, n);
-    UpD_hasta->poner_limites(UpD_hasta->minimo(), n);
-    txt_hasta->setText(QString::number(n));
-    UpD_hasta->poner_valor(n);
     UpD_desde->poner_valor(1);
+    UpD_hasta->poner_limites(1, n);
+    UpD_hasta->poner_valor(n);
 }
 
 void frm_imprime_es::txt_desde_Change() {

@@ -24,7 +24,8 @@ class QToolButton;
 
 namespace ventanas_editor {
 
-// The up and down arrows beside a number box: a click writes the arrows' value into the box.
+// The up and down arrows beside a number box: a click counts on from the number in the box and writes the
+// result, kept within the limits, into the box.
 class flechas_numero : public QWidget {
     Q_OBJECT
 
@@ -39,6 +40,9 @@ public:
     int maximo() const { return maximo_; }
 
 private:
+    // The box's number; the nearest limit for a number outside the limits, the lower one for other text.
+    int valor_de_la_caja() const;
+
     QLineEdit& caja_;
     int valor_ = 1;
     int minimo_ = 1;

@@ -71,6 +71,19 @@ quint8 codigo_tecla(int tecla) {
     }
 }
 
+// Whether a key types text into the editor, as the editor itself takes it (not a shortcut, not a move).
+bool escribe_texto(const QKeyEvent& tecla) {
+    const QString texto = tecla.text();
+    if (texto.isEmpty())
+        return false;
+    const Qt::KeyboardModifiers teclas = tecla.modifiers() & ~Qt::KeypadModifier;
+    if (teclas == Qt::ControlModifier || teclas == (Qt::ControlModifier | Qt::ShiftModifier))
+        return false;
+    const QChar c = texto.front();
+    return c.isPrint() || c == QLatin1Char('\t') || c.isHighSurrogate() ||
+           c.category() == QChar::Other_Format;
+}
+
 } // namespace
 
 procesador::procesador(principal_documentos& principal) : principal_(principal) {
@@ -290,13 +303,16 @@ void procesador::RTB_Change() {
     ultimo_codigo_tecla = 0;
 }
 
-void procesador::RTB_KeyDown(int codigo, Qt::KeyboardModifiers mayusculas) {
-    Q_UNUSED(mayusculas);
+void procesador::RTB_KeyDown(int codigo, bool escribe) {
+    ultimo_codigo_tecla = quint8(codigo); // before the change that removing a selection makes
+    // Text typed over a selection replaces it. The selection goes first, so that the typed text takes the
+    // plain format below and not the colour of what it replaces.
+    if (escribe && RTB->textCursor().hasSelection())
+        RTB->textCursor().removeSelectedText();
     if (!RTB->textCursor().hasSelection()) {
         // Typed text stays plain until its line is coloured again.
         RTB->setCurrentCharFormat(editor::formato_de(editor::EstiloColor::plano));
     }
-    ultimo_codigo_tecla = quint8(codigo);
     if (codigo == tecla_f5)
         recolorear_todo();
     if ((codigo == tecla_arriba || codigo == tecla_abajo) && cambio_pendiente) {
@@ -336,7 +352,7 @@ bool procesador::eventFilter(QObject* objeto, QEvent* evento) {
             QCoreApplication::sendEvent(RTB, &intro);
             return true;
         }
-        RTB_KeyDown(codigo, tecla->modifiers());
+        RTB_KeyDown(codigo, escribe_texto(*tecla));
         const QString caracteres = tecla->text();
         if (!caracteres.isEmpty() && caracteres[0].unicode() < 256)
             ultima_tecla = quint8(caracteres[0].unicode());

@@ -95,7 +95,8 @@ protected:
 
 private:
     void RTB_Change();
-    void RTB_KeyDown(int codigo, Qt::KeyboardModifiers mayusculas);
+    // `escribe`: the key types text (which replaces a selection).
+    void RTB_KeyDown(int codigo, bool escribe);
     void RTB_KeyUp(int codigo);
     void RTB_MouseDown();
     void Form_Activate();

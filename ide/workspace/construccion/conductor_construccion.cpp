@@ -94,12 +94,24 @@ conductor_construccion::conductor_construccion(const QString& carpeta, const Aju
 
 ResultadoConstruccion conductor_construccion::ejecutar() {
     ruta_log_.clear();
+    salidas_borradas_ = false;
     const QString carpeta_anterior = QDir::currentPath();
     const ResultadoConstruccion resultado = construir();
     emit progreso(false);
+    informar_log_sin_mensajes();
     QDir::setCurrent(carpeta_anterior);
     emit terminada(resultado);
     return resultado;
+}
+
+void conductor_construccion::informar_log_sin_mensajes() {
+    // Before the deletion the old log is still on disk, and after a log with messages was reported there is
+    // nothing to tell. A log that could not be deleted, or not read, still holds messages: it is not told.
+    if (!salidas_borradas_ || !ruta_log_.isEmpty())
+        return;
+    const QString log = plataforma::buscar_fichero(carpeta_, ajustes_.fichero_errores);
+    if (log.isEmpty() || tamano(log) == 0)
+        emit log_sin_mensajes(log.isEmpty() ? carpeta_ + ajustes_.fichero_errores : log);
 }
 
 bool conductor_construccion::pausa_propia() {
@@ -201,6 +213,7 @@ ResultadoConstruccion conductor_construccion::construir() {
     }
     QDir::setCurrent(carpeta_);
     emit etapa(EtapaConstruccion::borrado);
+    salidas_borradas_ = true;
     if (!borrar_salidas_previas())
         return R::salidas_bloqueadas;
 

@@ -73,6 +73,9 @@ signals:
     void etapa(construccion::EtapaConstruccion etapa);
     // The compiler's messages are in this log: the main window shows it.
     void log_errores(const QString& ruta_log);
+    // The build ended with no messages in its log (`ruta_log`, which may not exist) after it deleted the log
+    // of the build before: a window that shows that log must not keep its old messages.
+    void log_sin_mensajes(const QString& ruta_log);
     // A result worth a beep arrived (an output, or a log).
     void aviso_sonoro();
     void terminada(construccion::ResultadoConstruccion resultado);
@@ -82,6 +85,7 @@ private:
     bool borrar_salidas_previas();
     bool ejecutar_y_esperar(const OrdenHerramienta& orden);
     bool pausa_propia();
+    void informar_log_sin_mensajes();
 
     bool hay_proyecto_ = true;
     QString carpeta_;
@@ -89,6 +93,7 @@ private:
     ListasConstruccion listas_;
     QStringList ficheros_proyecto_;
     QString ruta_log_;
+    bool salidas_borradas_ = false; // the deletion of the earlier outputs has begun
 };
 
 } // namespace construccion

@@ -26,6 +26,8 @@ frm_carpetas_archivos::frm_carpetas_archivos(const QString& patron, QWidget* pad
     extensiones = new QComboBox(this);
     extensiones->setObjectName(QStringLiteral("extensiones"));
     extensiones->setEditable(true);
+    // Only an entry chosen from the box changes the file list: a typed pattern is neither used nor added.
+    extensiones->setInsertPolicy(QComboBox::NoInsert);
     extensiones->addItems(
         {QStringLiteral("*.h"), QStringLiteral("*.lib"), QStringLiteral("*.a"), QStringLiteral("*.*")});
     extensiones->setEditText(patron);

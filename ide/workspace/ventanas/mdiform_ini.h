@@ -250,6 +250,8 @@ private:
     void fijar_construccion_en_curso(bool en_curso);
     // Shows the error log in a document window; the window that already shows it is reloaded.
     void mostrar_log_errores(const QString& ruta_log);
+    // A build left no messages: an open, unedited window on its log shows the empty text.
+    void vaciar_log_errores(const QString& ruta_log);
     void lanzar_grabador();
     void grabar_chip_interno();
 

@@ -11,6 +11,7 @@
 #include "grabar_chip_interno.h"
 #include "mdiform_ini.h"
 #include "mensajes.h"
+#include "procesador.h"
 
 namespace ventanas_ide {
 
@@ -46,6 +47,8 @@ void MDIform_ini::menu_compilar__Click() {
     });
     connect(&obra, &construccion::conductor_construccion::log_errores, this,
             &MDIform_ini::mostrar_log_errores);
+    connect(&obra, &construccion::conductor_construccion::log_sin_mensajes, this,
+            &MDIform_ini::vaciar_log_errores);
     connect(&obra, &construccion::conductor_construccion::aviso_sonoro, this, [] { QApplication::beep(); });
     obra.ejecutar();
 
@@ -56,6 +59,13 @@ void MDIform_ini::menu_compilar__Click() {
 void MDIform_ini::mostrar_log_errores(const QString& ruta_log) {
     // A window that already shows the log takes the new one (unless the user edited it), never a second one.
     cargar_en_editor_aviso(ruta_log);
+}
+
+void MDIform_ini::vaciar_log_errores(const QString& ruta_log) {
+    // What the user typed into the log window stays theirs.
+    procesador* abierta = documento_de(ruta_log);
+    if (abierta && !abierta->modificado())
+        abierta->cargar_texto(QString(), false);
 }
 
 void MDIform_ini::lanzar_grabador() {
