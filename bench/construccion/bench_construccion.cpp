@@ -63,18 +63,18 @@ int main(int argc, char* argv[]) {
 
     MDIform_ini w;
     w.show();
-    if (!acceso(w).proyecto.abrir(fichero)) {
+    if (!acceso(w).proyecto().abrir(fichero)) {
         salida << "no se pudo abrir el proyecto " << fichero << "\n";
         return 1;
     }
-    acceso(w).mostrar_miembros();
+    acceso(w).panel().mostrar_miembros();
     acceso(w).activar_opciones();
     // The pause as it really lasts (its timer and the event loop around it), shown apart from the build.
     std::vector<double> pausas;
     for (int i = 0; i < 3; ++i) {
         QElapsedTimer t;
         t.start();
-        acceso(w).esperar_time_wait_5();
+        acceso(w).marco().esperar_time_wait_5();
         pausas.push_back(t.nsecsElapsed() / 1e6);
     }
     const double pausa = mediana(pausas);
@@ -95,11 +95,11 @@ int main(int argc, char* argv[]) {
         directo.push_back(t.nsecsElapsed() / 1e6);
 
         t.restart();
-        w.menu_compilar__Click();
+        acceso(w).accion(ventanas_ide::marco_principal::entrada::menu_compilar_)->trigger();
         ide.push_back(t.nsecsElapsed() / 1e6);
-        if (acceso(w).mesaje->text() != QStringLiteral("No se encontraron errores") ||
+        if (acceso(w).marco().mensaje() != QStringLiteral("No se encontraron errores") ||
             !mensajes.mostrados.isEmpty()) {
-            salida << "la compilación del IDE no terminó bien: " << acceso(w).mesaje->text() << "\n";
+            salida << "la compilación del IDE no terminó bien: " << acceso(w).marco().mensaje() << "\n";
             return 1;
         }
     }

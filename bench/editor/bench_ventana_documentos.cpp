@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     escribir(ruta, fuente_c(20000));
 
     MDIform_ini principal;
-    acceso(principal).proyecto = Proyecto(dir.path() + QStringLiteral("/prog/"));
+    acceso(principal).proyecto() = Proyecto(dir.path() + QStringLiteral("/prog/"));
     principal.show();
 
     QElapsedTimer reloj;
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     std::printf("%-44s %9.3f ms\n", "commit con Enter (tecla, indice y linea)", reloj.nsecsElapsed() / 1e6);
 
     reloj.restart();
-    principal.menu_guardar_arc_Click();
+    principal.guardar_documento(*w);
     informar("guardar con la cache de colores", reloj.nsecsElapsed() / 1e6, 150);
 
     w->descargar_sin_preguntar();

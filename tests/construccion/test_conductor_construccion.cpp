@@ -1,5 +1,6 @@
 // The build driver without any window: real builds with the m68k cross compiler and what each one reports.
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -96,8 +97,9 @@ private slots:
         const Proyecto proyecto = nuevo_proyecto();
         QVERIFY(!proyecto.fichero_proyecto().isEmpty());
         const QString carpeta = proyecto.ruta_proyecto();
-        // A stale image of an earlier build must not survive into this one.
+        // A stale image and the log of an earlier build must not survive into this one.
         QVERIFY(escribir(carpeta + QStringLiteral("main.s19"), "S9030000FC\n"));
+        QVERIFY(escribir(carpeta + QStringLiteral("ERROR.LOG"), "MAIN.C:1: error: de antes\n"));
         const QString antes = QDir::currentPath();
         conductor_construccion obra(proyecto);
         Informe informe;
@@ -118,8 +120,17 @@ private slots:
         QCOMPARE(informe.avisos_sonoros, 1);
         QCOMPARE(informe.terminadas, QList<R>{R::sin_errores});
         QVERIFY(!QFile::exists(carpeta + QStringLiteral("main.s19")));
-        QCOMPARE(primera_direccion(carpeta + QStringLiteral("MAIN.S19")), 0);
-        QVERIFY(leer(carpeta + QStringLiteral("RUNGCC.BAT")).contains("LC_ALL='C'"));
+        QCOMPARE(leer(carpeta + QStringLiteral("ERROR.LOG")), QByteArray());
+        QString informe_s19;
+        QCOMPARE(primera_direccion(carpeta + QStringLiteral("MAIN.S19"), &informe_s19), 0);
+        QVERIFY2(informe_s19.contains(QStringLiteral("Motorola S-Record")), qPrintable(informe_s19));
+        // The batch files hold, in sh, the commands that ran.
+        const QByteArray rungcc = leer(carpeta + QStringLiteral("RUNGCC.BAT"));
+        QVERIFY2(rungcc.contains("LC_ALL='C'") && rungcc.contains("m68k-linux-gnu-gcc'") &&
+                     rungcc.contains("'-o' 'Salida.o' 2>'ERROR.LOG'"),
+                 rungcc.constData());
+        QVERIFY(leer(carpeta + QStringLiteral("RUNOBJCOPY.BAT"))
+                    .contains("'Salida.o' 'MAIN.S19' 2>'ERROR_19.LOG'"));
         QCOMPARE(QDir::currentPath(), antes);
     }
 
@@ -179,6 +190,139 @@ private slots:
         QVERIFY2(rungcc.indexOf("OTRO.C") < rungcc.indexOf("MAIN.C"), rungcc.constData());
     }
 
+    // Include and library folders, warnings and optimisation of the settings and the link order of the
+    // lists all reach the compiler: a second source whose header lies in a folder of its own builds.
+    void carpetas_opciones_y_orden_de_las_listas() {
+        const Proyecto proyecto = nuevo_proyecto();
+        const QString carpeta = proyecto.ruta_proyecto();
+        QVERIFY(escribir(carpeta + QStringLiteral("UART.C"), "int uart_lista(void) { return 1; }\r\n"));
+        QVERIFY(QDir().mkpath(carpeta + QStringLiteral("cabeceras")));
+        QVERIFY(escribir(carpeta + QStringLiteral("cabeceras/UART.H"), "int uart_lista(void);\r\n"));
+        QByteArray fuente = leer(carpeta + QStringLiteral("MAIN.C"));
+        fuente.replace("#include \"MCF521X.H\"", "#include \"MCF521X.H\"\r\n#include \"UART.H\"");
+        fuente.replace("vueltas++;", "vueltas += uart_lista();");
+        QVERIFY(escribir(carpeta + QStringLiteral("MAIN.C"), fuente));
+        AjustesConstruccion ajustes = proyecto.ajustes();
+        ajustes.opcion_warnings = QStringLiteral("-Wall");
+        ajustes.opcion_optimizar = QStringLiteral("-O2");
+        ajustes.fichero_s19 = QStringLiteral("DOS.S19");
+        ListasConstruccion listas = proyecto.listas();
+        listas.files_to_compile =
+            QStringList{carpeta + QStringLiteral("INICIO.S"), carpeta + QStringLiteral("UART.C"),
+                        carpeta + QStringLiteral("MAIN.C")};
+        listas.incl_to_compile.append(carpeta + QStringLiteral("cabeceras/"));
+        listas.libs_to_compile = QStringList{carpeta};
+
+        conductor_construccion obra(carpeta, ajustes, listas);
+        QCOMPARE(obra.ejecutar(), R::sin_errores);
+        QCOMPARE(mensajes->textos(), QStringList());
+        const QByteArray rungcc = leer(carpeta + QStringLiteral("RUNGCC.BAT"));
+        const qsizetype inicio = rungcc.indexOf("INICIO.S'"), uart = rungcc.indexOf("UART.C'"),
+                        principal = rungcc.indexOf("MAIN.C'");
+        QVERIFY2(inicio > 0 && inicio < uart && uart < principal, rungcc.constData());
+        QVERIFY2(rungcc.contains("'-Wall'") && rungcc.contains("'-O2'") &&
+                     rungcc.contains(("'-I" + carpeta + "cabeceras/'").toUtf8()) &&
+                     rungcc.contains(("'-L" + carpeta + "'").toUtf8()),
+                 rungcc.constData());
+        QCOMPARE(primera_direccion(carpeta + QStringLiteral("DOS.S19")), 0);
+    }
+
+    // The debug ELF is written under the name of the settings, and the image is still made from it.
+    void elf_de_depuracion_con_su_nombre() {
+        const Proyecto proyecto = nuevo_proyecto();
+        const QString carpeta = proyecto.ruta_proyecto();
+        AjustesConstruccion ajustes = proyecto.ajustes();
+        ajustes.crear_elf_depuracion = true;
+        ajustes.fichero_elf = QStringLiteral("Depura.elf");
+        conductor_construccion obra(carpeta, ajustes, proyecto.listas());
+        QCOMPARE(obra.ejecutar(), R::sin_errores);
+        QCOMPARE(mensajes->textos(), QStringList());
+        QVERIFY(QFile::exists(carpeta + QStringLiteral("Depura.elf")));
+        QCOMPARE(primera_direccion(carpeta + QStringLiteral("MAIN.S19")), 0);
+    }
+
+    // Names taken from the settings or the link list never reach a shell: they build as plain file names, or
+    // they are refused before anything runs.
+    void nombres_extranos_data() {
+        QTest::addColumn<QString>("fuente"); // the project's main source is renamed to this
+        QTest::addColumn<QString>("s19");
+        QTest::addColumn<bool>("compila");
+        QTest::newRow("fuente con blancos y comillas") << "mi \"main\" 'x'.c"
+                                                       << "MAIN.S19" << true;
+        QTest::newRow("fuente con ; y $()") << "a;touch PWNED;$(touch PWNED).c"
+                                            << "MAIN.S19" << true;
+        QTest::newRow("s19 con ; y $()") << "MAIN.C"
+                                         << "x;touch PWNED;$(touch PWNED).s19" << true;
+        QTest::newRow("s19 fuera de la carpeta") << "MAIN.C"
+                                                 << "../PWNED.S19" << false;
+        QTest::newRow("s19 como opción") << "MAIN.C"
+                                         << "-oPWNED" << false;
+    }
+
+    void nombres_extranos() {
+        QFETCH(QString, fuente);
+        QFETCH(QString, s19);
+        QFETCH(bool, compila);
+        const Proyecto proyecto = nuevo_proyecto();
+        const QString carpeta = proyecto.ruta_proyecto();
+        ListasConstruccion listas = proyecto.listas();
+        if (fuente != QStringLiteral("MAIN.C")) {
+            QVERIFY(QFile::rename(carpeta + QStringLiteral("MAIN.C"), carpeta + fuente));
+            listas.files_to_compile.replaceInStrings(QStringLiteral("MAIN.C"), fuente);
+        }
+        AjustesConstruccion ajustes = proyecto.ajustes();
+        ajustes.fichero_s19 = s19;
+        conductor_construccion obra(carpeta, ajustes, listas);
+        Informe informe;
+        informe.escuchar(obra);
+        const R resultado = obra.ejecutar();
+        if (compila) {
+            QCOMPARE(resultado, R::sin_errores);
+            QCOMPARE(mensajes->textos(), QStringList());
+            QCOMPARE(informe.estados.last(), QStringLiteral("No se encontraron errores"));
+            QCOMPARE(primera_direccion(carpeta + s19), 0);
+        } else {
+            QCOMPARE(resultado, R::nombres_rechazados);
+            QCOMPARE(mensajes->mostrados.size(), 1);
+            QVERIFY(mensajes->textos().first().startsWith(
+                QStringLiteral("Imposible compilar: el nombre del fichero S19")));
+            QVERIFY(!QFile::exists(carpeta + QStringLiteral("RUNGCC.BAT")));
+        }
+        QDirIterator todo(base.path(), QDirIterator::Subdirectories);
+        while (todo.hasNext())
+            QVERIFY2(!todo.next().contains(QStringLiteral("PWNED")) ||
+                         todo.fileName().contains(QLatin1Char(';')),
+                     qPrintable(todo.filePath()));
+    }
+
+    // An image that the conversion could not write is reported; the build never says all went well over it.
+    void s19_que_no_se_crea() {
+        const Proyecto proyecto = nuevo_proyecto();
+        const QString carpeta = proyecto.ruta_proyecto();
+        QVERIFY(QDir(carpeta).mkdir(QStringLiteral("MAIN.S19")));
+        conductor_construccion obra(proyecto);
+        Informe informe;
+        informe.escuchar(obra);
+        QCOMPARE(obra.ejecutar(), R::s19_no_creado);
+        QCOMPARE(informe.estados.last(), QStringLiteral("No se ha podido crear el fichero MAIN.S19"));
+        QCOMPARE(mensajes->mostrados.size(), 1);
+        QVERIFY(mensajes->textos().first().contains(QStringLiteral("ERROR_19.LOG")));
+    }
+
+    // A source of the link order that is not there is the compiler's to report, in its log.
+    void fuente_que_falta_llega_al_compilador() {
+        const Proyecto proyecto = nuevo_proyecto();
+        const QString carpeta = proyecto.ruta_proyecto();
+        ListasConstruccion listas = proyecto.listas();
+        listas.files_to_compile.append(carpeta + QStringLiteral("FALTA.C"));
+        conductor_construccion obra(carpeta, proyecto.ajustes(), listas);
+        Informe informe;
+        informe.escuchar(obra);
+        QCOMPARE(obra.ejecutar(), R::con_errores);
+        QCOMPARE(informe.estados.last(), QStringLiteral("Se han encontrado errores"));
+        QVERIFY(leer(carpeta + QStringLiteral("ERROR.LOG")).contains("FALTA.C"));
+    }
+
     // Opening the project and opening the options dialog read line 7 of the settings alike, so the build
     // chooses the same output before and after the dialog has been opened.
     void elf_de_depuracion_igual_tras_abrir_las_opciones_data() {
@@ -224,13 +368,17 @@ private slots:
     void paradas() {
         Proyecto sin_abrir(carpeta_kit);
         conductor_construccion sin_proyecto(sin_abrir);
+        Informe informe_sin_proyecto;
+        informe_sin_proyecto.escuchar(sin_proyecto);
         bool empezo = false;
         sin_proyecto.al_empezar = [&] { empezo = true; };
         QCOMPARE(sin_proyecto.ejecutar(), R::sin_proyecto);
         QCOMPARE(mensajes->textos(),
                  QStringList{QStringLiteral("Imposible compilar, no hay ningún proyecto activo")});
         QCOMPARE(mensajes->mostrados.first().titulo, QStringLiteral("Atención, imposible compilar"));
+        QCOMPARE(mensajes->mostrados.first().estilo, plataforma::Estilo::informacion);
         QVERIFY(!empezo);
+        QVERIFY(informe_sin_proyecto.logs.isEmpty()); // no log window to show
         mensajes->limpiar();
 
         const Proyecto proyecto = nuevo_proyecto();

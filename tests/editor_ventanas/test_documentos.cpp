@@ -29,6 +29,7 @@
 using plataforma::Respuesta;
 using ventanas_editor::procesador;
 using ventanas_ide::MDIform_ini;
+using E = ventanas_ide::marco_principal::entrada;
 
 namespace {
 
@@ -106,7 +107,7 @@ class TestDocumentos : public QObject {
     // An open project "p.nvp" with no members yet, in the test folder.
     void abrir_proyecto_vacio() {
         escribir(ruta("p.nvp"), "");
-        QVERIFY(acceso(*principal).proyecto.abrir(ruta("p.nvp")));
+        QVERIFY(acceso(*principal).proyecto().abrir(ruta("p.nvp")));
     }
     void ir_al_final(procesador* w) { w->poner_cursor(w->RTB->document()->characterCount()); }
 
@@ -119,10 +120,10 @@ private slots:
         escribir(ruta("prog/palab_asm.txt"), "move\r\n");
         mensajes = std::make_unique<plataforma::MensajeroGrabador>();
         principal = std::make_unique<MDIform_ini>();
-        acceso(*principal).proyecto = Proyecto(ruta("prog/"));
+        acceso(*principal).proyecto() = Proyecto(ruta("prog/"));
         rutas_dialogo.clear();
         dialogos.clear();
-        acceso(*principal).dialogo_ficheros = [this](bool, const QString& propuesto) {
+        acceso(*principal).documentos().dialogo_ficheros = [this](bool, const QString& propuesto) {
             dialogos.append(propuesto);
             return rutas_dialogo.isEmpty() ? QString() : rutas_dialogo.takeFirst();
         };
@@ -180,12 +181,12 @@ private slots:
         QCOMPARE(aspecto(w, 2).color, azul);
         QVERIFY(w->si_cambio);
         QCOMPARE(w->list_ver_linas, (QStringList{"x int", "", ""}));
-        QCOMPARE(acceso(*principal).n_linea->text(), QStringLiteral("Número Línea: 2"));
+        QCOMPARE(acceso(*principal).n_linea()->text(), QStringLiteral("Número Línea: 2"));
         // Up after an uncommitted change colours the caret's line before the caret moves.
         teclear(w, "return");
         pulsar(w, Qt::Key_Up);
         QCOMPARE(aspecto(w, 6).color, azul);
-        QCOMPARE(acceso(*principal).n_linea->text(), QStringLiteral("Número Línea: 1"));
+        QCOMPARE(acceso(*principal).n_linea()->text(), QStringLiteral("Número Línea: 1"));
     }
 
     // What is typed over a selection is plain too, until Enter colours its line; keys that type nothing
@@ -251,7 +252,7 @@ private slots:
         ir_al_final(w);
         teclear(w, "return b;");
         pulsar(w, Qt::Key_Return);
-        principal->menu_guardar_arc_Click();
+        acceso(*principal).accion(E::menu_guardar_arc)->trigger();
         QVERIFY(!w->si_cambio);
         QVERIFY(!w->modificado());
         QCOMPARE(leer(ruta("c.c")), QByteArray("int a;\r\nreturn b;\r\n"));
@@ -279,7 +280,7 @@ private slots:
         {
             LimiteTamanoFichero lleno(original.size() + 3);
             QVERIFY2(lleno.activo(), "No se puede bajar el límite de tamaño de fichero (RLIMIT_FSIZE)");
-            principal->menu_guardar_arc_Click();
+            acceso(*principal).accion(E::menu_guardar_arc)->trigger();
         }
         QCOMPARE(mensajes->textos(),
                  QStringList{"Se ha producido el siguiente error:  61, al intentar abrir el fichero: " +
@@ -291,7 +292,7 @@ private slots:
         QVERIFY(w->si_cambio);
         QVERIFY(w->modificado());
 
-        principal->menu_guardar_arc_Click(); // room again
+        acceso(*principal).accion(E::menu_guardar_arc)->trigger(); // room again
         QCOMPARE(QString::fromUtf8(leer(ruta("MAIN.C"))), QString(texto).replace("\n", "\r\n"));
         QVERIFY(!w->si_cambio);
     }
@@ -311,7 +312,7 @@ private slots:
         QFETCH(QByteArray, datos);
         escribir(ruta("d.c"), datos);
         procesador* w = abrir("d.c");
-        principal->menu_guardar_arc_Click();
+        acceso(*principal).accion(E::menu_guardar_arc)->trigger();
         QCOMPARE(leer(ruta("d.c")), datos);
         QVERIFY(mensajes->mostrados.isEmpty());
         Q_UNUSED(w);
@@ -323,11 +324,11 @@ private slots:
         ir_al_final(w);
         teclear(w, QStringLiteral("ñ"));
         pulsar(w, Qt::Key_Return);
-        principal->menu_guardar_arc_Click();
+        acceso(*principal).accion(E::menu_guardar_arc)->trigger();
         QCOMPARE(leer(ruta("e.c")), QByteArray("a\xf1\n\xf1\n"));
         // A character Windows-1252 cannot hold is not lost: the file goes to UTF-8.
         teclear(w, QStringLiteral("ł"));
-        principal->menu_guardar_arc_Click();
+        acceso(*principal).accion(E::menu_guardar_arc)->trigger();
         QCOMPARE(leer(ruta("e.c")), QByteArray("a\xc3\xb1\n\xc3\xb1\n\xc5\x82"));
     }
 
@@ -357,12 +358,12 @@ private slots:
         if (miembro)
             miembros.prepend("f.c");
         for (const QString& m : miembros)
-            acceso(*principal).anadir_fichero_proyecto(ruta(m));
+            acceso(*principal).panel().anadir_fichero_proyecto(ruta(m));
         procesador* w = abrir("f.c");
         mensajes->respuestas = respuestas;
         rutas_dialogo = {ruta("nuevo.c")};
         bool si_guardo = false;
-        principal->menu_guardar_arc_nuevo(si_guardo);
+        acceso(*principal).documentos().guardar_activo_como(si_guardo, false);
         QVERIFY(si_guardo);
         QCOMPARE(dialogos, QStringList{ruta("f.c")});
         QCOMPARE(w->windowTitle(), ruta("nuevo.c"));
@@ -370,29 +371,29 @@ private slots:
         QVERIFY(QFileInfo::exists(ruta("nuevo.c.old")));
         QVERIFY(QFileInfo::exists(ruta("f.c")));
         QStringList hay;
-        for (int i = 0; i < acceso(*principal).arbol->topLevelItemCount(); ++i)
-            hay.append(acceso(*principal).arbol->topLevelItem(i)->text(0));
+        for (int i = 0; i < acceso(*principal).arbol()->topLevelItemCount(); ++i)
+            hay.append(acceso(*principal).arbol()->topLevelItem(i)->text(0));
         if (!proyecto)
             QCOMPARE(hay, miembros);
         else
             QCOMPARE(hay, nodos);
-        QCOMPARE(acceso(*principal).direcciones.size(), hay.size());
+        QCOMPARE(acceso(*principal).proyecto().direcciones().size(), hay.size());
         QCOMPARE(mensajes->mostrados.size(), respuestas.size());
         // A following Save writes to the new path.
         ir_al_final(w);
         teclear(w, "x");
-        principal->menu_guardar_arc_Click();
+        acceso(*principal).accion(E::menu_guardar_arc)->trigger();
         QCOMPARE(leer(ruta("nuevo.c")), QByteArray("int f;\r\nx"));
     }
 
     void guardar_como_nombre_del_proyecto_se_rechaza() {
         escribir(ruta("g.c"), "a");
         abrir_proyecto_vacio();
-        acceso(*principal).anadir_fichero_proyecto(ruta("main.c"));
+        acceso(*principal).panel().anadir_fichero_proyecto(ruta("main.c"));
         procesador* w = abrir("g.c");
         rutas_dialogo = {ruta("otra/main.c")};
         bool si_guardo = true;
-        principal->menu_guardar_arc_nuevo(si_guardo);
+        acceso(*principal).documentos().guardar_activo_como(si_guardo, false);
         QVERIFY(!si_guardo);
         QCOMPARE(mensajes->textos(),
                  QStringList{"El nombre del fichero que intenta usar ya existe en su proyecto"});
@@ -400,21 +401,21 @@ private slots:
     }
 
     void ficheros_nuevos_numerados() {
-        principal->menu_nuevo_arc_Click();
-        principal->menu_nuevo_arc_Click();
+        acceso(*principal).accion(E::menu_nuevo_arc)->trigger();
+        acceso(*principal).accion(E::menu_nuevo_arc)->trigger();
         QStringList titulos;
         for (procesador* d : principal->documentos())
             titulos.append(d->windowTitle());
         QCOMPARE(titulos, (QStringList{"Fichero (1)", "Fichero (2)"}));
         QCOMPARE(principal->documentos().last()->texto(), QStringLiteral(" "));
         QVERIFY(!principal->documentos().last()->modificado());
-        acceso(*principal).anadir_fichero_proyecto("Fichero (3)");
-        principal->menu_nuevo_arc_Click();
+        acceso(*principal).panel().anadir_fichero_proyecto("Fichero (3)");
+        acceso(*principal).accion(E::menu_nuevo_arc)->trigger();
         QCOMPARE(principal->documentos().last()->windowTitle(), QStringLiteral("Fichero (4)"));
-        acceso(*principal).contador_ficheros_nuevos = 250;
-        principal->menu_nuevo_arc_Click();
+        acceso(*principal).contador_ficheros_nuevos() = 250;
+        acceso(*principal).accion(E::menu_nuevo_arc)->trigger();
         QCOMPARE(principal->documentos().size(), 3);
-        QCOMPARE(int(acceso(*principal).contador_ficheros_nuevos), 251);
+        QCOMPARE(int(acceso(*principal).contador_ficheros_nuevos()), 251);
     }
 
     void otra_grafia_encuentra_su_ventana_data() {
@@ -432,7 +433,7 @@ private slots:
         principal->abre_este_fichero(ruta(grafia), 1);
         QCOMPARE(principal->documentos(), QList<procesador*>{w});
         QCOMPARE(principal->busca_vent_act(ruta(grafia)), qint16(1));
-        QCOMPARE(acceso(*principal).cargar_en_editor_aviso(ruta(grafia)), qint16(0));
+        QCOMPARE(acceso(*principal).documentos().cargar_en_editor_aviso(ruta(grafia)), qint16(0));
         QCOMPARE(principal->documentos(), QList<procesador*>{w});
     }
 
@@ -493,7 +494,7 @@ private slots:
         procesador* w = nullptr;
         QString fichero = ruta("a.c");
         if (caso == "nuevo") {
-            principal->menu_nuevo_arc_Click();
+            acceso(*principal).accion(E::menu_nuevo_arc)->trigger();
             w = principal->documento_activo();
             fichero = ruta("n.c");
         } else {
@@ -515,25 +516,25 @@ private slots:
         if (caso == "nuevo" && rutas.value(0) == "no_hay/n.c")
             QVERIFY(mensajes->textos().value(1).startsWith("Se ha producido el siguiente error: "));
         QCOMPARE(leer(fichero), en_disco);
-        QCOMPARE(acceso(*principal).menu_guardar_arc->isEnabled(), !cerrada);
+        QCOMPARE(acceso(*principal).accion(E::menu_guardar_arc)->isEnabled(), !cerrada);
         if (caso == "nuevo" && cerrada && !en_disco.isEmpty())
-            QCOMPARE(acceso(*principal).direcciones,
+            QCOMPARE(acceso(*principal).proyecto().direcciones(),
                      QStringList{ruta("n.c")}); // added even with no project open
     }
 
     void comandos_de_texto_siguen_a_los_documentos() {
-        QVERIFY(!acceso(*principal).menu_guardar_arc->isEnabled());
+        QVERIFY(!acceso(*principal).accion(E::menu_guardar_arc)->isEnabled());
         escribir(ruta("a.c"), "a");
         escribir(ruta("b.c"), "b");
         procesador* a = abrir("a.c");
-        QVERIFY(acceso(*principal).menu_guardar_arc->isEnabled());
-        QVERIFY(acceso(*principal).barra[2]->isEnabled());
+        QVERIFY(acceso(*principal).accion(E::menu_guardar_arc)->isEnabled());
+        QVERIFY(acceso(*principal).barra(2)->isEnabled());
         procesador* b = abrir("b.c");
         QVERIFY(principal->cerrar_ventana(a));
-        QVERIFY(acceso(*principal).menu_guardar_arc->isEnabled());
+        QVERIFY(acceso(*principal).accion(E::menu_guardar_arc)->isEnabled());
         QVERIFY(principal->cerrar_ventana(b));
-        QVERIFY(!acceso(*principal).menu_guardar_arc->isEnabled());
-        QVERIFY(!acceso(*principal).barra[2]->isEnabled());
+        QVERIFY(!acceso(*principal).accion(E::menu_guardar_arc)->isEnabled());
+        QVERIFY(!acceso(*principal).barra(2)->isEnabled());
     }
 
     // The mouse sends a click, then the double click and its release: the jump's line stays in view and in
@@ -557,10 +558,10 @@ private slots:
         QVERIFY(d && d != log);
         QCOMPARE(d->windowTitle(), ruta("main.c"));
         QCOMPARE(d->RTB->textCursor().blockNumber() + 1, 250);
-        QCOMPARE(acceso(*principal).n_linea->text(), QStringLiteral("Número Línea:  250"));
+        QCOMPARE(acceso(*principal).n_linea()->text(), QStringLiteral("Número Línea:  250"));
         const QRect linea = d->RTB->cursorRect();
         QVERIFY(d->RTB->viewport()->rect().contains(linea));
-        QWidget* area = acceso(*principal).area_documentos->viewport();
+        QWidget* area = principal->area_de_documentos()->viewport();
         const QRect en_area(d->RTB->viewport()->mapTo(area, linea.topLeft()), linea.size());
         QVERIFY2(area->rect().contains(en_area), qPrintable(QStringLiteral("%1,%2 fuera de %3x%4")
                                                                 .arg(en_area.x())
@@ -571,20 +572,20 @@ private slots:
 
     void fichero_que_desaparece_no_deja_ventana() {
         QDir(dir->path()).mkdir("carpeta");
-        QCOMPARE(acceso(*principal).cargar_en_editor_aviso(ruta("carpeta")), qint16(0));
-        QCOMPARE(acceso(*principal).cargar_en_editor_aviso(ruta("no_esta.c")), qint16(0));
+        QCOMPARE(acceso(*principal).documentos().cargar_en_editor_aviso(ruta("carpeta")), qint16(0));
+        QCOMPARE(acceso(*principal).documentos().cargar_en_editor_aviso(ruta("no_esta.c")), qint16(0));
         QVERIFY(principal->documentos().isEmpty());
         const QString desaparecido = "El fichero no existe en el disco, es psible que este fichero haya sido "
                                      "eliminado por un programa externo";
         QCOMPARE(mensajes->textos(), (QStringList{desaparecido, desaparecido}));
-        QVERIFY(!acceso(*principal).menu_guardar_arc->isEnabled());
+        QVERIFY(!acceso(*principal).accion(E::menu_guardar_arc)->isEnabled());
     }
 
     void pegar_colorea_el_bloque() {
         escribir(ruta("p.c"), "\r\n");
         procesador* w = abrir("p.c");
         QApplication::clipboard()->setText(QStringLiteral("x; // c\r\nint y"));
-        principal->menu_pegar_Click();
+        acceso(*principal).accion(E::menu_pegar)->trigger();
         QCOMPARE(w->texto(), QStringLiteral("x; // c\nint y\n"));
         QCOMPARE(aspecto(w, 0).color, negro);
         QCOMPARE(aspecto(w, 3).color, verde);
@@ -594,7 +595,7 @@ private slots:
         QVERIFY(w->modificado());
         // Line and paragraph separators from another program's text are line ends too.
         QApplication::clipboard()->setText(QStringLiteral("a\u2028b\u2029c"));
-        principal->menu_pegar_Click();
+        acceso(*principal).accion(E::menu_pegar)->trigger();
         QCOMPARE(w->texto(), QStringLiteral("x; // c\nint ya\nb\nc\n"));
         QCOMPARE(w->RTB->blockCount(), 5);
     }
@@ -620,15 +621,15 @@ private slots:
         QTest::keyClicks(w->RTB, "int x");
         mensajes->respuestas = {Respuesta::si};
         if (salida == "salir")
-            acceso(*principal).menu_salir->trigger();
+            acceso(*principal).accion(E::menu_salir)->trigger();
         else if (salida == "barra")
-            acceso(*principal).barra[9]->click();
+            acceso(*principal).barra(9)->click();
         else if (salida == "principal")
             principal->close();
         else if (salida == "documento")
             w->marco()->close();
         else if (salida == "cerrar_proyecto")
-            acceso(*principal).menu_cerrar_proy->trigger();
+            acceso(*principal).accion(E::menu_cerrar_proy)->trigger();
         else
             principal->abre_este_proy(ruta("q.nvp"));
         plataforma::reiniciar_esperas_para_pruebas();
@@ -656,7 +657,7 @@ private slots:
         QTest::keyClick(w->RTB, Qt::Key_Return);
         QCOMPARE(w->list_ver_linas, (QStringList{"int a;", "b", QStringLiteral("á"), ""}));
         QCOMPARE(w->RTB->blockCount(), 4);
-        principal->menu_guardar_arc_Click();
+        acceso(*principal).accion(E::menu_guardar_arc)->trigger();
         // Still Windows-1252, as the file was read.
         QCOMPARE(leer(ruta("s.c")), QByteArray("int a;\r\nb\r\n\xe1\r\n"));
     }
@@ -677,14 +678,14 @@ private slots:
             elegida = dialogo->currentFont();
             dialogo->accept();
         });
-        acceso(*principal).menu_opciones_e->trigger();
+        acceso(*principal).accion(E::menu_opciones_e)->trigger();
         QCOMPARE(inicial.family(), QFontInfo(actual).family());
         QCOMPARE(inicial.pointSizeF(), actual.pointSizeF());
         QCOMPARE(w->RTB->font().family(), elegida.family());
         QCOMPARE(w->RTB->font().pointSizeF(), 14.0);
         // Qt draws a font's style name in place of the weight of its text: it would override the bold.
         QCOMPARE(w->RTB->font().styleName(), QString());
-        QCOMPARE(acceso(*principal).fuente_editor, elegida.family());
+        QCOMPARE(principal->fuente_documentos(), elegida.family());
         QCOMPARE(aspecto(w, 0).color, azul);
         QVERIFY(se_ve_negrita(w, 0));
         QVERIFY(!se_ve_negrita(w, 4));

@@ -35,6 +35,7 @@ using impresion::impresora_instalada;
 using ventanas_editor::frm_imprime_es;
 using ventanas_editor::procesador;
 using ventanas_ide::MDIform_ini;
+using E = ventanas_ide::marco_principal::entrada;
 
 namespace {
 
@@ -127,7 +128,7 @@ class test_imprime_es : public QObject {
         d->RTB->setPlainText(texto);
         d->marcar_guardado();
         d->mostrar();
-        acceso(*w).area_documentos->setActiveSubWindow(d->marco());
+        w->area_de_documentos()->setActiveSubWindow(d->marco());
         return d;
     }
     QString ruta(const QString& nombre) const { return carpeta.filePath(nombre); }
@@ -183,9 +184,9 @@ private slots:
             QCOMPARE(v.lbl_puerto->text(), pedido_pdf);
             QVERIFY(v.isVisible()); // stays open for another print
         });
-        acceso(*w).menu_imprimir->trigger();
+        acceso(*w).accion(E::menu_imprimir)->trigger();
         QVERIFY(vista);
-        QCOMPARE(acceso(*w).indice_encontrado, qint16(1));
+        QCOMPARE(acceso(*w).ventanas().indice_encontrado(), qint16(1));
         QCOMPARE(avisos->mostrados.size(), 1);
         QCOMPARE(avisos->mostrados[0].texto, QStringLiteral("            Imprimiendo...             "));
         QCOMPARE(avisos->mostrados[0].titulo, QStringLiteral(" norvessa.example "));
@@ -229,7 +230,7 @@ private slots:
             v.txt_copias->setText(copias);
             v.btn_acepta->click();
         });
-        acceso(*w).menu_imprimir->trigger();
+        acceso(*w).accion(E::menu_imprimir)->trigger();
         QCOMPARE(avisos->textos(), QStringList{QStringLiteral("Hubo un problema al imprimir.")});
         QCOMPARE(avisos->mostrados[0].estilo, plataforma::Estilo::ninguno);
         QVERIFY(!QFile::exists(pedido_pdf));
@@ -240,7 +241,7 @@ private slots:
         impresion::impresora_actual().impresora = impresion::nombre_pdf;
         plataforma::inyectar_fallo_para_pruebas(plataforma::Operacion::imprimir, QStringLiteral("*"), 61);
         const en_la_ventana vigia([&](frm_imprime_es& v) { v.btn_acepta->click(); });
-        acceso(*w).menu_imprimir->trigger();
+        acceso(*w).accion(E::menu_imprimir)->trigger();
         plataforma::quitar_fallos_para_pruebas();
         QCOMPARE(avisos->textos(), QStringList{QStringLiteral("Hubo un problema al imprimir.")});
         QVERIFY(!QFile::exists(pedido_pdf));
@@ -256,7 +257,7 @@ private slots:
             QVERIFY(!v.fra_impresora->isEnabled());
             QVERIFY(!v.fra_copias->isEnabled());
         });
-        acceso(*w).menu_imprimir->trigger();
+        acceso(*w).accion(E::menu_imprimir)->trigger();
         QVERIFY(vista);
         QCOMPARE(avisos->mostrados.size(), 1);
         QCOMPARE(avisos->mostrados[0].texto,
@@ -306,7 +307,7 @@ private slots:
             QCOMPARE(impresion::impresora_actual().ajustes.fuente.family(), QStringLiteral("Courier"));
             QCOMPARE(impresion::impresora_actual().ajustes.fuente.pointSize(), 24);
         });
-        acceso(*w).menu_imprimir->trigger();
+        acceso(*w).accion(E::menu_imprimir)->trigger();
         QCOMPARE(impresion::impresora_actual().ajustes.papel, std::optional(impresion::tipo_papel::a4));
         QCOMPARE(impresion::impresora_actual().ajustes.sentido,
                  std::optional(impresion::orientacion::horizontal));
@@ -330,7 +331,7 @@ private slots:
             QCOMPARE(v.UpD_hasta->minimo(), 1);
             v.btn_acepta->click();
         });
-        acceso(*w).menu_imprimir->trigger();
+        acceso(*w).accion(E::menu_imprimir)->trigger();
         QCOMPARE(avisos->textos(), QStringList{QStringLiteral("            Imprimiendo...             ")});
         QCOMPARE(pdf_prueba::paginas(pedido_pdf).size(), oficio);
     }
@@ -365,7 +366,7 @@ private slots:
             sube ? v.UpDown->subir() : v.UpDown->bajar();
             visto = v.txt_copias->text();
         });
-        acceso(*w).menu_imprimir->trigger();
+        acceso(*w).accion(E::menu_imprimir)->trigger();
         QCOMPARE(visto, queda);
     }
 
@@ -408,7 +409,7 @@ private slots:
             QCOMPARE(v.opb_dir[2]->isChecked(), sentido_visto == 2);
             v.btn_acepta->click();
         });
-        acceso(*w).menu_imprimir->trigger();
+        acceso(*w).accion(E::menu_imprimir)->trigger();
         QCOMPARE(avisos->textos(), QStringList{QStringLiteral("            Imprimiendo...             ")});
         const QString impreso = impresora == impresion::nombre_pdf ? pedido_pdf : catalogo.fichero_limitada;
         QVERIFY2(tamano_pagina(impreso).startsWith(tamano), qPrintable(tamano_pagina(impreso)));
@@ -431,7 +432,7 @@ private slots:
             QCOMPARE(v.txt_copias->text(), QStringLiteral("3"));
             v.btn_acepta->click();
         });
-        acceso(*w).menu_imprimir_t_s->trigger();
+        acceso(*w).accion(E::menu_imprimir_t_s)->trigger();
         QVERIFY(avisos->mostrados.isEmpty());
         const QStringList paginas = pdf_prueba::paginas(pedido_pdf);
         QCOMPARE(paginas.size(), 3);
@@ -443,10 +444,13 @@ private slots:
     void sin_seleccion_no_hay_ventana() {
         bool vista = false;
         const en_la_ventana vigia([&](frm_imprime_es&) { vista = true; });
-        w->menu_imprimir_Click();
-        w->menu_imprimir_t_s_Click();
+        // The entries are off with no document; the commands check for one themselves too.
+        for (E e : {E::menu_imprimir, E::menu_imprimir_t_s}) {
+            acceso(*w).accion(e)->setEnabled(true);
+            acceso(*w).accion(e)->trigger();
+        }
         abrir(ruta(QStringLiteral("MAIN.C")), QStringLiteral("uno"));
-        acceso(*w).menu_imprimir_t_s->trigger();
+        acceso(*w).accion(E::menu_imprimir_t_s)->trigger();
         QTest::qWait(50);
         QVERIFY(!vista);
         QVERIFY(avisos->mostrados.isEmpty());
@@ -466,7 +470,7 @@ private slots:
             QCOMPARE(v.btn_acepta->text(), QStringLiteral("Aceptar"));
             v.btn_acepta->click();
         });
-        acceso(*w).menu_conf_imp->trigger();
+        acceso(*w).accion(E::menu_conf_imp)->trigger();
         QCOMPARE(impresion::impresora_actual().impresora, impresion::nombre_pdf);
         QCOMPARE(impresion::impresora_actual().ajustes.papel, std::optional(impresion::tipo_papel::a4));
         QCOMPARE(impresion::impresora_actual().ajustes.sentido,
@@ -480,7 +484,7 @@ private slots:
             v.opt_tipo_papel[0]->click();
             v.btn_cancel->click();
         });
-        acceso(*w).menu_conf_imp->trigger();
+        acceso(*w).accion(E::menu_conf_imp)->trigger();
         QCOMPARE(impresion::impresora_actual().impresora, impresion::nombre_pdf);
         QCOMPARE(impresion::impresora_actual().ajustes.papel, std::optional(impresion::tipo_papel::a4));
         QVERIFY(avisos->mostrados.isEmpty());

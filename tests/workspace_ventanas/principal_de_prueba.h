@@ -12,7 +12,7 @@ namespace ventanas_ide {
 // is cancelled. Null when the window was never exposed.
 inline std::unique_ptr<MDIform_ini> principal_de_prueba() {
     auto w = std::make_unique<MDIform_ini>();
-    acceso(*w).dialogo_ficheros = [](bool, const QString&) { return QString(); };
+    acceso(*w).documentos().dialogo_ficheros = [](bool, const QString&) { return QString(); };
     w->show();
     if (!QTest::qWaitForWindowExposed(w.get()))
         return nullptr;

@@ -12,7 +12,9 @@
 #include "frm_presenta.h"
 #include "rutas.h"
 
+using ventanas_ide::marco_principal;
 using ventanas_ide::MDIform_ini;
+using E = marco_principal::entrada;
 
 class test_arranque_ide : public QObject {
     Q_OBJECT
@@ -56,35 +58,36 @@ private slots:
         QCOMPARE(MDIform_ini::instancia(), &w);
         QCOMPARE(w.windowTitle(), QStringLiteral("Norvessa IDE"));
         for (int i : {0, 1, 9})
-            QVERIFY2(acceso(w).barra[i]->isEnabled(), qPrintable(QString::number(i)));
+            QVERIFY2(acceso(w).barra(i)->isEnabled(), qPrintable(QString::number(i)));
         const QColor cara = w.style()->standardPalette().color(QPalette::Button);
         for (int i = 2; i <= 8; ++i) {
-            QVERIFY2(!acceso(w).barra[i]->isEnabled(), qPrintable(QString::number(i)));
-            QCOMPARE(acceso(w).barra[i]->palette().color(QPalette::Button), cara);
+            QVERIFY2(!acceso(w).barra(i)->isEnabled(), qPrintable(QString::number(i)));
+            QCOMPARE(acceso(w).barra(i)->palette().color(QPalette::Button), cara);
         }
-        for (QAction* a : acceso(w).menus_texto() + acceso(w).menus_proyecto())
-            QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
-        QCOMPARE(acceso(w).barra[9]->toolTip(), QStringLiteral("Salir"));
-        QCOMPARE(acceso(w).barra[0]->toolTip(), QStringLiteral("Crear un ficheronuevo"));
-        for (QAction* a : {acceso(w).menu_espacio_dt, acceso(w).menu_barra, acceso(w).menu_info})
-            QVERIFY(a->isChecked());
-        QCOMPARE(acceso(w).n_linea->text(), QStringLiteral("Número Línea:"));
+        for (E e : ventanas_ide::menus_principal::entradas_texto() +
+                       ventanas_ide::menus_principal::entradas_proyecto())
+            QVERIFY2(!acceso(w).accion(e)->isEnabled(), qPrintable(acceso(w).accion(e)->text()));
+        QCOMPARE(acceso(w).barra(9)->toolTip(), QStringLiteral("Salir"));
+        QCOMPARE(acceso(w).barra(0)->toolTip(), QStringLiteral("Crear un ficheronuevo"));
+        for (E e : {E::menu_espacio_dt, E::menu_barra, E::menu_info})
+            QVERIFY(acceso(w).accion(e)->isChecked());
+        QCOMPARE(acceso(w).n_linea()->text(), QStringLiteral("Número Línea:"));
 
         const QString programa = plataforma::carpeta_programa();
         QVERIFY(programa.endsWith(plataforma::separador));
-        QCOMPARE(w.ruta_programa, programa);
-        QCOMPARE(acceso(w).ruta_proyecto, programa);
+        QCOMPARE(w.carpeta_programa(), programa);
+        QCOMPARE(w.carpeta_proyecto(), programa);
         QCOMPARE(plataforma::con_separador(QDir::currentPath()), programa);
-        QVERIFY(acceso(w).fichero_proyecto.isEmpty());
-        QCOMPARE(acceso(w).contador_ficheros_nuevos, quint8(0));
-        QCOMPARE(acceso(w).fuente_editor, QStringLiteral("Courier"));
-        QCOMPARE(acceso(w).tamano_fuente_editor, QStringLiteral("10"));
-        QCOMPARE(acceso(w).esperas.temporizador, acceso(w).time_wait_5);
-        QCOMPARE(acceso(w).time_wait_5->interval(), 2000);
-        QCOMPARE(acceso(w).ver_vivo->interval(), 1000);
-        QVERIFY(!acceso(w).time_wait_5->isActive());
-        QVERIFY(!acceso(w).ver_vivo->isActive());
-        QCOMPARE(acceso(w).numero_ventanas_cargadas(), 1);
+        QVERIFY(!acceso(w).proyecto().abierto());
+        QCOMPARE(acceso(w).contador_ficheros_nuevos(), quint8(0));
+        QCOMPARE(w.fuente_documentos(), QStringLiteral("Courier"));
+        QCOMPARE(w.tamano_fuente_documentos(), QStringLiteral("10"));
+        QCOMPARE(acceso(w).temporizador_de_espera(), acceso(w).time_wait_5());
+        QCOMPARE(acceso(w).time_wait_5()->interval(), 2000);
+        QCOMPARE(acceso(w).ver_vivo()->interval(), 1000);
+        QVERIFY(!acceso(w).time_wait_5()->isActive());
+        QVERIFY(!acceso(w).ver_vivo()->isActive());
+        QCOMPARE(int(w.ventanas_cargadas().size()), 1);
     }
 };
 

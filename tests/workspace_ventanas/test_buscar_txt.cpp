@@ -38,8 +38,8 @@ class test_buscar_txt : public QObject {
     }
 
     frm_buscar_txt* abrir(procesador* d, bool reemplazo, const QString& seleccion = QString()) {
-        acceso(*w).modo_reemplazo = reemplazo;
-        acceso(*w).ventana_busqueda = d;
+        w->busqueda().modo_reemplazo = reemplazo;
+        w->busqueda().ventana_busqueda = d;
         return frm_buscar_txt::mostrar(*w, seleccion);
     }
 
@@ -54,8 +54,7 @@ private slots:
         w = std::make_unique<MDIform_ini>();
         w->show();
         // The documents here were never saved: a save they would ask for is cancelled.
-        acceso(*w).dialogo_ficheros = [](bool, const QString&) { return QString(); };
-        frm_buscar_txt::inicio_busqueda = 0;
+        acceso(*w).documentos().dialogo_ficheros = [](bool, const QString&) { return QString(); };
     }
 
     void cleanup() {
@@ -108,7 +107,7 @@ private slots:
             QCOMPARE(mensajes->textos(), esperada < 0 ? QStringList{sin_mas} : QStringList());
             QCOMPARE(f->btn_reemp->isEnabled(), esperada >= 0);
         }
-        QCOMPARE(acceso(*w).texto_buscado, buscado.trimmed());
+        QCOMPARE(w->busqueda().texto_buscado, buscado.trimmed());
         QCOMPARE(f->txt_para_busca->count(), 1); // the same text searched again is listed once
     }
 
@@ -210,17 +209,17 @@ private slots:
         QCOMPARE(seleccion(a), 3);
         procesador* b = documento(QStringLiteral("/tmp/b.c"), QStringLiteral("hola hola"));
         delete a;
-        QVERIFY(!w->ventana_busqueda());
-        acceso(*w).enfocar_ventana(b);
+        QVERIFY(!w->busqueda().ventana_busqueda);
+        acceso(*w).ventanas().enfocar(b);
         f->btn_buscar->click();
         QCOMPARE(mensajes->textos(), QStringList());
         QCOMPARE(seleccion(b), 0);
-        QCOMPARE(w->ventana_busqueda(), b);
+        QCOMPARE(w->busqueda().ventana_busqueda.data(), b);
     }
 
     void buscar_siguiente_sin_la_ventana() {
         procesador* d = documento(QStringLiteral("/tmp/a.c"), QStringLiteral("Pa pa"));
-        acceso(*w).ventana_busqueda = d;
+        w->busqueda().ventana_busqueda = d;
         QVERIFY(frm_buscar_txt::buscar_siguiente(*w, QStringLiteral("pa")));
         QCOMPARE(seleccion(d), 0);
         QVERIFY(frm_buscar_txt::buscar_siguiente(*w, QStringLiteral("pa")));

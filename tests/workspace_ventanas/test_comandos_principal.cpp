@@ -10,6 +10,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -26,7 +27,9 @@
 #include "procesador.h"
 
 using ventanas_editor::procesador;
+using ventanas_ide::marco_principal;
 using ventanas_ide::MDIform_ini;
+using E = marco_principal::entrada;
 
 namespace {
 
@@ -43,6 +46,14 @@ public:
 
 void borrar_pendientes() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A mouse event on the splitter at `x` pixels from its left edge, with the left button.
+void raton(QWidget* control, QEvent::Type tipo, int x) {
+    const QPointF punto(x, 1);
+    QMouseEvent evento(tipo, punto, control->mapToGlobal(punto), Qt::LeftButton,
+                       tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(control, &evento);
 }
 
 } // namespace
@@ -63,6 +74,8 @@ class test_comandos_principal : public QObject {
     }
 
     QString texto_portapapeles() const { return QGuiApplication::clipboard()->text(); }
+
+    void elegir(E entrada) { acceso(*w).accion(entrada)->trigger(); }
 
 private slots:
     void init() {
@@ -86,14 +99,14 @@ private slots:
         const QColor cara = w->style()->standardPalette().color(QPalette::Button);
         auto comprobar = [&](bool activos) {
             for (int i = 2; i <= 6; ++i) {
-                QCOMPARE(acceso(*w).barra[i]->isEnabled(), activos);
-                QCOMPARE(acceso(*w).barra[i]->palette().color(QPalette::Button),
+                QCOMPARE(acceso(*w).barra(i)->isEnabled(), activos);
+                QCOMPARE(acceso(*w).barra(i)->palette().color(QPalette::Button),
                          activos ? QColor(0xC0C0C0) : cara);
             }
-            for (QAction* a : acceso(*w).menus_texto())
-                QCOMPARE(a->isEnabled(), activos);
-            QVERIFY(!acceso(*w).barra[7]->isEnabled());
-            QVERIFY(!acceso(*w).menu_compilar_->isEnabled());
+            for (E e : ventanas_ide::menus_principal::entradas_texto())
+                QCOMPARE(acceso(*w).accion(e)->isEnabled(), activos);
+            QVERIFY(!acceso(*w).barra(7)->isEnabled());
+            QVERIFY(!acceso(*w).accion(E::menu_compilar_)->isEnabled());
         };
         comprobar(false);
         procesador* a = abrir(QStringLiteral("/p/A.C"));
@@ -103,40 +116,40 @@ private slots:
         comprobar(true);
         QVERIFY(w->cerrar_ventana(b));
         comprobar(false);
-        QCOMPARE(acceso(*w).numero_ventanas_cargadas(), 1);
+        QCOMPARE(int(w->ventanas_cargadas().size()), 1);
         abrir(QStringLiteral("Fichero (1)"));
         comprobar(true);
     }
 
     void los_comandos_de_proyecto_siguen_al_proyecto_abierto() {
         acceso(*w).activar_opciones(); // no project: nothing
-        QVERIFY(!acceso(*w).barra[7]->isEnabled());
+        QVERIFY(!acceso(*w).barra(7)->isEnabled());
         QTemporaryDir carpeta;
         const QString demo = carpeta.path() + QStringLiteral("/DEMO.NVP");
         QFile fichero(demo);
         QVERIFY(fichero.open(QIODevice::WriteOnly));
         fichero.close();
-        QVERIFY(acceso(*w).proyecto.abrir(demo));
+        QVERIFY(acceso(*w).proyecto().abrir(demo));
         acceso(*w).activar_opciones();
-        for (QAction* a : acceso(*w).menus_proyecto())
-            QVERIFY2(a->isEnabled(), qPrintable(a->text()));
-        QVERIFY(acceso(*w).barra[7]->isEnabled());
-        QVERIFY(acceso(*w).barra[8]->isEnabled());
-        QCOMPARE(acceso(*w).barra[8]->palette().color(QPalette::Button), QColor(0xC0C0C0));
-        QVERIFY(!acceso(*w).menu_cortar->isEnabled()); // the text set does not follow the project
-        acceso(*w).des_activar_opciones();             // a project is open: nothing
-        QVERIFY(acceso(*w).barra[8]->isEnabled());
-        acceso(*w).fijar_construccion_en_curso(true);
-        QVERIFY(!acceso(*w).menu_compilar_->isEnabled());
-        QVERIFY(!acceso(*w).barra[7]->isEnabled());
-        QVERIFY(acceso(*w).barra[8]->isEnabled());
-        acceso(*w).fijar_construccion_en_curso(false);
-        QVERIFY(acceso(*w).menu_compilar_->isEnabled());
-        acceso(*w).proyecto.cerrar();
+        for (E e : ventanas_ide::menus_principal::entradas_proyecto())
+            QVERIFY2(acceso(*w).accion(e)->isEnabled(), qPrintable(acceso(*w).accion(e)->text()));
+        QVERIFY(acceso(*w).barra(7)->isEnabled());
+        QVERIFY(acceso(*w).barra(8)->isEnabled());
+        QCOMPARE(acceso(*w).barra(8)->palette().color(QPalette::Button), QColor(0xC0C0C0));
+        QVERIFY(!acceso(*w).accion(E::menu_cortar)->isEnabled()); // the text set does not follow the project
+        acceso(*w).des_activar_opciones();                        // a project is open: nothing
+        QVERIFY(acceso(*w).barra(8)->isEnabled());
+        acceso(*w).marco().fijar_construccion_en_curso(true);
+        QVERIFY(!acceso(*w).accion(E::menu_compilar_)->isEnabled());
+        QVERIFY(!acceso(*w).barra(7)->isEnabled());
+        QVERIFY(acceso(*w).barra(8)->isEnabled());
+        acceso(*w).marco().fijar_construccion_en_curso(false);
+        QVERIFY(acceso(*w).accion(E::menu_compilar_)->isEnabled());
+        acceso(*w).proyecto().cerrar();
         acceso(*w).des_activar_opciones();
-        for (QAction* a : acceso(*w).menus_proyecto())
-            QVERIFY(!a->isEnabled());
-        QVERIFY(!acceso(*w).barra[7]->isEnabled());
+        for (E e : ventanas_ide::menus_principal::entradas_proyecto())
+            QVERIFY(!acceso(*w).accion(e)->isEnabled());
+        QVERIFY(!acceso(*w).barra(7)->isEnabled());
     }
 
     void eliminar_data() {
@@ -167,7 +180,7 @@ private slots:
         c.setPosition(desde);
         c.setPosition(hasta, QTextCursor::KeepAnchor);
         d->RTB->setTextCursor(c);
-        w->menu_eliminar_Click();
+        elegir(E::menu_eliminar);
         QCOMPARE(d->RTB->toPlainText(), queda);
         QCOMPARE(d->RTB->textCursor().position(), cursor);
     }
@@ -200,7 +213,7 @@ private slots:
         c.setPosition(desde);
         c.setPosition(hasta, QTextCursor::KeepAnchor);
         d->RTB->setTextCursor(c);
-        cortar ? w->menu_cortar_Click() : w->menu_copiar_Click();
+        elegir(cortar ? E::menu_cortar : E::menu_copiar);
         QCOMPARE(texto_portapapeles(), en_portapapeles);
         QCOMPARE(d->RTB->toPlainText(), queda);
     }
@@ -211,19 +224,19 @@ private slots:
         QVERIFY(w->cerrar_ventana(d)); // closed but not yet destroyed
         QGuiApplication::clipboard()->setText(QStringLiteral("previo"));
         QVERIFY(!w->documento_activo());
-        w->menu_cortar_Click();
-        w->menu_copiar_Click();
-        w->menu_eliminar_Click();
-        w->menu_seleccionar_t_Click();
-        w->pasar_window_Click();
-        w->menu_pegar_Click();
+        // The entries are off now; each command also checks for an active document itself.
+        for (E e : {E::menu_cortar, E::menu_copiar, E::menu_eliminar, E::menu_seleccionar_t, E::pasar_window,
+                    E::menu_pegar}) {
+            acceso(*w).accion(e)->setEnabled(true);
+            elegir(e);
+        }
         QCOMPARE(texto_portapapeles(), QStringLiteral("previo"));
-        QCOMPARE(acceso(*w).posicion_ventana, 0);
+        QCOMPARE(acceso(*w).posicion_ventana(), 0);
     }
 
     void seleccionar_todo() {
         procesador* d = abrir(QStringLiteral("/p/A.C"), QStringLiteral("ab\ncd"));
-        w->menu_seleccionar_t_Click();
+        elegir(E::menu_seleccionar_t);
         QCOMPARE(d->RTB->textCursor().selectionStart(), 0);
         QCOMPARE(d->RTB->textCursor().selectionEnd(), 5);
     }
@@ -231,12 +244,12 @@ private slots:
     void boton_de_la_barra_vuelve_activo_y_con_el_foco() {
         procesador* d = abrir(QStringLiteral("/p/A.C"), QStringLiteral("abc"));
         d->RTB->selectAll();
-        acceso(*w).mesaje->setText(QStringLiteral("Compilando"));
-        w->barra_Click(4);
+        w->mostrar_mensaje(QStringLiteral("Compilando"));
+        acceso(*w).barra(4)->click();
         QCOMPARE(texto_portapapeles(), QStringLiteral("abc"));
-        QVERIFY(acceso(*w).mesaje->text().isEmpty());
-        QVERIFY(acceso(*w).barra[4]->isEnabled());
-        QCOMPARE(QApplication::focusWidget(), acceso(*w).barra[4]);
+        QVERIFY(acceso(*w).mesaje()->text().isEmpty());
+        QVERIFY(acceso(*w).barra(4)->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), acceso(*w).barra(4));
     }
 
     // A command that opens a document, or brings an open one forward, leaves the focus in it, so that
@@ -257,14 +270,14 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("int b;\r\n");
         f.close();
-        acceso(*w).dialogo_ficheros = [fichero](bool guardar, const QString&) {
+        acceso(*w).documentos().dialogo_ficheros = [fichero](bool guardar, const QString&) {
             return guardar ? QString() : fichero;
         };
         if (ya_abierto)
             w->abre_este_fichero(fichero, 1);
         procesador* a = abrir(QStringLiteral("/p/A.C"));
-        acceso(*w).area_documentos->setActiveSubWindow(a->marco());
-        w->barra_Click(boton);
+        w->area_de_documentos()->setActiveSubWindow(a->marco());
+        acceso(*w).barra(boton)->click();
         procesador* d = w->documento_activo();
         QVERIFY(d && d != a);
         QCOMPARE(QApplication::focusWidget(), d->RTB);
@@ -279,13 +292,13 @@ private slots:
         procesador* a = abrir(QStringLiteral("/p/A.C"));
         procesador* b = abrir(QStringLiteral("/p/B.C"));
         procesador* c = abrir(QStringLiteral("/p/C.C"));
-        acceso(*w).area_documentos->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(b->parentWidget()));
+        w->area_de_documentos()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(b->parentWidget()));
         QCOMPARE(w->documento_activo(), b);
         for (procesador* esperado : {a, b, c, a}) {
-            acceso(*w).pasar_window->trigger();
+            elegir(E::pasar_window);
             QCOMPARE(w->documento_activo(), esperado);
         }
-        QCOMPARE(acceso(*w).posicion_ventana, 1);
+        QCOMPARE(acceso(*w).posicion_ventana(), 1);
     }
 
     void cerrar_todas_sigue_aunque_una_ventana_no_se_cierre() {
@@ -294,21 +307,21 @@ private slots:
         abrir(QStringLiteral("/p/C.C"));
         CierreCancelado cancelar;
         b->installEventFilter(&cancelar);
-        acceso(*w).menu_cerrar_all->trigger();
+        elegir(E::menu_cerrar_all);
         QCOMPARE(w->documentos(), QList<procesador*>{b});
-        QCOMPARE(acceso(*w).posicion_ventana, 0);
-        QVERIFY(acceso(*w).menu_cortar->isEnabled());
+        QCOMPARE(acceso(*w).posicion_ventana(), 0);
+        QVERIFY(acceso(*w).accion(E::menu_cortar)->isEnabled());
         b->removeEventFilter(&cancelar);
-        acceso(*w).anadir_fichero_proyecto(QStringLiteral("/p/MAIN.C"));
+        acceso(*w).panel().anadir_fichero_proyecto(QStringLiteral("/p/MAIN.C"));
         acceso(*w).limpiar_proyecto();
         QVERIFY(w->documentos().isEmpty());
-        QCOMPARE(acceso(*w).arbol->topLevelItemCount(), 0);
-        QVERIFY(acceso(*w).direcciones.isEmpty());
-        QVERIFY(!acceso(*w).menu_cortar->isEnabled());
+        QCOMPARE(acceso(*w).arbol()->topLevelItemCount(), 0);
+        QVERIFY(acceso(*w).proyecto().direcciones().isEmpty());
+        QVERIFY(!acceso(*w).accion(E::menu_cortar)->isEnabled());
         // After closing everything the next F2 reaches the first window loaded after the main window.
         procesador* d = abrir(QStringLiteral("/p/D.C"));
         abrir(QStringLiteral("/p/E.C"));
-        acceso(*w).pasar_window->trigger();
+        elegir(E::pasar_window);
         QCOMPARE(w->documento_activo(), d);
     }
 
@@ -331,14 +344,16 @@ private slots:
         CierreCancelado cancelar;
         if (cancela)
             b->installEventFilter(&cancelar);
-        w->barra_Click(9);
+        acceso(*w).barra(9)->click();
         QCOMPARE(plataforma::programa_terminando(), termina);
         // Only the modified document goes through its close; the unmodified one is left alone.
         QCOMPARE(w->documentos().contains(a), true);
         QCOMPARE(w->documentos().contains(b.data()), !modificado || cancela);
         if (!termina) {
-            QVERIFY(acceso(*w).barra[9]->isEnabled());
-            QVERIFY(w->salir() == false);
+            QVERIFY(acceso(*w).barra(9)->isEnabled());
+            elegir(E::menu_salir); // the menu entry asks again, and the program goes on
+            QVERIFY(!plataforma::programa_terminando());
+            QVERIFY(w->documentos().contains(b.data()));
         }
         if (b)
             b->removeEventFilter(&cancelar);
@@ -346,11 +361,11 @@ private slots:
 
     void salir_detiene_la_espera_en_curso() {
         bool volvio = true;
-        QTimer::singleShot(20, w.get(), [&] { acceso(*w).menu_salir->trigger(); });
-        volvio = acceso(*w).esperar_time_wait_5();
+        QTimer::singleShot(20, w.get(), [&] { elegir(E::menu_salir); });
+        volvio = acceso(*w).marco().esperar_time_wait_5();
         QVERIFY(!volvio);
         QVERIFY(plataforma::programa_terminando());
-        QVERIFY(!acceso(*w).time_wait_5->isActive());
+        QVERIFY(!acceso(*w).time_wait_5()->isActive());
     }
 
     void la_pausa_vuelve_tras_su_tic_aunque_lleguen_eventos() {
@@ -362,12 +377,12 @@ private slots:
         latido.start(5);
         QElapsedTimer reloj;
         reloj.start();
-        QVERIFY(acceso(corta).esperar_time_wait_5());
+        QVERIFY(acceso(corta).marco().esperar_time_wait_5());
         const qint64 transcurrido = reloj.elapsed();
         QVERIFY2(transcurrido >= 99, qPrintable(QString::number(transcurrido)));
         QVERIFY(eventos >= 3); // window events ran during the pause
-        QVERIFY(acceso(corta).esperas.disparado);
-        QVERIFY(!acceso(corta).time_wait_5->isActive());
+        QVERIFY(acceso(corta).espera_disparada());
+        QVERIFY(!acceso(corta).time_wait_5()->isActive());
     }
 
     void puntos_de_progreso_data() {
@@ -380,26 +395,30 @@ private slots:
     void puntos_de_progreso() {
         QFETCH(int, cuenta_inicial);
         QFETCH(QStringList, textos);
-        acceso(*w).texto_base = QStringLiteral("T");
-        acceso(*w).mesaje->setText(QStringLiteral("T"));
-        acceso(*w).cuenta_puntos = static_cast<quint8>(cuenta_inicial);
+        // The dots start from the status text as it stands, and stop at once here.
+        w->mostrar_mensaje(QStringLiteral("T"));
+        acceso(*w).marco().puntos_de_progreso(true);
+        acceso(*w).marco().puntos_de_progreso(false);
+        acceso(*w).cuenta_puntos() = static_cast<quint8>(cuenta_inicial);
         for (const QString& esperado : textos) {
             acceso(*w).ver_vivo_Timer();
-            QCOMPARE(acceso(*w).mesaje->text(), esperado);
+            QCOMPARE(acceso(*w).mesaje()->text(), esperado);
         }
     }
 
     void puntos_de_progreso_con_el_temporizador() {
         plataforma::fijar_factor_periodos_para_pruebas(0.01);
         MDIform_ini corta;
-        acceso(corta).texto_base = QStringLiteral("Compilando en /p/");
-        acceso(corta).mesaje->setText(acceso(corta).texto_base);
-        acceso(corta).ver_vivo->start();
-        QTRY_VERIFY(acceso(corta).cuenta_puntos >= 2);
-        acceso(corta).ver_vivo->stop();
+        const QString base = QStringLiteral("Compilando en /p/");
+        corta.mostrar_mensaje(base);
+        acceso(corta).marco().puntos_de_progreso(true);
+        QVERIFY(acceso(corta).ver_vivo()->isActive());
+        QTRY_VERIFY(acceso(corta).cuenta_puntos() >= 2);
+        acceso(corta).marco().puntos_de_progreso(false);
+        QVERIFY(!acceso(corta).ver_vivo()->isActive());
         // Whenever it stops, the caption is the base text with one dot per tick since the last return.
-        QCOMPARE(acceso(corta).mesaje->text(),
-                 acceso(corta).texto_base + QString(acceso(corta).cuenta_puntos, QLatin1Char('.')));
+        QCOMPARE(acceso(corta).mesaje()->text(),
+                 base + QString(acceso(corta).cuenta_puntos(), QLatin1Char('.')));
     }
 
     void delimitador_data() {
@@ -424,40 +443,44 @@ private slots:
     }
 
     void arrastre_del_delimitador_en_la_ventana() {
-        const int ancho = acceso(*w).work_space->width();
-        acceso(*w).delimitador_MouseMove(300); // no drag in progress
-        QCOMPARE(acceso(*w).work_space->width(), ancho);
-        acceso(*w).delimitador_MouseDown(0);
-        acceso(*w).delimitador_MouseMove(20); // dead zone
-        acceso(*w).delimitador_MouseMove(-20);
-        QCOMPARE(acceso(*w).work_space->width(), ancho);
-        acceso(*w).delimitador_MouseMove(300); // 20 pixels at 15 twips a pixel
-        QCOMPARE(acceso(*w).work_space->width(), ancho + 20);
-        acceso(*w).delimitador_MouseMove(300); // same X as the last move: ignored
-        QCOMPARE(acceso(*w).work_space->width(), ancho + 20);
-        acceso(*w).delimitador_MouseUp();
-        QVERIFY(!acceso(*w).arrastrando);
-        QCOMPARE(acceso(*w).delimitador->x(), acceso(*w).work_space->width() - 10);
-        QTRY_COMPARE(acceso(*w).arbol->height(), acceso(*w).work_space->height());
-        QCOMPARE(acceso(*w).delimitador->height(), acceso(*w).work_space->height());
+        // At 15 twips a pixel: the dead zone of 20 twips either side is one pixel.
+        QWidget* delimitador = acceso(*w).delimitador();
+        QWidget* panel = acceso(*w).work_space();
+        const int ancho = panel->width();
+        raton(delimitador, QEvent::MouseMove, 20); // no drag in progress
+        QCOMPARE(panel->width(), ancho);
+        raton(delimitador, QEvent::MouseButtonPress, 0);
+        raton(delimitador, QEvent::MouseMove, 1); // dead zone
+        raton(delimitador, QEvent::MouseMove, -1);
+        QCOMPARE(panel->width(), ancho);
+        raton(delimitador, QEvent::MouseMove, 20);
+        QCOMPARE(panel->width(), ancho + 20);
+        raton(delimitador, QEvent::MouseMove, 20); // same X as the last move: ignored
+        QCOMPARE(panel->width(), ancho + 20);
+        raton(delimitador, QEvent::MouseButtonRelease, 20);
+        QCOMPARE(delimitador->x(), panel->width() - 10);
+        raton(delimitador, QEvent::MouseMove, 40); // the drag has ended
+        QCOMPARE(panel->width(), ancho + 20);
+        QTRY_COMPARE(acceso(*w).arbol()->height(), panel->height());
+        QCOMPARE(delimitador->height(), panel->height());
     }
 
     void paneles_y_sus_marcas() {
-        acceso(*w).menu_ocultar_barradeherra->trigger();
-        QVERIFY(acceso(*w).barra_herramientas->isHidden());
-        QVERIFY(!acceso(*w).menu_barra->isChecked());
-        acceso(*w).menu_barra->trigger();
-        QVERIFY(!acceso(*w).barra_herramientas->isHidden());
-        QVERIFY(acceso(*w).menu_barra->isChecked());
-        acceso(*w).menu_info->trigger();
-        QVERIFY(acceso(*w).barra_info->isHidden());
-        QVERIFY(!acceso(*w).menu_info->isChecked());
-        w->mostrar_barra_info();
-        QVERIFY(!acceso(*w).barra_info->isHidden());
-        QVERIFY(acceso(*w).menu_info->isChecked());
-        acceso(*w).menu_ocultar_esp->trigger();
-        QVERIFY(acceso(*w).work_space->isHidden());
-        QVERIFY(!acceso(*w).menu_espacio_dt->isChecked());
+        elegir(E::menu_ocultar_barradeherra);
+        QVERIFY(acceso(*w).barra_herramientas()->isHidden());
+        QVERIFY(!acceso(*w).accion(E::menu_barra)->isChecked());
+        elegir(E::menu_barra);
+        QVERIFY(!acceso(*w).barra_herramientas()->isHidden());
+        QVERIFY(acceso(*w).accion(E::menu_barra)->isChecked());
+        elegir(E::menu_info);
+        QVERIFY(acceso(*w).barra_info()->isHidden());
+        QVERIFY(!acceso(*w).accion(E::menu_info)->isChecked());
+        acceso(*w).marco().mostrar_barra_info();
+        QVERIFY(!acceso(*w).barra_info()->isHidden());
+        QVERIFY(acceso(*w).accion(E::menu_info)->isChecked());
+        elegir(E::menu_ocultar_esp);
+        QVERIFY(acceso(*w).work_space()->isHidden());
+        QVERIFY(!acceso(*w).accion(E::menu_espacio_dt)->isChecked());
     }
 
     void fuente_del_editor() {
@@ -467,9 +490,9 @@ private slots:
         d->RTB->setTextCursor(c);
         QFont fuente(QStringLiteral("Monospace"));
         fuente.setPointSize(12);
-        w->aplicar_fuente_editor(fuente);
-        QCOMPARE(acceso(*w).fuente_editor, fuente.family());
-        QCOMPARE(acceso(*w).tamano_fuente_editor, QStringLiteral("12"));
+        acceso(*w).edicion().aplicar_fuente_editor(fuente);
+        QCOMPARE(w->fuente_documentos(), fuente.family());
+        QCOMPARE(w->tamano_fuente_documentos(), QStringLiteral("12"));
         QCOMPARE(d->RTB->font().pointSize(), 12);
         QCOMPARE(d->var_rtb->font().pointSize(), 12);
         QCOMPARE(d->aux_rtb->font().pointSize(), 12);
@@ -483,17 +506,18 @@ private slots:
         procesador* b = abrir(QStringLiteral("/p/B.C"), QStringLiteral("hola"));
         QCOMPARE(w->busca_vent_act(QStringLiteral("/p/B.C")), qint16(2));
         QCOMPARE(w->busca_vent_act(QStringLiteral("/P/B.C")), qint16(-1));
-        QCOMPARE(acceso(*w).indice_encontrado, qint16(-1));
-        acceso(*w).menu_reemplazar->trigger();
-        QVERIFY(w->modo_reemplazo());
-        QCOMPARE(w->ventana_busqueda(), b);
-        QVERIFY(acceso(*w).barra[6]->isEnabled());
-        acceso(*w).menu_ventana->popup(QPoint(0, 0)); // lists the open windows under "Ventanas activas..."
+        QCOMPARE(acceso(*w).ventanas().indice_encontrado(), qint16(-1));
+        elegir(E::menu_reemplazar);
+        QVERIFY(w->busqueda().modo_reemplazo);
+        QCOMPARE(w->busqueda().ventana_busqueda.data(), b);
+        QVERIFY(acceso(*w).barra(6)->isEnabled());
+        QMenu* menu_ventana = acceso(*w).menu_ventana();
+        menu_ventana->popup(QPoint(0, 0)); // lists the open windows under "Ventanas activas..."
         QStringList entradas;
-        const QList<QAction*> acciones = acceso(*w).menu_ventana->actions();
-        for (int i = acciones.indexOf(acceso(*w).menu_ventanas) + 1; i < acciones.size(); ++i)
+        const QList<QAction*> acciones = menu_ventana->actions();
+        for (int i = acciones.indexOf(acceso(*w).accion(E::menu_ventanas)) + 1; i < acciones.size(); ++i)
             entradas << acciones[i]->text();
-        acceso(*w).menu_ventana->hide();
+        menu_ventana->hide();
         QCOMPARE(entradas, (QStringList{"&1 /p/A.C", "&2 /p/B.C"}));
     }
 };

@@ -1,24 +1,21 @@
-// The build of the main window with the real m68k cross compiler: results, the log window, refused names and
-// the start of the programmer.
+// The build as the main window wires it, with the real m68k cross compiler: the compile command off while a
+// build runs, the status label and its dots, the log window, and the start of the programmer. What a build
+// makes and reports is checked on the build driver (tests/construccion).
 #include <QAction>
-#include <QDirIterator>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
-#include <functional>
 #include <memory>
 
 #include "../construccion/herramientas_prueba.h"
 #include "acceso_pruebas_mdiform.h"
-#include "ajustes_construccion.h"
 #include "esperas.h"
 #include "mensajes.h"
 #include "nuevo_proyecto.h"
@@ -26,6 +23,7 @@
 
 using ventanas_editor::procesador;
 using ventanas_ide::MDIform_ini;
+using E = ventanas_ide::marco_principal::entrada;
 
 namespace {
 
@@ -42,7 +40,6 @@ int documentos_con_titulo(MDIform_ini& w, const QString& titulo) {
 
 using prueba::escribir;
 using prueba::leer;
-using prueba::primera_direccion;
 
 class test_construccion : public QObject {
     Q_OBJECT
@@ -61,29 +58,15 @@ class test_construccion : public QObject {
         if (fichero.isEmpty())
             return QString();
         const QString carpeta = base.path() + QLatin1Char('/') + nombre + QLatin1Char('/');
-        if (!acceso(*w).proyecto.abrir(fichero))
+        if (!acceso(*w).proyecto().abrir(fichero))
             return QString();
-        acceso(*w).mostrar_miembros();
+        acceso(*w).panel().mostrar_miembros();
         acceso(*w).activar_opciones();
         return carpeta;
     }
 
-    QString estado() const { return acceso(*w).mesaje->text(); }
-
-    // The settings in force changed as the options dialog changes them at once.
-    void cambiar_ajustes(const std::function<void(AjustesConstruccion&)>& cambio) {
-        AjustesConstruccion ajustes = acceso(*w).proyecto.ajustes();
-        cambio(ajustes);
-        acceso(*w).proyecto.aplicar_ajustes(ajustes);
-    }
-
-    // The link order changed as the options dialog's Guardar changes it.
-    bool cambiar_orden(const std::function<void(QStringList&)>& cambio) {
-        Proyecto& proyecto = acceso(*w).proyecto;
-        QStringList orden = proyecto.listas().files_to_compile;
-        cambio(orden);
-        return proyecto.guardar_settings(proyecto.ajustes(), orden);
-    }
+    QString estado() const { return acceso(*w).mesaje()->text(); }
+    QAction* compilar() const { return acceso(*w).accion(E::menu_compilar_); }
 
 private slots:
     void initTestCase() {
@@ -111,45 +94,36 @@ private slots:
         plataforma::fijar_factor_periodos_para_pruebas(1.0);
     }
 
-    void sin_proyecto_solo_el_mensaje() {
-        w->menu_compilar__Click();
-        QCOMPARE(mensajes->textos(),
-                 QStringList{QStringLiteral("Imposible compilar, no hay ningún proyecto activo")});
-        QCOMPARE(mensajes->mostrados.first().titulo, QStringLiteral("Atención, imposible compilar"));
-        QCOMPARE(mensajes->mostrados.first().estilo, plataforma::Estilo::informacion);
-        QVERIFY(!acceso(*w).construccion_en_curso);
-        QCOMPARE(w->documentos().size(), 0);
-    }
-
-    void proyecto_nuevo_compila() {
+    // While the build runs its menu entry and button are off, the dots run from the status text, and a second
+    // build does not start; afterwards the status tells the result, no log window opens for a clean build,
+    // the commands are back on and the project folder is the current folder.
+    void compilacion_limpia() {
         const QString carpeta = nuevo_proyecto();
         QVERIFY(!carpeta.isEmpty());
-        // A stale image of an earlier build must not survive into this one.
-        QVERIFY(escribir(carpeta + QStringLiteral("main.s19"), "S9030000FC\n"));
-        // While the build runs, its menu entry and button are off and a second build does not start.
         bool apagados = false;
+        bool en_curso = false;
+        bool puntos = false;
+        QString base_de_los_puntos;
+        QString tras_el_segundo;
         QTimer::singleShot(0, w.get(), [&] {
-            apagados = !acceso(*w).menu_compilar_->isEnabled() && !acceso(*w).barra[7]->isEnabled();
-            w->menu_compilar__Click();
+            apagados = !compilar()->isEnabled() && !acceso(*w).barra(7)->isEnabled();
+            en_curso = acceso(*w).marco().construccion_en_curso();
+            puntos = acceso(*w).ver_vivo()->isActive();
+            base_de_los_puntos = acceso(*w).texto_base();
+            compilar()->setEnabled(true); // the command itself refuses a second build
+            compilar()->trigger();
+            tras_el_segundo = estado();
         });
-        w->barra_Click(7);
-        QVERIFY(apagados);
-        QCOMPARE(mensajes->textos(), QStringList());
+        acceso(*w).barra(7)->click();
+        QVERIFY(apagados && en_curso && puntos);
+        QCOMPARE(base_de_los_puntos, QStringLiteral("Compilando en ") + carpeta);
+        QVERIFY2(tras_el_segundo.startsWith(base_de_los_puntos), qPrintable(tras_el_segundo));
         QCOMPARE(estado(), QStringLiteral("No se encontraron errores"));
-        QVERIFY(!QFile::exists(carpeta + QStringLiteral("main.s19")));
-        QString informe;
-        QCOMPARE(primera_direccion(carpeta + QStringLiteral("MAIN.S19"), &informe), 0);
-        QVERIFY2(informe.contains(QStringLiteral("Motorola S-Record")), qPrintable(informe));
+        QVERIFY(!acceso(*w).ver_vivo()->isActive());
         QCOMPARE(w->documentos().size(), 0);
-        // The batch files hold, in sh, the commands that ran.
-        const QByteArray rungcc = leer(carpeta + QStringLiteral("RUNGCC.BAT"));
-        QVERIFY2(rungcc.contains("LC_ALL='C'") && rungcc.contains("m68k-linux-gnu-gcc'") &&
-                     rungcc.contains("'-o' 'Salida.o' 2>'ERROR.LOG'"),
-                 rungcc.constData());
-        QVERIFY(leer(carpeta + QStringLiteral("RUNOBJCOPY.BAT"))
-                    .contains("'Salida.o' 'MAIN.S19' 2>'ERROR_19.LOG'"));
-        QVERIFY(acceso(*w).menu_compilar_->isEnabled());
-        QVERIFY(acceso(*w).barra[7]->isEnabled());
+        QVERIFY(compilar()->isEnabled());
+        QVERIFY(acceso(*w).barra(7)->isEnabled());
+        QVERIFY(!acceso(*w).marco().construccion_en_curso());
         QCOMPARE(QDir::currentPath() + QLatin1Char('/'), carpeta);
     }
 
@@ -159,13 +133,12 @@ private slots:
         QByteArray fuente = leer(carpeta + QStringLiteral("MAIN.C"));
         fuente.replace("vueltas++;", "vueltas++;\n        no_declarada = 3;");
         QVERIFY(escribir(carpeta + QStringLiteral("MAIN.C"), fuente));
-        w->menu_compilar__Click();
+        compilar()->trigger();
         QCOMPARE(mensajes->textos(), QStringList());
         QCOMPARE(estado(), QStringLiteral("Se han encontrado errores"));
         const QString log = carpeta + QStringLiteral("ERROR.LOG");
         QCOMPARE(documentos_con_titulo(*w, log), 1);
         QVERIFY(w->documentos().first()->RTB->toPlainText().contains(QStringLiteral("no_declarada")));
-        QVERIFY(!QFile::exists(carpeta + QStringLiteral("MAIN.S19")));
 
         // A double click on the message opens the source at the line it names.
         const int linea_error = int(fuente.left(fuente.indexOf("no_declarada")).count('\n')) + 1;
@@ -181,17 +154,17 @@ private slots:
         ventana_log->RTB->setTextCursor(en_mensaje);
         QTest::mouseDClick(ventana_log->RTB->viewport(), Qt::LeftButton, {},
                            ventana_log->RTB->cursorRect(en_mensaje).center());
-        procesador* fuente_abierta = acceso(*w).documento_de(carpeta + QStringLiteral("MAIN.C"));
+        procesador* fuente_abierta = acceso(*w).ventanas().documento_de(carpeta + QStringLiteral("MAIN.C"));
         QVERIFY(fuente_abierta);
         QCOMPARE(fuente_abierta->RTB->textCursor().blockNumber() + 1, linea_error);
-        QCOMPARE(acceso(*w).n_linea->text(), QStringLiteral("Número Línea:  %1").arg(linea_error));
+        QCOMPARE(acceso(*w).n_linea()->text(), QStringLiteral("Número Línea:  %1").arg(linea_error));
         fuente_abierta->si_cambio = false;
         w->cerrar_ventana(fuente_abierta);
 
         // A second build shows its log in the same window, reloaded.
         fuente.replace("no_declarada = 3;", "otra_mas = 3;");
         QVERIFY(escribir(carpeta + QStringLiteral("MAIN.C"), fuente));
-        w->menu_compilar__Click();
+        compilar()->trigger();
         QCOMPARE(estado(), QStringLiteral("Se han encontrado errores"));
         QCOMPARE(documentos_con_titulo(*w, log), 1);
         QCOMPARE(w->documentos().size(), 1);
@@ -204,9 +177,8 @@ private slots:
         // A clean build empties the open log window, as it emptied the log.
         fuente.replace("otra_mas = 3;", "");
         QVERIFY(escribir(carpeta + QStringLiteral("MAIN.C"), fuente));
-        w->menu_compilar__Click();
+        compilar()->trigger();
         QCOMPARE(estado(), QStringLiteral("No se encontraron errores"));
-        QCOMPARE(leer(log), QByteArray());
         QCOMPARE(w->documentos().size(), 1);
         QCOMPARE(w->documentos().first()->RTB->toPlainText(), QString());
         QVERIFY(!w->documentos().first()->modificado());
@@ -216,137 +188,34 @@ private slots:
         ventana_log_vacia->RTB->setPlainText(QStringLiteral("mis notas"));
         w->abre_este_fichero(carpeta + QStringLiteral("MAIN.C"), 1);
         QVERIFY(w->documento_activo() != ventana_log_vacia);
-        w->menu_compilar__Click();
+        compilar()->trigger();
         QCOMPARE(estado(), QStringLiteral("No se encontraron errores"));
         QCOMPARE(ventana_log_vacia->RTB->toPlainText(), QStringLiteral("mis notas"));
         ventana_log_vacia->marcar_guardado();
     }
 
-    void avisos_con_wall() {
-        const QString carpeta = nuevo_proyecto();
-        QVERIFY(!carpeta.isEmpty());
-        QByteArray fuente = leer(carpeta + QStringLiteral("MAIN.C"));
-        fuente.replace("vueltas++;", "vueltas++; { int sin_usar; }");
-        QVERIFY(escribir(carpeta + QStringLiteral("MAIN.C"), fuente));
-        cambiar_ajustes([](AjustesConstruccion& a) { a.opcion_warnings = QStringLiteral("-Wall"); });
-        w->menu_compilar__Click();
-        QCOMPARE(mensajes->textos(), QStringList());
-        QCOMPARE(estado(), QStringLiteral("Se han encontrado warnings"));
-        QCOMPARE(documentos_con_titulo(*w, carpeta + QStringLiteral("ERROR.LOG")), 1);
-        QCOMPARE(primera_direccion(carpeta + QStringLiteral("MAIN.S19")), 0);
-    }
-
-    void elf_de_depuracion() {
-        const QString carpeta = nuevo_proyecto();
-        QVERIFY(!carpeta.isEmpty());
-        cambiar_ajustes([](AjustesConstruccion& a) {
-            a.crear_elf_depuracion = true;
-            a.fichero_elf = QStringLiteral("Depura.elf");
-        });
-        w->menu_compilar__Click();
-        QCOMPARE(mensajes->textos(), QStringList());
-        QCOMPARE(estado(), QStringLiteral("No se encontraron errores"));
-        QVERIFY(QFile::exists(carpeta + QStringLiteral("Depura.elf")));
-        QCOMPARE(primera_direccion(carpeta + QStringLiteral("MAIN.S19")), 0);
-    }
-
-    // Names taken from the settings or the link list never reach a shell: they build as plain file names, or
-    // they are refused before anything runs.
-    void nombres_extranos_data() {
-        QTest::addColumn<QString>("fuente"); // the project's main source is renamed to this
-        QTest::addColumn<QString>("s19");
-        QTest::addColumn<bool>("compila");
-        QTest::newRow("fuente con blancos y comillas") << "mi \"main\" 'x'.c"
-                                                       << "MAIN.S19" << true;
-        QTest::newRow("fuente con ; y $()") << "a;touch PWNED;$(touch PWNED).c"
-                                            << "MAIN.S19" << true;
-        QTest::newRow("s19 con ; y $()") << "MAIN.C"
-                                         << "x;touch PWNED;$(touch PWNED).s19" << true;
-        QTest::newRow("s19 fuera de la carpeta") << "MAIN.C"
-                                                 << "../PWNED.S19" << false;
-        QTest::newRow("s19 como opción") << "MAIN.C"
-                                         << "-oPWNED" << false;
-    }
-
-    void nombres_extranos() {
-        QFETCH(QString, fuente);
-        QFETCH(QString, s19);
-        QFETCH(bool, compila);
-        const QString carpeta = nuevo_proyecto();
-        QVERIFY(!carpeta.isEmpty());
-        if (fuente != QStringLiteral("MAIN.C")) {
-            QVERIFY(QFile::rename(carpeta + QStringLiteral("MAIN.C"), carpeta + fuente));
-            QVERIFY(cambiar_orden(
-                [&](QStringList& orden) { orden.replaceInStrings(QStringLiteral("MAIN.C"), fuente); }));
-        }
-        cambiar_ajustes([&](AjustesConstruccion& a) { a.fichero_s19 = s19; });
-        w->menu_compilar__Click();
-        if (compila) {
-            QCOMPARE(mensajes->textos(), QStringList());
-            QCOMPARE(estado(), QStringLiteral("No se encontraron errores"));
-            QCOMPARE(primera_direccion(carpeta + s19), 0);
-        } else {
-            QCOMPARE(mensajes->mostrados.size(), 1);
-            QVERIFY(mensajes->textos().first().startsWith(
-                QStringLiteral("Imposible compilar: el nombre del fichero S19")));
-            QVERIFY(!QFile::exists(carpeta + QStringLiteral("RUNGCC.BAT")));
-            QVERIFY(!acceso(*w).construccion_en_curso);
-        }
-        QDirIterator todo(base.path(), QDirIterator::Subdirectories);
-        while (todo.hasNext())
-            QVERIFY2(!todo.next().contains(QStringLiteral("PWNED")) ||
-                         todo.fileName().contains(QLatin1Char(';')),
-                     qPrintable(todo.filePath()));
-    }
-
-    // An image that the conversion could not write is reported; the build never says all went well over it.
-    void s19_que_no_se_crea() {
-        const QString carpeta = nuevo_proyecto();
-        QVERIFY(!carpeta.isEmpty());
-        QVERIFY(QDir(carpeta).mkdir(QStringLiteral("MAIN.S19")));
-        w->menu_compilar__Click();
-        QCOMPARE(estado(), QStringLiteral("No se ha podido crear el fichero MAIN.S19"));
-        QCOMPARE(mensajes->mostrados.size(), 1);
-        QVERIFY(mensajes->textos().first().contains(QStringLiteral("ERROR_19.LOG")));
-    }
-
-    void fuente_que_falta_llega_al_compilador() {
-        const QString carpeta = nuevo_proyecto();
-        QVERIFY(!carpeta.isEmpty());
-        QVERIFY(
-            cambiar_orden([&](QStringList& orden) { orden.append(carpeta + QStringLiteral("FALTA.C")); }));
-        w->menu_compilar__Click();
-        QCOMPARE(estado(), QStringLiteral("Se han encontrado errores"));
-        QVERIFY(leer(carpeta + QStringLiteral("ERROR.LOG")).contains("FALTA.C"));
-    }
-
-    void sin_compilador() {
-        const QString carpeta = nuevo_proyecto();
-        QVERIFY(!carpeta.isEmpty());
-        const QByteArray path = qgetenv("PATH");
-        qputenv("PATH", QByteArray("/nonexistent"));
-        w->menu_compilar__Click();
-        qputenv("PATH", path);
-        QCOMPARE(mensajes->mostrados.size(), 1);
-        QCOMPARE(mensajes->textos().first(),
-                 QStringLiteral("Ocurrió un error cuando intentó ejecutar: m68k-linux-gnu-gcc"));
-        QVERIFY(acceso(*w).menu_compilar_->isEnabled());
-    }
-
+    // "Grabador de Chips" starts the programmer program beside the IDE, or says it could not; "Grabar el
+    // chip" does the same with its entry off meanwhile.
     void grabador() {
         QTemporaryDir programa;
-        acceso(*w).proyecto = Proyecto(programa.path() + QLatin1Char('/'));
-        w->menu_grabador_Click();
+        acceso(*w).proyecto() = Proyecto(programa.path() + QLatin1Char('/'));
+        const QString falso = w->carpeta_programa() + QStringLiteral("Zentaro");
+        acceso(*w).accion(E::menu_grabador)->trigger();
         QCOMPARE(mensajes->textos(),
-                 QStringList{QStringLiteral("No se ha podido iniciar el grabador de chips: ") +
-                             w->ruta_programa + QStringLiteral("Zentaro")});
+                 QStringList{QStringLiteral("No se ha podido iniciar el grabador de chips: ") + falso});
         mensajes->limpiar();
-        const QString falso = w->ruta_programa + QStringLiteral("Zentaro");
         QVERIFY(escribir(falso, "#!/bin/sh\necho \"$#\" > arrancado\n"));
         QVERIFY(QFile::setPermissions(falso, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        w->menu_grabar_c_Click();
-        QTRY_VERIFY(QFile::exists(w->ruta_programa + QStringLiteral("arrancado")));
-        QTRY_COMPARE(leer(w->ruta_programa + QStringLiteral("arrancado")), QByteArray("0\n"));
+        QVERIFY(!nuevo_proyecto().isEmpty());
+        QAction* grabar = acceso(*w).accion(E::menu_grabar_c);
+        QVERIFY(grabar->isEnabled());
+        bool apagado = false;
+        connect(grabar, &QAction::changed, this, [&] { apagado = apagado || !grabar->isEnabled(); });
+        grabar->trigger();
+        QVERIFY(apagado);
+        QVERIFY(grabar->isEnabled());
+        QTRY_VERIFY(QFile::exists(w->carpeta_programa() + QStringLiteral("arrancado")));
+        QTRY_COMPARE(leer(w->carpeta_programa() + QStringLiteral("arrancado")), QByteArray("0\n"));
         QCOMPARE(mensajes->textos(), QStringList());
     }
 };

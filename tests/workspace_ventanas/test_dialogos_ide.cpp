@@ -1,12 +1,11 @@
-// The IDE's dialogs on the offscreen platform: build options and the path lists with a real build after
-// Guardar, their tie to the open project, the help viewer and the about box.
+// The IDE's dialogs on the offscreen platform: build options and the path lists and what their Guardar puts
+// in force, their tie to the open project, the help viewer and the about box.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -41,6 +40,7 @@ using ventanas_ide::frm_ayuda;
 using ventanas_ide::frm_lista_rutas;
 using ventanas_ide::frm_options_compiler;
 using ventanas_ide::MDIform_ini;
+using E = ventanas_ide::marco_principal::entrada;
 
 namespace {
 
@@ -96,17 +96,19 @@ class test_dialogos_ide : public QObject {
         if (fichero.isEmpty())
             return QString();
         w->abre_este_proy(fichero);
-        return acceso(*w).fichero_proyecto == fichero
+        return acceso(*w).proyecto().fichero_proyecto() == fichero
                    ? base->path() + QLatin1Char('/') + nombre + QLatin1Char('/')
                    : QString();
     }
 
     frm_options_compiler* abrir_opciones() {
-        w->menu_opciones_p_Click();
+        elegir(E::menu_opciones_p);
         return cargada<frm_options_compiler>(*w, QStringLiteral("frm_options_compiler"));
     }
 
     void descargar() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    void elegir(E entrada) { acceso(*w).accion(entrada)->trigger(); }
 
 private slots:
     void initTestCase() {
@@ -133,9 +135,9 @@ private slots:
         plataforma::fijar_factor_periodos_para_pruebas(1.0);
     }
 
-    // A second source file joins the link order, include and library folders are set, and the build that
-    // follows Guardar uses them, all from the dialogs.
-    void opciones_listas_y_compilacion() {
+    // A second source file joins the link order and include and library folders are set, all from the
+    // dialogs; Guardar writes them and puts them in force for the next build.
+    void opciones_y_listas() {
         const QString carpeta = nuevo_proyecto(QStringLiteral("DOS"));
         QVERIFY(!carpeta.isEmpty());
         QVERIFY(escribir(carpeta + QStringLiteral("UART.C"), "int uart_lista(void) { return 1; }\r\n"));
@@ -151,10 +153,10 @@ private slots:
         // Warnings and optimisation take effect at once; the S-record name only through Guardar.
         o->findChild<QCheckBox*>(QStringLiteral("chk_warning"))->click();
         o->findChild<QRadioButton*>(QStringLiteral("opt_optimizar_2"))->click();
-        QCOMPARE(acceso(*w).proyecto.ajustes().opcion_warnings, QStringLiteral("-Wall"));
-        QCOMPARE(acceso(*w).proyecto.ajustes().opcion_optimizar, QStringLiteral("-O2"));
+        QCOMPARE(acceso(*w).proyecto().ajustes().opcion_warnings, QStringLiteral("-Wall"));
+        QCOMPARE(acceso(*w).proyecto().ajustes().opcion_optimizar, QStringLiteral("-O2"));
         o->findChild<QLineEdit*>(QStringLiteral("nombre_s19"))->setText(QStringLiteral("DOS.S19"));
-        QCOMPARE(acceso(*w).proyecto.ajustes().fichero_s19, QStringLiteral("MAIN.S19"));
+        QCOMPARE(acceso(*w).proyecto().ajustes().fichero_s19, QStringLiteral("MAIN.S19"));
 
         // Incluir twice, a cancelled Incluir, moves at the ends and a removal.
         QStringList respuestas{carpeta + QStringLiteral("UART.C"), QString(),
@@ -188,8 +190,8 @@ private slots:
                               QStringLiteral("False"), QStringLiteral("MCF521x.ld"),
                               QStringLiteral("ERROR.LOG")}));
         QCOMPARE(escrito.mid(9), orden);
-        QCOMPARE(acceso(*w).proyecto.listas().files_to_compile, orden);
-        QCOMPARE(acceso(*w).proyecto.ajustes().fichero_s19, QStringLiteral("DOS.S19"));
+        QCOMPARE(acceso(*w).proyecto().listas().files_to_compile, orden);
+        QCOMPARE(acceso(*w).proyecto().ajustes().fichero_s19, QStringLiteral("DOS.S19"));
 
         // Include and library folders through the two folder lists (the picker answers here).
         pulsar(o, "btn_includes");
@@ -205,7 +207,8 @@ private slots:
         pulsar(includes, "btn_incluir");
         QCOMPARE(patron_pedido, QStringLiteral("*.h"));
         pulsar(includes, "btn_gardar");
-        QCOMPARE(acceso(*w).proyecto.listas().incl_to_compile.last(), carpeta + QStringLiteral("cabeceras/"));
+        QCOMPARE(acceso(*w).proyecto().listas().incl_to_compile.last(),
+                 carpeta + QStringLiteral("cabeceras/"));
         pulsar(o, "btn_librerias");
         frm_lista_rutas* librerias = cargada<frm_lista_rutas>(*w, QStringLiteral("frm_rutas_librerias"));
         QVERIFY(librerias);
@@ -217,33 +220,11 @@ private slots:
         pulsar(librerias, "btn_incluir");
         QCOMPARE(patron_pedido, QStringLiteral("*.a"));
         pulsar(librerias, "btn_gardar");
-        QCOMPARE(acceso(*w).proyecto.listas().libs_to_compile, QStringList{carpeta});
+        QCOMPARE(acceso(*w).proyecto().listas().libs_to_compile, QStringList{carpeta});
         QCOMPARE(lineas(carpeta + QStringLiteral("LIBRERIA.NVL")), QStringList{carpeta});
 
-        // MAIN.C now uses the header of the new folder and the function of the second file.
-        QByteArray fuente = leer(carpeta + QStringLiteral("MAIN.C"));
-        fuente.replace("#include \"MCF521X.H\"", "#include \"MCF521X.H\"\r\n#include \"UART.H\"");
-        fuente.replace("vueltas++;", "vueltas += uart_lista();");
-        QVERIFY(escribir(carpeta + QStringLiteral("MAIN.C"), fuente));
-        w->menu_compilar__Click();
-        QCOMPARE(mensajes->textos(), QStringList());
-        QCOMPARE(acceso(*w).mesaje->text(), QStringLiteral("No se encontraron errores"));
-        const QByteArray rungcc = leer(carpeta + QStringLiteral("RUNGCC.BAT"));
-        const qsizetype inicio = rungcc.indexOf("INICIO.S'"), uart = rungcc.indexOf("UART.C'"),
-                        principal = rungcc.indexOf("MAIN.C'");
-        QVERIFY2(inicio > 0 && inicio < uart && uart < principal, rungcc.constData());
-        QVERIFY2(rungcc.contains("'-Wall'") && rungcc.contains("'-O2'") &&
-                     rungcc.contains(("'-I" + carpeta + "cabeceras/'").toUtf8()) &&
-                     rungcc.contains(("'-L" + carpeta + "'").toUtf8()),
-                 rungcc.constData());
-        QProcess srec;
-        srec.start(QStringLiteral("srec_info"), {carpeta + QStringLiteral("DOS.S19")});
-        QVERIFY(srec.waitForFinished(30000));
-        QCOMPARE(srec.exitCode(), 0);
-        QVERIFY(srec.readAll().contains("Motorola S-Record"));
-
         // Closing the project unloads the dialogs that belong to it.
-        w->menu_cerrar_proy_Click();
+        elegir(E::menu_cerrar_proy);
         descargar();
         QVERIFY(!cargada<QWidget>(*w, QStringLiteral("frm_options_compiler")));
         QVERIFY(!cargada<QWidget>(*w, QStringLiteral("frm_rutas_includes")));
@@ -270,7 +251,7 @@ private slots:
         pulsar(propias, "btn_incluir");
         QVERIFY(archivo->text().isEmpty());
         pulsar(propias, "btn_gardar");
-        QCOMPARE(acceso(*w).proyecto.listas().libp_to_compile, QStringList{QStringLiteral("LibMath.A")});
+        QCOMPARE(acceso(*w).proyecto().listas().libp_to_compile, QStringList{QStringLiteral("LibMath.A")});
         QCOMPARE(lineas(carpeta + QStringLiteral("LIBPROP.NVL")), QStringList{QStringLiteral("LibMath.A")});
         pulsar(propias, "btn_salir");
         descargar();
@@ -279,7 +260,7 @@ private slots:
         // A Guardar that cannot write keeps the file, the settings in force and what the window shows.
         mensajes->limpiar();
         const QByteArray antes = leer(carpeta + QStringLiteral("SETTINGS.NVS"));
-        const QStringList en_vigor = acceso(*w).proyecto.listas().files_to_compile;
+        const QStringList en_vigor = acceso(*w).proyecto().listas().files_to_compile;
         auto* lista = o->findChild<QListWidget*>(QStringLiteral("files_to_compiler"));
         lista->setCurrentRow(0);
         pulsar(o, "btn_eliminar");
@@ -291,7 +272,7 @@ private slots:
                  QStringList{QStringLiteral(
                      "Se ha producido un error de escritura:  61, en el fichero: SETTINGS.NVS")});
         QCOMPARE(leer(carpeta + QStringLiteral("SETTINGS.NVS")), antes);
-        QCOMPARE(acceso(*w).proyecto.listas().files_to_compile, en_vigor);
+        QCOMPARE(acceso(*w).proyecto().listas().files_to_compile, en_vigor);
         QCOMPARE(entradas(o, "files_to_compiler"), en_vigor.mid(1));
     }
 
@@ -314,8 +295,8 @@ private slots:
         pulsar(o, "btn_gardar");
         escritas[0] = QStringLiteral("-m5200");
         QCOMPARE(lineas(settings), escritas);
-        QCOMPARE(acceso(*w).proyecto.ajustes().opcion_warnings, QStringLiteral("-Wextra"));
-        QCOMPARE(acceso(*w).proyecto.ajustes().opcion_optimizar, QStringLiteral("-Os"));
+        QCOMPARE(acceso(*w).proyecto().ajustes().opcion_warnings, QStringLiteral("-Wextra"));
+        QCOMPARE(acceso(*w).proyecto().ajustes().opcion_optimizar, QStringLiteral("-Os"));
         QCOMPARE(mensajes->textos(), QStringList());
     }
 
@@ -329,7 +310,7 @@ private slots:
         const QByteArray antes = leer(carpeta + QStringLiteral("SETTINGS.NVS"));
         const QString otra = base->path() + QStringLiteral("/OTRA/");
         QVERIFY(QDir().mkpath(otra));
-        QVERIFY(acceso(*w).proyecto.guardar_como(otra + QStringLiteral("OTRA.nvp")));
+        QVERIFY(acceso(*w).proyecto().guardar_como(otra + QStringLiteral("OTRA.nvp")));
         o->findChild<QLineEdit*>(QStringLiteral("nombre_s19"))->setText(QStringLiteral("X.S19"));
         QPointer<QWidget> vigilada(o);
         pulsar(o, "btn_gardar");
@@ -436,11 +417,11 @@ private slots:
 
     void ayuda_del_kit() {
         // The menu's viewer reads the program folder's help; the tests run beside the kit data, not in it.
-        w->menu_contenido_Click();
+        elegir(E::menu_contenido);
         frm_ayuda* del_menu = cargada<frm_ayuda>(*w, QStringLiteral("frm_ayuda"));
         QVERIFY(del_menu);
         QCOMPARE(del_menu->windowTitle(), QStringLiteral("Archivos de Ayuda"));
-        w->menu_contenido_Click();
+        elegir(E::menu_contenido);
         QCOMPARE(cargada<frm_ayuda>(*w, QStringLiteral("frm_ayuda")), del_menu);
         QCOMPARE(w->findChildren<frm_ayuda*>().size(), 1);
 
@@ -591,7 +572,7 @@ private slots:
                         .contains(QStringLiteral("norvessa.example"));
             caja->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
         });
-        w->menu_acercade_Click();
+        elegir(E::menu_acercade);
         QVERIFY(visto);
 
         ventanas_comunes::frmAbout zentaro(acerca::configuracion_programador(QStringLiteral("Zentaro")));

@@ -24,6 +24,7 @@ using plataforma::Respuesta;
 using ventanas_editor::procesador;
 using ventanas_ide::frm_carpetas;
 using ventanas_ide::MDIform_ini;
+using E = ventanas_ide::marco_principal::entrada;
 
 namespace {
 
@@ -59,24 +60,38 @@ void copiar_arbol(const QString& origen, const QString& destino) {
 
 QStringList nombres_arbol(MDIform_ini& w) {
     QStringList nombres;
-    for (int k = 0; k < acceso(w).arbol->topLevelItemCount(); ++k)
-        nombres.append(acceso(w).arbol->topLevelItem(k)->text(0));
+    for (int k = 0; k < acceso(w).arbol()->topLevelItemCount(); ++k)
+        nombres.append(acceso(w).arbol()->topLevelItem(k)->text(0));
     return nombres;
 }
 
 // The tree and the member paths hold the same members in the same order.
 void en_paso(MDIform_ini& w) {
     const QStringList nombres = nombres_arbol(w);
-    QCOMPARE(nombres.size(), acceso(w).direcciones.size());
+    QCOMPARE(nombres.size(), acceso(w).proyecto().direcciones().size());
     for (int k = 0; k < nombres.size(); ++k)
-        QCOMPARE(plataforma::nombre_de(acceso(w).direcciones[k]), nombres[k]);
+        QCOMPARE(plataforma::nombre_de(acceso(w).proyecto().direcciones()[k]), nombres[k]);
+}
+
+// The loaded dialog of this kind; null when none is loaded.
+template <class W> W* cargada(MDIform_ini& w) {
+    for (QWidget* v : w.ventanas_cargadas())
+        if (auto* d = qobject_cast<W*>(v))
+            return d;
+    return nullptr;
+}
+
+// A double click on the selected node, as the tree reports it.
+void doble_clic(MDIform_ini& w) {
+    QTreeWidget* arbol = acceso(w).arbol();
+    emit arbol->itemDoubleClicked(arbol->currentItem(), 0);
 }
 
 bool seleccionar(MDIform_ini& w, const QString& nombre) {
-    const auto nodos = acceso(w).arbol->findItems(nombre, Qt::MatchExactly);
+    const auto nodos = acceso(w).arbol()->findItems(nombre, Qt::MatchExactly);
     if (nodos.isEmpty())
         return false;
-    acceso(w).arbol->setCurrentItem(nodos.first());
+    acceso(w).arbol()->setCurrentItem(nodos.first());
     return true;
 }
 
@@ -92,15 +107,14 @@ class test_proyectos_ide : public QObject {
 
     MDIform_ini* ventana() {
         auto* w = new MDIform_ini;
-        acceso(*w).proyecto = Proyecto(programa);
-        acceso(*w).cargar_proyectos_recientes();
-        acceso(*w).cargar_ficheros_recientes();
+        acceso(*w).proyecto() = Proyecto(programa);
+        acceso(*w).panel().cargar_recientes();
         return w;
     }
 
     // Crear in the folder dialog with the two names typed in its input boxes.
     void crear(const QString& carpeta, const QString& proyecto) {
-        frm_carpetas* c = frm_carpetas::instancia();
+        frm_carpetas* c = cargada<frm_carpetas>(*MDIform_ini::instancia());
         QVERIFY(c);
         c->fijar_carpeta(trabajo);
         QStringList respuestas{carpeta, proyecto};
@@ -111,8 +125,8 @@ class test_proyectos_ide : public QObject {
     }
 
     void elegir_plantilla(MDIform_ini& w, int fila) {
-        acceso(w).menu_nuev_proy->trigger();
-        ventanas_ide::frm_templates* t = ventanas_ide::frm_templates::instancia();
+        acceso(w).accion(E::menu_nuev_proy)->trigger();
+        auto* t = cargada<ventanas_ide::frm_templates>(w);
         QVERIFY(t);
         t->lista_templates->setCurrentRow(fila);
         t->btn_aceptar->click();
@@ -143,9 +157,9 @@ private slots:
     void proyecto_nuevo_cerrado_y_reabierto_desde_recientes() {
         MDIform_ini* w = ventana();
         elegir_plantilla(*w, 0);
-        QCOMPARE(ventanas_ide::frm_templates::instancia()->lista_templates->item(0)->text(),
+        QCOMPARE(cargada<ventanas_ide::frm_templates>(*w)->lista_templates->item(0)->text(),
                  QStringLiteral("Proyecto en blanco"));
-        QPointer<frm_carpetas> carpetas = frm_carpetas::instancia();
+        QPointer<frm_carpetas> carpetas = cargada<frm_carpetas>(*w);
         QVERIFY(carpetas);
         QCOMPARE(carpetas->windowTitle(), QStringLiteral("Cree una carpeta para el nuevo proyecto"));
         crear(QStringLiteral("P1"), QStringLiteral("demo"));
@@ -153,40 +167,40 @@ private slots:
 
         const QString carpeta = trabajo + QStringLiteral("P1/");
         const QString proyecto = carpeta + QStringLiteral("DEMO.NVP");
-        QCOMPARE(acceso(*w).fichero_proyecto, proyecto);
-        QCOMPARE(acceso(*w).ruta_proyecto, carpeta);
+        QCOMPARE(acceso(*w).proyecto().fichero_proyecto(), proyecto);
+        QCOMPARE(acceso(*w).proyecto().ruta_proyecto(), carpeta);
         QCOMPARE(w->windowTitle(), QStringLiteral("Norvessa EDI - ") + proyecto.toUpper());
         const QStringList miembros = lineas_de(programa + QStringLiteral("SOURCE/PROYECTO.NVP"));
         QCOMPARE(nombres_arbol(*w), miembros);
         QCOMPARE(lineas_de(proyecto), miembros);
         en_paso(*w);
-        QCOMPARE(acceso(*w).direcciones.first(), carpeta + miembros.first());
-        QVERIFY(acceso(*w).menu_cerrar_proy->isEnabled());
-        QVERIFY(acceso(*w).barra[7]->isEnabled());
+        QCOMPARE(acceso(*w).proyecto().direcciones().first(), carpeta + miembros.first());
+        QVERIFY(acceso(*w).accion(E::menu_cerrar_proy)->isEnabled());
+        QVERIFY(acceso(*w).barra(7)->isEnabled());
         QVERIFY(!carpetas || !carpetas->isVisible());
-        QCOMPARE(acceso(*w).proyecto.listas().incl_to_compile, QStringList{trabajo + QStringLiteral("P1")});
-        for (const QString& f : acceso(*w).proyecto.listas().files_to_compile)
+        QCOMPARE(acceso(*w).proyecto().listas().incl_to_compile, QStringList{trabajo + QStringLiteral("P1")});
+        for (const QString& f : acceso(*w).proyecto().listas().files_to_compile)
             QVERIFY2(f.startsWith(carpeta), qPrintable(f));
-        QCOMPARE(acceso(*w).proyectos[1]->text(), QStringLiteral("& 1 ") + proyecto);
+        QCOMPARE(acceso(*w).proyectos(1)->text(), QStringLiteral("& 1 ") + proyecto);
         QCOMPARE(lineas_de(programa + QStringLiteral("MENU_IDE_P.TXT")), QStringList{'"' + proyecto + '"'});
 
         // The user opens a member from the tree and hides the information bar.
         QVERIFY(seleccionar(*w, QStringLiteral("MAIN.C")));
-        acceso(*w).arbol_DblClick();
+        doble_clic(*w);
         const QString main_c = carpeta + QStringLiteral("MAIN.C");
         QVERIFY(w->busca_vent_act(main_c) > 0);
-        w->ocultar_barra_info();
-        const AjustesConstruccion ajustes = acceso(*w).proyecto.ajustes();
-        const QStringList fuentes = acceso(*w).proyecto.listas().files_to_compile;
-        const QStringList includes = acceso(*w).proyecto.listas().incl_to_compile;
+        acceso(*w).marco().ocultar_barra_info();
+        const AjustesConstruccion ajustes = acceso(*w).proyecto().ajustes();
+        const QStringList fuentes = acceso(*w).proyecto().listas().files_to_compile;
+        const QStringList includes = acceso(*w).proyecto().listas().incl_to_compile;
 
-        acceso(*w).menu_cerrar_proy->trigger();
-        QVERIFY(acceso(*w).fichero_proyecto.isEmpty());
-        QCOMPARE(acceso(*w).ruta_proyecto, w->ruta_programa);
-        QCOMPARE(acceso(*w).arbol->topLevelItemCount(), 0);
-        QVERIFY(acceso(*w).direcciones.isEmpty());
-        QCOMPARE(acceso(*w).numero_ventanas_cargadas(), 1);
-        QVERIFY(!acceso(*w).menu_cerrar_proy->isEnabled());
+        acceso(*w).accion(E::menu_cerrar_proy)->trigger();
+        QVERIFY(acceso(*w).proyecto().fichero_proyecto().isEmpty());
+        QCOMPARE(acceso(*w).proyecto().ruta_proyecto(), w->carpeta_programa());
+        QCOMPARE(acceso(*w).arbol()->topLevelItemCount(), 0);
+        QVERIFY(acceso(*w).proyecto().direcciones().isEmpty());
+        QCOMPARE(int(w->ventanas_cargadas().size()), 1);
+        QVERIFY(!acceso(*w).accion(E::menu_cerrar_proy)->isEnabled());
         QCOMPARE(
             lineas_de(carpeta + QStringLiteral("VISTAS.NVV")),
             (QStringList{QStringLiteral("TRUE"), QStringLiteral("FALSE"), QStringLiteral("TRUE"), main_c}));
@@ -194,21 +208,21 @@ private slots:
         // Reopened from the recent list, as the next run of the program finds it.
         delete w;
         w = ventana();
-        QVERIFY(w->ruta_programa == programa);
-        QVERIFY(acceso(*w).proyectos[1]->isVisible());
-        QVERIFY(!acceso(*w).barra_info->isHidden());
-        acceso(*w).proyectos[1]->trigger();
-        QCOMPARE(acceso(*w).fichero_proyecto, proyecto);
+        QVERIFY(w->carpeta_programa() == programa);
+        QVERIFY(acceso(*w).proyectos(1)->isVisible());
+        QVERIFY(!acceso(*w).barra_info()->isHidden());
+        acceso(*w).proyectos(1)->trigger();
+        QCOMPARE(acceso(*w).proyecto().fichero_proyecto(), proyecto);
         QCOMPARE(nombres_arbol(*w), miembros);
         en_paso(*w);
         QVERIFY(w->busca_vent_act(main_c) > 0);
-        QVERIFY(acceso(*w).barra_info->isHidden());
-        QVERIFY(!acceso(*w).menu_info->isChecked());
-        QVERIFY(!acceso(*w).barra_herramientas->isHidden());
-        QVERIFY(acceso(*w).proyecto.ajustes() == ajustes);
-        QCOMPARE(acceso(*w).proyecto.listas().files_to_compile, fuentes);
-        QCOMPARE(acceso(*w).proyecto.listas().incl_to_compile, includes);
-        QVERIFY(acceso(*w).menu_guard_proy->isEnabled());
+        QVERIFY(acceso(*w).barra_info()->isHidden());
+        QVERIFY(!acceso(*w).accion(E::menu_info)->isChecked());
+        QVERIFY(!acceso(*w).barra_herramientas()->isHidden());
+        QVERIFY(acceso(*w).proyecto().ajustes() == ajustes);
+        QCOMPARE(acceso(*w).proyecto().listas().files_to_compile, fuentes);
+        QCOMPARE(acceso(*w).proyecto().listas().incl_to_compile, includes);
+        QVERIFY(acceso(*w).accion(E::menu_guard_proy)->isEnabled());
         QCOMPARE(lineas_de(programa + QStringLiteral("MENU_IDE_P.TXT")).size(), 1); // not moved nor repeated
         QVERIFY2(grabador->mostrados.isEmpty(), qPrintable(grabador->textos().join(QLatin1Char('\n'))));
     }
@@ -218,18 +232,18 @@ private slots:
         MDIform_ini* w = ventana();
         elegir_plantilla(*w, 0);
         crear(QStringLiteral("P1"), QStringLiteral("demo"));
-        acceso(*w).dialogo_ficheros = [](bool, const QString&) { return QString(); };
-        w->menu_nuevo_arc_Click();
+        acceso(*w).documentos().dialogo_ficheros = [](bool, const QString&) { return QString(); };
+        acceso(*w).accion(E::menu_nuevo_arc)->trigger();
         QCOMPARE(w->documento_activo()->windowTitle(), QStringLiteral("Fichero (1)"));
         // Asked to save the untitled document, the user says Yes and then cancels the Save dialog.
         grabador->respuestas = {Respuesta::si};
-        acceso(*w).menu_cerrar_proy->trigger();
-        QVERIFY(acceso(*w).fichero_proyecto.isEmpty());
+        acceso(*w).accion(E::menu_cerrar_proy)->trigger();
+        QVERIFY(acceso(*w).proyecto().fichero_proyecto().isEmpty());
         QCOMPARE(w->documentos().size(), 1);
-        QVERIFY(acceso(*w).menu_cortar->isEnabled());
-        QVERIFY(acceso(*w).barra[2]->isEnabled());
-        QVERIFY(!acceso(*w).menu_cerrar_proy->isEnabled());
-        w->menu_nuevo_arc_Click();
+        QVERIFY(acceso(*w).accion(E::menu_cortar)->isEnabled());
+        QVERIFY(acceso(*w).barra(2)->isEnabled());
+        QVERIFY(!acceso(*w).accion(E::menu_cerrar_proy)->isEnabled());
+        acceso(*w).accion(E::menu_nuevo_arc)->trigger();
         QCOMPARE(w->documento_activo()->windowTitle(), QStringLiteral("Fichero (2)"));
         for (procesador* d : w->documentos())
             d->descargar_sin_preguntar();
@@ -243,38 +257,38 @@ private slots:
         crear(QStringLiteral("P1"), QStringLiteral("demo"));
         const QString carpeta = trabajo + QStringLiteral("P1/");
         QVERIFY(seleccionar(*w, QStringLiteral("MAIN.C")));
-        acceso(*w).arbol_DblClick();
+        doble_clic(*w);
         QVERIFY(w->busca_vent_act(carpeta + QStringLiteral("MAIN.C")) > 0);
-        QCOMPARE(acceso(*w).fichero_reciente(1), carpeta + QStringLiteral("MAIN.C"));
+        QCOMPARE(acceso(*w).panel().fichero_reciente(1), carpeta + QStringLiteral("MAIN.C"));
 
         QVERIFY(QFile::remove(carpeta + QStringLiteral("INICIO.S")));
         QVERIFY(seleccionar(*w, QStringLiteral("INICIO.S")));
         grabador->limpiar();
-        acceso(*w).arbol_DblClick();
+        doble_clic(*w);
         QCOMPARE(grabador->textos(),
                  QStringList{QStringLiteral("El fichero no existe en el disco, es psible que "
                                             "este fichero haya sido eliminado por un "
                                             "programa externo")});
         QCOMPARE(w->busca_vent_act(carpeta + QStringLiteral("INICIO.S")), qint16(-1));
-        QCOMPARE(acceso(*w).fichero_reciente(2), QString());
+        QCOMPARE(acceso(*w).panel().fichero_reciente(2), QString());
 
         // From the recent-files menu, once its window is closed.
         QVERIFY(w->cerrar_ventana(
             w->ventanas_cargadas().at(w->busca_vent_act(carpeta + QStringLiteral("MAIN.C")))));
-        acceso(*w).ficheros[1]->trigger();
+        acceso(*w).ficheros(1)->trigger();
         QVERIFY(w->busca_vent_act(carpeta + QStringLiteral("MAIN.C")) > 0);
-        QCOMPARE(acceso(*w).fichero_reciente(1), carpeta + QStringLiteral("MAIN.C"));
-        QCOMPARE(acceso(*w).fichero_reciente(2), QString());
+        QCOMPARE(acceso(*w).panel().fichero_reciente(1), carpeta + QStringLiteral("MAIN.C"));
+        QCOMPARE(acceso(*w).panel().fichero_reciente(2), QString());
     }
 
     void proyecto_desde_una_plantilla_de_ejemplo() {
         MDIform_ini* w = ventana();
         elegir_plantilla(*w, 1);
         const QString origen = programa + QStringLiteral("PLANTILLAS/PARPADEO/");
-        QCOMPARE(frm_carpetas::instancia()->plantilla, origen + QStringLiteral("PARPADEO.NVP"));
+        QCOMPARE(cargada<frm_carpetas>(*w)->plantilla, origen + QStringLiteral("PARPADEO.NVP"));
         crear(QStringLiteral("led"), QStringLiteral("Luz"));
         const QString carpeta = trabajo + QStringLiteral("led/");
-        QCOMPARE(acceso(*w).fichero_proyecto, carpeta + QStringLiteral("LUZ.NVP"));
+        QCOMPARE(acceso(*w).proyecto().fichero_proyecto(), carpeta + QStringLiteral("LUZ.NVP"));
         QCOMPARE(nombres_arbol(*w), lineas_de(origen + QStringLiteral("PARPADEO.NVP")));
         en_paso(*w);
         for (const QString& n : nombres_arbol(*w))
@@ -334,8 +348,8 @@ private slots:
         QCOMPARE(QDir(trabajo).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), antes_trabajo);
         QCOMPARE(QDir(tmp->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), antes);
         QVERIFY(QDir(trabajo + QStringLiteral("existe")).isEmpty());
-        QVERIFY(acceso(*w).fichero_proyecto.isEmpty());
-        QVERIFY(frm_carpetas::instancia() && frm_carpetas::instancia()->isVisible()); // the dialog stays
+        QVERIFY(acceso(*w).proyecto().fichero_proyecto().isEmpty());
+        QVERIFY(cargada<frm_carpetas>(*w) && cargada<frm_carpetas>(*w)->isVisible()); // the dialog stays
     }
 
     void unidad_que_no_esta_lista() {
@@ -345,7 +359,7 @@ private slots:
         MDIform_ini* w = ventana();
         elegir_plantilla(*w, 0);
         qunsetenv("NORVESSA_UNIDAD_C");
-        frm_carpetas* c = frm_carpetas::instancia();
+        frm_carpetas* c = cargada<frm_carpetas>(*MDIform_ini::instancia());
         QCOMPARE(c->Drive->currentIndex(), 1);
         const QString carpeta = c->carpeta();
         c->Drive->setCurrentIndex(0);
@@ -369,32 +383,33 @@ private slots:
         MDIform_ini* w = ventana();
         w->abre_este_proy(proyecto);
         QCOMPARE(nombres_arbol(*w), (QStringList{"MAIN.C", "UART.C", "main.c"}));
-        QCOMPARE(acceso(*w).direcciones.first(), carpeta + QStringLiteral("MAIN.C"));
+        QCOMPARE(acceso(*w).proyecto().direcciones().first(), carpeta + QStringLiteral("MAIN.C"));
         en_paso(*w);
 
-        acceso(*w).anadir_fichero_proyecto(otra + QStringLiteral("UART.C")); // a member already has that name
-        acceso(*w).anadir_fichero_proyecto(otra + QStringLiteral("SPI.C"));
+        acceso(*w).panel().anadir_fichero_proyecto(
+            otra + QStringLiteral("UART.C")); // a member already has that name
+        acceso(*w).panel().anadir_fichero_proyecto(otra + QStringLiteral("SPI.C"));
         QCOMPARE(nombres_arbol(*w), (QStringList{"MAIN.C", "UART.C", "main.c", "SPI.C"}));
-        QCOMPARE(acceso(*w).direcciones.last(), otra + QStringLiteral("SPI.C"));
-        QVERIFY(acceso(*w).existe_en_arbol(QStringLiteral("main.c")));
-        QVERIFY(!acceso(*w).existe_en_arbol(QStringLiteral("Main.c")));
+        QCOMPARE(acceso(*w).proyecto().direcciones().last(), otra + QStringLiteral("SPI.C"));
+        QVERIFY(acceso(*w).proyecto().existe_en_arbol(QStringLiteral("main.c")));
+        QVERIFY(!acceso(*w).proyecto().existe_en_arbol(QStringLiteral("Main.c")));
         en_paso(*w);
 
         QVERIFY(seleccionar(*w, QStringLiteral("UART.C")));
-        acceso(*w).menu_eliminare->trigger();
+        acceso(*w).accion(E::menu_eliminare)->trigger();
         QCOMPARE(nombres_arbol(*w), (QStringList{"MAIN.C", "main.c", "SPI.C"}));
         en_paso(*w);
-        acceso(*w).arbol->clearSelection();
-        acceso(*w).menu_eliminare->trigger(); // nothing selected
-        QCOMPARE(acceso(*w).direcciones.size(), 3);
+        acceso(*w).arbol()->clearSelection();
+        acceso(*w).accion(E::menu_eliminare)->trigger(); // nothing selected
+        QCOMPARE(acceso(*w).proyecto().direcciones().size(), 3);
 
         // Reopening before a save brings the removed member back; a save keeps the change.
         w->abre_este_proy(proyecto);
         QCOMPARE(nombres_arbol(*w), (QStringList{"MAIN.C", "UART.C", "main.c"}));
         QVERIFY(seleccionar(*w, QStringLiteral("UART.C")));
-        acceso(*w).menu_eliminare->trigger();
-        acceso(*w).anadir_fichero_proyecto(otra + QStringLiteral("SPI.C"));
-        acceso(*w).menu_guard_proy->trigger();
+        acceso(*w).accion(E::menu_eliminare)->trigger();
+        acceso(*w).panel().anadir_fichero_proyecto(otra + QStringLiteral("SPI.C"));
+        acceso(*w).accion(E::menu_guard_proy)->trigger();
         QCOMPARE(lineas_de(proyecto), (QStringList{"MAIN.C", "main.c", "SPI.C"}));
         QCOMPARE(lineas_de(carpeta + QStringLiteral("VISTAS.NVV")).mid(0, 3),
                  (QStringList{"TRUE", "TRUE", "TRUE"}));
@@ -414,24 +429,24 @@ private slots:
         w->show();
         w->abre_este_proy(proyecto);
         QVERIFY(seleccionar(*w, QStringLiteral("UART.C")));
-        acceso(*w).menu_eliminare->trigger();
-        acceso(*w).anadir_fichero_proyecto(uart);
+        acceso(*w).accion(E::menu_eliminare)->trigger();
+        acceso(*w).panel().anadir_fichero_proyecto(uart);
         QVERIFY(seleccionar(*w, QStringLiteral("UART.C")));
-        acceso(*w).arbol_DblClick();
+        doble_clic(*w);
         QVERIFY(w->busca_vent_act(uart) > 0);
         w->abre_este_fichero(carpeta + QStringLiteral("MAIN.C"), 1); // another window is the active one
 
         QString respuesta; // the Save dialog is cancelled first
-        acceso(*w).dialogo_ficheros = [&respuesta](bool, const QString&) { return respuesta; };
-        acceso(*w).menu_guard_proy->trigger();
+        acceso(*w).documentos().dialogo_ficheros = [&respuesta](bool, const QString&) { return respuesta; };
+        acceso(*w).accion(E::menu_guard_proy)->trigger();
         QCOMPARE(lineas_de(proyecto), (QStringList{"MAIN.C", "UART.C"}));
 
         respuesta = carpeta + QStringLiteral("UART2.C");
-        acceso(*w).menu_guard_proy->trigger();
+        acceso(*w).accion(E::menu_guard_proy)->trigger();
         QCOMPARE(lineas_de(proyecto), (QStringList{"MAIN.C", "UART2.C"}));
         QCOMPARE(nombres_arbol(*w), (QStringList{"MAIN.C", "UART2.C"}));
         en_paso(*w);
-        QCOMPARE(acceso(*w).direcciones.last(), respuesta);
+        QCOMPARE(acceso(*w).proyecto().direcciones().last(), respuesta);
         QVERIFY(QFile::exists(respuesta));
         QVERIFY2(grabador->mostrados.isEmpty(), qPrintable(grabador->textos().join(QLatin1Char('\n'))));
     }
@@ -441,15 +456,15 @@ private slots:
         escribir(proyecto, {});
         escribir(trabajo + QStringLiteral("V/leeme.txt"), {QStringLiteral("Proyecto de prueba")});
         MDIform_ini* w = ventana();
-        acceso(*w).dialogo_proyecto = [&proyecto](bool guardar, const QString&) {
+        acceso(*w).dialogo_proyecto() = [&proyecto](bool guardar, const QString&) {
             return guardar ? QString() : QStringLiteral(" ") + proyecto + QStringLiteral("  ");
         };
-        acceso(*w).menu_abrir_proy->trigger(); // the chosen name is taken without its blanks
-        QCOMPARE(acceso(*w).ruta_fichero, proyecto);
-        QCOMPARE(acceso(*w).fichero_proyecto, proyecto);
-        QCOMPARE(acceso(*w).arbol->topLevelItemCount(), 0);
-        QVERIFY(acceso(*w).menu_cerrar_proy->isEnabled());
-        QVERIFY(acceso(*w).barra[7]->isEnabled());
+        acceso(*w).accion(E::menu_abrir_proy)->trigger(); // the chosen name is taken without its blanks
+        QCOMPARE(acceso(*w).documentos().ruta_fichero(), proyecto);
+        QCOMPARE(acceso(*w).proyecto().fichero_proyecto(), proyecto);
+        QCOMPARE(acceso(*w).arbol()->topLevelItemCount(), 0);
+        QVERIFY(acceso(*w).accion(E::menu_cerrar_proy)->isEnabled());
+        QVERIFY(acceso(*w).barra(7)->isEnabled());
         // The readme opens under the name the project looks for, whatever its spelling on disk.
         QVERIFY(w->busca_vent_act(trabajo + QStringLiteral("V/LEEME.TXT")) > 0);
     }
@@ -463,19 +478,19 @@ private slots:
         MDIform_ini* w = ventana();
         w->abre_este_proy(proyecto);
         const QString titulo = w->windowTitle();
-        const AjustesConstruccion ajustes = acceso(*w).proyecto.ajustes();
+        const AjustesConstruccion ajustes = acceso(*w).proyecto().ajustes();
         const QStringList recientes = lineas_de(programa + QStringLiteral("MENU_IDE_P.TXT"));
 
         w->abre_este_proy(trabajo + QStringLiteral("OTRO/NOEXISTE.NVP"));
         w->abre_este_proy(QString());
-        QCOMPARE(acceso(*w).fichero_proyecto, proyecto);
-        QCOMPARE(acceso(*w).ruta_proyecto, carpeta);
+        QCOMPARE(acceso(*w).proyecto().fichero_proyecto(), proyecto);
+        QCOMPARE(acceso(*w).proyecto().ruta_proyecto(), carpeta);
         QCOMPARE(w->windowTitle(), titulo);
         QCOMPARE(nombres_arbol(*w), QStringList{QStringLiteral("MAIN.C")});
-        QVERIFY(acceso(*w).proyecto.ajustes() == ajustes);
-        QCOMPARE(acceso(*w).proyecto.ajustes().opcion_warnings, QStringLiteral("-Wall"));
+        QVERIFY(acceso(*w).proyecto().ajustes() == ajustes);
+        QCOMPARE(acceso(*w).proyecto().ajustes().opcion_warnings, QStringLiteral("-Wall"));
         QCOMPARE(lineas_de(programa + QStringLiteral("MENU_IDE_P.TXT")), recientes);
-        QVERIFY(acceso(*w).menu_cerrar_proy->isEnabled());
+        QVERIFY(acceso(*w).accion(E::menu_cerrar_proy)->isEnabled());
         QVERIFY(grabador->mostrados.isEmpty());
     }
 
@@ -488,29 +503,55 @@ private slots:
         w->abre_este_proy(proyecto);
 
         QString respuesta = trabajo + QStringLiteral("falta/DEMO.NVP"); // a folder that does not exist
-        acceso(*w).dialogo_proyecto = [&respuesta](bool guardar, const QString&) {
+        acceso(*w).dialogo_proyecto() = [&respuesta](bool guardar, const QString&) {
             return guardar ? respuesta : QString();
         };
-        acceso(*w).menu_guard_proy_c->trigger();
-        QCOMPARE(acceso(*w).fichero_proyecto, proyecto);
-        QCOMPARE(acceso(*w).ruta_proyecto, carpeta);
+        acceso(*w).accion(E::menu_guard_proy_c)->trigger();
+        QCOMPARE(acceso(*w).proyecto().fichero_proyecto(), proyecto);
+        QCOMPARE(acceso(*w).proyecto().ruta_proyecto(), carpeta);
         QCOMPARE(grabador->mostrados.size(), 1); // the open-file routine's message
 
         grabador->limpiar();
         QDir().mkpath(trabajo + QStringLiteral("Q"));
         respuesta = QStringLiteral("  ") + trabajo + QStringLiteral("Q/COPIA.NVP  ");
-        acceso(*w).menu_guard_proy_c->trigger();
+        acceso(*w).accion(E::menu_guard_proy_c)->trigger();
         const QString nueva = trabajo + QStringLiteral("Q/COPIA.NVP");
-        QCOMPARE(acceso(*w).fichero_proyecto, nueva);
-        QCOMPARE(acceso(*w).ruta_proyecto, trabajo + QStringLiteral("Q/"));
+        QCOMPARE(acceso(*w).proyecto().fichero_proyecto(), nueva);
+        QCOMPARE(acceso(*w).proyecto().ruta_proyecto(), trabajo + QStringLiteral("Q/"));
         QCOMPARE(w->windowTitle(), QStringLiteral("Norvessa EDI - ") + nueva.toUpper());
         QCOMPARE(lineas_de(nueva), QStringList{QStringLiteral("MAIN.C")});
         QVERIFY(QFile::exists(trabajo + QStringLiteral("Q/VISTAS.NVV")));
         QVERIFY(grabador->mostrados.isEmpty());
 
         respuesta.clear(); // cancelled
-        acceso(*w).menu_guard_proy_c->trigger();
-        QCOMPARE(acceso(*w).fichero_proyecto, nueva);
+        acceso(*w).accion(E::menu_guard_proy_c)->trigger();
+        QCOMPARE(acceso(*w).proyecto().fichero_proyecto(), nueva);
+    }
+
+    // A member saved under a new name while the project is saved elsewhere keeps its text: the project goes
+    // to the path chosen for it, not to the path last chosen for the document.
+    void guardar_como_con_un_miembro_guardado_aparte() {
+        const QString carpeta = trabajo + QStringLiteral("P/");
+        const QString proyecto = carpeta + QStringLiteral("DEMO.NVP");
+        escribir(proyecto, {QStringLiteral("MAIN.C")});
+        escribir(carpeta + QStringLiteral("MAIN.C"), {QStringLiteral("int main;")});
+        MDIform_ini* w = ventana();
+        w->abre_este_proy(proyecto);
+        w->abre_este_fichero(carpeta + QStringLiteral("MAIN.C"), 1);
+        QVERIFY(QDir().mkpath(trabajo + QStringLiteral("Q")));
+        const QString copia = trabajo + QStringLiteral("Q/COPIA.NVP");
+        const QString fuente = trabajo + QStringLiteral("Q/MAIN2.C");
+        acceso(*w).dialogo_proyecto() = [&](bool guardar, const QString&) {
+            return guardar ? copia : QString();
+        };
+        acceso(*w).documentos().dialogo_ficheros = [&](bool guardar, const QString&) {
+            return guardar ? fuente : QString();
+        };
+        acceso(*w).accion(E::menu_guard_proy_c)->trigger();
+        QCOMPARE(acceso(*w).proyecto().fichero_proyecto(), copia);
+        QCOMPARE(lineas_de(copia), QStringList{QStringLiteral("MAIN2.C")});
+        QCOMPARE(lineas_de(fuente), QStringList{QStringLiteral("int main;")});
+        QVERIFY2(grabador->mostrados.isEmpty(), qPrintable(grabador->textos().join(QLatin1Char('\n'))));
     }
 
     void entradas_de_los_menus_recientes_data() {
@@ -532,37 +573,37 @@ private slots:
         QFETCH(QString, ruta);
         QFETCH(QString, texto);
         MDIform_ini* w = ventana();
-        acceso(*w).anadir_proyecto_reciente(ruta);
-        acceso(*w).anadir_fichero_reciente(ruta);
-        QCOMPARE(acceso(*w).proyectos[1]->text(), texto);
-        QCOMPARE(acceso(*w).ficheros[1]->text(), texto);
-        QCOMPARE(acceso(*w).fichero_reciente(1), ruta);
-        QVERIFY(!acceso(*w).proyectos[2]->isVisible());
+        acceso(*w).panel().anadir_proyecto_reciente(ruta);
+        acceso(*w).panel().anadir_fichero_reciente(ruta);
+        QCOMPARE(acceso(*w).proyectos(1)->text(), texto);
+        QCOMPARE(acceso(*w).ficheros(1)->text(), texto);
+        QCOMPARE(acceso(*w).panel().fichero_reciente(1), ruta);
+        QVERIFY(!acceso(*w).proyectos(2)->isVisible());
         // The next run reads the same path back, commas included.
         delete w;
         w = ventana();
-        QCOMPARE(acceso(*w).proyectos[1]->text(), texto);
-        QCOMPARE(acceso(*w).fichero_reciente(1), ruta);
+        QCOMPARE(acceso(*w).proyectos(1)->text(), texto);
+        QCOMPARE(acceso(*w).panel().fichero_reciente(1), ruta);
         // Choosing it opens the path it shows: here a project that does not exist.
-        acceso(*w).proyectos[1]->trigger();
+        acceso(*w).proyectos(1)->trigger();
         QCOMPARE(grabador->textos(),
                  QStringList{QStringLiteral(
                      "El Proyecto que intenta abrir no existe o la ruta especificada ya no es válida")});
-        QVERIFY(acceso(*w).fichero_proyecto.isEmpty());
+        QVERIFY(acceso(*w).proyecto().fichero_proyecto().isEmpty());
     }
 
     void lista_reciente_llena() {
         MDIform_ini* w = ventana();
         for (int i = 1; i <= 11; ++i)
-            acceso(*w).anadir_proyecto_reciente(QStringLiteral("/p/%1.NVP").arg(i));
-        acceso(*w).anadir_proyecto_reciente(QStringLiteral("/p/5.NVP")); // already listed
+            acceso(*w).panel().anadir_proyecto_reciente(QStringLiteral("/p/%1.NVP").arg(i));
+        acceso(*w).panel().anadir_proyecto_reciente(QStringLiteral("/p/5.NVP")); // already listed
         QStringList esperadas;
         for (int i = 2; i <= 11; ++i)
             esperadas.append(QStringLiteral("\"/p/%1.NVP\"").arg(i));
         QCOMPARE(lineas_de(programa + QStringLiteral("MENU_IDE_P.TXT")), esperadas);
-        QCOMPARE(acceso(*w).proyectos[1]->text(), QStringLiteral("& 1 /p/2.NVP"));
-        QCOMPARE(acceso(*w).proyectos[10]->text(), QStringLiteral("& 10 /p/11.NVP"));
-        QVERIFY(acceso(*w).proyectos[10]->isVisible());
+        QCOMPARE(acceso(*w).proyectos(1)->text(), QStringLiteral("& 1 /p/2.NVP"));
+        QCOMPARE(acceso(*w).proyectos(10)->text(), QStringLiteral("& 10 /p/11.NVP"));
+        QVERIFY(acceso(*w).proyectos(10)->isVisible());
 
         // A list file of more lines than entries, with blank lines, loads its first ten paths.
         QStringList fichero{QStringLiteral("  "), QString()};
@@ -571,8 +612,8 @@ private slots:
         escribir(programa + QStringLiteral("MENU_IDE_P.TXT"), fichero);
         delete w;
         w = ventana();
-        QCOMPARE(acceso(*w).proyectos[1]->text(), QStringLiteral("& 1 /q/1.NVP"));
-        QCOMPARE(acceso(*w).proyectos[10]->text(), QStringLiteral("& 10 /q/10.NVP"));
+        QCOMPARE(acceso(*w).proyectos(1)->text(), QStringLiteral("& 1 /q/1.NVP"));
+        QCOMPARE(acceso(*w).proyectos(10)->text(), QStringLiteral("& 10 /q/10.NVP"));
     }
 
     void reabrir_el_proyecto_activo_pregunta() {
@@ -580,15 +621,15 @@ private slots:
         escribir(proyecto, {QStringLiteral("MAIN.C")});
         MDIform_ini* w = ventana();
         w->abre_este_proy(proyecto);
-        acceso(*w).anadir_fichero_proyecto(trabajo + QStringLiteral("X.C"));
+        acceso(*w).panel().anadir_fichero_proyecto(trabajo + QStringLiteral("X.C"));
         grabador->respuestas = {Respuesta::no};
-        acceso(*w).proyectos[1]->trigger();
+        acceso(*w).proyectos(1)->trigger();
         QCOMPARE(grabador->textos(),
                  QStringList{QStringLiteral("Está intentando reabrir el proyecto que esta acualmente activo, "
                                             "desea continuar S/N?")});
         QCOMPARE(nombres_arbol(*w), (QStringList{"MAIN.C", "X.C"})); // No: left as it was
         grabador->respuestas = {Respuesta::si};
-        acceso(*w).proyectos[1]->trigger();
+        acceso(*w).proyectos(1)->trigger();
         QCOMPARE(nombres_arbol(*w), QStringList{QStringLiteral("MAIN.C")});
     }
 };

@@ -47,12 +47,26 @@ procesador* documento(MDIform_ini& w) {
 }
 
 QWidget* buscar(MDIform_ini& w, bool reemplazo) {
-    acceso(w).modo_reemplazo = reemplazo;
-    acceso(w).ventana_busqueda = documento(w);
+    w.busqueda().modo_reemplazo = reemplazo;
+    w.busqueda().ventana_busqueda = documento(w);
     return ventanas_editor::frm_buscar_txt::mostrar(w, QString());
 }
 
 const QString carpeta_kit = QStringLiteral(NORVESSA_PROGRAM_DIR "/");
+
+// The loaded window of this kind; null when none is loaded.
+template <class W> W* cargada(MDIform_ini& w) {
+    for (QWidget* v : w.ventanas_cargadas())
+        if (auto* d = qobject_cast<W*>(v))
+            return d;
+    return nullptr;
+}
+
+// The template chooser of "&Nuevo proyecto...".
+QWidget* plantillas(MDIform_ini& w) {
+    acceso(w).accion(ventanas_ide::marco_principal::entrada::menu_nuev_proy)->trigger();
+    return cargada<ventanas_ide::frm_templates>(w);
+}
 
 // The build options dialog of a new project made from the blank template.
 ventanas_ide::frm_options_compiler* opciones(MDIform_ini& w) {
@@ -60,11 +74,8 @@ ventanas_ide::frm_options_compiler* opciones(MDIform_ini& w) {
     static int numero = 0;
     const QString nombre = QStringLiteral("P%1").arg(++numero);
     w.abre_este_proy(crear_proyecto_nuevo(carpeta_kit, base.path() + QLatin1Char('/'), nombre, nombre));
-    w.menu_opciones_p_Click();
-    for (QWidget* v : w.ventanas_cargadas())
-        if (auto* o = qobject_cast<ventanas_ide::frm_options_compiler*>(v))
-            return o;
-    return nullptr;
+    acceso(w).accion(ventanas_ide::marco_principal::entrada::menu_opciones_p)->trigger();
+    return cargada<ventanas_ide::frm_options_compiler>(w);
 }
 
 QWidget* lista(MDIform_ini& w, TipoLista tipo) {
@@ -78,9 +89,9 @@ const Fila ventanas[] = {
     {"procesador", [](MDIform_ini& w) -> QWidget* { return documento(w); }},
     {"frm_buscar_txt, búsqueda", [](MDIform_ini& w) { return buscar(w, false); }},
     {"frm_buscar_txt, reemplazo", [](MDIform_ini& w) { return buscar(w, true); }},
-    {"frm_templates", [](MDIform_ini& w) -> QWidget* { return ventanas_ide::frm_templates::mostrar(w); }},
+    {"frm_templates", [](MDIform_ini& w) -> QWidget* { return plantillas(w); }},
     {"frm_carpetas",
-     [](MDIform_ini& w) -> QWidget* { return ventanas_ide::frm_carpetas::mostrar(w, QString()); }},
+     [](MDIform_ini& w) -> QWidget* { return new ventanas_ide::frm_carpetas(w.carpeta_programa(), &w); }},
     {"frm_options_compiler", [](MDIform_ini& w) -> QWidget* { return opciones(w); }},
     {"frm_rutas_includes", [](MDIform_ini& w) { return lista(w, TipoLista::includes); }},
     {"frm_rutas_librerias", [](MDIform_ini& w) { return lista(w, TipoLista::librerias); }},

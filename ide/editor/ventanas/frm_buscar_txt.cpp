@@ -23,8 +23,6 @@
 
 namespace ventanas_editor {
 
-qint32 frm_buscar_txt::inicio_busqueda = 0;
-
 namespace {
 
 plataforma::VentanaUnica<frm_buscar_txt> unica;
@@ -43,11 +41,12 @@ editor::opciones_busqueda opciones_actuales() {
 // The document the search commands work on. When the window they named has been closed meanwhile, the
 // active document takes its place, searched from the top.
 procesador* documento_de_busqueda(principal_documentos& principal) {
-    if (!principal.ventana_busqueda()) {
-        principal.fijar_ventana_busqueda(principal.documento_activo());
-        frm_buscar_txt::inicio_busqueda = 0;
+    editor::estado_busqueda& estado = principal.busqueda();
+    if (!estado.ventana_busqueda) {
+        estado.ventana_busqueda = principal.documento_activo();
+        estado.inicio_busqueda = 0;
     }
-    return principal.ventana_busqueda();
+    return qobject_cast<procesador*>(estado.ventana_busqueda.data());
 }
 
 // One search from inicio_busqueda: a match is selected, and the next search starts after it; none found is
@@ -56,11 +55,8 @@ bool buscar_en(principal_documentos& principal, const QString& texto) {
     procesador* d = documento_de_busqueda(principal);
     if (!d || texto.isEmpty())
         return false;
-    editor::estado_busqueda estado;
-    estado.inicio_busqueda = frm_buscar_txt::inicio_busqueda;
     const QTextCursor hallado =
-        editor::buscar_siguiente(estado, *d->RTB->document(), texto, opciones_actuales());
-    frm_buscar_txt::inicio_busqueda = estado.inicio_busqueda;
+        editor::buscar_siguiente(principal.busqueda(), *d->RTB->document(), texto, opciones_actuales());
     if (hallado.isNull()) {
         plataforma::mensaje(plataforma::Estilo::exclamacion, plataforma::Botones::ok,
                             editor::texto_sin_coincidencias(), editor::titulo_fin_busqueda());
@@ -166,7 +162,7 @@ void frm_buscar_txt::Form_Load() {
     btn_reemp->setEnabled(false);
     btn_todos->hide();
     // The layout is chosen here only: an open window keeps it when the other command is chosen.
-    if (principal_.modo_reemplazo())
+    if (principal_.busqueda().modo_reemplazo)
         mostrar_reemplazo();
     principal_.registrar_ventana(this);
 }
@@ -195,7 +191,7 @@ void frm_buscar_txt::btn_buscar_Click() {
     }
     if (txt_para_busca->findText(texto, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
         txt_para_busca->addItem(texto);
-    principal_.fijar_texto_buscado(texto);
+    principal_.busqueda().texto_buscado = texto;
     hacer_busqueda(texto);
 }
 
@@ -216,10 +212,9 @@ void frm_buscar_txt::btn_todos_Click() {
     procesador* d = documento();
     if (!d)
         return;
-    editor::estado_busqueda estado;
-    const int cuenta = editor::reemplazar_todos(estado, *d->RTB->document(), txt_para_busca->currentText(),
-                                                reemplazo, opciones_actuales());
-    inicio_busqueda = estado.inicio_busqueda;
+    const int cuenta =
+        editor::reemplazar_todos(principal_.busqueda(), *d->RTB->document(), txt_para_busca->currentText(),
+                                 reemplazo, opciones_actuales());
     plataforma::mensaje(plataforma::Estilo::informacion, plataforma::Botones::ok,
                         editor::texto_sustituciones(cuenta), editor::titulo_fin_sustitucion());
 }
@@ -229,11 +224,11 @@ void frm_buscar_txt::btn_salir_Click() {
 }
 
 void frm_buscar_txt::txt_para_busca_Change() {
-    inicio_busqueda = 0;
+    principal_.busqueda().inicio_busqueda = 0;
 }
 
 void frm_buscar_txt::txt_para_busca_Click() {
-    inicio_busqueda = 0;
+    principal_.busqueda().inicio_busqueda = 0;
 }
 
 } // namespace ventanas_editor

@@ -21,15 +21,12 @@ class frm_buscar_txt : public QDialog {
 public:
     // The open window, or null.
     static frm_buscar_txt* abierto();
-    // The main window's find commands, once they have named ventana_busqueda: loads the window when it is
-    // not open (its layout follows modo_reemplazo then), puts `seleccion` into the search box when there is
-    // one, shows it without blocking and gives it the focus.
+    // The main window's find commands, once they have named ventana_busqueda in the main window's search
+    // state: loads the window when it is not open (its layout follows modo_reemplazo then), puts `seleccion`
+    // into the search box when there is one, shows it without blocking and gives it the focus.
     static frm_buscar_txt* mostrar(principal_documentos& principal, const QString& seleccion);
     // "Buscar siguient&e": the search of `texto` in ventana_busqueda without the window. True when found.
     static bool buscar_siguiente(principal_documentos& principal, const QString& texto);
-
-    // Where the next search starts in ventana_busqueda; it outlives the window.
-    static qint32 inicio_busqueda;
 
     ~frm_buscar_txt() override;
 

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include "busqueda.h"
+
 class QMdiArea;
 class QPoint;
 class QWidget;
@@ -38,12 +40,10 @@ public:
     virtual void mostrar_menu_edicion(const QPoint& donde) = 0;
     virtual void menu_pegar_Click() = 0;
 
-    // The find commands' state, which outlives the find window: the document they search (null once that
-    // window is closed), the text "Buscar siguiente" repeats, and the layout the find window opens in.
-    virtual procesador* ventana_busqueda() const = 0;
-    virtual void fijar_ventana_busqueda(procesador* documento) = 0;
-    virtual void fijar_texto_buscado(const QString& texto) = 0;
-    virtual bool modo_reemplazo() const = 0;
+    // The one holder of the find commands' state, which outlives the find window: the document they search
+    // (null once that window is closed), where the next search starts, the text "Buscar siguiente" repeats
+    // and the layout the find window opens in.
+    virtual editor::estado_busqueda& busqueda() = 0;
 
     // Opens a file (or brings its window forward) with the caret at the start of line `que_linea` (1 =
     // first).

@@ -1,4 +1,4 @@
-// The folder dialog of a new project: the kit's folder browser, and Crear, which makes and opens the project.
+// The folder dialog of a new project: the kit's folder browser, and Crear, which makes the project.
 #include "frm_carpetas.h"
 
 #include <QCloseEvent>
@@ -13,12 +13,10 @@
 #include <QVBoxLayout>
 
 #include "colocacion.h"
-#include "mdiform_ini.h"
 #include "mensajes.h"
 #include "navegador_carpetas.h"
 #include "nuevo_proyecto.h"
 #include "twips.h"
-#include "ventana_unica.h"
 
 using plataforma::Botones;
 using plataforma::Estilo;
@@ -27,8 +25,6 @@ namespace ventanas_ide {
 
 namespace {
 
-plataforma::VentanaUnica<frm_carpetas> unica;
-
 QString preguntar(QWidget* padre, const QString& pregunta, const QString& titulo) {
     // A cancelled box gives the empty text, as an empty answer does.
     return QInputDialog::getText(padre, titulo, pregunta);
@@ -36,17 +32,8 @@ QString preguntar(QWidget* padre, const QString& pregunta, const QString& titulo
 
 } // namespace
 
-frm_carpetas* frm_carpetas::instancia() {
-    return unica.ventana();
-}
-
-frm_carpetas* frm_carpetas::mostrar(MDIform_ini& principal, const QString& plantilla) {
-    frm_carpetas* ventana = unica.mostrar([&principal] { return new frm_carpetas(principal); });
-    ventana->plantilla = plantilla;
-    return ventana;
-}
-
-frm_carpetas::frm_carpetas(MDIform_ini& principal) : QWidget(&principal, Qt::Window), principal_(principal) {
+frm_carpetas::frm_carpetas(const QString& ruta_programa, QWidget* padre)
+    : QWidget(padre, Qt::Window), ruta_programa_(ruta_programa) {
     setWindowTitle(QStringLiteral("Cree una carpeta para el nuevo proyecto"));
     plataforma::colocar_al_mostrar(*this);
     caja_texto = [this](const QString& pregunta, const QString& titulo) {
@@ -76,8 +63,6 @@ frm_carpetas::frm_carpetas(MDIform_ini& principal) : QWidget(&principal, Qt::Win
     // Load: the folder list opens on the program's current folder, on the drive that holds it.
     etiqueta_carpeta_->setText(navegador->carpeta());
     fijar_carpeta(QDir::currentPath());
-
-    principal_.registrar_ventana(this);
 }
 
 QString frm_carpetas::carpeta() const {
@@ -108,13 +93,13 @@ void frm_carpetas::btn_crea_carapeta_Click() {
     QPointer<frm_carpetas> yo(this);
     const QString base = carpeta();
     const QString proyecto =
-        crear_proyecto_nuevo(principal_.ruta_programa, base, nombre_carpeta, nombre_proyecto, plantilla);
+        crear_proyecto_nuevo(ruta_programa_, base, nombre_carpeta, nombre_proyecto, plantilla);
     if (!yo)
         return;
     fijar_carpeta(base); // the new folder shows in the list
     if (proyecto.isEmpty())
         return;
-    principal_.abre_este_proy(proyecto);
+    emit creado({proyecto});
     // Opening the project unloads the other windows; this dialog goes in any case.
     if (yo)
         yo->close();
@@ -125,7 +110,7 @@ void frm_carpetas::btn_salir_Click() {
 }
 
 void frm_carpetas::closeEvent(QCloseEvent* evento) {
-    principal_.quitar_ventana(this);
+    emit descargada(this);
     evento->accept();
 }
 

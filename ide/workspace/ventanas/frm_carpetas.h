@@ -16,19 +16,20 @@ class NavegadorCarpetas;
 
 namespace ventanas_ide {
 
-class MDIform_ini;
+// The project the folder dialog made, which the main window opens.
+struct proyecto_creado {
+    QString fichero; // the new project file
+};
 
 class frm_carpetas : public QWidget {
     Q_OBJECT
 
 public:
-    // Shows the one folder dialog, modeless, for `plantilla`: an example template's project file, or empty
-    // for the blank project.
-    static frm_carpetas* mostrar(MDIform_ini& principal, const QString& plantilla);
-    // The loaded dialog; null when it is not loaded.
-    static frm_carpetas* instancia();
+    // `ruta_programa`: the program folder, with separator, which holds the blank project and the templates.
+    frm_carpetas(const QString& ruta_programa, QWidget* padre);
 
-    // Crear: asks the folder and project names, makes the project inside the folder shown and opens it.
+    // Crear: asks the folder and project names, makes the project inside the folder shown, hands it back
+    // and goes.
     void btn_crea_carapeta_Click();
     void btn_salir_Click();
 
@@ -41,18 +42,23 @@ public:
     QListWidget* Dir_folder = nullptr; // the browser's folder list
     QPushButton* btn_crea_carapeta = nullptr;
     QPushButton* btn_salir = nullptr;
+    // The template the project is made from: an example template's project file, or empty for the blank
+    // project.
     QString plantilla;
 
     // The input box: the typed text, empty when cancelled. Tests put their own answers here.
     std::function<QString(const QString& pregunta, const QString& titulo)> caja_texto;
 
+signals:
+    void creado(const proyecto_creado& proyecto);
+    // The dialog unloads: it leaves the main window's window list.
+    void descargada(QWidget* ventana);
+
 protected:
     void closeEvent(QCloseEvent* evento) override;
 
 private:
-    explicit frm_carpetas(MDIform_ini& principal);
-
-    MDIform_ini& principal_;
+    const QString ruta_programa_;
     QLabel* etiqueta_carpeta_ = nullptr;
 };
 

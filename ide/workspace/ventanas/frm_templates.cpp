@@ -1,43 +1,20 @@
-// The template chooser: lists "TEMPLATES.NVT" and hands the chosen template to the folder dialog.
+// The template chooser: lists "TEMPLATES.NVT" and hands back the template chosen.
 #include "frm_templates.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
 
 #include "colocacion.h"
-#include "frm_carpetas.h"
-#include "mdiform_ini.h"
 #include "plantillas.h"
 
 namespace ventanas_ide {
 
-namespace {
-
-QPointer<frm_templates> cargado;
-
-} // namespace
-
-frm_templates* frm_templates::instancia() {
-    return cargado;
-}
-
-frm_templates* frm_templates::mostrar(MDIform_ini& principal) {
-    if (!cargado)
-        cargado = new frm_templates(principal);
-    cargado->show();
-    cargado->raise();
-    cargado->activateWindow();
-    return cargado;
-}
-
-frm_templates::frm_templates(MDIform_ini& principal)
-    : QWidget(&principal, Qt::Window), principal_(principal) {
-    setAttribute(Qt::WA_DeleteOnClose);
+frm_templates::frm_templates(const QString& ruta_programa, QWidget* padre)
+    : QWidget(padre, Qt::Window), ruta_programa_(ruta_programa) {
     setWindowTitle(QStringLiteral("Plantillas"));
     plataforma::colocar_al_mostrar(*this);
     lista_templates = new QListWidget(this);
@@ -62,13 +39,12 @@ frm_templates::frm_templates(MDIform_ini& principal)
                       style()->standardIcon(QStyle::SP_ComputerIcon),
                       style()->standardIcon(QStyle::SP_DriveHDIcon)};
 
-    principal_.registrar_ventana(this);
     cargar_plantillas();
 }
 
 void frm_templates::cargar_plantillas() {
     lista_templates->clear();
-    for (const Plantilla& p : ::cargar_plantillas(principal_.ruta_programa)) {
+    for (const Plantilla& p : ::cargar_plantillas(ruta_programa_)) {
         auto* item = new QListWidgetItem(lista_imagenes.value(p.icono), p.nombre, lista_templates);
         item->setData(rol_ruta, p.ruta);
     }
@@ -79,8 +55,7 @@ void frm_templates::abrir_plantilla() {
     if (!item || !item->isSelected())
         return;
     // Every template becomes a new project in a folder of the user's, so the kit's own copy stays as shipped.
-    ventanas_ide::frm_carpetas::mostrar(
-        principal_, es_proyecto_en_blanco(item->text()) ? QString() : item->data(rol_ruta).toString());
+    emit elegida({es_proyecto_en_blanco(item->text()) ? QString() : item->data(rol_ruta).toString()});
 }
 
 void frm_templates::btn_cancelar_Click() {
@@ -88,7 +63,7 @@ void frm_templates::btn_cancelar_Click() {
 }
 
 void frm_templates::closeEvent(QCloseEvent* evento) {
-    principal_.quitar_ventana(this);
+    emit descargada(this);
     evento->accept();
 }
 

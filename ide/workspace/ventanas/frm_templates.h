@@ -4,6 +4,7 @@
 
 #include <QIcon>
 #include <QList>
+#include <QString>
 #include <QWidget>
 
 class QListWidget;
@@ -11,20 +12,22 @@ class QPushButton;
 
 namespace ventanas_ide {
 
-class MDIform_ini;
+// The template chosen, which the folder dialog makes the new project from.
+struct eleccion_plantilla {
+    QString plantilla; // an example template's project file; empty for the blank project
+};
 
 class frm_templates : public QWidget {
     Q_OBJECT
 
 public:
-    // Shows the one chooser, modeless, creating and loading it on first use.
-    static frm_templates* mostrar(MDIform_ini& principal);
-    // The loaded chooser; null when it is not loaded.
-    static frm_templates* instancia();
+    // `ruta_programa`: the program folder, with separator, whose "TEMPLATES.NVT" lists the templates. The
+    // chooser loads them at once.
+    frm_templates(const QString& ruta_programa, QWidget* padre);
 
     // Load: one item per template of "TEMPLATES.NVT"; the item keeps the path used to open it.
     void cargar_plantillas();
-    // Aceptar and double-click: the folder dialog for the selected template; nothing without a selection.
+    // Aceptar and double-click: hands back the selected template; nothing without a selection.
     void abrir_plantilla();
     void btn_cancelar_Click();
 
@@ -36,13 +39,17 @@ public:
     // The data role under which an item keeps its template's path (the program folder for the blank one).
     static constexpr int rol_ruta = Qt::UserRole;
 
+signals:
+    // The main window shows the folder dialog for it.
+    void elegida(const eleccion_plantilla& eleccion);
+    // The chooser unloads: it leaves the main window's window list.
+    void descargada(QWidget* ventana);
+
 protected:
     void closeEvent(QCloseEvent* evento) override;
 
 private:
-    explicit frm_templates(MDIform_ini& principal);
-
-    MDIform_ini& principal_;
+    const QString ruta_programa_;
 };
 
 } // namespace ventanas_ide

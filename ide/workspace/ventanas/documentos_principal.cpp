@@ -1,30 +1,28 @@
-// The main window's document routines: finding, opening, saving, pasting, searching and printing documents.
-#include <QApplication>
-#include <QClipboard>
-#include <QDir>
+// The main window's document routines: opening, loading, new untitled documents and saving.
+#include "documentos_principal.h"
+
+#include <QAction>
 #include <QFileDialog>
-#include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
-#include <QTextDocument>
-#include <QTextDocumentFragment>
+#include <QWidget>
 
 #include "documento_rtf.h"
-#include "errores.h"
 #include "ficheros_documento.h"
-#include "frm_buscar_txt.h"
-#include "frm_imprime_es.h"
-#include "mdiform_ini.h"
+#include "lista_ventanas.h"
+#include "marco_principal.h"
 #include "mensajes.h"
+#include "panel_proyecto.h"
 #include "procesador.h"
+#include "proyecto.h"
 #include "rutas.h"
-#include "texto.h"
 
 namespace ventanas_ide {
 
 using plataforma::Botones;
 using plataforma::Estilo;
 using plataforma::Respuesta;
+using ventanas_editor::procesador;
+using E = marco_principal::entrada;
 
 namespace {
 
@@ -48,93 +46,74 @@ void avisar_fichero_desaparecido() {
         titulo_atencion);
 }
 
-bool es_ruta_de_fichero(const QString& ruta) {
-    return QDir::isAbsolutePath(ruta) && !ruta.startsWith(QLatin1String("//")) &&
-           !ruta.startsWith(QLatin1String("\\\\"));
-}
-
 QString titulo_nuevo(int n) {
     return QStringLiteral("Fichero (") + QString::number(n) + QLatin1Char(')');
 }
 
 } // namespace
 
-// ---- Finding windows ----
-
-int MDIform_ini::indice_ventana(const QString& que_ventana) const {
-    const QList<QWidget*> lista = ventanas_cargadas();
-    if (lista.size() <= 1)
-        return -1;
-    // Another spelling of a path (case, doubled separators, a link) names the same file.
-    const QString clave =
-        es_ruta_de_fichero(que_ventana) ? plataforma::clave_fichero(que_ventana) : QString();
-    for (int i = 0; i < lista.size(); ++i) {
-        const QString titulo = lista[i]->windowTitle();
-        if (titulo == que_ventana ||
-            (!clave.isEmpty() && es_ruta_de_fichero(titulo) && plataforma::clave_fichero(titulo) == clave))
-            return i;
-    }
-    return -1;
+documentos_principal::documentos_principal(ventanas_editor::principal_documentos& principal, QWidget& ventana,
+                                           Proyecto& proyecto, lista_ventanas& ventanas,
+                                           panel_proyecto& panel, marco_principal& marco)
+    : principal_(principal), ventana_(ventana), proyecto_(proyecto), ventanas_(ventanas), panel_(panel) {
+    connect(marco.accion(E::menu_nuevo_arc), &QAction::triggered, this,
+            &documentos_principal::menu_nuevo_arc_Click);
+    for (E e : {E::menu_abrir_arc, E::menu_abrelo})
+        connect(marco.accion(e), &QAction::triggered, this, &documentos_principal::menu_abrir_arc_Click);
+    for (E e : {E::menu_añadir, E::menu_anadir})
+        connect(marco.accion(e), &QAction::triggered, this, &documentos_principal::menu_anadir_Click);
+    connect(marco.accion(E::menu_guardar_arc_c), &QAction::triggered, this,
+            &documentos_principal::menu_guardar_arc_c_Click);
+    marco.fijar_orden_barra(0, [this] { menu_nuevo_arc_Click(); });
+    marco.fijar_orden_barra(1, [this] { menu_abrir_arc_Click(); });
+    connect(&panel, &panel_proyecto::fichero_elegido, this, &documentos_principal::activar_o_abrir_fichero);
 }
 
-qint16 MDIform_ini::busca_vent_act(const QString& que_ventana) {
-    indice_encontrado = static_cast<qint16>(indice_ventana(que_ventana));
-    return indice_encontrado;
-}
-
-qint16 MDIform_ini::busca_fichero_arbol(const QString& nombre) {
-    const int i = int(proyecto.nombres().indexOf(nombre));
-    indice_encontrado = i < 0 ? qint16(-1) : static_cast<qint16>(i + 1);
-    return indice_encontrado;
-}
-
-procesador* MDIform_ini::documento_de(const QString& ruta) const {
-    const int i = indice_ventana(ruta);
-    return i < 0 ? nullptr : qobject_cast<procesador*>(ventanas_cargadas().at(i));
+qint16 documentos_principal::busca_fichero_arbol(const QString& nombre) {
+    const int i = int(proyecto_.nombres().indexOf(nombre));
+    ventanas_.fijar_indice_encontrado(i < 0 ? qint16(-1) : static_cast<qint16>(i + 1));
+    return ventanas_.indice_encontrado();
 }
 
 // ---- Opening ----
 
-QString MDIform_ini::pedir_ruta_fichero(bool guardar, const QString& propuesto) {
+QString documentos_principal::pedir_ruta_fichero(bool guardar, const QString& propuesto) {
     if (dialogo_ficheros)
         return dialogo_ficheros(guardar, propuesto);
     const QString filtro = QStringLiteral("Lenguaje C (*.c *.C);;Ficheros de Cabecera (*.h *.H);;"
                                           "Linker script (*.ld *.LD);;Ensamblador (*.s *.S);;Todos (*)");
-    return guardar ? QFileDialog::getSaveFileName(this, QString(), propuesto, filtro)
-                   : QFileDialog::getOpenFileName(this, QString(), ruta_proyecto, filtro);
+    return guardar ? QFileDialog::getSaveFileName(&ventana_, QString(), propuesto, filtro)
+                   : QFileDialog::getOpenFileName(&ventana_, QString(), proyecto_.ruta_proyecto(), filtro);
 }
 
-void MDIform_ini::abrir_fichero_dialogo(bool anadir) {
-    ruta_fichero = pedir_ruta_fichero(false, QString());
-    if (ruta_fichero.trimmed().isEmpty())
+void documentos_principal::abrir_fichero_dialogo(bool anadir) {
+    ruta_fichero_ = pedir_ruta_fichero(false, QString());
+    if (ruta_fichero_.trimmed().isEmpty())
         return;
-    nombre_fichero_abierto = plataforma::nombre_de(ruta_fichero).toUpper();
-    if (!plataforma::existe_fichero(ruta_fichero)) {
+    nombre_fichero_abierto = plataforma::nombre_de(ruta_fichero_).toUpper();
+    if (!plataforma::existe_fichero(ruta_fichero_)) {
         plataforma::mensaje(Estilo::critico, Botones::ok,
                             QStringLiteral("El fichero no existe en la ruta especificada"),
                             QStringLiteral("No existe el fichero"));
         return;
     }
-    const qint16 i = busca_vent_act(ruta_fichero);
-    anadir_fichero_reciente(ruta_fichero);
+    const QString ruta = ruta_fichero_;
+    const qint16 i = ventanas_.busca_vent_act(ruta);
+    panel_.anadir_fichero_reciente(ruta);
     if (i == -1) {
-        if (anadir) {
-            anadir_fichero_proyecto(ruta_fichero);
-            menu_guard_proy_Click();
-        } else {
-            cargar_en_editor(ruta_fichero);
-        }
-        proyecto.seguir_fichero(ruta_fichero);
+        if (anadir)
+            emit anadir_al_proyecto(ruta);
+        else
+            cargar_en_editor(ruta);
+        proyecto_.seguir_fichero(ruta);
     } else {
-        enfocar_ventana(ventanas_cargadas().at(i));
-        if (anadir) {
-            anadir_fichero_proyecto(ruta_fichero);
-            menu_guard_proy_Click();
-        }
+        ventanas_.enfocar(ventanas_.cargadas().at(i));
+        if (anadir)
+            emit anadir_al_proyecto(ruta);
     }
 }
 
-void MDIform_ini::abre_este_fichero(const QString& fichero, qint16 que_linea) {
+void documentos_principal::abre_este_fichero(const QString& fichero, qint16 que_linea) {
     if (fichero.trimmed().isEmpty())
         return;
     // Windows-form paths (C:\...) are mapped; anything that is not an absolute local path is passed over.
@@ -149,36 +128,36 @@ void MDIform_ini::abre_este_fichero(const QString& fichero, qint16 que_linea) {
                             QStringLiteral("No existe el fichero"));
         return;
     }
-    procesador* w = documento_de(ruta);
+    procesador* w = ventanas_.documento_de(ruta);
     if (!w) {
         cargar_en_editor(ruta);
-        w = documento_de(ruta);
+        w = ventanas_.documento_de(ruta);
         if (!w)
             return; // the load failed and said why
     }
-    busca_vent_act(ruta);
+    ventanas_.busca_vent_act(ruta);
     // The start of line que_linea (1 = first); a line past the end goes to the start of the last one.
     int posicion = w->indice.inicio_linea(qMax(0, que_linea - 1));
     if (posicion < 0)
         posicion = w->indice.inicio_linea(w->indice.numero_lineas() - 1);
     w->mi_posi = qMax(0, posicion);
-    colocar_a_la_vista(w);
-    enfocar_ventana(w);
+    ventanas_.colocar_a_la_vista(w);
+    ventanas_.enfocar(w);
     w->poner_cursor(w->mi_posi);
 }
 
-void MDIform_ini::preparar_documento(procesador& w, const QString& ruta) {
+void documentos_principal::preparar_documento(procesador& w, const QString& ruta) {
     w.setWindowTitle(ruta);
-    QFont fuente(fuente_editor.isEmpty() ? QStringLiteral("Courier") : fuente_editor);
-    const double tamano = tamano_fuente_editor.toDouble();
+    QFont fuente(fuente_editor_.isEmpty() ? QStringLiteral("Courier") : fuente_editor_);
+    const double tamano = tamano_fuente_editor_.toDouble();
     if (tamano > 0)
         fuente.setPointSizeF(tamano);
     w.var_rtb->setFont(fuente);
     w.RTB->setFont(fuente);
-    tamano_fuente_editor = QString::number(w.var_rtb->font().pointSizeF());
+    tamano_fuente_editor_ = QString::number(w.var_rtb->font().pointSizeF());
 }
 
-int MDIform_ini::cargar_documento(procesador& w, const QString& ruta, bool aviso) {
+int documentos_principal::cargar_documento(procesador& w, const QString& ruta, bool aviso) {
     if (!plataforma::existe_fichero(ruta)) {
         avisar_fichero_desaparecido();
         return fichero_ausente;
@@ -201,13 +180,13 @@ int MDIform_ini::cargar_documento(procesador& w, const QString& ruta, bool aviso
             w.primera_vez = false;
         w.cargar_texto_coloreado(coloreado);
         // A cache written with another font is coloured again in the editor font.
-        if (coloreado.fuente.toUpper() != fuente_editor.toUpper() ||
-            coloreado.tamano != tamano_fuente_editor.toDouble())
+        if (coloreado.fuente.toUpper() != fuente_editor_.toUpper() ||
+            coloreado.tamano != tamano_fuente_editor_.toDouble())
             w.actual_todo(w.texto());
     } else {
         if (aviso)
             w.primera_vez = habia_cache;
-        if (nombre_fichero_abierto == proyecto.ajustes().fichero_errores.toUpper()) {
+        if (nombre_fichero_abierto == proyecto_.ajustes().fichero_errores.toUpper()) {
             // The compiler's log: small and uncoloured until its window is next activated.
             w.RTB->setFont(QFont(QStringLiteral("Arial"), 8));
             w.cargar_texto(texto, false);
@@ -219,12 +198,12 @@ int MDIform_ini::cargar_documento(procesador& w, const QString& ruta, bool aviso
     return 0;
 }
 
-void MDIform_ini::cargar_en_editor(const QString& ruta) {
-    if (procesador* abierta = documento_de(ruta)) {
-        enfocar_ventana(abierta);
+void documentos_principal::cargar_en_editor(const QString& ruta) {
+    if (procesador* abierta = ventanas_.documento_de(ruta)) {
+        ventanas_.enfocar(abierta);
         return;
     }
-    auto* w = new procesador(*this);
+    auto* w = new procesador(principal_);
     preparar_documento(*w, ruta);
     w->mostrar();
     w->definir_tipo(ruta);
@@ -232,32 +211,40 @@ void MDIform_ini::cargar_en_editor(const QString& ruta) {
     if (error > 0)
         w->descargar_sin_preguntar(); // a file that cannot be read leaves no empty window behind
     else
-        enfocar_ventana(w);
+        ventanas_.enfocar(w);
 }
 
-qint16 MDIform_ini::cargar_en_editor_aviso(const QString& ruta) {
+qint16 documentos_principal::cargar_en_editor_aviso(const QString& ruta) {
     nombre_fichero_abierto = plataforma::nombre_de(ruta).toUpper();
-    if (procesador* abierta = documento_de(ruta)) {
+    if (procesador* abierta = ventanas_.documento_de(ruta)) {
         // Never two windows on one file: an unmodified window shows the file as it is now.
         if (!abierta->modificado())
             cargar_documento(*abierta, ruta, true);
-        enfocar_ventana(abierta);
+        ventanas_.enfocar(abierta);
         return 0;
     }
-    auto* w = new procesador(*this);
+    auto* w = new procesador(principal_);
     preparar_documento(*w, ruta);
     const int error = cargar_documento(*w, ruta, true);
     if (error != 0) {
         w->descargar_sin_preguntar();
         return static_cast<qint16>(qMax(0, error));
     }
-    anadir_fichero_reciente(ruta);
+    panel_.anadir_fichero_reciente(ruta);
     w->mostrar();
-    enfocar_ventana(w);
+    ventanas_.enfocar(w);
     return 0;
 }
 
-void MDIform_ini::menu_nuevo_arc_Click() {
+void documentos_principal::activar_o_abrir_fichero(const QString& ruta) {
+    const qint16 w = ventanas_.busca_vent_act(ruta);
+    if (w != -1)
+        ventanas_.enfocar(ventanas_.cargadas().at(w));
+    else
+        cargar_en_editor_aviso(ruta);
+}
+
+void documentos_principal::menu_nuevo_arc_Click() {
     constexpr int limite = 250;
     if (contador_ficheros_nuevos >= limite) {
         contador_ficheros_nuevos = limite + 1;
@@ -272,37 +259,25 @@ void MDIform_ini::menu_nuevo_arc_Click() {
         }
         ++contador_ficheros_nuevos;
     }
-    auto* w = new procesador(*this);
+    auto* w = new procesador(principal_);
     preparar_documento(*w, titulo_nuevo(contador_ficheros_nuevos));
     w->mostrar();
     w->cargar_texto(QStringLiteral(" "), false);
     w->RTB->setVisible(true);
-    enfocar_ventana(w);
+    ventanas_.enfocar(w);
 }
 
-void MDIform_ini::menu_abrir_arc_Click() {
+void documentos_principal::menu_abrir_arc_Click() {
     abrir_fichero_dialogo(false);
 }
 
-void MDIform_ini::menu_abrelo_Click() {
-    abrir_fichero_dialogo(false);
-}
-
-void MDIform_ini::ficheros_Click(int indice) {
-    const QString ruta = fichero_reciente(indice);
-    if (!ruta.isEmpty() && plataforma::existe_fichero(ruta)) {
-        activar_o_abrir_fichero(ruta);
-        return;
-    }
-    plataforma::mensaje(
-        Estilo::critico, Botones::ok,
-        QStringLiteral("El fichero que intenta abrir no existe o la ruta especificada ya no es válida"),
-        titulo_atencion);
+void documentos_principal::menu_anadir_Click() {
+    abrir_fichero_dialogo(true);
 }
 
 // ---- Saving ----
 
-bool MDIform_ini::escribir_documento(procesador& w, const QString& ruta) {
+bool documentos_principal::escribir_documento(procesador& w, const QString& ruta) {
     const editor::EscrituraDocumento escritura =
         editor::escribir_documento(plataforma::resolver_ruta(ruta), w.texto(), w.formato, *w.RTB->document());
     if (escritura.error != 0) {
@@ -316,7 +291,7 @@ bool MDIform_ini::escribir_documento(procesador& w, const QString& ruta) {
     return true;
 }
 
-bool MDIform_ini::guardar_documento(procesador& w) {
+bool documentos_principal::guardar_documento(procesador& w) {
     if (!plataforma::existe_fichero(w.windowTitle())) {
         bool si_guardo = false;
         guardar_como_documento(w, si_guardo, false);
@@ -325,22 +300,22 @@ bool MDIform_ini::guardar_documento(procesador& w) {
     return escribir_documento(w, w.windowTitle());
 }
 
-void MDIform_ini::guardar_como_documento(procesador& w, bool& si_guardo, bool al_cerrar) {
+void documentos_principal::guardar_como_documento(procesador& w, bool& si_guardo, bool al_cerrar) {
     si_guardo = false;
     QString propuesto = w.windowTitle();
     if (!es_ruta_de_fichero(propuesto))
-        propuesto = ruta_proyecto + propuesto;
-    ruta_fichero = pedir_ruta_fichero(true, propuesto).trimmed();
-    if (ruta_fichero.isEmpty())
+        propuesto = proyecto_.ruta_proyecto() + propuesto;
+    ruta_fichero_ = pedir_ruta_fichero(true, propuesto).trimmed();
+    if (ruta_fichero_.isEmpty())
         return;
-    const QString nombre = plataforma::nombre_de(ruta_fichero);
-    if (busca_fichero_arbol(nombre) != -1) {
+    const QString ruta = ruta_fichero_;
+    if (busca_fichero_arbol(plataforma::nombre_de(ruta)) != -1) {
         plataforma::mensaje(Estilo::exclamacion, Botones::ok,
                             QStringLiteral("El nombre del fichero que intenta usar ya existe en su proyecto"),
                             titulo_atencion);
         return;
     }
-    procesador* otra = documento_de(ruta_fichero);
+    procesador* otra = ventanas_.documento_de(ruta);
     if (otra && otra != &w) {
         // Two windows on one file would overwrite each other's edits.
         plataforma::mensaje(Estilo::exclamacion, Botones::ok,
@@ -349,96 +324,57 @@ void MDIform_ini::guardar_como_documento(procesador& w, bool& si_guardo, bool al
         return;
     }
     if (!al_cerrar) {
-        w.definir_tipo(ruta_fichero);
+        w.definir_tipo(ruta);
         w.actual_todo(w.texto());
     }
-    if (!escribir_documento(w, ruta_fichero))
+    if (!escribir_documento(w, ruta))
         return;
     si_guardo = true;
-    if (!al_cerrar && fichero_proyecto.isEmpty()) {
-        w.setWindowTitle(ruta_fichero);
+    if (!al_cerrar && !proyecto_.abierto()) {
+        w.setWindowTitle(ruta);
         return;
     }
-    const int miembro = proyecto.buscar_direccion(w.windowTitle());
+    const int miembro = proyecto_.buscar_direccion(w.windowTitle());
     if (miembro >= 0) {
-        sustituir_miembro(miembro, ruta_fichero);
+        panel_.sustituir_miembro(miembro, ruta);
     } else if (al_cerrar || plataforma::mensaje(Estilo::informacion, Botones::si_no,
                                                 QStringLiteral("Desea incluir el fichero en el proyecto?"),
                                                 QStringLiteral("Fichero nuevo")) == Respuesta::si) {
-        anadir_fichero_proyecto(ruta_fichero);
+        panel_.anadir_fichero_proyecto(ruta);
     }
-    w.setWindowTitle(ruta_fichero);
+    w.setWindowTitle(ruta);
 }
 
-void MDIform_ini::menu_guardar_arc_Click() {
-    if (numero_ventanas_cargadas() <= 1)
+void documentos_principal::guardar_activo() {
+    if (ventanas_.numero() <= 1)
         return;
-    if (procesador* w = documento_activo())
+    if (procesador* w = ventanas_.documento_activo())
         guardar_documento(*w);
 }
 
-void MDIform_ini::menu_guardar_arc_nuevo(bool& si_guardo) {
+void documentos_principal::guardar_activo_como(bool& si_guardo, bool al_cerrar) {
     si_guardo = false;
-    if (procesador* w = documento_activo())
-        guardar_como_documento(*w, si_guardo, false);
+    if (procesador* w = ventanas_.documento_activo())
+        guardar_como_documento(*w, si_guardo, al_cerrar);
 }
 
-void MDIform_ini::menu_guardar_arc_como(bool& si_guardo) {
-    si_guardo = false;
-    if (procesador* w = documento_activo())
-        guardar_como_documento(*w, si_guardo, true);
-}
-
-void MDIform_ini::menu_guardar_arc_c_Click() {
+void documentos_principal::menu_guardar_arc_c_Click() {
     bool si_guardo = false;
-    menu_guardar_arc_nuevo(si_guardo);
+    guardar_activo_como(si_guardo, false);
 }
 
-// ---- Pasting ----
+// ---- The compiler's log ----
 
-void MDIform_ini::menu_pegar_Click() {
-    if (numero_ventanas_cargadas() > 1)
-        accion_pegar();
+void documentos_principal::mostrar_log_errores(const QString& ruta_log) {
+    // A window that already shows the log takes the new one (unless the user edited it), never a second one.
+    cargar_en_editor_aviso(ruta_log);
 }
 
-void MDIform_ini::accion_pegar() {
-    const QString texto = QApplication::clipboard()->text();
-    if (procesador* d = documento_activo()) {
-        d->pegar_coloreado(texto);
-        return;
-    }
-    QWidget* control = QApplication::focusWidget();
-    if (auto* linea = qobject_cast<QLineEdit*>(control))
-        linea->insert(texto);
-    else if (auto* editor = qobject_cast<QPlainTextEdit*>(control))
-        editor->insertPlainText(texto);
-}
-
-// ---- Searching and printing ----
-
-void MDIform_ini::mostrar_buscar_txt(const QString& seleccion) {
-    ventanas_editor::frm_buscar_txt::mostrar(*this, seleccion);
-}
-
-void MDIform_ini::buscar_siguiente(const QString& texto) {
-    ventanas_editor::frm_buscar_txt::buscar_siguiente(*this, texto);
-}
-
-void MDIform_ini::menu_imprimir_Click() {
-    procesador* d = documento_activo();
-    if (!d || numero_ventanas_cargadas() <= 1 || busca_vent_act(d->windowTitle()) == -1)
-        return;
-    // The text as it stands, edits not yet committed to the line index included.
-    ventanas_editor::frm_imprime_es::mostrar_imprime(this, d->windowTitle(), d->texto());
-}
-
-void MDIform_ini::menu_imprimir_t_s_Click() {
-    procesador* d = documento_activo();
-    if (!d || numero_ventanas_cargadas() <= 1 || d->RTB->textCursor().selectedText().isEmpty() ||
-        busca_vent_act(d->windowTitle()) == -1)
-        return;
-    ventanas_editor::frm_imprime_es::imprimir_seleccion(this, d->RTB->textCursor().selection(),
-                                                        d->RTB->font());
+void documentos_principal::vaciar_log_errores(const QString& ruta_log) {
+    // What the user typed into the log window stays theirs.
+    procesador* abierta = ventanas_.documento_de(ruta_log);
+    if (abierta && !abierta->modificado())
+        abierta->cargar_texto(QString(), false);
 }
 
 } // namespace ventanas_ide
