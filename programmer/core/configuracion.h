@@ -31,8 +31,10 @@ struct configuracion {
     int longitud_bloques_rango = 0;
     bool progreso_rapido_por_bloque = true;
 
-    // Asking to open a port that is already open counts as opened (no message, nothing applied again).
-    bool abierto_es_exito = false;
+    // A port already open, which an operation holds: a command asked for meanwhile does nothing and shows
+    // nothing, and the serial settings dialog's test counts the port as opened (no message, nothing applied
+    // again). False: both are refused with the message of a port in use.
+    bool puerto_en_uso_sin_aviso = false;
 
     // ---- Files ----
 
@@ -89,7 +91,7 @@ inline configuracion configuracion::ventana_ide() {
     c.longitud_primer_rango = 16;
     c.longitud_bloques_rango = 47;
     c.progreso_rapido_por_bloque = false;
-    c.abierto_es_exito = true;
+    c.puerto_en_uso_sin_aviso = true;
     c.texto_fin_carga = QStringLiteral("Ha terminado de cargar el fichero");
     c.hora_fin_carga = false;
     c.avisar_fichero_ausente = false;

@@ -138,6 +138,8 @@ void operaciones_flash::borrar() {
 
 void operaciones_flash::programar() {
     enlace_ezport& enlace = sesion_.enlace;
+    if (enlace.ocupado_en_silencio())
+        return;
     if (sesion_.imagenes.fin_buffer_salida < 1) {
         sesion_dispositivo::avisar(QStringLiteral("Debe cargar un programa antes de grabar"),
                                    QStringLiteral("Atención"));

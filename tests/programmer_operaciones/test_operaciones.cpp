@@ -353,6 +353,47 @@ private slots:
         QCOMPARE(b.mensajes.textos(), QStringList{"La verificación ha sido exitosa"});
     }
 
+    // In the IDE's window every command and the activation handshake asked for while a programming run holds
+    // the link do nothing and show nothing; the run goes on to its end.
+    void una_operacion_a_la_vez() {
+        banco_simulador b(configuracion::ventana_ide());
+        QVERIFY(b.iniciar());
+        const QString s19 = imagen_srec_cat(b.carpeta.path(), datos_prueba(0x400));
+        QVERIFY(b.cargar(s19));
+        bool probado = false;
+        QList<QByteArray> enviados_entretanto{"sin probar"};
+        QStringList mostrados_entretanto{"sin probar"};
+        QObject::connect(&b.enlace, &enlace_ezport::trama_enviada, [&](const QByteArray& t) {
+            if (probado || t.at(1) != 'g')
+                return;
+            probado = true;
+            // Run from the programming loop's wait, as a menu entry chosen meanwhile would.
+            QTimer::singleShot(0, [&] {
+                const qsizetype enviados = b.enviados.size();
+                const qsizetype mostrados = b.mensajes.mostrados.size();
+                b.operaciones.programar();
+                b.operaciones.borrar();
+                b.operaciones.proteger();
+                b.operaciones.reset();
+                b.lectura.leer_de_la_flash();
+                b.lectura.leer_rango(rango_lectura::desde_textos("0", "100"));
+                b.lectura.verificar_programa();
+                b.lectura.verificar_borrado();
+                b.lectura.verificacion_rapida();
+                b.grabador.saludo();
+                enviados_entretanto = b.enviados.mid(enviados);
+                mostrados_entretanto = b.mensajes.textos().mid(mostrados);
+            });
+        });
+        b.operaciones.programar();
+        QVERIFY(probado);
+        QCOMPARE(enviados_entretanto, QList<QByteArray>{});
+        QCOMPARE(mostrados_entretanto, QStringList{});
+        QCOMPARE(b.mensajes.textos(), QStringList{grabado});
+        QVERIFY(!b.enlace.puerto_abierto());
+        QVERIFY(b.flash_igual(flash_esperada_srec_cat(b.carpeta.path(), s19, false)));
+    }
+
     // A reset report that nothing asked for, in the middle of the words, ends the run with its error.
     void reset_no_pedido_al_grabar() {
         banco_simulador b;
