@@ -67,6 +67,11 @@ frm_cfg_pto_serial::frm_cfg_pto_serial(programador::enlace_ezport& enlace,
     cmb_s_puerto->setEditText(enlace_.ajustes.nombre_puerto);
 }
 
+frm_cfg_pto_serial::~frm_cfg_pto_serial() {
+    for (QObject* control : findChildren<QObject*>())
+        disconnect(control, nullptr, this, nullptr);
+}
+
 void frm_cfg_pto_serial::cmb_s_velocity_Click() {
     enlace_.ajustes.velocidad_serie = cmb_s_velocity->currentText();
 }

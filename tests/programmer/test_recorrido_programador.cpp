@@ -3,6 +3,7 @@
 // the window has its rows; a window added to the programmer joins the table with one row.
 #include <QApplication>
 #include <QGroupBox>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -14,9 +15,18 @@ using ventanas_programador::frm_principal;
 
 namespace {
 
+// A configuration folder of the walk's own, with "SETTINGS.TXT" as the kit ships it (empty: the settings
+// dialog shows the default values in its boxes), whatever the folder the test runs in.
 struct entorno {
-    QString carpeta;
+    QTemporaryDir dir;
+    QString carpeta = dir.path() + QLatin1Char('/');
     programador::grabador grabador;
+
+    entorno() {
+        QFile ajustes(carpeta + QStringLiteral("SETTINGS.TXT"));
+        QVERIFY(ajustes.open(QIODevice::WriteOnly));
+        grabador.enlace.ruta_config = carpeta;
+    }
 };
 using Fila = recorrido::Fila<entorno>;
 
@@ -68,7 +78,7 @@ private slots:
         // The IDE's window greets the adapter when it becomes active; with no settings that is refused
         // with its message, which the walk does not judge.
         plataforma::MensajeroGrabador mensajes;
-        entorno e{QDir::tempPath() + QLatin1Char('/'), {}};
+        entorno e;
         std::unique_ptr<QWidget> ventana(ventanas[fila].abrir(e));
         ventana->show();
         QVERIFY2(recorrido::asentar(*ventana), "la ventana no llegó a mostrarse");
