@@ -61,8 +61,9 @@ struct configuracion {
     QString titulo_programa = QStringLiteral("Zentaro"); // the title of a message box given none
     // The handshake with the adapter: once when the window loads, or each time it becomes active.
     bool saludo_al_activar = false;
-    // "&Salir", "No" in the no-reply question and the close box end the whole program, or unload only the
-    // window (then "&Salir" first asks "Desea Salir del Grabador?").
+    // "&Salir" and "No" in the no-reply question end the whole program, and the close box unloads the window,
+    // the program ending once none of its windows is left; or all three unload only the window (then
+    // "&Salir" first asks "Desea Salir del Grabador?").
     bool cerrar_termina_programa = true;
     // Toolbar button 4: the fast verification, or the verification by read-back.
     bool boton4_verificacion_rapida = true;
