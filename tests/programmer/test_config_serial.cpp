@@ -200,6 +200,8 @@ private slots:
         QVERIFY(!enlace.puerto_abierto());
     }
 
+    // Zentaro refuses a second opening with its message; in the IDE's window an open port belongs to the
+    // operation that runs, and a second opening is refused without a word.
     void puerto_ya_abierto() {
         pseudoterminal pty;
         plataforma::MensajeroGrabador grabador;
@@ -209,13 +211,17 @@ private slots:
         QVERIFY(!zentaro.abrir_puerto());
         QCOMPARE(grabador.textos(), QStringList{"El puerto ya está siendo utilizado por otra aplicación"});
         QVERIFY(zentaro.puerto_abierto()); // the running operation keeps it
+        QVERIFY(!zentaro.ocupado_en_silencio());
 
         grabador.limpiar();
         enlace_ezport ide(configuracion::ventana_ide());
         ide.ajustes = zentaro.ajustes;
         zentaro.cerrar_puerto();
+        QVERIFY(!ide.ocupado_en_silencio());
         QVERIFY(ide.abrir_puerto());
-        QVERIFY(ide.abrir_puerto());
+        QVERIFY(ide.ocupado_en_silencio());
+        QVERIFY(!ide.abrir_puerto());
+        QVERIFY(ide.puerto_abierto());
         QVERIFY(grabador.mostrados.isEmpty());
     }
 };

@@ -236,6 +236,43 @@ private slots:
         QVERIFY(!plataforma::programa_terminando());
     }
 
+    // Zentaro's close box unloads its window and ends the operation waiting in it; the program goes on while
+    // a hex view or the serial settings are open, and ends with the last of them.
+    void cerrar_con_otras_ventanas() {
+        proceso_simulador sim;
+        QVERIFY(sim.iniciar(enlace(), {"--silence"}));
+        escribir_ajustes();
+        plataforma::MensajeroGrabador grabador;
+        frm_principal ventana(carpeta());
+        ventana.grabador.cargar(carpeta());
+        ventana.show();
+        ventana.men_ver_B_S_Click();
+        ventana.men_pto_s_Click();
+        const QPointer<QWidget> vista = ventana.vista_salida.ventana();
+        const QPointer<QWidget> ajustes = ventana.ajustes_puerto.ventana();
+        QVERIFY(vista && ajustes);
+        bool borrado_terminado = false;
+        QTimer::singleShot(0, &ventana, [&] {
+            ventana.men_borrar_t_Click(); // waits for the silent adapter
+            borrado_terminado = true;
+        });
+        QTimer::singleShot(100, &ventana, [&] { ventana.close(); });
+        QVERIFY(plataforma::esperar_hasta([&] { return borrado_terminado; }, 5000) ==
+                plataforma::FinEspera::hecho);
+        QVERIFY(plataforma::esperar_ms(50));
+        QVERIFY(!ventana.isVisible());
+        QVERIFY(!ventana.enlace.puerto_abierto());
+        QVERIFY(grabador.mostrados.isEmpty());
+        QVERIFY(vista && vista->isVisible() && ajustes && ajustes->isVisible());
+
+        vista->close();
+        QVERIFY(plataforma::esperar_ms(50));
+        QVERIFY(ajustes && ajustes->isVisible());
+        ajustes->close();
+        QCOMPARE(int(plataforma::esperar_hasta([] { return false; }, 2000)),
+                 int(plataforma::FinEspera::programa_terminando));
+    }
+
     void barra() {
         frm_principal ventana(carpeta());
         QStringList consejos;
