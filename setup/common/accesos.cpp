@@ -1,6 +1,7 @@
 // Shortcuts, mount table and registration of the setup programs on this platform.
 #include "accesos.h"
 
+#include "errores.h"
 #include "escritura.h"
 #include "registro.h"
 #include "rutas.h"

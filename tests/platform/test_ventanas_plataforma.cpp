@@ -1,5 +1,5 @@
-// The window kit of the platform layer: twips, single-instance windows, where windows open and the folder
-// browser, on the offscreen platform with real folders.
+// The window kit of the platform layer: twips, single-instance windows, where windows open, the folder
+// browser and the shell open, on the offscreen platform with real folders.
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -12,6 +12,7 @@
 
 #include "colocacion.h"
 #include "fallos.h"
+#include "gshell.h"
 #include "mensajes.h"
 #include "navegador_carpetas.h"
 #include "twips.h"
@@ -281,6 +282,8 @@ private slots:
         QCOMPARE(n.carpeta(), antes);
         QCOMPARE(cambios.size(), 0);
     }
+
+    void gshell_sin_fichero() { QVERIFY(!GShell("/no/existe/fichero.xyz")); }
 };
 
 QTEST_MAIN(test_ventanas_plataforma)

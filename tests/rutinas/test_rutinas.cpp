@@ -137,8 +137,6 @@ private slots:
         if (esperados.isEmpty())
             QCOMPARE(tokens[1], QString("x")); // earlier entries stay in the array
     }
-
-    void gshell_sin_fichero() { QVERIFY(!GShell("/no/existe/fichero.xyz")); }
 };
 
 QTEST_GUILESS_MAIN(TestRutinas)
