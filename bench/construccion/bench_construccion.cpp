@@ -12,7 +12,7 @@
 
 #include "../../tests/workspace_ventanas/acceso_pruebas_mdiform.h"
 #include "ajustes_construccion.h"
-#include "mensajes.h"
+#include "mensajero_grabador.h"
 #include "nuevo_proyecto.h"
 #include "ordenes.h"
 

@@ -8,7 +8,7 @@
 #include "conductor_construccion.h"
 #include "esperas.h"
 #include "herramientas_prueba.h"
-#include "mensajes.h"
+#include "mensajero_grabador.h"
 #include "modelo_opciones.h"
 #include "nuevo_proyecto.h"
 #include "proyecto.h"

@@ -12,7 +12,7 @@
 #include "cargador_imagen.h"
 #include "esperas.h"
 #include "frm_principal.h"
-#include "mensajes.h"
+#include "mensajero_grabador.h"
 #include "proceso_simulador.h"
 
 using ventanas_programador::frm_principal;

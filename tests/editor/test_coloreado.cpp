@@ -6,7 +6,7 @@
 
 #include "coloreado.h"
 #include "estilos_prueba.h"
-#include "mensajes.h"
+#include "mensajero_grabador.h"
 #include "palabras_reservadas.h"
 #include "rutinas_internas.h"
 #include "tokenizador_color.h"

@@ -23,7 +23,7 @@
 #include "escritura_rtf.h"
 #include "esperas.h"
 #include "limite_tamano.h"
-#include "mensajes.h"
+#include "mensajero_grabador.h"
 #include "procesador.h"
 
 using plataforma::Respuesta;

@@ -13,7 +13,7 @@
 #include "limite_tamano.h"
 #include "lista_reciente.h"
 #include "medio.h"
-#include "mensajes.h"
+#include "mensajero_grabador.h"
 #include "nuevo_proyecto.h"
 #include "registro.h"
 

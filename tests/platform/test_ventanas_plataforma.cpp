@@ -13,7 +13,7 @@
 #include "colocacion.h"
 #include "fallos.h"
 #include "gshell.h"
-#include "mensajes.h"
+#include "mensajero_grabador.h"
 #include "navegador_carpetas.h"
 #include "twips.h"
 #include "ventana_unica.h"

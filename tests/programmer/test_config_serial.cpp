@@ -8,7 +8,7 @@
 #include "config_serial.h"
 #include "enlace_ezport.h"
 #include "fallos.h"
-#include "mensajes.h"
+#include "mensajero_grabador.h"
 #include "puerto_serie.h"
 
 using namespace programador;

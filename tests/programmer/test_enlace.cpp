@@ -5,7 +5,7 @@
 
 #include "enlace_ezport.h"
 #include "esperas.h"
-#include "mensajes.h"
+#include "mensajero_grabador.h"
 #include "proceso_simulador.h"
 #include "trama.h"
 

@@ -11,7 +11,7 @@
 
 #include "esperas.h"
 #include "frm_principal.h"
-#include "mensajes.h"
+#include "mensajero_grabador.h"
 #include "proceso_simulador.h"
 #include "trama.h"
 

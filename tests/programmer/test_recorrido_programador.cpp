@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "frm_principal.h"
-#include "mensajes.h"
+#include "mensajero_grabador.h"
 #include "recorrido_ventanas.h"
 
 using ventanas_programador::frm_principal;

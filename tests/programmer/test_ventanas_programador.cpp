@@ -11,7 +11,7 @@
 #include "fallos.h"
 #include "frm_about.h"
 #include "frm_principal.h"
-#include "mensajes.h"
+#include "mensajero_grabador.h"
 #include "proceso_simulador.h"
 
 using ventanas_programador::frm_principal;

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "grabador.h"
-#include "mensajes.h"
+#include "mensajero_grabador.h"
 #include "proceso_simulador.h"
 
 class banco_simulador {

@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "mensajes.h"
+#include "mensajero_grabador.h"
 #include "rutinas_internas.h"
 
 using namespace rutinas;

@@ -6,7 +6,7 @@
 #include "esperas.h"
 #include "fallos.h"
 #include "limite_tamano.h"
-#include "mensajes.h"
+#include "mensajero_grabador.h"
 #include "raiz_prueba.h"
 #include "registro.h"
 #include "rutas.h"

@@ -5,7 +5,7 @@
 #include "ejecucion_instalacion.h"
 #include "esperas.h"
 #include "listas.h"
-#include "mensajes.h"
+#include "mensajero_grabador.h"
 #include "nuevo_proyecto.h"
 #include "proyecto.h"
 #include "raiz_prueba.h"
@@ -185,5 +185,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestInstalacionE2e)
+QTEST_GUILESS_MAIN(TestInstalacionE2e)
 #include "test_instalacion_e2e.moc"

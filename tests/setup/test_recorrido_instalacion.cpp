@@ -5,7 +5,7 @@
 #include "ejecucion_instalacion.h"
 #include "esperas.h"
 #include "instalador.h"
-#include "mensajes.h"
+#include "mensajero_grabador.h"
 #include "mostrar_carpetas.h"
 #include "paginas.h"
 #include "raiz_prueba.h"

@@ -3,7 +3,7 @@
 #include "ejecucion.h"
 #include "esperas.h"
 #include "instalador.h"
-#include "mensajes.h"
+#include "mensajero_grabador.h"
 #include "mostrar_carpetas.h"
 #include "navegador_carpetas.h"
 #include "paginas.h"

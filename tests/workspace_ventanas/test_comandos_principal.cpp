@@ -21,7 +21,7 @@
 
 #include "delimitador.h"
 #include "esperas.h"
-#include "mensajes.h"
+#include "mensajero_grabador.h"
 #include "principal_de_prueba.h"
 #include "procesador.h"
 

@@ -15,11 +15,11 @@
 #include <QtTest>
 #include <memory>
 
-#include "../construccion/herramientas_prueba.h"
 #include "acceso_pruebas_mdiform.h"
 #include "ajustes_construccion.h"
 #include "esperas.h"
-#include "mensajes.h"
+#include "herramientas_prueba.h"
+#include "mensajero_grabador.h"
 #include "nuevo_proyecto.h"
 #include "procesador.h"
 

@@ -15,19 +15,19 @@
 #include <QtTest>
 #include <memory>
 
-#include "../workspace/ficheros_prueba.h"
 #include "acceso_pruebas_mdiform.h"
 #include "acerca.h"
 #include "errores.h"
 #include "esperas.h"
 #include "fallos.h"
+#include "ficheros_prueba.h"
 #include "frm_about.h"
 #include "frm_ayuda.h"
 #include "frm_carpetas_archivos.h"
 #include "frm_lista_rutas.h"
 #include "frm_options_compiler.h"
 #include "mdiform_ini.h"
-#include "mensajes.h"
+#include "mensajero_grabador.h"
 #include "navegador_carpetas.h"
 #include "nuevo_proyecto.h"
 #include "registro.h"

@@ -16,7 +16,7 @@
 #include "acceso_pruebas_mdiform.h"
 #include "frm_carpetas.h"
 #include "frm_templates.h"
-#include "mensajes.h"
+#include "mensajero_grabador.h"
 #include "procesador.h"
 #include "rutas.h"
 

@@ -26,7 +26,7 @@
 #include "frm_presenta.h"
 #include "frm_templates.h"
 #include "mdiform_ini.h"
-#include "mensajes.h"
+#include "mensajero_grabador.h"
 #include "nuevo_proyecto.h"
 #include "procesador.h"
 #include "recorrido_ventanas.h"
