@@ -9,18 +9,21 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 
 #include "mensajero_grabador.h"
 
 namespace prueba {
 
-// Writes `contenido` as it stands (so a test can choose its line ends), making the folders it needs; false
-// when the file could not be written whole.
+// Writes `contenido` as it stands (so a test can choose its line ends), making the folders it needs. A file
+// that cannot be written whole fails the running test, and gives false.
 inline bool escribir(const QString& ruta, const QByteArray& contenido) {
     QDir().mkpath(QFileInfo(ruta).absolutePath());
     QFile f(ruta);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(contenido) == contenido.size();
+    const bool escrito =
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(contenido) == contenido.size();
+    return QTest::qVerify(escrito, "escribir", qPrintable(ruta), __FILE__, __LINE__);
 }
 
 // Writes lines with CR LF, as the kit does.

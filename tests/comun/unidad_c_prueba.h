@@ -17,6 +17,8 @@ public:
     UnidadCPrueba() : temporal_(std::make_unique<QTemporaryDir>()) { apuntar(temporal_->path()); }
     explicit UnidadCPrueba(const QString& carpeta) { apuntar(carpeta); }
     ~UnidadCPrueba() {
+        if (qgetenv(variable) != QFile::encodeName(carpeta_))
+            return; // another drive took over meanwhile: it puts back what it found
         if (anterior_)
             qputenv(variable, *anterior_);
         else
@@ -36,11 +38,13 @@ private:
     void apuntar(const QString& carpeta) {
         if (qEnvironmentVariableIsSet(variable))
             anterior_ = qgetenv(variable);
+        carpeta_ = carpeta;
         ruta_ = carpeta.endsWith(QLatin1Char('/')) ? carpeta : carpeta + QLatin1Char('/');
         qputenv(variable, QFile::encodeName(carpeta));
     }
 
     std::unique_ptr<QTemporaryDir> temporal_;
+    QString carpeta_;
     QString ruta_;
     std::optional<QByteArray> anterior_;
 };
