@@ -257,10 +257,14 @@ void filas_de_datos(const QStringList& nombres) {
     }
 }
 
-void escalar_letra(const QFont& normal, double escala) {
-    QFont letra = normal;
-    letra.setPointSizeF(normal.pointSizeF() * escala);
+LetraEscalada::LetraEscalada(double escala) : anterior_(QApplication::font()) {
+    QFont letra = anterior_;
+    letra.setPointSizeF(anterior_.pointSizeF() * escala);
     QApplication::setFont(letra);
+}
+
+LetraEscalada::~LetraEscalada() {
+    QApplication::setFont(anterior_);
 }
 
 } // namespace recorrido

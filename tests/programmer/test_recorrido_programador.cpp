@@ -82,18 +82,13 @@ const Fila ventanas[] = {
 class test_recorrido_programador : public QObject {
     Q_OBJECT
 
-    QFont letra_normal;
-
 private slots:
-    void initTestCase() { letra_normal = QApplication::font(); }
-    void cleanup() { QApplication::setFont(letra_normal); }
-
     void textos_enteros_data() { recorrido::filas_de_datos(ventanas); }
 
     void textos_enteros() {
         QFETCH(int, fila);
         QFETCH(double, escala);
-        recorrido::escalar_letra(letra_normal, escala);
+        const recorrido::LetraEscalada letra(escala);
 
         // The IDE's window greets the adapter when it becomes active; with no settings that is refused
         // with its message, which the walk does not judge.

@@ -72,21 +72,15 @@ const Fila ventanas[] = {
 class TestRecorridoInstalacion : public QObject {
     Q_OBJECT
 
-    QFont letra_normal;
-
 private slots:
-    void initTestCase() {
-        letra_normal = QApplication::font();
-        instalacion::Ejecucion::fijar_factor_pausa_para_pruebas(0);
-    }
-    void cleanup() { QApplication::setFont(letra_normal); }
+    void initTestCase() { instalacion::Ejecucion::fijar_factor_pausa_para_pruebas(0); }
 
     void textos_enteros_data() { recorrido::filas_de_datos(ventanas); }
 
     void textos_enteros() {
         QFETCH(int, fila);
         QFETCH(double, escala);
-        recorrido::escalar_letra(letra_normal, escala);
+        const recorrido::LetraEscalada letra(escala);
         plataforma::MensajeroGrabador mensajes;
         Entorno entorno;
         std::unique_ptr<QWidget> ventana(ventanas[fila].abrir(entorno));

@@ -125,16 +125,14 @@ class test_recorrido_ventanas : public QObject {
                      qPrintable(esperado + QStringLiteral(" en:\n") + todo));
     }
 
-    QFont letra_normal;
+    std::optional<recorrido::LetraEscalada> letra;
     std::unique_ptr<plataforma::MensajeroGrabador> mensajes;
 
 private slots:
-    void initTestCase() { letra_normal = QApplication::font(); }
-
     void init() { mensajes = std::make_unique<plataforma::MensajeroGrabador>(); }
 
     void cleanup() {
-        QApplication::setFont(letra_normal);
+        letra.reset();
         for (procesador* d :
              MDIform_ini::instancia() ? MDIform_ini::instancia()->documentos() : QList<procesador*>())
             d->si_cambio = false;
@@ -187,7 +185,7 @@ private slots:
     void textos_enteros() {
         QFETCH(int, fila);
         QFETCH(double, escala);
-        recorrido::escalar_letra(letra_normal, escala);
+        letra.emplace(escala);
 
         auto* principal = new MDIform_ini;
         principal->show();
