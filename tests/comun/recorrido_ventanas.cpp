@@ -248,6 +248,13 @@ bool asentar(QWidget& ventana) {
     return true;
 }
 
+void medir(QWidget& ventana) {
+    ventana.show();
+    QVERIFY2(asentar(ventana), "la ventana no llegó a mostrarse");
+    const QStringList faltas = defectos(ventana);
+    QVERIFY2(faltas.isEmpty(), qPrintable(QLatin1Char('\n') + faltas.join(QLatin1Char('\n'))));
+}
+
 void filas_de_datos(const QStringList& nombres) {
     QTest::addColumn<int>("fila");
     QTest::addColumn<double>("escala");

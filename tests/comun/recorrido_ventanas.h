@@ -51,4 +51,7 @@ private:
 // never exposed, and then there is nothing to measure.
 bool asentar(QWidget& ventana);
 
+// One row of a walk: shows `ventana`, lets it settle and fails the running test with every fault found.
+void medir(QWidget& ventana);
+
 } // namespace recorrido

@@ -97,10 +97,7 @@ private slots:
         QVERIFY(e.carpeta.isValid());
         std::unique_ptr<QWidget> ventana(ventanas[fila].abrir(e));
         QVERIFY(ventana);
-        ventana->show();
-        QVERIFY2(recorrido::asentar(*ventana), "la ventana no llegó a mostrarse");
-        const QStringList defectos = recorrido::defectos(*ventana);
-        QVERIFY2(defectos.isEmpty(), qPrintable(QLatin1Char('\n') + defectos.join(QLatin1Char('\n'))));
+        recorrido::medir(*ventana);
     }
 };
 

@@ -85,10 +85,7 @@ private slots:
         Entorno entorno;
         std::unique_ptr<QWidget> ventana(ventanas[fila].abrir(entorno));
         QVERIFY(ventana);
-        ventana->show();
-        QVERIFY2(recorrido::asentar(*ventana), "la ventana no llegó a mostrarse");
-        const QStringList defectos = recorrido::defectos(*ventana);
-        QVERIFY2(defectos.isEmpty(), qPrintable(QLatin1Char('\n') + defectos.join(QLatin1Char('\n'))));
+        recorrido::medir(*ventana);
         QVERIFY2(mensajes.mostrados.isEmpty(), qPrintable(mensajes.textos().join(QLatin1Char('\n'))));
     }
 };

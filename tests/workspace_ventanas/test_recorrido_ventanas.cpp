@@ -192,10 +192,7 @@ private slots:
         QPointer<QWidget> ventana = ventanas[fila].abrir(*principal);
         QVERIFY(ventana);
         std::unique_ptr<QWidget> suelta(ventana->parent() ? nullptr : ventana.data()); // the splash
-        ventana->show();
-        QVERIFY2(recorrido::asentar(*ventana), "la ventana no llegó a mostrarse");
-        const QStringList defectos = recorrido::defectos(*ventana);
-        QVERIFY2(defectos.isEmpty(), qPrintable(QLatin1Char('\n') + defectos.join(QLatin1Char('\n'))));
+        recorrido::medir(*ventana);
         QVERIFY2(mensajes->mostrados.isEmpty(), qPrintable(mensajes->textos().join(QLatin1Char('\n'))));
     }
 };
