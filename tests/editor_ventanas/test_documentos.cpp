@@ -22,26 +22,18 @@
 #include "documento_rtf.h"
 #include "escritura_rtf.h"
 #include "esperas.h"
+#include "ficheros_prueba.h"
 #include "limite_tamano.h"
-#include "mensajes.h"
+#include "mensajero_grabador.h"
 #include "procesador.h"
 
 using plataforma::Respuesta;
+using prueba::escribir;
+using prueba::leer;
 using ventanas_editor::procesador;
 using ventanas_ide::MDIform_ini;
 
 namespace {
-
-QByteArray leer(const QString& ruta) {
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void escribir(const QString& ruta, const QByteArray& datos) {
-    QFile f(ruta);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(datos);
-}
 
 void fechar(const QString& ruta, const QDateTime& fecha) {
     QFile f(ruta);

@@ -26,7 +26,7 @@
 #include "esperas.h"
 #include "fallos.h"
 #include "frm_imprime_es.h"
-#include "mensajes.h"
+#include "mensajero_grabador.h"
 #include "motor_impresion.h"
 #include "pdf_prueba.h"
 #include "procesador.h"

@@ -8,10 +8,12 @@
 #include "config_serial.h"
 #include "enlace_ezport.h"
 #include "fallos.h"
-#include "mensajes.h"
+#include "ficheros_prueba.h"
+#include "mensajero_grabador.h"
 #include "puerto_serie.h"
 
 using namespace programador;
+using prueba::escribir;
 
 namespace {
 
@@ -39,12 +41,6 @@ struct pseudoterminal {
 QByteArray contenido_de(const QString& ruta) {
     QFile f(ruta);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(falta)");
-}
-
-void escribir(const QString& ruta, const QByteArray& datos) {
-    QFile f(ruta);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(datos);
 }
 
 const QString nombre_invalido =

@@ -10,12 +10,15 @@
 #include <QtTest>
 
 #include "esperas.h"
+#include "ficheros_prueba.h"
 #include "frm_principal.h"
-#include "mensajes.h"
+#include "mensajero_grabador.h"
 #include "proceso_simulador.h"
+#include "ritmo_prueba.h"
 #include "trama.h"
 
 using plataforma::Respuesta;
+using prueba::escribir;
 using ventanas_programador::frm_principal;
 
 namespace {
@@ -24,17 +27,12 @@ const QString pregunta =
     QStringLiteral("No hay respuesta del Dispositivo, verifique la conexión con el puerto.\r\n"
                    "Desea intentar conectarse?, si pulsa No, se saldrá del sistema");
 
-void escribir(const QString& ruta, const QByteArray& datos) {
-    QFile f(ruta);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(datos);
-}
-
 } // namespace
 
 class test_frm_principal : public QObject {
     Q_OBJECT
 private:
+    const prueba::RitmoPrueba ritmo{0.2};
     QTemporaryDir dir_;
     QString carpeta() const { return dir_.path() + QLatin1Char('/'); }
     QString enlace() const { return dir_.filePath(QStringLiteral("ezport")); }
@@ -44,7 +42,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { plataforma::fijar_factor_periodos_para_pruebas(0.2); }
     void cleanup() {
         plataforma::reiniciar_esperas_para_pruebas();
         QFile::remove(carpeta() + "SETTINGS.TXT");

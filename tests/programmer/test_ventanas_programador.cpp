@@ -9,27 +9,15 @@
 #include "acerca.h"
 #include "errores.h"
 #include "fallos.h"
+#include "ficheros_prueba.h"
 #include "frm_about.h"
 #include "frm_principal.h"
-#include "mensajes.h"
+#include "mensajero_grabador.h"
 #include "proceso_simulador.h"
 
+using prueba::escribir;
+using prueba::leer;
 using ventanas_programador::frm_principal;
-
-namespace {
-
-void escribir(const QString& ruta, const QByteArray& datos) {
-    QFile f(ruta);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(datos);
-}
-
-QByteArray leer(const QString& ruta) {
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-} // namespace
 
 class test_ventanas_programador : public QObject {
     Q_OBJECT

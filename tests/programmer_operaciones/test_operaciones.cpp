@@ -6,9 +6,10 @@
 #include "banco_simulador.h"
 #include "contenido_flash.h"
 #include "errores.h"
-#include "esperas.h"
 #include "fallos.h"
+#include "ficheros_prueba.h"
 #include "rango_lectura.h"
+#include "ritmo_prueba.h"
 #include "trama.h"
 
 using namespace programador;
@@ -39,20 +40,17 @@ QByteArray linea_s1(quint16 direccion, const QByteArray& datos) {
 }
 
 QString escribir(const QString& ruta, const QByteArray& texto) {
-    QFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly))
-        return {};
-    f.write(texto);
-    return ruta;
+    return prueba::escribir(ruta, texto) ? ruta : QString();
 }
 
 } // namespace
 
 class test_operaciones : public QObject {
     Q_OBJECT
-private slots:
-    void init() { plataforma::fijar_factor_periodos_para_pruebas(0.2); }
 
+    const prueba::RitmoPrueba ritmo{0.2};
+
+private slots:
     void progreso_data() {
         QTest::addColumn<long>("total");
         QTest::addColumn<long>("acumulado");

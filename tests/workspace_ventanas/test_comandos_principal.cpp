@@ -21,9 +21,10 @@
 
 #include "delimitador.h"
 #include "esperas.h"
-#include "mensajes.h"
+#include "mensajero_grabador.h"
 #include "principal_de_prueba.h"
 #include "procesador.h"
+#include "ritmo_prueba.h"
 
 using ventanas_editor::procesador;
 using ventanas_ide::MDIform_ini;
@@ -78,7 +79,6 @@ private slots:
         w.reset();
         avisos.reset();
         borrar_pendientes();
-        plataforma::fijar_factor_periodos_para_pruebas(1.0);
         plataforma::reiniciar_esperas_para_pruebas();
     }
 
@@ -354,7 +354,7 @@ private slots:
     }
 
     void la_pausa_vuelve_tras_su_tic_aunque_lleguen_eventos() {
-        plataforma::fijar_factor_periodos_para_pruebas(0.05); // 2000 ms become 100 ms
+        const prueba::RitmoPrueba ritmo(0.05); // 2000 ms become 100 ms
         MDIform_ini corta;
         int eventos = 0;
         QTimer latido;
@@ -390,7 +390,7 @@ private slots:
     }
 
     void puntos_de_progreso_con_el_temporizador() {
-        plataforma::fijar_factor_periodos_para_pruebas(0.01);
+        const prueba::RitmoPrueba ritmo(0.01);
         MDIform_ini corta;
         acceso(corta).texto_base = QStringLiteral("Compilando en /p/");
         acceso(corta).mesaje->setText(acceso(corta).texto_base);

@@ -16,13 +16,14 @@
 #include <functional>
 #include <memory>
 
-#include "../construccion/herramientas_prueba.h"
 #include "acceso_pruebas_mdiform.h"
 #include "ajustes_construccion.h"
-#include "esperas.h"
-#include "mensajes.h"
+#include "herramientas_prueba.h"
+#include "mensajero_grabador.h"
 #include "nuevo_proyecto.h"
 #include "procesador.h"
+#include "ritmo_prueba.h"
+#include "unidad_c_prueba.h"
 
 using ventanas_editor::procesador;
 using ventanas_ide::MDIform_ini;
@@ -47,8 +48,9 @@ using prueba::primera_direccion;
 class test_construccion : public QObject {
     Q_OBJECT
 
-    QTemporaryDir unidad_c;
+    prueba::UnidadCPrueba unidad_c; // no m68k-elf toolchain on this drive: Debian's cross compiler is used
     QTemporaryDir base;
+    std::optional<prueba::RitmoPrueba> ritmo;
     std::unique_ptr<MDIform_ini> w;
     std::unique_ptr<plataforma::MensajeroGrabador> mensajes;
     int numero_proyecto = 0;
@@ -87,15 +89,12 @@ class test_construccion : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY(unidad_c.isValid() && base.isValid());
-        // No m68k-elf toolchain on this drive: Debian's cross compiler is used.
-        qputenv("NORVESSA_UNIDAD_C", unidad_c.path().toUtf8());
+        QVERIFY(unidad_c.valida() && base.isValid());
         QVERIFY(QFile::exists(carpeta_kit + QStringLiteral("SOURCE/MAIN.C")));
     }
 
     void init() {
-        plataforma::reiniciar_esperas_para_pruebas();
-        plataforma::fijar_factor_periodos_para_pruebas(0.05);
+        ritmo.emplace(0.05);
         mensajes = std::make_unique<plataforma::MensajeroGrabador>();
         w = std::make_unique<MDIform_ini>();
         w->show();
@@ -108,7 +107,7 @@ private slots:
         w.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         mensajes.reset();
-        plataforma::fijar_factor_periodos_para_pruebas(1.0);
+        ritmo.reset();
     }
 
     void sin_proyecto_solo_el_mensaje() {
