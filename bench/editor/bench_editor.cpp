@@ -149,8 +149,7 @@ int main(int argc, char** argv) {
     // font and draw the first screen; the runs take turns, so both meet the same load of the machine.
     std::unique_ptr<QPlainTextEdit> editor;
     QVector<double> t_editor, t_referencia;
-    int referencia_coloreadas = 0;
-    int referencia_lineas = 0;
+    bool referencia_completa = true; // the reference coloured every line within its timed work
     for (int vez = 0; vez < veces_abrir; ++vez) {
         editor = nuevo_control();
         t_editor.append(medir_ms([&] {
@@ -173,16 +172,13 @@ int main(int argc, char** argv) {
             referencia->setPlainText(QString::fromUtf8(f.readAll()));
             dibujar(*referencia);
         }));
-        QCoreApplication::processEvents(); // a late recolouring would show in the count below
-        referencia_coloreadas = resaltador.lineas_coloreadas;
-        referencia_lineas = referencia->document()->blockCount();
+        referencia_completa &= resaltador.lineas_coloreadas >= referencia->document()->blockCount();
     }
     const double abrir = mediana(t_editor);
     const double abrir_referencia = mediana(t_referencia);
     informar("abrir y colorear el fichero", abrir, 250);
-    std::printf("%-52s %9.3f ms  (%d de %d lineas coloreadas)\n",
-                "referencia: QPlainTextEdit y QSyntaxHighlighter", abrir_referencia, referencia_coloreadas,
-                referencia_lineas);
+    std::printf("%-52s %9.3f ms  (%s)\n", "referencia: QPlainTextEdit y QSyntaxHighlighter", abrir_referencia,
+                referencia_completa ? "todas las lineas coloreadas" : "NO COLOREO TODAS LAS LINEAS");
     std::printf("%-52s %9.3f     (objetivo <= 0.9)%s\n", "editor / referencia", abrir / abrir_referencia,
                 abrir / abrir_referencia <= 0.9 ? "" : "  SUPERADO");
     editor->hide();

@@ -54,8 +54,6 @@ procesador::procesador(principal_documentos& principal) : principal_(principal) 
     disposicion->addWidget(RTB);
     setFocusProxy(RTB);
 
-    ver_linas = &list_ver_linas;
-    posicion_ini = &list_posicion_ini;
     ultima_tecla = 0;
 
     RTB->installEventFilter(this);

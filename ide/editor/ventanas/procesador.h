@@ -36,11 +36,11 @@ public:
     ~procesador() override;
 
     // ---- Public variables ----
-    bool si_cambio = false;               // the document is modified (set when an edit is committed)
-    qint32 mi_posi = 0;                   // caret position kept while the window is inactive
-    QStringList* ver_linas = nullptr;     // refers to list_ver_linas
-    QVector<int>* posicion_ini = nullptr; // refers to list_posicion_ini
-    bool primera_vez = false;             // the next change first rebuilds the line index
+    bool si_cambio = false; // the document is modified (set when an edit is committed)
+    qint32 mi_posi = 0;     // caret position kept while the window is inactive
+    QStringList* ver_linas = &indice.list_ver_linas;        // refers to list_ver_linas
+    QVector<int>* posicion_ini = &indice.list_posicion_ini; // refers to list_posicion_ini
+    bool primera_vez = false;                               // the next change first rebuilds the line index
 
     // ---- Public operations ----
     // Rebuilds the line index of `palabra` (the text of RTB) and colours every line into aux_rtb, which
