@@ -44,9 +44,12 @@ procesador::procesador(principal_documentos& principal) : principal_(principal) 
     RTB->setFont(QFont(QStringLiteral("Courier"), 10));
     RTB->setLineWrapMode(QPlainTextEdit::NoWrap);
     RTB->setContextMenuPolicy(Qt::NoContextMenu); // the right button shows the main window's Edit menu
+    // The two scratch documents keep no undo history: nobody undoes in them.
     var_rtb = new QTextDocument(this);
     var_rtb->setDefaultFont(RTB->font());
+    var_rtb->setUndoRedoEnabled(false);
     aux_rtb = new QTextDocument(this);
+    aux_rtb->setUndoRedoEnabled(false);
 
     auto* disposicion = new QVBoxLayout(this);
     const int margen = plataforma::twips_a_pixeles(120); // around the text, as the window was drawn
@@ -182,11 +185,7 @@ bool procesador::modificado() const {
 }
 
 void procesador::pegar_coloreado(const QString& texto_pegado) {
-    QString bloque = texto_pegado;
-    bloque.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    bloque.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    bloque.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    bloque.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    const QString bloque = editor::lineas_para_pegar(texto_pegado);
     aux_rtb->setPlainText(bloque);
     analizar_milinea_aux(bloque);
     aux_rtb->setDefaultFont(RTB->font());
