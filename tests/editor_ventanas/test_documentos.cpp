@@ -163,11 +163,16 @@ private slots:
         procesador* w = abrir("a.c");
         w->poner_cursor(1);
         teclear(w, " int");
-        // Typing commits nothing: the word stays plain and the flag down, but the text is modified.
+        // Typing, and moving along the line, commit nothing: the word stays plain and the flag down, but the
+        // text is modified and the change waits for its commit.
+        pulsar(w, Qt::Key_Left);
+        pulsar(w, Qt::Key_Right);
         QCOMPARE(aspecto(w, 2).color, negro);
         QVERIFY(!w->si_cambio);
+        QVERIFY(w->cambio_pendiente);
         QVERIFY(w->modificado());
         pulsar(w, Qt::Key_Return);
+        QVERIFY(!w->cambio_pendiente);
         QCOMPARE(w->texto(), QStringLiteral("x int\n\n"));
         QCOMPARE(aspecto(w, 2).color, azul);
         QVERIFY(w->si_cambio);

@@ -25,6 +25,7 @@
 #include "catalogo_impresoras.h"
 #include "esperas.h"
 #include "fallos.h"
+#include "flechas_numero.h"
 #include "frm_imprime_es.h"
 #include "mensajero_grabador.h"
 #include "motor_impresion.h"

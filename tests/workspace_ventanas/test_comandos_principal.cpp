@@ -471,8 +471,8 @@ private slots:
         QCOMPARE(acceso(*w).fuente_editor, fuente.family());
         QCOMPARE(acceso(*w).tamano_fuente_editor, QStringLiteral("12"));
         QCOMPARE(d->RTB->font().pointSize(), 12);
-        QCOMPARE(d->var_rtb->font().pointSize(), 12);
-        QCOMPARE(d->aux_rtb->font().pointSize(), 12);
+        QCOMPARE(d->var_rtb->defaultFont().pointSize(), 12);
+        QCOMPARE(d->aux_rtb->defaultFont().pointSize(), 12);
         QCOMPARE(d->RTB->toPlainText(), QStringLiteral("int a;\nint b;"));
         QCOMPARE(d->RTB->textCursor().position(), 9);
         QVERIFY(!d->RTB->isReadOnly());

@@ -101,10 +101,9 @@ const Fila ventanas[] = {
      }},
     {"frm_imprime_es",
      [](MDIform_ini& w) -> QWidget* {
-         auto* v = new ventanas_editor::frm_imprime_es(ventanas_editor::frm_imprime_es::uso::archivo, &w);
-         v->poner_documento(QStringLiteral("/tmp/a.c"), {QStringLiteral("int main(void) { return 0; }")});
-         v->Form_Load();
-         return v;
+         return new ventanas_editor::frm_imprime_es(ventanas_editor::frm_imprime_es::uso::archivo, &w,
+                                                    QStringLiteral("/tmp/a.c"),
+                                                    {QStringLiteral("int main(void) { return 0; }")});
      }},
 };
 

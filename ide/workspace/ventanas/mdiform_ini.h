@@ -165,7 +165,6 @@ private:
 
     // ---- Commands of the main window ----
     void limpiar_proyecto();
-    void seleccionar_todo_aux();
     void copiar_fuente_aux();
 
     int posicion_ventana =

@@ -139,14 +139,9 @@ void MDIform_ini::menu_seleccionar_t_Click() {
         d->RTB->selectAll();
 }
 
-void MDIform_ini::seleccionar_todo_aux() {
-    if (procesador* d = documento_activo())
-        d->aux_rtb->selectAll();
-}
-
 void MDIform_ini::copiar_fuente_aux() {
     if (procesador* d = documento_activo())
-        d->aux_rtb->setFont(d->RTB->font());
+        d->aux_rtb->setDefaultFont(d->RTB->font());
 }
 
 void MDIform_ini::menu_buscar_Click() {
@@ -205,7 +200,7 @@ void MDIform_ini::aplicar_fuente_editor(const QFont& fuente) {
     QPointer<procesador> d = documento_activo();
     if (!d)
         return;
-    d->var_rtb->setFont(fuente);
+    d->var_rtb->setDefaultFont(fuente);
     d->RTB->setFont(fuente);
     fuente_editor = fuente.family();
     tamano_fuente_editor = QString::number(fuente.pointSizeF());
@@ -221,7 +216,7 @@ void MDIform_ini::aplicar_fuente_editor(const QFont& fuente) {
         return;
     QTextCursor todo(d->RTB->document());
     todo.select(QTextCursor::Document);
-    todo.insertFragment(QTextDocumentFragment(d->aux_rtb->document()));
+    todo.insertFragment(QTextDocumentFragment(d->aux_rtb));
     QTextCursor cursor(d->RTB->document());
     cursor.setPosition(qMin(inicio, d->RTB->document()->characterCount() - 1));
     d->RTB->setTextCursor(cursor);

@@ -173,9 +173,9 @@ void MDIform_ini::preparar_documento(procesador& w, const QString& ruta) {
     const double tamano = tamano_fuente_editor.toDouble();
     if (tamano > 0)
         fuente.setPointSizeF(tamano);
-    w.var_rtb->setFont(fuente);
+    w.var_rtb->setDefaultFont(fuente);
     w.RTB->setFont(fuente);
-    tamano_fuente_editor = QString::number(w.var_rtb->font().pointSizeF());
+    tamano_fuente_editor = QString::number(w.var_rtb->defaultFont().pointSizeF());
 }
 
 int MDIform_ini::cargar_documento(procesador& w, const QString& ruta, bool aviso) {
