@@ -35,6 +35,8 @@ public:
     explicit procesador(principal_documentos& principal);
     ~procesador() override;
 
+    editor::indice_lineas indice; // the line index (first: the variables below refer into it)
+
     // ---- Public variables ----
     bool si_cambio = false; // the document is modified (set when an edit is committed)
     qint32 mi_posi = 0;     // caret position kept while the window is inactive
@@ -61,7 +63,6 @@ public:
     QPlainTextEdit* RTB = nullptr;    // the document text
     QTextDocument* var_rtb = nullptr; // scratch document in the editor font, never seen
     QTextDocument* aux_rtb = nullptr; // off-screen coloured copy of the document or of a pasted block
-    editor::indice_lineas indice;     // the line index
     QStringList& list_ver_linas = indice.list_ver_linas;
 
     // ---- Work of the main window's document routines ----
