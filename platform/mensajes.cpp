@@ -1,4 +1,4 @@
-// The one way the kit shows a message box, and the recorder that stands in for it in tests.
+// The one way the kit shows a message box.
 #include "mensajes.h"
 
 #include <QCoreApplication>
@@ -9,6 +9,8 @@ namespace plataforma {
 namespace {
 Mensajero* instalado = nullptr;
 QString titulo_actual;
+
+} // namespace
 
 Respuesta primer_boton(Botones b) {
     switch (b) {
@@ -21,7 +23,6 @@ Respuesta primer_boton(Botones b) {
         return Respuesta::ok;
     }
 }
-} // namespace
 
 void instalar_mensajero(Mensajero* mensajero) {
     instalado = mensajero;
@@ -46,30 +47,6 @@ Respuesta mensaje(Estilo estilo, Botones botones, const QString& texto, const QS
         return instalado->mostrar(estilo, botones, t, texto);
     std::fprintf(stderr, "%s: %s\n", qPrintable(t), qPrintable(texto));
     return primer_boton(botones);
-}
-
-MensajeroGrabador::MensajeroGrabador() : anterior_(instalado) {
-    instalar_mensajero(this);
-}
-
-MensajeroGrabador::~MensajeroGrabador() {
-    if (instalado == this)
-        instalar_mensajero(anterior_);
-}
-
-Respuesta MensajeroGrabador::mostrar(Estilo estilo, Botones botones, const QString& titulo,
-                                     const QString& texto) {
-    mostrados.append({estilo, botones, titulo, texto});
-    if (!respuestas.isEmpty())
-        return respuestas.takeFirst();
-    return respuesta_fija ? *respuesta_fija : primer_boton(botones);
-}
-
-QStringList MensajeroGrabador::textos() const {
-    QStringList r;
-    for (const Mostrado& m : mostrados)
-        r.append(m.texto);
-    return r;
 }
 
 } // namespace plataforma

@@ -1,9 +1,8 @@
-// Every message box of the kit goes through here: QMessageBox in the programs, a recorder in tests.
+// Every message box of the kit goes through here: QMessageBox in the programs, a recorder in tests
+// (tests/comun).
 #pragma once
 
-#include <QList>
 #include <QString>
-#include <optional>
 
 namespace plataforma {
 
@@ -21,6 +20,9 @@ public:
 // Shows a message through the installed Mensajero. An empty title shows the running program's title.
 Respuesta mensaje(Estilo estilo, Botones botones, const QString& texto, const QString& titulo = QString());
 
+// The answer of a box's first button: what a message answers when no box is installed.
+Respuesta primer_boton(Botones botones);
+
 // Installs the message boxes in use (not owned). Without one, messages go to standard error and answer
 // the first button.
 void instalar_mensajero(Mensajero* mensajero);
@@ -29,28 +31,5 @@ Mensajero* mensajero_instalado();
 // The running program's title, used when a message has no title of its own.
 void fijar_titulo_programa(const QString& titulo);
 QString titulo_programa();
-
-// For tests: records every message and answers from a script (then the first button of each box).
-class MensajeroGrabador : public Mensajero {
-public:
-    struct Mostrado {
-        Estilo estilo;
-        Botones botones;
-        QString titulo;
-        QString texto;
-    };
-    MensajeroGrabador();           // installs itself
-    ~MensajeroGrabador() override; // restores the previous one
-    Respuesta mostrar(Estilo estilo, Botones botones, const QString& titulo, const QString& texto) override;
-
-    QList<Mostrado> mostrados;
-    QList<Respuesta> respuestas;             // answered in order, front first
-    std::optional<Respuesta> respuesta_fija; // once the script is used up (else the first button)
-    QStringList textos() const;
-    void limpiar() { mostrados.clear(); }
-
-private:
-    Mensajero* anterior_;
-};
 
 } // namespace plataforma

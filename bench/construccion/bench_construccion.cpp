@@ -12,9 +12,10 @@
 
 #include "../../tests/workspace_ventanas/acceso_pruebas_mdiform.h"
 #include "ajustes_construccion.h"
-#include "mensajes.h"
+#include "mensajero_grabador.h"
 #include "nuevo_proyecto.h"
 #include "ordenes.h"
+#include "unidad_c_prueba.h"
 
 using ventanas_ide::MDIform_ini;
 
@@ -39,10 +40,9 @@ bool ejecutar(const construccion::OrdenHerramienta& orden) {
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir unidad_c;
-    QTemporaryDir base;
     // A drive C: without the m68k-elf toolchain: Debian's cross tools run, as on the test machines.
-    qputenv("NORVESSA_UNIDAD_C", unidad_c.path().toUtf8());
+    const prueba::UnidadCPrueba unidad_c;
+    QTemporaryDir base;
     QApplication aplicacion(argc, argv);
     QTextStream salida(stdout);
     plataforma::MensajeroGrabador mensajes;

@@ -1,9 +1,11 @@
-// Benchmark: the editor's speed on a 20,000-line C file (each figure the median of several runs).
+// Benchmark: the editor's speed on a 20,000-line C file (each figure the median of several runs), with a
+// plain Qt editor beside it as the yardstick for opening.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPlainTextDocumentLayout>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -16,9 +18,11 @@
 #include "documento_rtf.h"
 #include "escritura.h"
 #include "escritura_rtf.h"
+#include "ficheros_documento.h"
 #include "indice_lineas.h"
 #include "lectura_rtf.h"
 #include "palabras_reservadas.h"
+#include "resaltador_referencia.h"
 #include "texto.h"
 
 using namespace editor;
@@ -68,17 +72,43 @@ QByteArray fuente_c() {
     return s;
 }
 
+constexpr int veces_abrir = 9;
+
+double medir_ms(const std::function<void()>& medir) {
+    QElapsedTimer reloj;
+    reloj.start();
+    medir();
+    return reloj.nsecsElapsed() / 1e6;
+}
+
+double mediana(QVector<double> t) {
+    std::sort(t.begin(), t.end());
+    return t[t.size() / 2];
+}
+
 double mediana_ms(int veces, const std::function<void()>& preparar, const std::function<void()>& medir) {
     QVector<double> t;
     for (int i = 0; i < veces; ++i) {
         preparar();
-        QElapsedTimer reloj;
-        reloj.start();
-        medir();
-        t.append(reloj.nsecsElapsed() / 1e6);
+        t.append(medir_ms(medir));
     }
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
+    return mediana(t);
+}
+
+// A text control set up as the document window sets up its own, shown at a usual size.
+std::unique_ptr<QPlainTextEdit> nuevo_control() {
+    auto control = std::make_unique<QPlainTextEdit>();
+    control->setFont(QFont("Courier", 10));
+    control->setLineWrapMode(QPlainTextEdit::NoWrap);
+    control->resize(800, 600);
+    control->show();
+    QCoreApplication::processEvents();
+    return control;
+}
+
+// The first screen of the document, drawn now: the lines in view are laid out.
+void dibujar(QPlainTextEdit& control) {
+    control.viewport()->repaint();
 }
 
 void nuevo_documento(std::unique_ptr<QTextDocument>& d) {
@@ -95,6 +125,8 @@ void informar(const char* que, double ms, double objetivo) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir tmp;
     const QString ruta = tmp.filePath("grande.c");
@@ -113,17 +145,44 @@ int main(int argc, char** argv) {
     std::printf("Fichero de %d lineas, %lld bytes, %lld palabras clave\n", lineas_fichero,
                 qlonglong(QFileInfo(ruta).size()), qlonglong(palabras.l_p_reservadas().size()));
 
-    std::unique_ptr<QTextDocument> doc;
-    const double abrir = mediana_ms(
-        5, [&] { nuevo_documento(doc); },
-        [&] {
+    // Opening: the editor and the reference each read the file into a fresh text control of the same size and
+    // font and draw the first screen; the runs take turns, so both meet the same load of the machine.
+    std::unique_ptr<QPlainTextEdit> editor;
+    QVector<double> t_editor, t_referencia;
+    bool referencia_completa = true; // the reference coloured every line within its timed work
+    for (int vez = 0; vez < veces_abrir; ++vez) {
+        editor = nuevo_control();
+        t_editor.append(medir_ms([&] {
+            QString texto;
+            FormatoDocumento formato;
+            if (leer_documento(ruta, texto, formato) != 0)
+                std::exit(1);
+            cargar_coloreado(*editor->document(), texto, palabras);
+            indice_lineas indice;
+            indice.actual_todo(texto);
+            dibujar(*editor);
+        }));
+
+        auto referencia = nuevo_control();
+        resaltador_referencia resaltador(referencia->document(), palabras.l_p_reservadas());
+        t_referencia.append(medir_ms([&] {
             QFile f(ruta);
-            f.open(QIODevice::ReadOnly);
-            QString texto = plataforma::decodificar(f.readAll());
-            texto.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-            cargar_coloreado(*doc, texto, palabras);
-        });
+            if (!f.open(QIODevice::ReadOnly))
+                std::exit(1);
+            referencia->setPlainText(QString::fromUtf8(f.readAll()));
+            dibujar(*referencia);
+        }));
+        referencia_completa &= resaltador.lineas_coloreadas >= referencia->document()->blockCount();
+    }
+    const double abrir = mediana(t_editor);
+    const double abrir_referencia = mediana(t_referencia);
     informar("abrir y colorear el fichero", abrir, 250);
+    std::printf("%-52s %9.3f ms  (%s)\n", "referencia: QPlainTextEdit y QSyntaxHighlighter", abrir_referencia,
+                referencia_completa ? "todas las lineas coloreadas" : "NO COLOREO TODAS LAS LINEAS");
+    std::printf("%-52s %9.3f     (objetivo <= 0.9)%s\n", "editor / referencia", abrir / abrir_referencia,
+                abrir / abrir_referencia <= 0.9 ? "" : "  SUPERADO");
+    editor->hide();
+    QTextDocument* doc = editor->document();
 
     // A commit: the user typed on a line (plain text), the line is coloured again.
     int linea = 0;

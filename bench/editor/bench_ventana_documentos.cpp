@@ -11,7 +11,7 @@
 #include <cstdio>
 
 #include "../../tests/workspace_ventanas/acceso_pruebas_mdiform.h"
-#include "mensajes.h"
+#include "mensajero_grabador.h"
 #include "procesador.h"
 
 using ventanas_editor::procesador;

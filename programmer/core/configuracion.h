@@ -31,8 +31,10 @@ struct configuracion {
     int longitud_bloques_rango = 0;
     bool progreso_rapido_por_bloque = true;
 
-    // Asking to open a port that is already open counts as opened (no message, nothing applied again).
-    bool abierto_es_exito = false;
+    // A port already open, which an operation holds: a command asked for meanwhile does nothing and shows
+    // nothing, and the serial settings dialog's test counts the port as opened (no message, nothing applied
+    // again). False: both are refused with the message of a port in use.
+    bool puerto_en_uso_sin_aviso = false;
 
     // ---- Files ----
 
@@ -59,8 +61,9 @@ struct configuracion {
     QString titulo_programa = QStringLiteral("Zentaro"); // the title of a message box given none
     // The handshake with the adapter: once when the window loads, or each time it becomes active.
     bool saludo_al_activar = false;
-    // "&Salir", "No" in the no-reply question and the close box end the whole program, or unload only the
-    // window (then "&Salir" first asks "Desea Salir del Grabador?").
+    // "&Salir" and "No" in the no-reply question end the whole program, and the close box unloads the window,
+    // the program ending once none of its windows is left; or all three unload only the window (then
+    // "&Salir" first asks "Desea Salir del Grabador?").
     bool cerrar_termina_programa = true;
     // Toolbar button 4: the fast verification, or the verification by read-back.
     bool boton4_verificacion_rapida = true;
@@ -89,7 +92,7 @@ inline configuracion configuracion::ventana_ide() {
     c.longitud_primer_rango = 16;
     c.longitud_bloques_rango = 47;
     c.progreso_rapido_por_bloque = false;
-    c.abierto_es_exito = true;
+    c.puerto_en_uso_sin_aviso = true;
     c.texto_fin_carga = QStringLiteral("Ha terminado de cargar el fichero");
     c.hora_fin_carga = false;
     c.avisar_fichero_ausente = false;

@@ -44,7 +44,7 @@ bool enlace_ezport::guardar_config_serial() {
 }
 
 bool enlace_ezport::abrir_puerto() {
-    if (!puerto_.abrir(ajustes, config.abierto_es_exito))
+    if (ocupado_en_silencio() || !puerto_.abrir(ajustes))
         return false;
     // A question cancelled in an earlier operation does not reach into this one.
     sin_respuesta = false;
@@ -55,7 +55,7 @@ bool enlace_ezport::probar_y_guardar(const QString& velocidad, const QString& pu
     ajustes.velocidad_serie = velocidad;
     ajustes.nombre_puerto = puerto;
     const bool ya_abierto = puerto_.abierto();
-    if (!puerto_.abrir(ajustes, config.abierto_es_exito))
+    if (!puerto_.abrir(ajustes, config.puerto_en_uso_sin_aviso))
         return false;
     guardar_config_serial();
     if (!ya_abierto)

@@ -45,10 +45,14 @@ public:
     // again (a port some operation holds stays with it). False when the test failed (its message shown).
     bool probar_y_guardar(const QString& velocidad, const QString& puerto);
 
-    // Every device operation opens the port first and closes it on every path after a successful open.
+    // Every device operation opens the port first and closes it on every path after a successful open, so an
+    // open port means an operation holds this link.
     bool abrir_puerto();
     void cerrar_puerto();
     bool puerto_abierto() const { return puerto_.abierto(); }
+    // An operation holds this link and, in this configuration, a command asked for meanwhile does nothing and
+    // shows nothing (it would otherwise close the port under the running one).
+    bool ocupado_en_silencio() const { return config.puerto_en_uso_sin_aviso && puerto_.abierto(); }
 
     // Receive threshold and input length (1 and 1: framed replies; 5, 15, 16 or 47: fixed-length blocks).
     void fijar_recepcion(int umbral, int longitud_entrada) {

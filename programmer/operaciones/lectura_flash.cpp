@@ -156,7 +156,7 @@ void lectura_flash::leer_de_la_flash() {
 
 bool lectura_flash::leer_rango(const rango_lectura& rango) {
     enlace_ezport& enlace = sesion_.enlace;
-    if (rango.resultado == rango_lectura::estado::vacio)
+    if (enlace.ocupado_en_silencio() || rango.resultado == rango_lectura::estado::vacio)
         return false;
     if (rango.resultado == rango_lectura::estado::invalido) {
         plataforma::mensaje(Estilo::exclamacion, Botones::ok,
@@ -322,6 +322,8 @@ void lectura_flash::verificar_borrado() {
 
 void lectura_flash::verificacion_rapida() {
     enlace_ezport& enlace = sesion_.enlace;
+    if (enlace.ocupado_en_silencio())
+        return;
     if (sesion_.imagenes.fin_buffer_salida < 1) {
         sesion_dispositivo::avisar(
             QStringLiteral("Imposible verificar, no ha cargado ningún programa en el buffer"),

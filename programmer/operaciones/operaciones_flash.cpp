@@ -138,6 +138,8 @@ void operaciones_flash::borrar() {
 
 void operaciones_flash::programar() {
     enlace_ezport& enlace = sesion_.enlace;
+    if (enlace.ocupado_en_silencio())
+        return;
     if (sesion_.imagenes.fin_buffer_salida < 1) {
         sesion_dispositivo::avisar(QStringLiteral("Debe cargar un programa antes de grabar"),
                                    QStringLiteral("Atención"));
@@ -174,19 +176,24 @@ paso operaciones_flash::grabar_programa() {
         if (r != Respuesta::si)
             return paso::hecho;
         p = borrar_flash();
+        // An adapter may latch the secured bit when the session opens: the erase has unlocked the chip, but
+        // only a new session shows it. The session is opened again as the command opens and ends its own.
+        if (p == paso::hecho)
+            p = sesion_.cerrar_sesion();
+        if (p == paso::hecho)
+            p = sesion_.abrir_sesion();
         if (p == paso::hecho)
             p = sesion_.consultar_estado();
         if (p != paso::hecho)
             return p;
         // A chip that stays secured refuses every write: programming it would only pretend to succeed.
-        if (sesion_.enlace.estado_protegida == 1 || sesion_.enlace.estado_error == 1) {
+        if (sesion_.enlace.estado_protegida == 1) {
             plataforma::mensaje(Estilo::critico, Botones::ok,
                                 QStringLiteral("La Flash del microcontrolador sigue protegida después de "
                                                "borrarla, no se ha grabado el programa"),
                                 QStringLiteral("Atención Memoria Protegida"));
             return paso::fallido;
         }
-        return grabar_flash();
     }
     p = preparar_configuracion();
     return p == paso::hecho ? grabar_flash() : p;

@@ -74,6 +74,11 @@ frm_cfg_pto_serial::frm_cfg_pto_serial(programador::enlace_ezport& enlace,
     cmb_s_puerto->lineEdit()->setCursorPosition(0); // a longer path is read from its start
 }
 
+frm_cfg_pto_serial::~frm_cfg_pto_serial() {
+    for (QObject* control : findChildren<QObject*>())
+        disconnect(control, nullptr, this, nullptr);
+}
+
 void frm_cfg_pto_serial::cmb_s_velocity_Click() {
     enlace_.ajustes.velocidad_serie = cmb_s_velocity->currentText();
 }

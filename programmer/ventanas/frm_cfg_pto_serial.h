@@ -19,6 +19,9 @@ public:
     // configuration's, and the port list also offers the serial devices present.
     frm_cfg_pto_serial(programador::enlace_ezport& enlace, const programador::configuracion& config,
                        QWidget* parent = nullptr);
+    // Destroying the shown dialog moves the focus out of a box, and a box whose typed text names one of its
+    // entries then reports that entry as chosen: no handler of the dialog may run by then.
+    ~frm_cfg_pto_serial() override;
 
     QComboBox* cmb_s_velocity = nullptr;
     QComboBox* cmb_s_puerto = nullptr;

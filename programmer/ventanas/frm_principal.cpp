@@ -13,9 +13,12 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 
 #include "colocacion.h"
+#include "esperas.h"
 #include "mensajes.h"
 #include "twips.h"
 
@@ -30,6 +33,10 @@ frm_principal::frm_principal(const QString& ruta_config, const programador::conf
     : QMainWindow(parent), ruta_config(ruta_config), grabador(config) {
     setWindowTitle(config.titulo_ventana);
     plataforma::colocar_al_mostrar(*this);
+    // Zentaro ends when none of its windows is left; Qt would end it with this one, since the others are
+    // this window's own.
+    if (config.cerrar_termina_programa)
+        setAttribute(Qt::WA_QuitOnClose, false);
     recientes.ruta_config = ruta_config;
     crear_controles();
     crear_menus();
@@ -242,18 +249,53 @@ void frm_principal::terminar_programa() {
     terminando_ = true;
     // This window's waits end first, and only they: inside the IDE a build or another window goes on.
     grabador.terminar();
-    if (config.cerrar_termina_programa) {
-        QApplication::closeAllWindows();
-        QCoreApplication::quit();
-    } else {
+    if (config.cerrar_termina_programa)
+        acabar_programa();
+    else
         close();
-    }
+}
+
+void frm_principal::acabar_programa() {
+    plataforma::terminar_esperas();
+    QApplication::closeAllWindows();
+    QCoreApplication::quit();
 }
 
 void frm_principal::closeEvent(QCloseEvent* evento) {
     // Closing the window ends its operation at once, also while it waits for the adapter.
     evento->accept();
-    terminar_programa();
+    if (!config.cerrar_termina_programa || terminando_) {
+        terminar_programa();
+        return;
+    }
+    // Zentaro's close box: a hex view or the serial settings left open stay usable, and the program ends
+    // with the last of them.
+    terminando_ = true;
+    grabador.terminar();
+    qApp->installEventFilter(this);
+    terminar_si_no_quedan_ventanas();
+}
+
+bool frm_principal::eventFilter(QObject* objeto, QEvent* evento) {
+    // Installed on the application once this window is closed: any window hidden may have been the last.
+    if (evento->type() == QEvent::Hide)
+        terminar_si_no_quedan_ventanas();
+    return QMainWindow::eventFilter(objeto, evento);
+}
+
+void frm_principal::terminar_si_no_quedan_ventanas() {
+    // Looked at once the event loop turns, when the window that is closing has gone.
+    if (comprobacion_pendiente_)
+        return;
+    comprobacion_pendiente_ = true;
+    QTimer::singleShot(0, this, [this] {
+        comprobacion_pendiente_ = false;
+        const QWidgetList ventanas = QApplication::topLevelWidgets();
+        if (std::any_of(ventanas.cbegin(), ventanas.cend(), [](const QWidget* w) { return w->isVisible(); }))
+            return;
+        qApp->removeEventFilter(this);
+        acabar_programa();
+    });
 }
 
 } // namespace ventanas_programador

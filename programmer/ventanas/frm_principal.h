@@ -134,8 +134,13 @@ public:
 protected:
     void closeEvent(QCloseEvent* evento) override;
     void changeEvent(QEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    // Zentaro's end: every wait returns, every window closes.
+    static void acabar_programa();
+    // Once Zentaro's window is closed, the program ends with the last of its other windows.
+    void terminar_si_no_quedan_ventanas();
     void crear_menus();
     void crear_barra();
     void crear_controles();
@@ -145,6 +150,7 @@ private:
     QSet<int> botones_en_curso_;
     bool terminando_ = false;
     bool saludando_ = false;
+    bool comprobacion_pendiente_ = false;
 };
 
 } // namespace ventanas_programador

@@ -80,6 +80,8 @@ void frm_principal::men_proteger_f_Click() {
 }
 
 void frm_principal::btn_leer_Click() {
+    if (enlace.ocupado_en_silencio())
+        return;
     const programador::rango_lectura rango =
         programador::rango_lectura::desde_textos(txt_desde->text(), txt_hasta->text());
     if (rango.texto_desde)

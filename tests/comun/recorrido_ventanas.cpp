@@ -248,6 +248,13 @@ bool asentar(QWidget& ventana) {
     return true;
 }
 
+void medir(QWidget& ventana) {
+    ventana.show();
+    QVERIFY2(asentar(ventana), "la ventana no llegó a mostrarse");
+    const QStringList faltas = defectos(ventana);
+    QVERIFY2(faltas.isEmpty(), qPrintable(QLatin1Char('\n') + faltas.join(QLatin1Char('\n'))));
+}
+
 void filas_de_datos(const QStringList& nombres) {
     QTest::addColumn<int>("fila");
     QTest::addColumn<double>("escala");
@@ -257,10 +264,14 @@ void filas_de_datos(const QStringList& nombres) {
     }
 }
 
-void escalar_letra(const QFont& normal, double escala) {
-    QFont letra = normal;
-    letra.setPointSizeF(normal.pointSizeF() * escala);
+LetraEscalada::LetraEscalada(double escala) : anterior_(QApplication::font()) {
+    QFont letra = anterior_;
+    letra.setPointSizeF(anterior_.pointSizeF() * escala);
     QApplication::setFont(letra);
+}
+
+LetraEscalada::~LetraEscalada() {
+    QApplication::setFont(anterior_);
 }
 
 } // namespace recorrido

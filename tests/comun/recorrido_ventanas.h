@@ -4,11 +4,11 @@
 // centred over it. Each program's window test walks its own windows with it.
 #pragma once
 
+#include <QFont>
 #include <QStringList>
 #include <functional>
 #include <iterator>
 
-class QFont;
 class QWidget;
 
 namespace recorrido {
@@ -26,7 +26,7 @@ template <class Entorno> struct Fila {
 };
 
 // The rows of a walk's data function: every window of the table in the usual font and at twice its size,
-// in the columns "fila" (the window's index in the table) and "escala" (for escalar_letra).
+// in the columns "fila" (the window's index in the table) and "escala" (for LetraEscalada).
 void filas_de_datos(const QStringList& nombres);
 template <class Tabla> void filas_de_datos(const Tabla& ventanas) {
     QStringList nombres;
@@ -35,11 +35,23 @@ template <class Tabla> void filas_de_datos(const Tabla& ventanas) {
     filas_de_datos(nombres);
 }
 
-// Sets the application's font to `normal` scaled by `escala` (the test's cleanup sets `normal` back).
-void escalar_letra(const QFont& normal, double escala);
+// The application's font scaled by `escala` for the life of this object; the font before comes back after.
+class LetraEscalada {
+public:
+    explicit LetraEscalada(double escala);
+    ~LetraEscalada();
+    LetraEscalada(const LetraEscalada&) = delete;
+    LetraEscalada& operator=(const LetraEscalada&) = delete;
+
+private:
+    QFont anterior_;
+};
 
 // Lets the shown window settle (layouts run, posted resizes done) before it is measured; false when it was
 // never exposed, and then there is nothing to measure.
 bool asentar(QWidget& ventana);
+
+// One row of a walk: shows `ventana`, lets it settle and fails the running test with every fault found.
+void medir(QWidget& ventana);
 
 } // namespace recorrido

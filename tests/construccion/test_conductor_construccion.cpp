@@ -7,12 +7,13 @@
 #include <QtTest>
 
 #include "conductor_construccion.h"
-#include "esperas.h"
 #include "herramientas_prueba.h"
-#include "mensajes.h"
+#include "mensajero_grabador.h"
 #include "modelo_opciones.h"
 #include "nuevo_proyecto.h"
 #include "proyecto.h"
+#include "ritmo_prueba.h"
+#include "unidad_c_prueba.h"
 
 using namespace construccion;
 using R = ResultadoConstruccion;
@@ -57,8 +58,9 @@ struct Informe {
 class test_conductor_construccion : public QObject {
     Q_OBJECT
 
-    QTemporaryDir unidad_c;
+    prueba::UnidadCPrueba unidad_c; // no m68k-elf toolchain on this drive: Debian's cross compiler is used
     QTemporaryDir base;
+    std::optional<prueba::RitmoPrueba> ritmo;
     std::unique_ptr<plataforma::MensajeroGrabador> mensajes;
     int numero_proyecto = 0;
 
@@ -75,21 +77,18 @@ class test_conductor_construccion : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY(unidad_c.isValid() && base.isValid());
-        // No m68k-elf toolchain on this drive: Debian's cross compiler is used.
-        qputenv("NORVESSA_UNIDAD_C", unidad_c.path().toUtf8());
+        QVERIFY(unidad_c.valida() && base.isValid());
         QVERIFY(QFile::exists(carpeta_kit + QStringLiteral("SOURCE/MAIN.C")));
     }
 
     void init() {
-        plataforma::reiniciar_esperas_para_pruebas();
-        plataforma::fijar_factor_periodos_para_pruebas(0.05);
+        ritmo.emplace(0.05);
         mensajes = std::make_unique<plataforma::MensajeroGrabador>();
     }
 
     void cleanup() {
         mensajes.reset();
-        plataforma::fijar_factor_periodos_para_pruebas(1.0);
+        ritmo.reset();
     }
 
     // A clean build: the image, and every report in the order the main window shows them.

@@ -8,6 +8,7 @@
 #include "nombres_construccion.h"
 #include "ordenes.h"
 #include "texto_sh.h"
+#include "unidad_c_prueba.h"
 
 using namespace construccion;
 
@@ -34,33 +35,12 @@ Resultado ejecutar(const QString& programa, const QStringList& argumentos,
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAll()};
 }
 
-bool copiar_carpeta(const QString& origen, const QString& destino) {
-    if (!QDir().mkpath(destino))
-        return false;
-    for (const QFileInfo& f : QDir(origen).entryInfoList(QDir::Files)) {
-        if (!QFile::copy(f.absoluteFilePath(), destino + f.fileName()))
-            return false;
-    }
-    return true;
-}
-
-// The lines of a kit text file (CR LF).
-QStringList lineas(const QString& ruta) {
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QStringList l = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"));
-    if (!l.isEmpty() && l.last().isEmpty())
-        l.removeLast();
-    return l;
-}
-
 // The bytes of an S-record file's data records, by address.
 QMap<quint32, quint8> memoria_srec(const QString& ruta, quint32* primera) {
     QMap<quint32, quint8> memoria;
     *primera = 0xFFFFFFFF;
     for (const QString& l :
-         lineas(ruta).join('\n').split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts)) {
+         prueba::leer_lineas(ruta).join('\n').split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts)) {
         const int largo_direccion = l.startsWith("S1")   ? 2
                                     : l.startsWith("S2") ? 3
                                     : l.startsWith("S3") ? 4
@@ -91,13 +71,12 @@ quint32 largo_en(const QMap<quint32, quint8>& memoria, quint32 direccion) {
 class TestConstruccionReal : public QObject {
     Q_OBJECT
 
-    QTemporaryDir unidad_c_;
+    // A drive C: with no m68k-elf toolchain, so that Debian's compiler builds.
+    prueba::UnidadCPrueba unidad_c_;
 
 private slots:
     void initTestCase() {
-        // A drive C: with no m68k-elf toolchain, so that Debian's compiler builds.
-        QVERIFY(unidad_c_.isValid());
-        qputenv("NORVESSA_UNIDAD_C", unidad_c_.path().toUtf8());
+        QVERIFY(unidad_c_.valida());
         const HerramientaEncontrada gcc =
             buscar_herramienta(Herramienta::gcc, QProcessEnvironment::systemEnvironment(), QString());
         QVERIFY2(!gcc.programa.isEmpty(), "m68k-linux-gnu-gcc no está en el PATH");
@@ -107,20 +86,20 @@ private slots:
     void datos_del_kit() {
         const QStringList defecto{"-m5200 -mmac", "-w",    "-O0",        "MAIN.C",   "MAIN.S19",
                                   "MAIN.ELF",     "False", "MCF521x.ld", "ERROR.LOG"};
-        QCOMPARE(lineas(datos_kit + "SOURCE/SETTINGS.NVS").mid(0, 9), defecto);
-        QCOMPARE(lineas(datos_kit + "PLANTILLAS/PARPADEO/SETTINGS.NVS").mid(0, 9), defecto);
-        for (const QString& l : lineas(datos_kit + "FICHEROS.NVF")) {
+        QCOMPARE(prueba::leer_lineas(datos_kit + "SOURCE/SETTINGS.NVS").mid(0, 9), defecto);
+        QCOMPARE(prueba::leer_lineas(datos_kit + "PLANTILLAS/PARPADEO/SETTINGS.NVS").mid(0, 9), defecto);
+        for (const QString& l : prueba::leer_lineas(datos_kit + "FICHEROS.NVF")) {
             const QString nombre = l.mid(1, l.size() - 2);
             QVERIFY2(QFile::exists(datos_kit + "SOURCE/" + nombre), qPrintable(nombre));
         }
         QVERIFY(QFile::exists(datos_kit + "SOURCE/INCLUDES.NVI"));
-        const QStringList plantillas = lineas(datos_kit + "TEMPLATES.NVT");
+        const QStringList plantillas = prueba::leer_lineas(datos_kit + "TEMPLATES.NVT");
         QCOMPARE(plantillas.first(), QStringLiteral("\"Proyecto en blanco\",0,\"\""));
         for (const QString& p : plantillas.mid(1)) {
             const QString ruta = p.section(',', 2).remove('"');
             QVERIFY2(QFile::exists(datos_kit + ruta), qPrintable(ruta));
             const QString carpeta = datos_kit + ruta.left(ruta.lastIndexOf('/') + 1);
-            for (const QString& miembro : lineas(datos_kit + ruta))
+            for (const QString& miembro : prueba::leer_lineas(datos_kit + ruta))
                 QVERIFY2(QFile::exists(carpeta + miembro), qPrintable(miembro));
         }
     }
@@ -155,7 +134,7 @@ private slots:
         // A project folder whose name holds blanks, quotes and a command that must never run.
         QTemporaryDir raiz;
         const QString carpeta = raiz.path() + "/mi proyecto; $(touch marcador) 'x'/";
-        QVERIFY(copiar_carpeta(datos_kit + origen, carpeta));
+        QVERIFY(prueba::copiar_carpeta(datos_kit + origen, carpeta));
 
         // The settings and link order as a new project gets them: the template's names in the new folder.
         AjustesConstruccion ajustes;
@@ -163,7 +142,7 @@ private slots:
         ajustes.opcion_warnings = opciones.section(' ', 0, 0);
         ajustes.opcion_optimizar = opciones.section(' ', 1, 1);
         ListasConstruccion listas;
-        for (const QString& fuente : lineas(carpeta + "SETTINGS.NVS").mid(9))
+        for (const QString& fuente : prueba::leer_lineas(carpeta + "SETTINGS.NVS").mid(9))
             listas.files_to_compile.append(carpeta + fuente);
         listas.incl_to_compile = QStringList{carpeta.chopped(1)};
         // No output of the defaults carries the name of a file the template brings.
@@ -177,7 +156,7 @@ private slots:
         compilacion.start();
         QVERIFY(compilacion.waitForFinished(60000));
         QCOMPARE(compilacion.exitCode(), 0);
-        QCOMPARE(lineas(gcc.ruta_errores()).join('\n'), QString());
+        QCOMPARE(prueba::leer_lineas(gcc.ruta_errores()).join('\n'), QString());
 
         const OrdenHerramienta objcopy =
             orden_objcopy(ajustes, carpeta, QProcessEnvironment::systemEnvironment());

@@ -5,6 +5,7 @@
 
 #include "herramientas_prueba.h"
 #include "ordenes.h"
+#include "unidad_c_prueba.h"
 
 using namespace construccion;
 
@@ -15,7 +16,8 @@ class TestOrdenes : public QObject {
     Q_OBJECT
 
     QTemporaryDir raiz_;
-    QString unidad_c_, bin_, proyecto_;
+    prueba::UnidadCPrueba unidad_{raiz_.path() + "/C/"};
+    QString unidad_c_ = unidad_.ruta(), bin_, proyecto_;
 
     QProcessEnvironment entorno() const { return prueba::entorno_con_path(bin_); }
 
@@ -30,12 +32,10 @@ class TestOrdenes : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(raiz_.isValid());
-        unidad_c_ = raiz_.path() + "/C/";
         bin_ = raiz_.path() + "/bin";
         proyecto_ = raiz_.path() + "/P/";
         QVERIFY(QDir().mkpath(unidad_c_));
         QVERIFY(QDir().mkpath(proyecto_));
-        qputenv("NORVESSA_UNIDAD_C", unidad_c_.toUtf8());
         QVERIFY(prueba::escribir_herramienta_falsa(bin_ + "/m68k-linux-gnu-gcc"));
         QVERIFY(prueba::escribir_herramienta_falsa(bin_ + "/m68k-linux-gnu-objcopy"));
     }

@@ -5,6 +5,7 @@
 
 #include "herramientas_prueba.h"
 #include "texto_sh.h"
+#include "unidad_c_prueba.h"
 
 using namespace construccion;
 
@@ -25,8 +26,9 @@ QByteArray ejecutar_sh(const QString& carpeta, const QStringList& argumentos) {
 class TestTextoSh : public QObject {
     Q_OBJECT
 
+    const prueba::UnidadCPrueba sin_unidad_c_{QStringLiteral(NORVESSA_PROGRAM_DIR "/no-hay-unidad-c")};
+
 private slots:
-    void initTestCase() { qputenv("NORVESSA_UNIDAD_C", QByteArray(NORVESSA_PROGRAM_DIR "/no-hay-unidad-c")); }
 
     void palabra_citada_data() {
         QTest::addColumn<QString>("palabra");

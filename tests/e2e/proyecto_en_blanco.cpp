@@ -3,12 +3,12 @@
 
 #include <QFile>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include "conductor_construccion.h"
 #include "nuevo_proyecto.h"
 #include "proyecto.h"
 #include "rutas.h"
+#include "unidad_c_prueba.h"
 
 QString imagen_proyecto_en_blanco(const QString& carpeta, QString& motivo) {
     const QString carpeta_kit = QStringLiteral(NORVESSA_PROGRAM_DIR "/");
@@ -21,9 +21,7 @@ QString imagen_proyecto_en_blanco(const QString& carpeta, QString& motivo) {
         return {};
     }
     motivo = QStringLiteral("la construcción del proyecto en blanco ha fallado");
-    QTemporaryDir unidad_c;
-    const QByteArray unidad_anterior = qgetenv("NORVESSA_UNIDAD_C");
-    qputenv("NORVESSA_UNIDAD_C", unidad_c.path().toUtf8());
+    const prueba::UnidadCPrueba unidad_c;
     QString s19;
     const QString fichero = crear_proyecto_nuevo(carpeta_kit, carpeta + QLatin1Char('/'),
                                                  QStringLiteral("E2E"), QStringLiteral("E2E"));
@@ -33,9 +31,5 @@ QString imagen_proyecto_en_blanco(const QString& carpeta, QString& motivo) {
         if (obra.ejecutar() == construccion::ResultadoConstruccion::sin_errores)
             s19 = plataforma::buscar_fichero(proyecto.ruta_proyecto(), QStringLiteral("MAIN.S19"));
     }
-    if (unidad_anterior.isNull())
-        qunsetenv("NORVESSA_UNIDAD_C");
-    else
-        qputenv("NORVESSA_UNIDAD_C", unidad_anterior);
     return s19;
 }

@@ -7,17 +7,18 @@
 #include <QtTest>
 
 #include "banco_simulador.h"
-#include "esperas.h"
 #include "proyecto_en_blanco.h"
+#include "ritmo_prueba.h"
 #include "trama.h"
 
 using namespace programador;
 
 class test_grabacion_e2e : public QObject {
     Q_OBJECT
-private slots:
-    void init() { plataforma::fijar_factor_periodos_para_pruebas(0.2); }
 
+    const prueba::RitmoPrueba ritmo{0.2};
+
+private slots:
     void camino_completo_data() {
         QTest::addColumn<QString>("origen"); // "proyecto": the blank project; else data at this address
         QTest::newRow("proyecto en blanco") << "proyecto";

@@ -10,32 +10,26 @@
 
 #include "banco_simulador.h"
 #include "cargador_imagen.h"
-#include "esperas.h"
+#include "ficheros_prueba.h"
 #include "frm_principal.h"
-#include "mensajes.h"
+#include "mensajero_grabador.h"
 #include "proceso_simulador.h"
+#include "ritmo_prueba.h"
+#include "unidad_c_prueba.h"
 
+using prueba::escribir;
 using ventanas_programador::frm_principal;
-
-namespace {
-
-void escribir(const QString& ruta, const QByteArray& datos) {
-    QFile f(ruta);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(datos);
-}
-
-} // namespace
 
 class test_zentaro_e2e : public QObject {
     Q_OBJECT
-private slots:
-    void initTestCase() { plataforma::fijar_factor_periodos_para_pruebas(0.2); }
 
+    const prueba::RitmoPrueba ritmo{0.2};
+
+private slots:
     void grabar_desde_la_ventana() {
         QTemporaryDir dir;
         const QString carpeta = dir.path() + QLatin1Char('/');
-        qputenv("NORVESSA_UNIDAD_C", (carpeta + "C").toLocal8Bit());
+        const prueba::UnidadCPrueba unidad_c(carpeta + "C");
         proceso_simulador simulador;
         QVERIFY(simulador.iniciar(carpeta + "ezport", {"--flash", carpeta + "flash.bin"}));
         const QString s19 = imagen_srec_cat(dir.path(), datos_prueba(0x2000));

@@ -6,7 +6,8 @@
 
 #include "coloreado.h"
 #include "estilos_prueba.h"
-#include "mensajes.h"
+#include "ficheros_prueba.h"
+#include "mensajero_grabador.h"
 #include "palabras_reservadas.h"
 #include "rutinas_internas.h"
 #include "tokenizador_color.h"
@@ -14,6 +15,7 @@
 using namespace editor;
 
 using Tokens = QList<QPair<QString, int>>;
+using prueba::escribir;
 
 class TestColoreado : public QObject {
     Q_OBJECT
@@ -22,12 +24,6 @@ class TestColoreado : public QObject {
         palabras_reservadas p;
         p.anadir({"int", "char", "return", "if"});
         return p;
-    }
-
-    static void escribir(const QString& ruta, const QByteArray& datos) {
-        QFile f(ruta);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(datos);
     }
 
     // A document holding `texto` whose characters all have the plain style of typed text.

@@ -8,22 +8,12 @@
 
 #include "documento_rtf.h"
 #include "ficheros_documento.h"
+#include "ficheros_prueba.h"
 
 using namespace editor;
 
-namespace {
-
-QByteArray leer(const QString& ruta) {
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool escribir(const QString& ruta, const QByteArray& datos) {
-    QFile f(ruta);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(datos) == datos.size();
-}
-
-} // namespace
+using prueba::escribir;
+using prueba::leer;
 
 class test_ficheros_documento : public QObject {
     Q_OBJECT

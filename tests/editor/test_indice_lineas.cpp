@@ -115,5 +115,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestIndiceLineas)
+QTEST_GUILESS_MAIN(TestIndiceLineas)
 #include "test_indice_lineas.moc"

@@ -122,5 +122,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMensajesCompilador)
+QTEST_GUILESS_MAIN(TestMensajesCompilador)
 #include "test_mensajes_compilador.moc"

@@ -22,27 +22,19 @@
 #include "documento_rtf.h"
 #include "escritura_rtf.h"
 #include "esperas.h"
+#include "ficheros_prueba.h"
 #include "limite_tamano.h"
-#include "mensajes.h"
+#include "mensajero_grabador.h"
 #include "procesador.h"
 
 using plataforma::Respuesta;
+using prueba::escribir;
+using prueba::leer;
 using ventanas_editor::procesador;
 using ventanas_ide::MDIform_ini;
 using E = ventanas_ide::marco_principal::entrada;
 
 namespace {
-
-QByteArray leer(const QString& ruta) {
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void escribir(const QString& ruta, const QByteArray& datos) {
-    QFile f(ruta);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(datos);
-}
 
 void fechar(const QString& ruta, const QDateTime& fecha) {
     QFile f(ruta);
@@ -172,11 +164,16 @@ private slots:
         procesador* w = abrir("a.c");
         w->poner_cursor(1);
         teclear(w, " int");
-        // Typing commits nothing: the word stays plain and the flag down, but the text is modified.
+        // Typing, and moving along the line, commit nothing: the word stays plain and the flag down, but the
+        // text is modified and the change waits for its commit.
+        pulsar(w, Qt::Key_Left);
+        pulsar(w, Qt::Key_Right);
         QCOMPARE(aspecto(w, 2).color, negro);
         QVERIFY(!w->si_cambio);
+        QVERIFY(w->cambio_pendiente);
         QVERIFY(w->modificado());
         pulsar(w, Qt::Key_Return);
+        QVERIFY(!w->cambio_pendiente);
         QCOMPARE(w->texto(), QStringLiteral("x int\n\n"));
         QCOMPARE(aspecto(w, 2).color, azul);
         QVERIFY(w->si_cambio);

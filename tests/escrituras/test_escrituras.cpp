@@ -10,12 +10,15 @@
 #include "ajustes_construccion.h"
 #include "ficheros.h"
 #include "ficheros_documento.h"
+#include "ficheros_prueba.h"
 #include "limite_tamano.h"
 #include "lista_reciente.h"
 #include "medio.h"
-#include "mensajes.h"
+#include "mensajero_grabador.h"
 #include "nuevo_proyecto.h"
 #include "registro.h"
+
+using prueba::escribir;
 
 namespace {
 
@@ -39,13 +42,6 @@ struct Resultado {
 QByteArray leer(const QString& ruta) {
     QFile f(ruta);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(no se puede leer)");
-}
-
-void escribir(const QString& ruta, const QByteArray& datos) {
-    QDir().mkpath(QFileInfo(ruta).absolutePath());
-    QFile f(ruta);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(datos), datos.size());
 }
 
 // Every entry below `carpeta`, hidden ones included, with its size.

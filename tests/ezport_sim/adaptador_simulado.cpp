@@ -84,7 +84,12 @@ void adaptador_simulado::cargar_flash(const QByteArray& contenido) {
 void adaptador_simulado::aplicar_proteccion_inicial() {
     if (fallos_.protegido)
         flash.replace(direccion_seguridad, 4, QByteArray::fromHex("FFFF4AC8"));
-    protegida_ = protegida_por_palabra();
+    fijar_proteccion(protegida_por_palabra());
+}
+
+void adaptador_simulado::fijar_proteccion(bool protegida) {
+    protegida_ = protegida;
+    bit_protegida_ = protegida;
 }
 
 quint8 adaptador_simulado::estado() const {
@@ -97,7 +102,7 @@ quint8 adaptador_simulado::estado() const {
         r |= 0x20;
     if (error_)
         r |= 0x40;
-    if (protegida_)
+    if (fallos_.proteccion_retenida ? bit_protegida_ : protegida_)
         r |= 0x80;
     return r;
 }
@@ -223,7 +228,7 @@ QByteArray adaptador_simulado::atender(QByteArrayView comando) {
     if (letra == 'A')
         return sin_argumentos([&] {
             sesion_ = true;
-            protegida_ = protegida_tras_reset() || protegida_por_palabra();
+            fijar_proteccion(protegida_tras_reset() || protegida_por_palabra());
             return enmarcar("0");
         });
     if (letra == 'D')
@@ -280,7 +285,7 @@ QByteArray adaptador_simulado::atender(QByteArrayView comando) {
         return sin_argumentos([&] {
             escritura_ = false;
             config_ = false;
-            protegida_ = protegida_por_palabra();
+            fijar_proteccion(protegida_por_palabra());
             return enmarcar("0");
         });
     case 'g':

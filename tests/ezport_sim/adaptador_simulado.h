@@ -29,6 +29,8 @@ struct fallos_simulador {
     int reset_en = 0;                    // this command (from 1) is answered "1RESET"
     bool escritura_falla = false;        // "g" is answered "0" but writes nothing and sets the error bit
     bool proteccion_persistente = false; // an erase leaves the chip secured until a reset ("j")
+    bool proteccion_retenida = false;    // the secured bit is latched at "A" and "j": an erase unlocks
+                                         // writes at once, the bit shows it only from the next "A" or "j"
     int corrupcion_en = 0;         // the reply to this command has a character changed after its checksum
     int minusculas_en = 0;         // the reply to this command has its checksum digits in lowercase
     int reset_espontaneo_tras = 0; // after the reply to this command, an unsolicited "1RESET" frame
@@ -68,6 +70,8 @@ private:
     QByteArray enmarcar(const QByteArray& texto);
     bool protegida_tras_reset() const;
     void aplicar_proteccion_inicial();
+    // At the start, "A" and "j": the security, and the secured bit the status shows with it.
+    void fijar_proteccion(bool protegida);
 
     fallos_simulador fallos_;
     bool dentro_ = false;
@@ -76,7 +80,8 @@ private:
     bool escritura_ = false;
     bool config_ = false;
     bool error_ = false;
-    bool protegida_ = false;
+    bool protegida_ = false;     // writes are refused and reads give 00
+    bool bit_protegida_ = false; // the secured bit as the status shows it (latched by some adapters)
     int sondeos_pendientes_ = 0; // > 0: an erase is busy
     int comandos_ = 0;
     bool cambiada_ = false;

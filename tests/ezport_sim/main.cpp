@@ -37,6 +37,8 @@ int main(int argc, char** argv) {
     const auto write_fail =
         opcion("write-fail", "\"g\" responde \"0\" pero no escribe y pone el bit de error");
     const auto keep_secured = opcion("keep-secured", "el borrado deja la flash protegida hasta un reset");
+    const auto latch_secured = opcion("latch-secured", "el bit de protección del estado se fija en \"A\" y "
+                                                       "\"j\": tras un borrado sigue a 1 hasta el siguiente");
     const auto corrupt = opcion("corrupt", "la respuesta al comando N llega con un carácter cambiado", "N");
     const auto lowercase =
         opcion("lowercase-checksum", "la respuesta al comando N lleva el checksum en minúsculas", "N");
@@ -72,6 +74,7 @@ int main(int argc, char** argv) {
     f.reset_en = entero(reset, 0);
     f.escritura_falla = p.isSet(write_fail);
     f.proteccion_persistente = p.isSet(keep_secured);
+    f.proteccion_retenida = p.isSet(latch_secured);
     f.corrupcion_en = entero(corrupt, 0);
     f.minusculas_en = entero(lowercase, 0);
     f.reset_espontaneo_tras = entero(unsolicited, 0);

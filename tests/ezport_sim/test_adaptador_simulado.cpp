@@ -237,6 +237,17 @@ private slots:
         QCOMPARE(ultima_respuesta(b, {"A", "c"}), QByteArray("080"));
         QCOMPARE(ultima_respuesta(b, {"j", "c"}), QByteArray("000"));
 
+        // A latched secured bit: the erase unlocks the writes at once, the bit shows it from the next "A".
+        fallos_simulador retenida;
+        retenida.protegido = true;
+        retenida.proteccion_retenida = true;
+        retenida.sondeos_ocupado = 0;
+        adaptador_simulado r(retenida);
+        QCOMPARE(ultima_respuesta(r, {"A", "a", "i", "c"}), QByteArray("080"));
+        QCOMPARE(ultima_respuesta(r, {"a", "g00000012345678", "c"}), QByteArray("080"));
+        QCOMPARE(ultima_respuesta(r, {"e00000004"}), QByteArray("012345678"));
+        QCOMPARE(ultima_respuesta(r, {"D", "A", "c"}), QByteArray("000"));
+
         // The changed character, the lowercase digits and the code, each on the reply named.
         fallos_simulador linea;
         linea.corrupcion_en = 2;

@@ -1,5 +1,6 @@
-// The build's "programas" target, read from a fresh configuration through CMake's file API: it brings the
-// four programs, the adapter simulator and the install medium, and no test or benchmark.
+// The kit's build read from a fresh configuration through CMake's file API: the "programas" target brings the
+// four programs, the adapter simulator and the install medium, and no test or benchmark; the logic libraries
+// stay on QtCore (or the Qt modules their CMake files name) and below every window.
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -9,6 +10,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -17,13 +20,42 @@ QJsonObject leer_json(const QString& ruta) {
     return f.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(f.readAll()).object() : QJsonObject();
 }
 
+// Every logic library, with the Qt modules besides QtCore whose headers it may reach.
+struct BibliotecaLogica {
+    const char* nombre;
+    QStringList modulos_qt;
+};
+const BibliotecaLogica logica[] = {
+    {"plataforma", {}},
+    {"rutinas", {}},
+    {"proyecto_logica", {}},
+    {"construccion_logica", {}},
+    {"opciones_logica", {}},
+    {"acerca_logica", {}},
+    {"programador_nucleo", {"QtSerialPort"}},
+    {"programador_imagen", {}},
+    {"programador_operaciones", {"QtSerialPort"}},
+    {"instalacion_logica", {}},
+    // Text documents and fonts: colouring and the colour cache, help topics.
+    {"editor_logica", {"QtGui"}},
+    {"ayuda_logica", {"QtGui"}},
+    // The print engine: Qt's printing brings its widgets' headers along.
+    {"editor_impresion", {"QtGui", "QtPrintSupport", "QtWidgets"}},
+};
+
 } // namespace
 
 class TestObjetivosConstruccion : public QObject {
     Q_OBJECT
+
+    QTemporaryDir arbol;
+    QHash<QString, QJsonObject> por_id; // every target's reply, by its id
+    QHash<QString, QString> id_de;      // target name → id
+
+    QJsonObject objetivo(const QString& nombre) const { return por_id.value(id_de.value(nombre)); }
+
 private slots:
-    void programas_sin_pruebas() {
-        QTemporaryDir arbol;
+    void initTestCase() {
         QVERIFY(arbol.isValid());
         const QString consulta = arbol.path() + "/.cmake/api/v1/query";
         QVERIFY(QDir().mkpath(consulta));
@@ -40,19 +72,19 @@ private slots:
         QCOMPARE(indices.size(), 1);
         const QJsonArray objetivos =
             leer_json(respuesta + indices[0])["configurations"].toArray()[0].toObject()["targets"].toArray();
-        QHash<QString, QJsonObject> por_id;
-        QString programas;
         for (const QJsonValue& v : objetivos) {
             const QJsonObject o = v.toObject();
             por_id.insert(o["id"].toString(), leer_json(respuesta + o["jsonFile"].toString()));
-            if (o["name"].toString() == QLatin1String("programas"))
-                programas = o["id"].toString();
+            id_de.insert(o["name"].toString(), o["id"].toString());
         }
-        QVERIFY2(!programas.isEmpty(), "no hay objetivo «programas»");
+    }
+
+    void programas_sin_pruebas() {
+        QVERIFY2(id_de.contains(QStringLiteral("programas")), "no hay objetivo «programas»");
 
         // Everything that building "programas" builds.
         QSet<QString> vistos;
-        QStringList pendientes{programas};
+        QStringList pendientes{id_de.value(QStringLiteral("programas"))};
         while (!pendientes.isEmpty()) {
             const QString id = pendientes.takeLast();
             for (const QJsonValue& d : por_id.value(id)["dependencies"].toArray()) {
@@ -79,6 +111,39 @@ private slots:
         for (const char* necesario :
              {"IDE", "Zentaro", "Brelvan", "Uninstall", "ezport_sim", "medio", "kit_data"})
             QVERIFY2(nombres.contains(QLatin1String(necesario)), necesario);
+    }
+
+    void capas_de_la_logica_data() {
+        QTest::addColumn<QString>("biblioteca");
+        QTest::addColumn<QStringList>("modulos_qt");
+        for (const BibliotecaLogica& b : logica)
+            QTest::newRow(b.nombre) << QString::fromLatin1(b.nombre) << b.modulos_qt;
+    }
+    void capas_de_la_logica() {
+        QFETCH(QString, biblioteca);
+        QFETCH(QStringList, modulos_qt);
+        const QJsonObject o = objetivo(biblioteca);
+        QVERIFY2(!o.isEmpty(), qPrintable("no hay biblioteca " + biblioteca));
+        QSet<QString> alcanzados;
+        for (const QJsonValue& grupo : o["compileGroups"].toArray())
+            for (const QJsonValue& inclusion : grupo.toObject()["includes"].toArray()) {
+                const QString modulo = inclusion.toObject()["path"].toString().section(QLatin1Char('/'), -1);
+                if (modulo.startsWith(QLatin1String("Qt")) && modulo != QLatin1String("QtCore"))
+                    alcanzados.insert(modulo);
+            }
+        QStringList ordenados = alcanzados.values();
+        ordenados.sort();
+        QCOMPARE(ordenados, modulos_qt);
+        // Logic stands on logic only, never on a window library.
+        for (const QJsonValue& d : o["dependencies"].toArray()) {
+            const QJsonObject otra = por_id.value(d.toObject()["id"].toString());
+            if (otra["type"].toString() == QLatin1String("UTILITY"))
+                continue; // the library's own generated sources
+            const QString nombre = otra["name"].toString();
+            const bool es_logica = std::any_of(std::begin(logica), std::end(logica),
+                                               [&](const BibliotecaLogica& b) { return nombre == b.nombre; });
+            QVERIFY2(es_logica, qPrintable(biblioteca + " depende de " + nombre));
+        }
     }
 };
 

@@ -11,6 +11,7 @@
 #include "registro.h"
 #include "rutas.h"
 #include "texto.h"
+#include "unidad_c_prueba.h"
 
 using namespace plataforma;
 
@@ -79,24 +80,23 @@ private slots:
     }
 
     void unidad() {
-        QTemporaryDir tmp;
-        qputenv("NORVESSA_UNIDAD_C", tmp.path().toLocal8Bit());
+        const prueba::UnidadCPrueba unidad_c;
+        const QString c = unidad_c.ruta().chopped(1); // the folder as the variable names it
         bool lista = false;
-        QCOMPARE(ruta_nativa("C:\\cygwin\\gcc-m68k\\bin", &lista), tmp.path() + "/cygwin/gcc-m68k/bin");
+        QCOMPARE(ruta_nativa("C:\\cygwin\\gcc-m68k\\bin", &lista), c + "/cygwin/gcc-m68k/bin");
         QVERIFY(lista);
-        QCOMPARE(ruta_nativa("c:\\Datos\\Vantiro-m68k\\"), tmp.path() + "/Datos/Vantiro-m68k/");
+        QCOMPARE(ruta_nativa("c:\\Datos\\Vantiro-m68k\\"), c + "/Datos/Vantiro-m68k/");
         QCOMPARE(ruta_nativa("D:\\x", &lista), QString());
         QVERIFY(!lista);
         QCOMPARE(ruta_nativa("/home/u/p"), QString("/home/u/p"));
         // And back, for showing a folder of the mapped drive.
-        QCOMPARE(ruta_windows(tmp.path() + "/Datos/Vantiro-m68k/"), QString("C:\\Datos\\Vantiro-m68k\\"));
-        QCOMPARE(ruta_windows(tmp.path() + "/Datos"), QString("C:\\Datos"));
-        QCOMPARE(ruta_windows(tmp.path() + "/"), QString("C:\\"));
-        QCOMPARE(ruta_windows(tmp.path()), QString("C:\\"));
-        QCOMPARE(ruta_windows(tmp.path() + "x/a"), tmp.path() + "x/a");
-        QCOMPARE(ruta_windows(tmp.path() + "/a\\b/"), tmp.path() + "/a\\b/");
+        QCOMPARE(ruta_windows(c + "/Datos/Vantiro-m68k/"), QString("C:\\Datos\\Vantiro-m68k\\"));
+        QCOMPARE(ruta_windows(c + "/Datos"), QString("C:\\Datos"));
+        QCOMPARE(ruta_windows(c + "/"), QString("C:\\"));
+        QCOMPARE(ruta_windows(c), QString("C:\\"));
+        QCOMPARE(ruta_windows(c + "x/a"), c + "x/a");
+        QCOMPARE(ruta_windows(c + "/a\\b/"), c + "/a\\b/");
         QCOMPARE(ruta_windows("/home/u/p/"), QString("/home/u/p/"));
-        qunsetenv("NORVESSA_UNIDAD_C");
     }
 
     void busqueda() {

@@ -1,5 +1,5 @@
-// The window kit of the platform layer: twips, single-instance windows, where windows open and the folder
-// browser, on the offscreen platform with real folders.
+// The window kit of the platform layer: twips, single-instance windows, where windows open, the folder
+// browser and the shell open, on the offscreen platform with real folders.
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -12,9 +12,12 @@
 
 #include "colocacion.h"
 #include "fallos.h"
-#include "mensajes.h"
+#include "ficheros_prueba.h"
+#include "gshell.h"
+#include "mensajero_grabador.h"
 #include "navegador_carpetas.h"
 #include "twips.h"
+#include "unidad_c_prueba.h"
 #include "ventana_unica.h"
 
 using namespace plataforma;
@@ -43,6 +46,7 @@ class test_ventanas_plataforma : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> tmp;
+    std::unique_ptr<prueba::UnidadCPrueba> unidad_c; // a folder called C, as the injected faults name it
     std::unique_ptr<MensajeroGrabador> mensajes;
     QString unidad; // stands for drive C:
 
@@ -60,21 +64,19 @@ private slots:
     void init() {
         tmp = std::make_unique<QTemporaryDir>();
         QVERIFY(tmp->isValid());
-        unidad = tmp->path() + QStringLiteral("/C/");
-        for (const char* c : {"C/b", "C/A/dentro"})
-            QVERIFY(QDir().mkpath(tmp->path() + QLatin1Char('/') + QLatin1String(c)));
-        for (const char* f : {"x.H", "y.h", "z.c", "sin_extension", "A/w.h"}) {
-            QFile fichero(unidad + QLatin1String(f));
-            QVERIFY(fichero.open(QIODevice::WriteOnly));
-        }
-        qputenv("NORVESSA_UNIDAD_C", QFile::encodeName(unidad));
+        unidad_c = std::make_unique<prueba::UnidadCPrueba>(tmp->path() + QStringLiteral("/C/"));
+        unidad = unidad_c->ruta();
+        for (const char* c : {"b", "A/dentro"})
+            QVERIFY(QDir().mkpath(unidad + QLatin1String(c)));
+        for (const char* f : {"x.H", "y.h", "z.c", "sin_extension", "A/w.h"})
+            QVERIFY(prueba::escribir(unidad + QLatin1String(f), QByteArray()));
         mensajes = std::make_unique<MensajeroGrabador>();
     }
 
     void cleanup() {
         quitar_fallos_para_pruebas();
-        qunsetenv("NORVESSA_UNIDAD_C");
         mensajes.reset();
+        unidad_c.reset();
         tmp.reset();
     }
 
@@ -255,8 +257,9 @@ private slots:
     void unidad_que_no_esta_lista() {
         QFETCH(bool, falta);
         QFETCH(bool, avisar);
+        std::optional<prueba::UnidadCPrueba> sin_unidad;
         if (falta)
-            qputenv("NORVESSA_UNIDAD_C", QFile::encodeName(tmp->path() + QStringLiteral("/no_hay_unidad/")));
+            sin_unidad.emplace(tmp->path() + QStringLiteral("/no_hay_unidad/"));
         NavegadorCarpetas::Opciones opciones;
         opciones.avisar_unidad_no_lista = avisar;
         NavegadorCarpetas n(opciones);
@@ -281,6 +284,8 @@ private slots:
         QCOMPARE(n.carpeta(), antes);
         QCOMPARE(cambios.size(), 0);
     }
+
+    void gshell_sin_fichero() { QVERIFY(!GShell("/no/existe/fichero.xyz")); }
 };
 
 QTEST_MAIN(test_ventanas_plataforma)

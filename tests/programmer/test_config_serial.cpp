@@ -8,10 +8,12 @@
 #include "config_serial.h"
 #include "enlace_ezport.h"
 #include "fallos.h"
-#include "mensajes.h"
+#include "ficheros_prueba.h"
+#include "mensajero_grabador.h"
 #include "puerto_serie.h"
 
 using namespace programador;
+using prueba::escribir;
 
 namespace {
 
@@ -39,12 +41,6 @@ struct pseudoterminal {
 QByteArray contenido_de(const QString& ruta) {
     QFile f(ruta);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(falta)");
-}
-
-void escribir(const QString& ruta, const QByteArray& datos) {
-    QFile f(ruta);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(datos);
 }
 
 const QString nombre_invalido =
@@ -200,6 +196,8 @@ private slots:
         QVERIFY(!enlace.puerto_abierto());
     }
 
+    // Zentaro refuses a second opening with its message; in the IDE's window an open port belongs to the
+    // operation that runs, and a second opening is refused without a word.
     void puerto_ya_abierto() {
         pseudoterminal pty;
         plataforma::MensajeroGrabador grabador;
@@ -209,13 +207,17 @@ private slots:
         QVERIFY(!zentaro.abrir_puerto());
         QCOMPARE(grabador.textos(), QStringList{"El puerto ya está siendo utilizado por otra aplicación"});
         QVERIFY(zentaro.puerto_abierto()); // the running operation keeps it
+        QVERIFY(!zentaro.ocupado_en_silencio());
 
         grabador.limpiar();
         enlace_ezport ide(configuracion::ventana_ide());
         ide.ajustes = zentaro.ajustes;
         zentaro.cerrar_puerto();
+        QVERIFY(!ide.ocupado_en_silencio());
         QVERIFY(ide.abrir_puerto());
-        QVERIFY(ide.abrir_puerto());
+        QVERIFY(ide.ocupado_en_silencio());
+        QVERIFY(!ide.abrir_puerto());
+        QVERIFY(ide.puerto_abierto());
         QVERIFY(grabador.mostrados.isEmpty());
     }
 };

@@ -5,8 +5,9 @@
 
 #include "enlace_ezport.h"
 #include "esperas.h"
-#include "mensajes.h"
+#include "mensajero_grabador.h"
 #include "proceso_simulador.h"
+#include "ritmo_prueba.h"
 #include "trama.h"
 
 using namespace programador;
@@ -31,6 +32,7 @@ bool pedir(enlace_ezport& enlace, const QByteArray& comando) {
 class test_enlace : public QObject {
     Q_OBJECT
 private:
+    const prueba::RitmoPrueba ritmo{0.2};
     QTemporaryDir dir_;
     proceso_simulador sim_;
     enlace_ezport* enlace_ = nullptr;
@@ -52,7 +54,6 @@ private:
     int enviadas(const QByteArray& comando) const { return enviadas_.count(componer_trama(comando)); }
 
 private slots:
-    void initTestCase() { plataforma::fijar_factor_periodos_para_pruebas(0.2); }
     void cleanup() {
         if (enlace_)
             enlace_->cerrar_puerto();

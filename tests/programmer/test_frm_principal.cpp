@@ -10,12 +10,15 @@
 #include <QtTest>
 
 #include "esperas.h"
+#include "ficheros_prueba.h"
 #include "frm_principal.h"
-#include "mensajes.h"
+#include "mensajero_grabador.h"
 #include "proceso_simulador.h"
+#include "ritmo_prueba.h"
 #include "trama.h"
 
 using plataforma::Respuesta;
+using prueba::escribir;
 using ventanas_programador::frm_principal;
 
 namespace {
@@ -24,17 +27,12 @@ const QString pregunta =
     QStringLiteral("No hay respuesta del Dispositivo, verifique la conexión con el puerto.\r\n"
                    "Desea intentar conectarse?, si pulsa No, se saldrá del sistema");
 
-void escribir(const QString& ruta, const QByteArray& datos) {
-    QFile f(ruta);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(datos);
-}
-
 } // namespace
 
 class test_frm_principal : public QObject {
     Q_OBJECT
 private:
+    const prueba::RitmoPrueba ritmo{0.2};
     QTemporaryDir dir_;
     QString carpeta() const { return dir_.path() + QLatin1Char('/'); }
     QString enlace() const { return dir_.filePath(QStringLiteral("ezport")); }
@@ -44,7 +42,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { plataforma::fijar_factor_periodos_para_pruebas(0.2); }
     void cleanup() {
         plataforma::reiniciar_esperas_para_pruebas();
         QFile::remove(carpeta() + "SETTINGS.TXT");
@@ -234,6 +231,43 @@ private slots:
         QVERIFY(grabador.mostrados.isEmpty());
         QVERIFY(!ide.enlace.puerto_abierto());
         QVERIFY(!plataforma::programa_terminando());
+    }
+
+    // Zentaro's close box unloads its window and ends the operation waiting in it; the program goes on while
+    // a hex view or the serial settings are open, and ends with the last of them.
+    void cerrar_con_otras_ventanas() {
+        proceso_simulador sim;
+        QVERIFY(sim.iniciar(enlace(), {"--silence"}));
+        escribir_ajustes();
+        plataforma::MensajeroGrabador grabador;
+        frm_principal ventana(carpeta());
+        ventana.grabador.cargar(carpeta());
+        ventana.show();
+        ventana.men_ver_B_S_Click();
+        ventana.men_pto_s_Click();
+        const QPointer<QWidget> vista = ventana.vista_salida.ventana();
+        const QPointer<QWidget> ajustes = ventana.ajustes_puerto.ventana();
+        QVERIFY(vista && ajustes);
+        bool borrado_terminado = false;
+        QTimer::singleShot(0, &ventana, [&] {
+            ventana.men_borrar_t_Click(); // waits for the silent adapter
+            borrado_terminado = true;
+        });
+        QTimer::singleShot(100, &ventana, [&] { ventana.close(); });
+        QVERIFY(plataforma::esperar_hasta([&] { return borrado_terminado; }, 5000) ==
+                plataforma::FinEspera::hecho);
+        QVERIFY(plataforma::esperar_ms(50));
+        QVERIFY(!ventana.isVisible());
+        QVERIFY(!ventana.enlace.puerto_abierto());
+        QVERIFY(grabador.mostrados.isEmpty());
+        QVERIFY(vista && vista->isVisible() && ajustes && ajustes->isVisible());
+
+        vista->close();
+        QVERIFY(plataforma::esperar_ms(50));
+        QVERIFY(ajustes && ajustes->isVisible());
+        ajustes->close();
+        QCOMPARE(int(plataforma::esperar_hasta([] { return false; }, 2000)),
+                 int(plataforma::FinEspera::programa_terminando));
     }
 
     void barra() {

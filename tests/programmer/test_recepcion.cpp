@@ -2,7 +2,7 @@
 #include <QtTest>
 
 #include "enlace_ezport.h"
-#include "mensajes.h"
+#include "mensajero_grabador.h"
 #include "trama.h"
 
 using namespace programador;

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "frm_principal.h"
-#include "mensajes.h"
+#include "mensajero_grabador.h"
 #include "recorrido_ventanas.h"
 
 using ventanas_programador::frm_principal;
@@ -82,18 +82,13 @@ const Fila ventanas[] = {
 class test_recorrido_programador : public QObject {
     Q_OBJECT
 
-    QFont letra_normal;
-
 private slots:
-    void initTestCase() { letra_normal = QApplication::font(); }
-    void cleanup() { QApplication::setFont(letra_normal); }
-
     void textos_enteros_data() { recorrido::filas_de_datos(ventanas); }
 
     void textos_enteros() {
         QFETCH(int, fila);
         QFETCH(double, escala);
-        recorrido::escalar_letra(letra_normal, escala);
+        const recorrido::LetraEscalada letra(escala);
 
         // The IDE's window greets the adapter when it becomes active; with no settings that is refused
         // with its message, which the walk does not judge.
@@ -102,10 +97,7 @@ private slots:
         QVERIFY(e.carpeta.isValid());
         std::unique_ptr<QWidget> ventana(ventanas[fila].abrir(e));
         QVERIFY(ventana);
-        ventana->show();
-        QVERIFY2(recorrido::asentar(*ventana), "la ventana no llegó a mostrarse");
-        const QStringList defectos = recorrido::defectos(*ventana);
-        QVERIFY2(defectos.isEmpty(), qPrintable(QLatin1Char('\n') + defectos.join(QLatin1Char('\n'))));
+        recorrido::medir(*ventana);
     }
 };
 

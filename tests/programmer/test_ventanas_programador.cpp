@@ -9,27 +9,15 @@
 #include "acerca.h"
 #include "errores.h"
 #include "fallos.h"
+#include "ficheros_prueba.h"
 #include "frm_about.h"
 #include "frm_principal.h"
-#include "mensajes.h"
+#include "mensajero_grabador.h"
 #include "proceso_simulador.h"
 
+using prueba::escribir;
+using prueba::leer;
 using ventanas_programador::frm_principal;
-
-namespace {
-
-void escribir(const QString& ruta, const QByteArray& datos) {
-    QFile f(ruta);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(datos);
-}
-
-QByteArray leer(const QString& ruta) {
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-} // namespace
 
 class test_ventanas_programador : public QObject {
     Q_OBJECT
@@ -97,6 +85,27 @@ private slots:
         ide.men_acerca_Click();
         QVERIFY(modal);
         QCOMPARE(titulo, acerca::configuracion_ide().titulo_ventana);
+    }
+
+    // Destroying the shown dialog (its owner unloaded) with the focus in a box whose typed text names an
+    // entry other than the chosen one runs no handler of the half-destroyed dialog: the choice stays.
+    void destruir_con_el_foco_en_una_caja() {
+        escribir(carpeta() + "SETTINGS.TXT", "\"57600\",\"n\",\"8\",\"1\"\r\n\"COM1\"\r\n");
+        plataforma::MensajeroGrabador mensajes;
+        frm_principal v(carpeta());
+        v.enlace.ruta_config = carpeta();
+        v.men_pto_s_Click();
+        const QPointer<ventanas_programador::frm_cfg_pto_serial> d = v.ajustes_puerto.ventana();
+        QVERIFY(d && QTest::qWaitForWindowActive(d));
+        d->cmb_s_velocity->setCurrentIndex(d->cmb_s_velocity->findText("115200"));
+        emit d->cmb_s_velocity->activated(d->cmb_s_velocity->currentIndex());
+        QCOMPARE(v.enlace.ajustes.velocidad_serie, QStringLiteral("115200"));
+        d->cmb_s_velocity->setFocus();
+        d->cmb_s_velocity->setEditText(QStringLiteral("57600"));
+        QVERIFY(d->cmb_s_velocity->hasFocus());
+        delete d;
+        QCOMPARE(v.enlace.ajustes.velocidad_serie, QStringLiteral("115200"));
+        QVERIFY(mensajes.mostrados.isEmpty());
     }
 
     // "Guardar" tests and stores what the boxes show; a port it cannot open stores nothing.

@@ -11,9 +11,11 @@
 #include "dialogo_abrir.h"
 #include "ficheros_prueba.h"
 #include "imagenes_flash.h"
-#include "mensajes.h"
+#include "mensajero_grabador.h"
 
 using namespace programador;
+using prueba::escribir;
+using prueba::leer;
 
 namespace {
 

@@ -6,9 +6,11 @@
 
 #include "ficheros_prueba.h"
 #include "lista_recientes.h"
-#include "mensajes.h"
+#include "mensajero_grabador.h"
 
 using namespace programador;
+using prueba::escribir;
+using prueba::leer;
 
 namespace {
 

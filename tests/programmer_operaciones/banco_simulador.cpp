@@ -12,7 +12,6 @@
 #include "trama.h"
 
 banco_simulador::banco_simulador(const programador::configuracion& config) : grabador(config) {
-    qputenv("NORVESSA_UNIDAD_C", carpeta.filePath(QStringLiteral("C")).toLocal8Bit());
     plataforma::reiniciar_esperas_para_pruebas();
     enlace.ruta_config = carpeta.path() + QLatin1Char('/');
     QObject::connect(&enlace, &programador::enlace_ezport::trama_enviada,

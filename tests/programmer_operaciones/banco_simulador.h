@@ -9,8 +9,9 @@
 #include <memory>
 
 #include "grabador.h"
-#include "mensajes.h"
+#include "mensajero_grabador.h"
 #include "proceso_simulador.h"
+#include "unidad_c_prueba.h"
 
 class banco_simulador {
 public:
@@ -33,6 +34,7 @@ public:
     QList<int> progresos;
 
     QTemporaryDir carpeta;
+    prueba::UnidadCPrueba unidad_c{carpeta.filePath(QStringLiteral("C"))};
     plataforma::MensajeroGrabador mensajes;
     proceso_simulador simulador;
     programador::grabador grabador;

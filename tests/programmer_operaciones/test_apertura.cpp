@@ -7,19 +7,16 @@
 #include "apertura_programa.h"
 #include "banco_simulador.h"
 #include "cargador_imagen.h"
+#include "ficheros_prueba.h"
 
 using namespace programador;
 using plataforma::Respuesta;
+using prueba::leer;
 
 namespace {
 
 const QString cargado = QStringLiteral("Ha terminado de cargar el archivo");
 const QString mismo = QStringLiteral("Desea cargar el mismo proyecto?");
-
-QByteArray leer(const QString& ruta) {
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 } // namespace
 

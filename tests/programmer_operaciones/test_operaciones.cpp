@@ -6,9 +6,10 @@
 #include "banco_simulador.h"
 #include "contenido_flash.h"
 #include "errores.h"
-#include "esperas.h"
 #include "fallos.h"
+#include "ficheros_prueba.h"
 #include "rango_lectura.h"
+#include "ritmo_prueba.h"
 #include "trama.h"
 
 using namespace programador;
@@ -39,20 +40,17 @@ QByteArray linea_s1(quint16 direccion, const QByteArray& datos) {
 }
 
 QString escribir(const QString& ruta, const QByteArray& texto) {
-    QFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly))
-        return {};
-    f.write(texto);
-    return ruta;
+    return prueba::escribir(ruta, texto) ? ruta : QString();
 }
 
 } // namespace
 
 class test_operaciones : public QObject {
     Q_OBJECT
-private slots:
-    void init() { plataforma::fijar_factor_periodos_para_pruebas(0.2); }
 
+    const prueba::RitmoPrueba ritmo{0.2};
+
+private slots:
     void progreso_data() {
         QTest::addColumn<long>("total");
         QTest::addColumn<long>("acumulado");
@@ -292,6 +290,106 @@ private slots:
         QCOMPARE(b.mensajes.textos(), textos);
         QCOMPARE(b.enviados.last(), QByteArray("D"));
         QVERIFY(!b.enlace.puerto_abierto());
+    }
+
+    // "Programar" on a secured chip: its erase unlocks it. An adapter that latches the secured bit until the
+    // next session still shows it secured, so the question comes, and "Sí" must end in a programmed chip too;
+    // a chip that stays secured is told and left unwritten. Zentaro's window and the IDE's run the same
+    // steps. Commands up to the reopened session: "A", the preparation (6), "i", three polls, "c", the
+    // preparation, "i", three polls, "D" (23) and "A" (24).
+    void programar_protegida_data() {
+        QTest::addColumn<bool>("ide");
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<QList<Respuesta>>("respuestas");
+        QTest::addColumn<QStringList>("textos");
+        QTest::addColumn<QByteArray>("ultima");
+        const QString protegida = QStringLiteral(
+            "La Flash del microcontrolador se encuentra protegida, desea borrarla para grabar un "
+            "programa nuevo?");
+        for (const bool ide : {false, true}) {
+            const char* ventana = ide ? "IDE" : "Zentaro";
+            QTest::addRow("%s, adaptador corriente", ventana)
+                << ide << QStringList{} << QList<Respuesta>{} << QStringList{grabado} << QByteArray("D");
+            QTest::addRow("%s, bit retenido hasta la sesión", ventana)
+                << ide << QStringList{"--latch-secured"} << QList<Respuesta>{Respuesta::si}
+                << QStringList{protegida, grabado} << QByteArray("D");
+            QTest::addRow("%s, sigue protegida", ventana)
+                << ide << QStringList{"--keep-secured"} << QList<Respuesta>{Respuesta::si}
+                << QStringList{protegida, "La Flash del microcontrolador sigue protegida después de "
+                                          "borrarla, no se ha grabado el programa"}
+                << QByteArray("D");
+            // Cancel after the new "A" ends the run as after the command's own: no "D".
+            QTest::addRow("%s, sin respuesta al reabrir", ventana)
+                << ide << QStringList{"--latch-secured", "--silence-after", "23"}
+                << QList<Respuesta>{Respuesta::si, Respuesta::cancelar} << QStringList{protegida, pregunta}
+                << QByteArray("A");
+        }
+    }
+    void programar_protegida() {
+        QFETCH(bool, ide);
+        QFETCH(QStringList, argumentos);
+        QFETCH(QList<Respuesta>, respuestas);
+        QFETCH(QStringList, textos);
+        QFETCH(QByteArray, ultima);
+        banco_simulador b(ide ? configuracion::ventana_ide() : configuracion::zentaro());
+        QVERIFY(b.iniciar(QStringList{"--secured"} + argumentos));
+        const QString s19 = imagen_srec_cat(b.carpeta.path(), datos_prueba(0x100));
+        QVERIFY(b.cargar(s19));
+        b.mensajes.respuestas = respuestas;
+        b.operaciones.programar();
+        QCOMPARE(b.mensajes.textos(), textos);
+        QCOMPARE(b.enviados.last(), ultima);
+        QVERIFY(!b.enlace.puerto_abierto());
+        const bool grabada = textos.last() == grabado;
+        if (!grabada) {
+            QVERIFY(b.enviados_con('g').isEmpty());
+            return;
+        }
+        QVERIFY(b.flash_igual(flash_esperada_srec_cat(b.carpeta.path(), s19, false)));
+        b.mensajes.limpiar();
+        b.lectura.verificar_programa();
+        QCOMPARE(b.mensajes.textos(), QStringList{"La verificación ha sido exitosa"});
+    }
+
+    // In the IDE's window every command and the activation handshake asked for while a programming run holds
+    // the link do nothing and show nothing; the run goes on to its end.
+    void una_operacion_a_la_vez() {
+        banco_simulador b(configuracion::ventana_ide());
+        QVERIFY(b.iniciar());
+        const QString s19 = imagen_srec_cat(b.carpeta.path(), datos_prueba(0x400));
+        QVERIFY(b.cargar(s19));
+        bool probado = false;
+        QList<QByteArray> enviados_entretanto{"sin probar"};
+        QStringList mostrados_entretanto{"sin probar"};
+        QObject::connect(&b.enlace, &enlace_ezport::trama_enviada, [&](const QByteArray& t) {
+            if (probado || t.at(1) != 'g')
+                return;
+            probado = true;
+            // Run from the programming loop's wait, as a menu entry chosen meanwhile would.
+            QTimer::singleShot(0, [&] {
+                const qsizetype enviados = b.enviados.size();
+                const qsizetype mostrados = b.mensajes.mostrados.size();
+                b.operaciones.programar();
+                b.operaciones.borrar();
+                b.operaciones.proteger();
+                b.operaciones.reset();
+                b.lectura.leer_de_la_flash();
+                b.lectura.leer_rango(rango_lectura::desde_textos("0", "100"));
+                b.lectura.verificar_programa();
+                b.lectura.verificar_borrado();
+                b.lectura.verificacion_rapida();
+                b.grabador.saludo();
+                enviados_entretanto = b.enviados.mid(enviados);
+                mostrados_entretanto = b.mensajes.textos().mid(mostrados);
+            });
+        });
+        b.operaciones.programar();
+        QVERIFY(probado);
+        QCOMPARE(enviados_entretanto, QList<QByteArray>{});
+        QCOMPARE(mostrados_entretanto, QStringList{});
+        QCOMPARE(b.mensajes.textos(), QStringList{grabado});
+        QVERIFY(!b.enlace.puerto_abierto());
+        QVERIFY(b.flash_igual(flash_esperada_srec_cat(b.carpeta.path(), s19, false)));
     }
 
     // A reset report that nothing asked for, in the middle of the words, ends the run with its error.

@@ -8,13 +8,16 @@
 
 #include "banco_simulador.h"
 #include "esperas.h"
+#include "ficheros_prueba.h"
 #include "frm_principal.h"
 #include "grabar_chip_interno.h"
 #include "proyecto_en_blanco.h"
+#include "ritmo_prueba.h"
 #include "trama.h"
 
 using namespace programador;
 using plataforma::Respuesta;
+using prueba::escribir;
 using ventanas_programador::frm_principal;
 
 namespace {
@@ -70,17 +73,13 @@ struct principal_simulada {
     }
 };
 
-void escribir(const QString& ruta, const QByteArray& datos) {
-    QFile f(ruta);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(datos);
-}
-
 } // namespace
 
 class test_grabar_chip_interno : public QObject {
     Q_OBJECT
 private:
+    const prueba::RitmoPrueba ritmo{0.2};
+
     static QString carpeta(const banco_simulador& b) { return b.carpeta.path() + QLatin1Char('/'); }
     static void escribir_ajustes(const banco_simulador& b) {
         escribir(carpeta(b) + "SETTINGS.TXT",
@@ -95,8 +94,6 @@ private:
     }
 
 private slots:
-    void init() { plataforma::fijar_factor_periodos_para_pruebas(0.2); }
-
     // The hand-off programs the project's image with the window hidden; the tree is disabled meanwhile, the
     // status label tells the steps, and the IDE's own state is back as it was at the end.
     void entrega_data() {

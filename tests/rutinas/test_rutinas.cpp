@@ -3,19 +3,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "mensajes.h"
+#include "ficheros_prueba.h"
+#include "mensajero_grabador.h"
 #include "rutinas_internas.h"
 
 using namespace rutinas;
 
 class TestRutinas : public QObject {
     Q_OBJECT
-
-    static void crear(const QString& ruta, const QByteArray& datos) {
-        QFile f(ruta);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(datos);
-    }
 
 private slots:
     void abrir_data() {
@@ -63,7 +58,7 @@ private slots:
         plataforma::MensajeroGrabador grabador;
         if (!en_disco.isEmpty()) {
             QDir(tmp.path()).mkpath(QFileInfo(tmp.path() + "/" + en_disco).path());
-            crear(tmp.path() + "/" + en_disco, "uno\r\ndos\r\n");
+            prueba::escribir(tmp.path() + "/" + en_disco, "uno\r\ndos\r\n");
         }
         FicheroTexto f;
         QCOMPARE(abrir_fichero(tmp.path() + carpeta_extra, nombre, f, modo), resultado);
@@ -86,7 +81,7 @@ private slots:
     void escritura_y_anadido() {
         QTemporaryDir tmp;
         const QString carpeta = tmp.path() + "/";
-        crear(carpeta + "Lista.txt", "viejo\n");
+        prueba::escribir(carpeta + "Lista.txt", "viejo\n");
         QVERIFY(escribir_lineas_fichero(carpeta, "LISTA.TXT", {"á", "b"}));
         // Written to the existing spelling, never a second file.
         QCOMPARE(QDir(carpeta).entryList(QDir::Files), QStringList({"Lista.txt"}));
@@ -102,7 +97,7 @@ private slots:
     void escritura_abandonada_no_toca_el_fichero() {
         QTemporaryDir tmp;
         const QString carpeta = tmp.path() + "/";
-        crear(carpeta + "a.txt", "guardado\r\n");
+        prueba::escribir(carpeta + "a.txt", "guardado\r\n");
         {
             FicheroTexto f;
             QVERIFY(abrir_fichero(carpeta, "a.txt", f, modo_escritura));
@@ -137,8 +132,6 @@ private slots:
         if (esperados.isEmpty())
             QCOMPARE(tokens[1], QString("x")); // earlier entries stay in the array
     }
-
-    void gshell_sin_fichero() { QVERIFY(!GShell("/no/existe/fichero.xyz")); }
 };
 
 QTEST_GUILESS_MAIN(TestRutinas)

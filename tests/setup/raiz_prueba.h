@@ -8,12 +8,16 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <optional>
+
+#include "ficheros_prueba.h"
+#include "unidad_c_prueba.h"
 
 class RaizPrueba {
 public:
     RaizPrueba() {
         raiz = dir.path() + QLatin1Char('/');
-        qputenv("NORVESSA_UNIDAD_C", QFile::encodeName(raiz + QStringLiteral("C")));
+        unidad_c.emplace(raiz + QStringLiteral("C"));
         qputenv("HOME", QFile::encodeName(raiz + QStringLiteral("home")));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(raiz + QStringLiteral("home/.config")));
         qputenv("XDG_DATA_HOME", QFile::encodeName(raiz + QStringLiteral("home/.local/share")));
@@ -24,11 +28,7 @@ public:
 
     // Writes `texto` (lines end as written) at raiz + relativa, making its folders.
     void escribir(const QString& relativa, const QString& texto) const {
-        const QString ruta = raiz + relativa;
-        QDir().mkpath(QFileInfo(ruta).absolutePath());
-        QFile f(ruta);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(texto.toUtf8());
+        prueba::escribir(raiz + relativa, texto.toUtf8());
     }
     // The lines joined by CR LF, each one ended.
     void escribir_lista(const QString& nombre, const QStringList& lineas) const {
@@ -37,10 +37,7 @@ public:
             t += l + QStringLiteral("\r\n");
         escribir(QStringLiteral("medio/") + nombre, t);
     }
-    QString leer(const QString& relativa) const {
-        QFile f(raiz + relativa);
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-    }
+    QString leer(const QString& relativa) const { return QString::fromUtf8(prueba::leer(raiz + relativa)); }
     bool existe(const QString& relativa) const { return QFileInfo::exists(raiz + relativa); }
 
     // Every path below the root outside the given subfolders (what a run must not change).
@@ -62,5 +59,6 @@ public:
 
     QTemporaryDir dir;
     QString raiz;
+    std::optional<prueba::UnidadCPrueba> unidad_c;
     QString medio() const { return raiz + QStringLiteral("medio"); }
 };

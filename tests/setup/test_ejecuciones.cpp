@@ -3,12 +3,12 @@
 #include "ejecucion_desinstalacion.h"
 #include "ejecucion_instalacion.h"
 #include "errores.h"
-#include "esperas.h"
 #include "fallos.h"
 #include "limite_tamano.h"
-#include "mensajes.h"
+#include "mensajero_grabador.h"
 #include "raiz_prueba.h"
 #include "registro.h"
+#include "ritmo_prueba.h"
 #include "rutas.h"
 
 #include <QSignalSpy>
@@ -88,11 +88,11 @@ QStringList ficheros(const RaizPrueba& raiz) {
 
 class TestEjecuciones : public QObject {
     Q_OBJECT
+
+    const prueba::RitmoPrueba ritmo{0.001};
+
 private slots:
-    void initTestCase() {
-        Ejecucion::fijar_factor_pausa_para_pruebas(0);
-        plataforma::fijar_factor_periodos_para_pruebas(0.001);
-    }
+    void initTestCase() { Ejecucion::fijar_factor_pausa_para_pruebas(0); }
     void cleanup() { plataforma::quitar_fallos_para_pruebas(); }
 
     void instalacion_completa_y_reinstalaciones() {

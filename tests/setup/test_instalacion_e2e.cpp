@@ -3,13 +3,13 @@
 #include "conductor_construccion.h"
 #include "ejecucion_desinstalacion.h"
 #include "ejecucion_instalacion.h"
-#include "esperas.h"
 #include "listas.h"
-#include "mensajes.h"
+#include "mensajero_grabador.h"
 #include "nuevo_proyecto.h"
 #include "proyecto.h"
 #include "raiz_prueba.h"
 #include "registro.h"
+#include "ritmo_prueba.h"
 #include "rutas.h"
 
 #include <QCryptographicHash>
@@ -47,11 +47,11 @@ QString programa_exec(const QString& entrada) {
 
 class TestInstalacionE2e : public QObject {
     Q_OBJECT
+
+    const prueba::RitmoPrueba ritmo{0.001};
+
 private slots:
-    void initTestCase() {
-        Ejecucion::fijar_factor_pausa_para_pruebas(0);
-        plataforma::fijar_factor_periodos_para_pruebas(0.001);
-    }
+    void initTestCase() { Ejecucion::fijar_factor_pausa_para_pruebas(0); }
 
     void medio_instalar_usar_desinstalar() {
         RaizPrueba raiz;
@@ -185,5 +185,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestInstalacionE2e)
+QTEST_GUILESS_MAIN(TestInstalacionE2e)
 #include "test_instalacion_e2e.moc"

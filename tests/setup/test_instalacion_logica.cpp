@@ -6,7 +6,7 @@
 #include "ficheros.h"
 #include "listas.h"
 #include "medio.h"
-#include "mensajes.h"
+#include "mensajero_grabador.h"
 #include "raiz_prueba.h"
 #include "registro.h"
 #include "rutas.h"

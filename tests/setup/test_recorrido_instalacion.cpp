@@ -5,7 +5,7 @@
 #include "ejecucion_instalacion.h"
 #include "esperas.h"
 #include "instalador.h"
-#include "mensajes.h"
+#include "mensajero_grabador.h"
 #include "mostrar_carpetas.h"
 #include "paginas.h"
 #include "raiz_prueba.h"
@@ -72,29 +72,20 @@ const Fila ventanas[] = {
 class TestRecorridoInstalacion : public QObject {
     Q_OBJECT
 
-    QFont letra_normal;
-
 private slots:
-    void initTestCase() {
-        letra_normal = QApplication::font();
-        instalacion::Ejecucion::fijar_factor_pausa_para_pruebas(0);
-    }
-    void cleanup() { QApplication::setFont(letra_normal); }
+    void initTestCase() { instalacion::Ejecucion::fijar_factor_pausa_para_pruebas(0); }
 
     void textos_enteros_data() { recorrido::filas_de_datos(ventanas); }
 
     void textos_enteros() {
         QFETCH(int, fila);
         QFETCH(double, escala);
-        recorrido::escalar_letra(letra_normal, escala);
+        const recorrido::LetraEscalada letra(escala);
         plataforma::MensajeroGrabador mensajes;
         Entorno entorno;
         std::unique_ptr<QWidget> ventana(ventanas[fila].abrir(entorno));
         QVERIFY(ventana);
-        ventana->show();
-        QVERIFY2(recorrido::asentar(*ventana), "la ventana no llegó a mostrarse");
-        const QStringList defectos = recorrido::defectos(*ventana);
-        QVERIFY2(defectos.isEmpty(), qPrintable(QLatin1Char('\n') + defectos.join(QLatin1Char('\n'))));
+        recorrido::medir(*ventana);
         QVERIFY2(mensajes.mostrados.isEmpty(), qPrintable(mensajes.textos().join(QLatin1Char('\n'))));
     }
 };

@@ -1,13 +1,13 @@
 // Brelvan's and Uninstall's pages and run windows on the offscreen platform, walked once each.
 #include "asistente_ventanas.h"
 #include "ejecucion.h"
-#include "esperas.h"
 #include "instalador.h"
-#include "mensajes.h"
+#include "mensajero_grabador.h"
 #include "mostrar_carpetas.h"
 #include "navegador_carpetas.h"
 #include "paginas.h"
 #include "raiz_prueba.h"
+#include "ritmo_prueba.h"
 #include "rutas.h"
 
 #include <QApplication>
@@ -39,11 +39,11 @@ void medio_pequeno(const RaizPrueba& raiz) {
 
 class TestVentanasInstalacion : public QObject {
     Q_OBJECT
+
+    const prueba::RitmoPrueba ritmo{0.01};
+
 private slots:
-    void initTestCase() {
-        instalacion::Ejecucion::fijar_factor_pausa_para_pruebas(0);
-        plataforma::fijar_factor_periodos_para_pruebas(0.01);
-    }
+    void initTestCase() { instalacion::Ejecucion::fijar_factor_pausa_para_pruebas(0); }
 
     void instalador_de_principio_a_fin() {
         RaizPrueba raiz;

@@ -5,6 +5,7 @@
 #include "ficheros_prueba.h"
 #include "producto.h"
 #include "rutas.h"
+#include "unidad_c_prueba.h"
 
 using plataforma::RaizRegistro;
 using plataforma::ValorRegistro;
@@ -26,14 +27,13 @@ class test_acerca : public QObject {
     Q_OBJECT
 
     prueba::Entorno e;
-    std::unique_ptr<QTemporaryDir> unidad_c;
+    std::optional<prueba::UnidadCPrueba> unidad_c;
 
 private slots:
     void init() {
-        unidad_c = std::make_unique<QTemporaryDir>();
-        QVERIFY(e.preparar() && unidad_c->isValid());
+        unidad_c.emplace();
+        QVERIFY(e.preparar() && unidad_c->valida());
         qputenv("XDG_CONFIG_HOME", e.ruta().toUtf8());
-        qputenv("NORVESSA_UNIDAD_C", unidad_c->path().toUtf8());
         QVERIFY(plataforma::fichero_registro().startsWith(e.ruta()));
     }
 
@@ -103,7 +103,7 @@ private slots:
         if (carpeta != QLatin1String("-"))
             QVERIFY(poner(clave_carpeta, QStringLiteral("MSINFO"), carpeta));
         if (con_programa)
-            prueba::escribir(unidad_c->path() + QStringLiteral("/herramientas/MSINFO32.EXE"), "#!/bin/sh\n");
+            prueba::escribir(unidad_c->ruta() + QStringLiteral("herramientas/MSINFO32.EXE"), "#!/bin/sh\n");
         const QString programa = acerca::programa_info_sistema();
         QCOMPARE(programa, esperado.isEmpty() ? QString() : plataforma::unidad_c() + esperado);
     }

@@ -4,7 +4,7 @@
 
 #include "ajustes_construccion.h"
 #include "ficheros_prueba.h"
-#include "mensajes.h"
+#include "mensajero_grabador.h"
 
 class TestAjustesConstruccion : public QObject {
     Q_OBJECT

@@ -8,8 +8,8 @@
 #include <QtTest>
 
 #include "acceso_pruebas_mdiform.h"
-#include "esperas.h"
 #include "frm_presenta.h"
+#include "ritmo_prueba.h"
 #include "rutas.h"
 
 using ventanas_ide::marco_principal;
@@ -20,13 +20,10 @@ class test_arranque_ide : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() {
-        delete MDIform_ini::instancia();
-        plataforma::fijar_factor_periodos_para_pruebas(1.0);
-    }
+    void cleanup() { delete MDIform_ini::instancia(); }
 
     void presentacion_se_cierra_con_su_temporizador() {
-        plataforma::fijar_factor_periodos_para_pruebas(0.01); // 3000 ms become 30 ms
+        const prueba::RitmoPrueba ritmo(0.01); // 3000 ms become 30 ms
         ventanas_ide::frm_presenta presentacion;
         presentacion.show();
         QCOMPARE(presentacion.Label3->text(), QStringLiteral("Entorno"));

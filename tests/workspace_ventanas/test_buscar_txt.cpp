@@ -9,7 +9,7 @@
 
 #include "acceso_pruebas_mdiform.h"
 #include "frm_buscar_txt.h"
-#include "mensajes.h"
+#include "mensajero_grabador.h"
 #include "procesador.h"
 
 using ventanas_editor::frm_buscar_txt;

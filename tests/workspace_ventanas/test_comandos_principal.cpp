@@ -22,9 +22,10 @@
 
 #include "delimitador.h"
 #include "esperas.h"
-#include "mensajes.h"
+#include "mensajero_grabador.h"
 #include "principal_de_prueba.h"
 #include "procesador.h"
+#include "ritmo_prueba.h"
 
 using ventanas_editor::procesador;
 using ventanas_ide::marco_principal;
@@ -91,7 +92,6 @@ private slots:
         w.reset();
         avisos.reset();
         borrar_pendientes();
-        plataforma::fijar_factor_periodos_para_pruebas(1.0);
         plataforma::reiniciar_esperas_para_pruebas();
     }
 
@@ -369,7 +369,7 @@ private slots:
     }
 
     void la_pausa_vuelve_tras_su_tic_aunque_lleguen_eventos() {
-        plataforma::fijar_factor_periodos_para_pruebas(0.05); // 2000 ms become 100 ms
+        const prueba::RitmoPrueba ritmo(0.05); // 2000 ms become 100 ms
         MDIform_ini corta;
         int eventos = 0;
         QTimer latido;
@@ -407,7 +407,7 @@ private slots:
     }
 
     void puntos_de_progreso_con_el_temporizador() {
-        plataforma::fijar_factor_periodos_para_pruebas(0.01);
+        const prueba::RitmoPrueba ritmo(0.01);
         MDIform_ini corta;
         const QString base = QStringLiteral("Compilando en /p/");
         corta.mostrar_mensaje(base);
@@ -494,8 +494,8 @@ private slots:
         QCOMPARE(w->fuente_documentos(), fuente.family());
         QCOMPARE(w->tamano_fuente_documentos(), QStringLiteral("12"));
         QCOMPARE(d->RTB->font().pointSize(), 12);
-        QCOMPARE(d->var_rtb->font().pointSize(), 12);
-        QCOMPARE(d->aux_rtb->font().pointSize(), 12);
+        QCOMPARE(d->var_rtb->defaultFont().pointSize(), 12);
+        QCOMPARE(d->aux_rtb->defaultFont().pointSize(), 12);
         QCOMPARE(d->RTB->toPlainText(), QStringLiteral("int a;\nint b;"));
         QCOMPARE(d->RTB->textCursor().position(), 9);
         QVERIFY(!d->RTB->isReadOnly());

@@ -13,13 +13,15 @@
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
+#include <optional>
 
-#include "../construccion/herramientas_prueba.h"
 #include "acceso_pruebas_mdiform.h"
-#include "esperas.h"
-#include "mensajes.h"
+#include "ficheros_prueba.h"
+#include "mensajero_grabador.h"
 #include "nuevo_proyecto.h"
 #include "procesador.h"
+#include "ritmo_prueba.h"
+#include "unidad_c_prueba.h"
 
 using ventanas_editor::procesador;
 using ventanas_ide::MDIform_ini;
@@ -44,8 +46,9 @@ using prueba::leer;
 class test_construccion : public QObject {
     Q_OBJECT
 
-    QTemporaryDir unidad_c;
+    prueba::UnidadCPrueba unidad_c; // no m68k-elf toolchain on this drive: Debian's cross compiler is used
     QTemporaryDir base;
+    std::optional<prueba::RitmoPrueba> ritmo;
     std::unique_ptr<MDIform_ini> w;
     std::unique_ptr<plataforma::MensajeroGrabador> mensajes;
     int numero_proyecto = 0;
@@ -70,15 +73,12 @@ class test_construccion : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY(unidad_c.isValid() && base.isValid());
-        // No m68k-elf toolchain on this drive: Debian's cross compiler is used.
-        qputenv("NORVESSA_UNIDAD_C", unidad_c.path().toUtf8());
+        QVERIFY(unidad_c.valida() && base.isValid());
         QVERIFY(QFile::exists(carpeta_kit + QStringLiteral("SOURCE/MAIN.C")));
     }
 
     void init() {
-        plataforma::reiniciar_esperas_para_pruebas();
-        plataforma::fijar_factor_periodos_para_pruebas(0.05);
+        ritmo.emplace(0.05);
         mensajes = std::make_unique<plataforma::MensajeroGrabador>();
         w = std::make_unique<MDIform_ini>();
         w->show();
@@ -91,7 +91,7 @@ private slots:
         w.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         mensajes.reset();
-        plataforma::fijar_factor_periodos_para_pruebas(1.0);
+        ritmo.reset();
     }
 
     // While the build runs its menu entry and button are off, the dots run from the status text, and a second

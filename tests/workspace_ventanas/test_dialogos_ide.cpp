@@ -16,12 +16,11 @@
 #include <QtTest>
 #include <memory>
 
-#include "../workspace/ficheros_prueba.h"
 #include "acceso_pruebas_mdiform.h"
 #include "acerca.h"
 #include "errores.h"
-#include "esperas.h"
 #include "fallos.h"
+#include "ficheros_prueba.h"
 #include "frm_about.h"
 #include "frm_ayuda.h"
 #include "frm_carpetas_archivos.h"
@@ -30,11 +29,13 @@
 #include "frm_principal.h"
 #include "indice_ayuda.h"
 #include "mdiform_ini.h"
-#include "mensajes.h"
+#include "mensajero_grabador.h"
 #include "navegador_carpetas.h"
 #include "nuevo_proyecto.h"
 #include "registro.h"
+#include "ritmo_prueba.h"
 #include "rutas.h"
+#include "unidad_c_prueba.h"
 
 using ventanas_ide::frm_ayuda;
 using ventanas_ide::frm_lista_rutas;
@@ -46,12 +47,8 @@ namespace {
 
 const QString carpeta_kit = QStringLiteral(NORVESSA_PROGRAM_DIR "/");
 
+using prueba::escribir;
 using prueba::leer;
-
-bool escribir(const QString& ruta, const QByteArray& datos) {
-    prueba::escribir(ruta, datos);
-    return leer(ruta) == datos;
-}
 
 QStringList lineas(const QString& ruta) {
     return prueba::leer_lineas(ruta);
@@ -83,9 +80,10 @@ QStringList entradas(QWidget* ventana, const char* lista) {
 class test_dialogos_ide : public QObject {
     Q_OBJECT
 
-    QTemporaryDir unidad_c;
+    prueba::UnidadCPrueba unidad_c;
     QTemporaryDir configuracion;
     std::unique_ptr<QTemporaryDir> base;
+    std::optional<prueba::RitmoPrueba> ritmo;
     std::unique_ptr<MDIform_ini> w;
     std::unique_ptr<plataforma::MensajeroGrabador> mensajes;
 
@@ -112,16 +110,14 @@ class test_dialogos_ide : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY(unidad_c.isValid() && configuracion.isValid());
-        qputenv("NORVESSA_UNIDAD_C", unidad_c.path().toUtf8());
+        QVERIFY(unidad_c.valida() && configuracion.isValid());
         qputenv("XDG_CONFIG_HOME", configuracion.path().toUtf8());
         QVERIFY(QFile::exists(carpeta_kit + QStringLiteral("SOURCE/MAIN.C")));
     }
 
     void init() {
         base = std::make_unique<QTemporaryDir>();
-        plataforma::reiniciar_esperas_para_pruebas();
-        plataforma::fijar_factor_periodos_para_pruebas(0.05);
+        ritmo.emplace(0.05);
         mensajes = std::make_unique<plataforma::MensajeroGrabador>();
         w = std::make_unique<MDIform_ini>();
         w->show();
@@ -132,7 +128,7 @@ private slots:
         w.reset();
         descargar();
         mensajes.reset();
-        plataforma::fijar_factor_periodos_para_pruebas(1.0);
+        ritmo.reset();
     }
 
     // A second source file joins the link order and include and library folders are set, all from the

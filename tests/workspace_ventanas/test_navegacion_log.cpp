@@ -3,16 +3,17 @@
 
 #include "navegacion_log.h"
 #include "rutas.h"
+#include "unidad_c_prueba.h"
 
 using ventanas_editor::navegacion_log::destino;
 
 class test_navegacion_log : public QObject {
     Q_OBJECT
 
-    QTemporaryDir unidad_c;
+    prueba::UnidadCPrueba unidad_c;
 
 private slots:
-    void initTestCase() { qputenv("NORVESSA_UNIDAD_C", unidad_c.path().toUtf8()); }
+    void initTestCase() { QVERIFY(unidad_c.valida()); }
 
     void es_log() {
         QVERIFY(ventanas_editor::navegacion_log::es_log_errores(QStringLiteral("/p/error.log"),

@@ -14,11 +14,13 @@
 #include <memory>
 
 #include "acceso_pruebas_mdiform.h"
+#include "ficheros_prueba.h"
 #include "frm_carpetas.h"
 #include "frm_templates.h"
-#include "mensajes.h"
+#include "mensajero_grabador.h"
 #include "procesador.h"
 #include "rutas.h"
+#include "unidad_c_prueba.h"
 
 using plataforma::Respuesta;
 using ventanas_editor::procesador;
@@ -37,25 +39,6 @@ QStringList lineas_de(const QString& ruta) {
     if (texto.endsWith(QLatin1String("\r\n")))
         texto.chop(2);
     return texto.isEmpty() ? QStringList() : texto.split(QStringLiteral("\r\n"));
-}
-
-void escribir(const QString& ruta, const QStringList& lineas) {
-    QDir().mkpath(plataforma::carpeta_de(ruta));
-    QFile f(ruta);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    for (const QString& l : lineas)
-        f.write(l.toUtf8() + "\r\n");
-}
-
-void copiar_arbol(const QString& origen, const QString& destino) {
-    QDir().mkpath(destino);
-    const QDir d(origen);
-    for (const QFileInfo& e : d.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (e.isDir())
-            copiar_arbol(e.filePath(), destino + QLatin1Char('/') + e.fileName());
-        else
-            QFile::copy(e.filePath(), destino + QLatin1Char('/') + e.fileName());
-    }
 }
 
 QStringList nombres_arbol(MDIform_ini& w) {
@@ -143,8 +126,10 @@ private slots:
         QDir().mkpath(trabajo);
         for (const char* f : {"TEMPLATES.NVT", "FICHEROS.NVF"})
             QVERIFY(QFile::copy(datos + QLatin1String(f), programa + QLatin1String(f)));
-        copiar_arbol(datos + QStringLiteral("SOURCE"), programa + QStringLiteral("SOURCE"));
-        copiar_arbol(datos + QStringLiteral("PLANTILLAS"), programa + QStringLiteral("PLANTILLAS"));
+        QVERIFY(
+            prueba::copiar_carpeta(datos + QStringLiteral("SOURCE"), programa + QStringLiteral("SOURCE")));
+        QVERIFY(prueba::copiar_carpeta(datos + QStringLiteral("PLANTILLAS"),
+                                       programa + QStringLiteral("PLANTILLAS")));
         grabador = std::make_unique<plataforma::MensajeroGrabador>();
     }
 
@@ -355,10 +340,11 @@ private slots:
     void unidad_que_no_esta_lista() {
         // Drive C: stands for a folder that is not there; the list opens on the program's folder, on the
         // root.
-        qputenv("NORVESSA_UNIDAD_C", QFile::encodeName(tmp->path() + QStringLiteral("/no_hay_unidad")));
+        std::optional<prueba::UnidadCPrueba> sin_unidad(std::in_place,
+                                                        tmp->path() + QStringLiteral("/no_hay_unidad"));
         MDIform_ini* w = ventana();
         elegir_plantilla(*w, 0);
-        qunsetenv("NORVESSA_UNIDAD_C");
+        sin_unidad.reset();
         frm_carpetas* c = cargada<frm_carpetas>(*MDIform_ini::instancia());
         QCOMPARE(c->Drive->currentIndex(), 1);
         const QString carpeta = c->carpeta();
@@ -372,13 +358,14 @@ private slots:
     void miembros_arbol_y_direcciones_en_paso() {
         const QString carpeta = trabajo + QStringLiteral("P/");
         const QString proyecto = carpeta + QStringLiteral("DEMO.NVP");
-        escribir(proyecto, {QStringLiteral("MAIN.C"), QString(), QStringLiteral("UART.C"),
-                            QStringLiteral("MAIN.C"), QStringLiteral("   "), QStringLiteral("main.c")});
+        prueba::escribir_lineas(proyecto,
+                                {QStringLiteral("MAIN.C"), QString(), QStringLiteral("UART.C"),
+                                 QStringLiteral("MAIN.C"), QStringLiteral("   "), QStringLiteral("main.c")});
         for (const char* n : {"MAIN.C", "UART.C", "main.c"})
-            escribir(carpeta + QLatin1String(n), {QStringLiteral("int x;")});
+            prueba::escribir_lineas(carpeta + QLatin1String(n), {QStringLiteral("int x;")});
         const QString otra = trabajo + QStringLiteral("lib/");
-        escribir(otra + QStringLiteral("UART.C"), {});
-        escribir(otra + QStringLiteral("SPI.C"), {});
+        prueba::escribir_lineas(otra + QStringLiteral("UART.C"), {});
+        prueba::escribir_lineas(otra + QStringLiteral("SPI.C"), {});
 
         MDIform_ini* w = ventana();
         w->abre_este_proy(proyecto);
@@ -421,10 +408,10 @@ private slots:
     void guardar_ofrece_nombre_nuevo_a_un_miembro_de_otra_carpeta() {
         const QString carpeta = trabajo + QStringLiteral("P/");
         const QString proyecto = carpeta + QStringLiteral("DEMO.NVP");
-        escribir(proyecto, {QStringLiteral("UART.C"), QStringLiteral("MAIN.C")});
-        escribir(carpeta + QStringLiteral("MAIN.C"), {QStringLiteral("int main;")});
+        prueba::escribir_lineas(proyecto, {QStringLiteral("UART.C"), QStringLiteral("MAIN.C")});
+        prueba::escribir_lineas(carpeta + QStringLiteral("MAIN.C"), {QStringLiteral("int main;")});
         const QString uart = trabajo + QStringLiteral("lib/UART.C");
-        escribir(uart, {QStringLiteral("int uart;")});
+        prueba::escribir_lineas(uart, {QStringLiteral("int uart;")});
         MDIform_ini* w = ventana();
         w->show();
         w->abre_este_proy(proyecto);
@@ -453,8 +440,9 @@ private slots:
 
     void proyecto_vacio_abre_sin_miembros() {
         const QString proyecto = trabajo + QStringLiteral("V/VACIO.NVP");
-        escribir(proyecto, {});
-        escribir(trabajo + QStringLiteral("V/leeme.txt"), {QStringLiteral("Proyecto de prueba")});
+        prueba::escribir_lineas(proyecto, {});
+        prueba::escribir_lineas(trabajo + QStringLiteral("V/leeme.txt"),
+                                {QStringLiteral("Proyecto de prueba")});
         MDIform_ini* w = ventana();
         acceso(*w).dialogo_proyecto() = [&proyecto](bool guardar, const QString&) {
             return guardar ? QString() : QStringLiteral(" ") + proyecto + QStringLiteral("  ");
@@ -472,9 +460,9 @@ private slots:
     void proyecto_que_no_existe_no_cambia_nada() {
         const QString carpeta = trabajo + QStringLiteral("P/");
         const QString proyecto = carpeta + QStringLiteral("DEMO.NVP");
-        escribir(proyecto, {QStringLiteral("MAIN.C")});
-        escribir(carpeta + QStringLiteral("SETTINGS.NVS"),
-                 {QStringLiteral("-m5200"), QStringLiteral("-Wall")});
+        prueba::escribir_lineas(proyecto, {QStringLiteral("MAIN.C")});
+        prueba::escribir_lineas(carpeta + QStringLiteral("SETTINGS.NVS"),
+                                {QStringLiteral("-m5200"), QStringLiteral("-Wall")});
         MDIform_ini* w = ventana();
         w->abre_este_proy(proyecto);
         const QString titulo = w->windowTitle();
@@ -497,8 +485,8 @@ private slots:
     void guardar_como_cambia_de_ruta_solo_tras_escribir() {
         const QString carpeta = trabajo + QStringLiteral("P/");
         const QString proyecto = carpeta + QStringLiteral("DEMO.NVP");
-        escribir(proyecto, {QStringLiteral("MAIN.C")});
-        escribir(carpeta + QStringLiteral("MAIN.C"), {});
+        prueba::escribir_lineas(proyecto, {QStringLiteral("MAIN.C")});
+        prueba::escribir_lineas(carpeta + QStringLiteral("MAIN.C"), {});
         MDIform_ini* w = ventana();
         w->abre_este_proy(proyecto);
 
@@ -533,8 +521,8 @@ private slots:
     void guardar_como_con_un_miembro_guardado_aparte() {
         const QString carpeta = trabajo + QStringLiteral("P/");
         const QString proyecto = carpeta + QStringLiteral("DEMO.NVP");
-        escribir(proyecto, {QStringLiteral("MAIN.C")});
-        escribir(carpeta + QStringLiteral("MAIN.C"), {QStringLiteral("int main;")});
+        prueba::escribir_lineas(proyecto, {QStringLiteral("MAIN.C")});
+        prueba::escribir_lineas(carpeta + QStringLiteral("MAIN.C"), {QStringLiteral("int main;")});
         MDIform_ini* w = ventana();
         w->abre_este_proy(proyecto);
         w->abre_este_fichero(carpeta + QStringLiteral("MAIN.C"), 1);
@@ -609,7 +597,7 @@ private slots:
         QStringList fichero{QStringLiteral("  "), QString()};
         for (int i = 1; i <= 12; ++i)
             fichero.append(QStringLiteral("\"/q/%1.NVP\"").arg(i));
-        escribir(programa + QStringLiteral("MENU_IDE_P.TXT"), fichero);
+        prueba::escribir_lineas(programa + QStringLiteral("MENU_IDE_P.TXT"), fichero);
         delete w;
         w = ventana();
         QCOMPARE(acceso(*w).proyectos(1)->text(), QStringLiteral("& 1 /q/1.NVP"));
@@ -618,7 +606,7 @@ private slots:
 
     void reabrir_el_proyecto_activo_pregunta() {
         const QString proyecto = trabajo + QStringLiteral("P/DEMO.NVP");
-        escribir(proyecto, {QStringLiteral("MAIN.C")});
+        prueba::escribir_lineas(proyecto, {QStringLiteral("MAIN.C")});
         MDIform_ini* w = ventana();
         w->abre_este_proy(proyecto);
         acceso(*w).panel().anadir_fichero_proyecto(trabajo + QStringLiteral("X.C"));

@@ -26,7 +26,7 @@
 #include "frm_presenta.h"
 #include "frm_templates.h"
 #include "mdiform_ini.h"
-#include "mensajes.h"
+#include "mensajero_grabador.h"
 #include "nuevo_proyecto.h"
 #include "procesador.h"
 #include "recorrido_ventanas.h"
@@ -112,10 +112,9 @@ const Fila ventanas[] = {
      }},
     {"frm_imprime_es",
      [](MDIform_ini& w) -> QWidget* {
-         auto* v = new ventanas_editor::frm_imprime_es(ventanas_editor::frm_imprime_es::uso::archivo, &w);
-         v->poner_documento(QStringLiteral("/tmp/a.c"), {QStringLiteral("int main(void) { return 0; }")});
-         v->Form_Load();
-         return v;
+         return new ventanas_editor::frm_imprime_es(ventanas_editor::frm_imprime_es::uso::archivo, &w,
+                                                    QStringLiteral("/tmp/a.c"),
+                                                    {QStringLiteral("int main(void) { return 0; }")});
      }},
 };
 
@@ -136,16 +135,14 @@ class test_recorrido_ventanas : public QObject {
                      qPrintable(esperado + QStringLiteral(" en:\n") + todo));
     }
 
-    QFont letra_normal;
+    std::optional<recorrido::LetraEscalada> letra;
     std::unique_ptr<plataforma::MensajeroGrabador> mensajes;
 
 private slots:
-    void initTestCase() { letra_normal = QApplication::font(); }
-
     void init() { mensajes = std::make_unique<plataforma::MensajeroGrabador>(); }
 
     void cleanup() {
-        QApplication::setFont(letra_normal);
+        letra.reset();
         for (procesador* d :
              MDIform_ini::instancia() ? MDIform_ini::instancia()->documentos() : QList<procesador*>())
             d->si_cambio = false;
@@ -198,17 +195,14 @@ private slots:
     void textos_enteros() {
         QFETCH(int, fila);
         QFETCH(double, escala);
-        recorrido::escalar_letra(letra_normal, escala);
+        letra.emplace(escala);
 
         auto* principal = new MDIform_ini;
         principal->show();
         QPointer<QWidget> ventana = ventanas[fila].abrir(*principal);
         QVERIFY(ventana);
         std::unique_ptr<QWidget> suelta(ventana->parent() ? nullptr : ventana.data()); // the splash
-        ventana->show();
-        QVERIFY2(recorrido::asentar(*ventana), "la ventana no llegó a mostrarse");
-        const QStringList defectos = recorrido::defectos(*ventana);
-        QVERIFY2(defectos.isEmpty(), qPrintable(QLatin1Char('\n') + defectos.join(QLatin1Char('\n'))));
+        recorrido::medir(*ventana);
         QVERIFY2(mensajes->mostrados.isEmpty(), qPrintable(mensajes->textos().join(QLatin1Char('\n'))));
     }
 };

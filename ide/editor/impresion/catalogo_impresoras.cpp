@@ -1,6 +1,8 @@
 // The printers of the system and the PDF entry that every Linux print dialog offers.
 #include "catalogo_impresoras.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPrinter>
@@ -42,6 +44,14 @@ std::optional<impresora_instalada> buscar_impresora(const QList<impresora_instal
     if (lista.isEmpty())
         return std::nullopt;
     return lista.first();
+}
+
+QString fichero_pdf_propuesto(const QString& titulo_documento, const QString& ultimo) {
+    if (!ultimo.isEmpty())
+        return ultimo;
+    const QFileInfo documento(titulo_documento);
+    const QString nombre = documento.completeBaseName() + QStringLiteral(".pdf");
+    return documento.isAbsolute() ? documento.absoluteDir().filePath(nombre) : nombre;
 }
 
 std::unique_ptr<QPrinter> catalogo_impresoras::crear_dispositivo(const impresora_instalada& impresora,

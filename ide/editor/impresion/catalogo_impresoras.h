@@ -35,6 +35,10 @@ public:
 
 inline const QString nombre_pdf = QStringLiteral("Imprimir a un fichero PDF");
 
+// The PDF file first proposed for a document: the file last printed to, else one beside the document (its
+// caption) under its name.
+QString fichero_pdf_propuesto(const QString& titulo_documento, const QString& ultimo);
+
 // The catalogue in use (not owned); without one installed, the system's. Tests install their own.
 void instalar_catalogo(const catalogo_impresoras* catalogo);
 const catalogo_impresoras& catalogo_instalado();

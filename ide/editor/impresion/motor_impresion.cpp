@@ -8,7 +8,9 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrinter>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <memory>
 
 #include "fallos.h"
@@ -274,6 +276,14 @@ bool imprimir_texto(const QTextDocument& texto, QPagedPaintDevice& dispositivo, 
         }
     }
     return pintor.end();
+}
+
+bool imprimir_texto(const QTextDocumentFragment& seleccion, const QFont& fuente,
+                    QPagedPaintDevice& dispositivo, int copias, const entre_paginas& entre) {
+    QTextDocument texto;
+    texto.setDefaultFont(fuente);
+    QTextCursor(&texto).insertFragment(seleccion);
+    return imprimir_texto(texto, dispositivo, copias, entre);
 }
 
 } // namespace impresion

@@ -14,6 +14,7 @@
 class QPagedPaintDevice;
 class QPainter;
 class QTextDocument;
+class QTextDocumentFragment;
 
 namespace impresion {
 
@@ -76,6 +77,9 @@ private:
 // Prints a piece of formatted text (its colours and fonts) `copias` times, each copy from a new page.
 bool imprimir_texto(const QTextDocument& texto, QPagedPaintDevice& dispositivo, int copias,
                     const entre_paginas& entre = {});
+// The same for a selection of a document, shown in `fuente`.
+bool imprimir_texto(const QTextDocumentFragment& seleccion, const QFont& fuente,
+                    QPagedPaintDevice& dispositivo, int copias, const entre_paginas& entre = {});
 
 // The closing line of every copy and the title of the closing note carry the product's web address.
 QString linea_final();

@@ -115,6 +115,13 @@ void insertar_coloreado(QTextCursor& cursor, const QString& texto, const palabra
     insertar_tramos(cursor, texto, tramos_de(texto, rangos_color(texto, palabras)));
 }
 
+QString lineas_para_pegar(QString texto) {
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (const QChar fin : {QChar(u'\r'), QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator)})
+        texto.replace(fin, QLatin1Char('\n'));
+    return texto;
+}
+
 namespace {
 
 bool tiene_estilo(const QTextCharFormat& f, EstiloColor estilo) {

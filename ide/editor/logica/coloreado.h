@@ -55,6 +55,10 @@ void cargar_coloreado(QTextDocument& documento, const QString& texto, const pala
 // Inserts a pasted text at the cursor, coloured, in place of the selection.
 void insertar_coloreado(QTextCursor& cursor, const QString& texto, const palabras_reservadas& palabras);
 
+// A pasted text with each line end (CR LF, CR, a line or paragraph separator) as the one line feed a document
+// line ends with.
+QString lineas_para_pegar(QString texto);
+
 // Colours the characters already in the document, from their current text: every line, one line (a block
 // of the document, counted from 0; nothing when there is no such line), or the lines that hold the range
 // [desde, desde + longitud). The text never changes; only colour and weight do.

@@ -3,9 +3,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -15,15 +13,11 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextDocumentFragment>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "colocacion.h"
 #include "esperas.h"
+#include "flechas_numero.h"
 #include "mensajes.h"
 #include "motor_impresion.h"
 
@@ -67,60 +61,8 @@ std::function<QString(QWidget*, const QString&)> frm_imprime_es::dialogo_fichero
 std::function<std::optional<QFont>(QWidget*, const QFont&)> frm_imprime_es::dialogo_fuente =
     pedir_fuente_sistema;
 
-// ---- The arrows of a number box ----
-
-flechas_numero::flechas_numero(QLineEdit& caja, QWidget* padre) : QWidget(padre), caja_(caja) {
-    auto* arriba = new QToolButton(this);
-    arriba->setArrowType(Qt::UpArrow);
-    auto* abajo = new QToolButton(this);
-    abajo->setArrowType(Qt::DownArrow);
-    for (QToolButton* b : {arriba, abajo})
-        b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    auto* columna = new QVBoxLayout(this);
-    columna->setContentsMargins(0, 0, 0, 0);
-    columna->setSpacing(0);
-    columna->addWidget(arriba);
-    columna->addWidget(abajo);
-    connect(arriba, &QToolButton::clicked, this, &flechas_numero::subir);
-    connect(abajo, &QToolButton::clicked, this, &flechas_numero::bajar);
-}
-
-void flechas_numero::poner_valor(int valor) {
-    valor_ = std::clamp(valor, minimo_, std::max(minimo_, maximo_));
-    caja_.setText(QString::number(valor_));
-}
-
-void flechas_numero::poner_limites(int minimo, int maximo) {
-    minimo_ = minimo;
-    maximo_ = maximo;
-}
-
-int flechas_numero::valor_de_la_caja() const {
-    const int tope = std::max(minimo_, maximo_);
-    const QString texto = caja_.text().trimmed();
-    bool numero = false;
-    const qlonglong n = texto.toLongLong(&numero);
-    if (numero)
-        return int(std::clamp<qlonglong>(n, minimo_, tope));
-    // Digits too many for a number are still a number, beyond one of the limits.
-    static const QRegularExpression digitos(QStringLiteral("^[+-]?[0-9]+$"));
-    if (digitos.match(texto).hasMatch())
-        return texto.startsWith(QLatin1Char('-')) ? minimo_ : tope;
-    return minimo_;
-}
-
-void flechas_numero::subir() {
-    poner_valor(valor_de_la_caja() + 1);
-}
-
-void flechas_numero::bajar() {
-    poner_valor(valor_de_la_caja() - 1);
-}
-
-// ---- The window ----
-
-frm_imprime_es::frm_imprime_es(uso modo, QWidget* padre)
-    : QDialog(padre), modo_(modo), estado_(impresora_actual()) {
+frm_imprime_es::frm_imprime_es(uso modo, QWidget* padre, const QString& titulo, const QStringList& lineas)
+    : QDialog(padre), modo_(modo), estado_(impresora_actual()), titulo_(titulo), lineas_(lineas) {
     setObjectName(QStringLiteral("frm_imprime_es"));
     setModal(true);
     setWindowTitle(modo == uso::archivo         ? QStringLiteral("Imprimir Archivo")
@@ -216,11 +158,7 @@ frm_imprime_es::frm_imprime_es(uso modo, QWidget* padre)
     fra_intervalo->setVisible(modo == uso::archivo);
     btn_fuente->setVisible(modo == uso::archivo);
     fra_copias->setVisible(modo != uso::configuracion);
-}
-
-void frm_imprime_es::poner_documento(const QString& titulo, const QStringList& lineas) {
-    titulo_ = titulo;
-    lineas_ = lineas;
+    Form_Load();
 }
 
 void frm_imprime_es::Form_Load() {
@@ -282,37 +220,33 @@ void frm_imprime_es::cmb_nombre_Click() {
     actualizar_intervalo(); // another printer may hold another number of lines on a page
 }
 
-void frm_imprime_es::opt_tipo_papel_Click(int i) {
+bool frm_imprime_es::lo_admite(const std::function<bool(QPagedPaintDevice&)>& aplicar, const QString& aviso) {
     const auto imp = impresora();
     if (!imp)
-        return;
+        return false;
+    if (aplicar(*impresion::catalogo_instalado().crear_dispositivo(*imp)))
+        return true;
+    plataforma::mensaje(plataforma::Estilo::critico, plataforma::Botones::ok, aviso,
+                        QStringLiteral("Información"));
+    mostrar_estado();
+    return false;
+}
+
+void frm_imprime_es::opt_tipo_papel_Click(int i) {
     const auto papel = impresion::tipo_papel(i);
-    auto dispositivo = impresion::catalogo_instalado().crear_dispositivo(*imp);
-    if (!impresion::aplicar_papel(*dispositivo, papel)) {
-        plataforma::mensaje(plataforma::Estilo::critico, plataforma::Botones::ok,
-                            QStringLiteral("La impresora no soporta este tamaño de página"),
-                            QStringLiteral("Información"));
-        mostrar_estado();
+    if (!lo_admite([papel](QPagedPaintDevice& d) { return impresion::aplicar_papel(d, papel); },
+                   QStringLiteral("La impresora no soporta este tamaño de página")))
         return;
-    }
     estado_.ajustes.papel = papel;
     cambiado();
     actualizar_intervalo();
 }
 
 void frm_imprime_es::opb_dir_Click(int i) {
-    const auto imp = impresora();
-    if (!imp)
-        return;
     const auto sentido = i == 1 ? impresion::orientacion::vertical : impresion::orientacion::horizontal;
-    auto dispositivo = impresion::catalogo_instalado().crear_dispositivo(*imp);
-    if (!impresion::aplicar_sentido(*dispositivo, sentido)) {
-        plataforma::mensaje(plataforma::Estilo::critico, plataforma::Botones::ok,
-                            QStringLiteral("La impresora no posee esta característica"),
-                            QStringLiteral("Información"));
-        mostrar_estado();
+    if (!lo_admite([sentido](QPagedPaintDevice& d) { return impresion::aplicar_sentido(d, sentido); },
+                   QStringLiteral("La impresora no posee esta característica")))
         return;
-    }
     estado_.ajustes.sentido = sentido;
     cambiado();
     actualizar_intervalo();
@@ -380,13 +314,8 @@ bool frm_imprime_es::imprimir_documento() {
         return false;
     }
     if (imp->es_pdf) {
-        // First proposed beside the document, under its name.
-        const QFileInfo documento(titulo_);
-        const QString nombre = documento.completeBaseName() + QStringLiteral(".pdf");
-        const QString propuesto = !estado_.fichero_pdf.isEmpty() ? estado_.fichero_pdf
-                                  : documento.isAbsolute()       ? documento.absoluteDir().filePath(nombre)
-                                                                 : nombre;
-        const QString ruta = pedir_fichero_pdf(propuesto);
+        const QString ruta =
+            pedir_fichero_pdf(impresion::fichero_pdf_propuesto(titulo_, estado_.fichero_pdf));
         if (ruta.isEmpty())
             return false;
         dispositivo->setOutputFileName(ruta);
@@ -433,16 +362,12 @@ void frm_imprime_es::btn_cancel_Click() {
 // ---- The three commands ----
 
 void frm_imprime_es::mostrar_imprime(QWidget* padre, const QString& titulo, const QString& texto) {
-    frm_imprime_es ventana(uso::archivo, padre);
-    ventana.poner_documento(titulo, impresion::lineas_de_texto(texto));
-    ventana.Form_Load();
-    ventana.exec();
+    frm_imprime_es(uso::archivo, padre, titulo, impresion::lineas_de_texto(texto)).exec();
 }
 
 void frm_imprime_es::imprimir_seleccion(QWidget* padre, const QTextDocumentFragment& seleccion,
                                         const QFont& fuente) {
     frm_imprime_es ventana(uso::seleccion, padre);
-    ventana.Form_Load();
     if (ventana.exec() != QDialog::Accepted || !ventana.resultado_)
         return;
     const auto imp = ventana.impresora();
@@ -457,17 +382,13 @@ void frm_imprime_es::imprimir_seleccion(QWidget* padre, const QTextDocumentFragm
         dispositivo->setOutputFileName(ruta);
         impresora_actual() = ventana.estado_;
     }
-    QTextDocument texto;
-    texto.setDefaultFont(fuente);
-    QTextCursor(&texto).insertFragment(seleccion);
     // A failure abandons the job; like a cancel, it ends the command without a word.
-    impresion::imprimir_texto(texto, *dispositivo, ventana.resultado_->copias, dejar_correr_eventos);
+    impresion::imprimir_texto(seleccion, fuente, *dispositivo, ventana.resultado_->copias,
+                              dejar_correr_eventos);
 }
 
 void frm_imprime_es::configurar_impresora(QWidget* padre) {
-    frm_imprime_es ventana(uso::configuracion, padre);
-    ventana.Form_Load();
-    ventana.exec();
+    frm_imprime_es(uso::configuracion, padre).exec();
 }
 
 } // namespace ventanas_editor

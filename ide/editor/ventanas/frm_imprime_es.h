@@ -13,57 +13,33 @@
 #include "ajustes_impresion.h"
 #include "catalogo_impresoras.h"
 
+class test_imprime_es;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPagedPaintDevice;
 class QPushButton;
 class QRadioButton;
 class QTextDocumentFragment;
-class QToolButton;
 
 namespace ventanas_editor {
 
-// The up and down arrows beside a number box: a click counts on from the number in the box and writes the
-// result, kept within the limits, into the box.
-class flechas_numero : public QWidget {
-    Q_OBJECT
-
-public:
-    flechas_numero(QLineEdit& caja, QWidget* padre);
-    void poner_valor(int valor);
-    void poner_limites(int minimo, int maximo);
-    void subir();
-    void bajar();
-    int valor() const { return valor_; }
-    int minimo() const { return minimo_; }
-    int maximo() const { return maximo_; }
-
-private:
-    // The box's number; the nearest limit for a number outside the limits, the lower one for other text.
-    int valor_de_la_caja() const;
-
-    QLineEdit& caja_;
-    int valor_ = 1;
-    int minimo_ = 1;
-    int maximo_ = 1;
-};
+class flechas_numero;
 
 class frm_imprime_es : public QDialog {
     Q_OBJECT
+    friend class ::test_imprime_es;
 
 public:
     // The one window serves three commands: printing a document, printing a selection (printer and copies
     // only, handed back) and the printer set-up (printer, paper and orientation, handed back).
     enum class uso { archivo, seleccion, configuracion };
 
-    // What the selection and set-up forms hand back when accepted.
-    struct eleccion {
-        impresion::estado_impresora estado;
-        int copias = 1;
-    };
-
-    explicit frm_imprime_es(uso modo, QWidget* padre = nullptr);
+    // Loads the window: the printers, the printer state and, to print a document, its caption and lines; the
+    // message when there are no printers.
+    explicit frm_imprime_es(uso modo, QWidget* padre = nullptr, const QString& titulo = QString(),
+                            const QStringList& lineas = QStringList());
 
     // "&Imprimir...": the window on a document, modal; it prints as often as the user asks until Salir.
     static void mostrar_imprime(QWidget* padre, const QString& titulo, const QString& texto);
@@ -73,16 +49,20 @@ public:
     // "C&onfigurar Impresora...": printer, paper and orientation for later prints; prints nothing.
     static void configurar_impresora(QWidget* padre);
 
-    // The file a print to PDF goes to (empty: cancelled) and the font dialog (none: cancelled). Tests put
-    // their own answers here.
+private:
+    // What the selection and set-up forms hand back when accepted.
+    struct eleccion {
+        impresion::estado_impresora estado;
+        int copias = 1;
+    };
+
+    // The file a print to PDF goes to (empty: cancelled) and the font dialog (none: cancelled); the system's
+    // dialogs unless a test puts its own answers here.
     static std::function<QString(QWidget* padre, const QString& propuesto)> dialogo_fichero_pdf;
     static std::function<std::optional<QFont>(QWidget* padre, const QFont& inicial)> dialogo_fuente;
 
-    void poner_documento(const QString& titulo, const QStringList& lineas);
     // Lists the printers and shows the printer state; the message when there are none.
     void Form_Load();
-    std::optional<eleccion> resultado() const { return resultado_; }
-
     void cmb_nombre_Click();
     void opt_tipo_papel_Click(int i);
     void opb_dir_Click(int i);
@@ -94,6 +74,16 @@ public:
     int contar_paginas() const;
     // Prints the chosen range and copies; false (after the message) when nothing or not all was printed.
     bool imprimir_documento();
+    // Whether the chosen printer takes a paper or orientation; if not, the message and the buttons as they
+    // were.
+    bool lo_admite(const std::function<bool(QPagedPaintDevice&)>& aplicar, const QString& aviso);
+    // The printer chosen in cmb_nombre, if any.
+    std::optional<impresion::impresora_instalada> impresora() const;
+    // Dialog choices are the program's printer state at once when printing a document, else on acceptance.
+    void cambiado();
+    void mostrar_estado();
+    // The file a print to PDF goes to; empty when the user cancels.
+    QString pedir_fichero_pdf(const QString& propuesto);
 
     QGroupBox* fra_impresora = nullptr;
     QComboBox* cmb_nombre = nullptr;
@@ -114,15 +104,6 @@ public:
     QPushButton* btn_fuente = nullptr;
     QPushButton* btn_acepta = nullptr;
     QPushButton* btn_cancel = nullptr;
-
-private:
-    // The printer chosen in cmb_nombre, if any.
-    std::optional<impresion::impresora_instalada> impresora() const;
-    // Dialog choices are the program's printer state at once when printing a document, else on acceptance.
-    void cambiado();
-    void mostrar_estado();
-    // The file a print to PDF goes to; empty when the user cancels.
-    QString pedir_fichero_pdf(const QString& propuesto);
 
     uso modo_;
     QList<impresion::impresora_instalada> impresoras_;

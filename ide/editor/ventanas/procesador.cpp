@@ -6,7 +6,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QCursor>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -15,76 +14,28 @@
 #include <QScopeGuard>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QVBoxLayout>
 
 #include "coloreado.h"
+#include "documento_rtf.h"
 #include "mensajes.h"
 #include "navegacion_log.h"
 #include "rutas.h"
+#include "teclas.h"
 #include "twips.h"
 
 namespace ventanas_editor {
 
 quint8 ultima_tecla = 0;
 
-namespace {
+using editor::caracter_intro;
 
-// Key codes as the window's key handlers know them.
-enum CodigoTecla : quint8 {
-    tecla_re_pag = 33,
-    tecla_av_pag = 34,
-    tecla_arriba = 38,
-    tecla_abajo = 40,
-    tecla_v = 86,
-    tecla_f5 = 116,
-};
-
-quint8 codigo_tecla(int tecla) {
-    switch (tecla) {
-    case Qt::Key_PageUp:
-        return tecla_re_pag;
-    case Qt::Key_PageDown:
-        return tecla_av_pag;
-    case Qt::Key_Up:
-        return tecla_arriba;
-    case Qt::Key_Down:
-        return tecla_abajo;
-    case Qt::Key_F5:
-        return tecla_f5;
-    case Qt::Key_Left:
-        return 37;
-    case Qt::Key_Right:
-        return 39;
-    case Qt::Key_Home:
-        return 36;
-    case Qt::Key_End:
-        return 35;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    default:
-        // Letters and digits have the same code in both numberings.
-        if ((tecla >= Qt::Key_0 && tecla <= Qt::Key_9) || (tecla >= Qt::Key_A && tecla <= Qt::Key_Z))
-            return quint8(tecla);
-        return 0;
-    }
+auto procesador::cambio_propio() {
+    ++en_carga_;
+    return qScopeGuard([this] { --en_carga_; });
 }
-
-// Whether a key types text into the editor, as the editor itself takes it (not a shortcut, not a move).
-bool escribe_texto(const QKeyEvent& tecla) {
-    const QString texto = tecla.text();
-    if (texto.isEmpty())
-        return false;
-    const Qt::KeyboardModifiers teclas = tecla.modifiers() & ~Qt::KeypadModifier;
-    if (teclas == Qt::ControlModifier || teclas == (Qt::ControlModifier | Qt::ShiftModifier))
-        return false;
-    const QChar c = texto.front();
-    return c.isPrint() || c == QLatin1Char('\t') || c.isHighSurrogate() ||
-           c.category() == QChar::Other_Format;
-}
-
-} // namespace
 
 procesador::procesador(principal_documentos& principal) : principal_(principal) {
     setWindowTitle(QStringLiteral("Norvessa EDI"));
@@ -93,12 +44,12 @@ procesador::procesador(principal_documentos& principal) : principal_(principal) 
     RTB->setFont(QFont(QStringLiteral("Courier"), 10));
     RTB->setLineWrapMode(QPlainTextEdit::NoWrap);
     RTB->setContextMenuPolicy(Qt::NoContextMenu); // the right button shows the main window's Edit menu
-    var_rtb = new QPlainTextEdit(this);
-    var_rtb->setObjectName(QStringLiteral("var_rtb"));
-    var_rtb->hide();
-    aux_rtb = new QPlainTextEdit(this);
-    aux_rtb->setObjectName(QStringLiteral("aux_rtb"));
-    aux_rtb->hide();
+    // The two scratch documents keep no undo history: nobody undoes in them.
+    var_rtb = new QTextDocument(this);
+    var_rtb->setDefaultFont(RTB->font());
+    var_rtb->setUndoRedoEnabled(false);
+    aux_rtb = new QTextDocument(this);
+    aux_rtb->setUndoRedoEnabled(false);
 
     auto* disposicion = new QVBoxLayout(this);
     const int margen = plataforma::twips_a_pixeles(120); // around the text, as the window was drawn
@@ -106,8 +57,6 @@ procesador::procesador(principal_documentos& principal) : principal_(principal) 
     disposicion->addWidget(RTB);
     setFocusProxy(RTB);
 
-    ver_linas = &list_ver_linas;
-    posicion_ini = &list_posicion_ini;
     ultima_tecla = 0;
 
     RTB->installEventFilter(this);
@@ -122,10 +71,6 @@ procesador::procesador(principal_documentos& principal) : principal_(principal) 
     // work in, within the document area.
     const QSize area = principal_.area_de_documentos()->viewport()->size();
     parentWidget()->resize(std::min(790, std::max(area.width(), 300)), std::max(230, area.height() * 2 / 3));
-    // The double click leads from a compiler message of the log, or a quoted #include, to its file.
-    connect(this, &procesador::RTB_DblClick, this, [this] {
-        navegacion_log::RTB_DblClick(principal_, windowTitle(), RTB->textCursor().block().text());
-    });
     connect(principal_.area_de_documentos(), &QMdiArea::subWindowActivated, this,
             [this](QMdiSubWindow* activa) {
                 const bool es_esta = activa && activa == marco();
@@ -170,22 +115,19 @@ void procesador::actual_cambios(const QString& palabra) {
 
 void procesador::actual_todo(const QString& palabra) {
     indice.actual_todo(palabra);
-    ++en_carga_;
+    const auto propio = cambio_propio();
     editor::colorear_documento(*RTB->document(), l_p_reservadas);
-    --en_carga_;
 }
 
 void procesador::actual_todo_nitido(const QString& palabra) {
     indice.actual_todo(palabra);
-    editor::colorear_documento(*aux_rtb->document(), l_p_reservadas);
+    editor::colorear_documento(*aux_rtb, l_p_reservadas);
 }
 
 void procesador::analizar_milinea_aux(const QString& lafrase) {
     // The block is coloured apart and put over the start of aux_rtb, the same characters in colour.
-    QTextCursor cursor(aux_rtb->document());
-    cursor.setPosition(0);
-    cursor.setPosition(qMin(int(lafrase.size()), aux_rtb->document()->characterCount() - 1),
-                       QTextCursor::KeepAnchor);
+    QTextCursor cursor(aux_rtb);
+    cursor.setPosition(qMin(int(lafrase.size()), aux_rtb->characterCount() - 1), QTextCursor::KeepAnchor);
     editor::insertar_coloreado(cursor, lafrase, l_p_reservadas);
 }
 
@@ -198,37 +140,37 @@ qint32 procesador::dame_n_linea(const QString& palabra, qint32 posicion) const {
 }
 
 void procesador::colorear_linea(int k) {
-    ++en_carga_;
+    const auto propio = cambio_propio();
     editor::colorear_linea(*RTB->document(), qMax(0, k), l_p_reservadas);
-    --en_carga_;
 }
 
 void procesador::recolorear_todo() {
     // Coloured from the text as it stands, so an uncommitted edit can never be overwritten.
-    ++en_carga_;
+    const auto propio = cambio_propio();
     editor::colorear_documento(*RTB->document(), l_p_reservadas);
-    --en_carga_;
 }
 
 // ---- Loading and saving ----
 
 void procesador::cargar_texto(const QString& texto, bool colorear) {
-    ++en_carga_;
-    if (colorear) {
-        editor::cargar_coloreado(*RTB->document(), texto, l_p_reservadas);
-    } else {
-        RTB->document()->setPlainText(texto);
-        RTB->document()->setModified(false);
+    {
+        const auto propio = cambio_propio();
+        if (colorear) {
+            editor::cargar_coloreado(*RTB->document(), texto, l_p_reservadas);
+        } else {
+            RTB->document()->setPlainText(texto);
+            RTB->document()->setModified(false);
+        }
     }
-    --en_carga_;
     indice.actual_todo(texto);
     marcar_guardado();
 }
 
 void procesador::cargar_texto_coloreado(const editor::documento_rtf& documento) {
-    ++en_carga_;
-    documento.poner_en(*RTB->document());
-    --en_carga_;
+    {
+        const auto propio = cambio_propio();
+        documento.poner_en(*RTB->document());
+    }
     indice.actual_todo(documento.texto);
     marcar_guardado();
 }
@@ -243,19 +185,13 @@ bool procesador::modificado() const {
 }
 
 void procesador::pegar_coloreado(const QString& texto_pegado) {
-    QString bloque = texto_pegado;
-    bloque.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    bloque.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    bloque.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    bloque.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    aux_rtb->setPlainText(QString());
+    const QString bloque = editor::lineas_para_pegar(texto_pegado);
     aux_rtb->setPlainText(bloque);
     analizar_milinea_aux(bloque);
-    aux_rtb->selectAll();
-    aux_rtb->setFont(RTB->font());
+    aux_rtb->setDefaultFont(RTB->font());
     // An edit of the user's: the Change handler runs and the next commit rebuilds the index.
     QTextCursor cursor = RTB->textCursor();
-    cursor.insertFragment(aux_rtb->textCursor().selection());
+    cursor.insertFragment(QTextDocumentFragment(aux_rtb));
     RTB->setTextCursor(cursor);
     RTB->ensureCursorVisible();
 }
@@ -289,7 +225,7 @@ void procesador::RTB_Change() {
         primera_vez = false;
     }
     cambio_pendiente = true;
-    if (ultimo_codigo_tecla == tecla_arriba || ultimo_codigo_tecla == tecla_abajo || ultima_tecla == 13) {
+    if (editor::confirma_cambio(ultimo_codigo_tecla) || ultima_tecla == caracter_intro) {
         const QString t = texto();
         actual_cambios(t);
         si_cambio = true;
@@ -297,14 +233,14 @@ void procesador::RTB_Change() {
         const int n = RTB->textCursor().blockNumber();
         poner_n_linea();
         // After Enter, the line that the Enter ended; otherwise the caret's line.
-        colorear_linea(ultima_tecla == 13 ? n - 1 : n);
+        colorear_linea(ultima_tecla == caracter_intro ? n - 1 : n);
     }
     ultima_tecla = 0;
     ultimo_codigo_tecla = 0;
 }
 
-void procesador::RTB_KeyDown(int codigo, bool escribe) {
-    ultimo_codigo_tecla = quint8(codigo); // before the change that removing a selection makes
+void procesador::RTB_KeyDown(quint8 codigo, bool escribe) {
+    ultimo_codigo_tecla = codigo; // before the change that removing a selection makes
     // Text typed over a selection replaces it. The selection goes first, so that the typed text takes the
     // plain format below and not the colour of what it replaces.
     if (escribe && RTB->textCursor().hasSelection())
@@ -313,35 +249,52 @@ void procesador::RTB_KeyDown(int codigo, bool escribe) {
         // Typed text stays plain until its line is coloured again.
         RTB->setCurrentCharFormat(editor::formato_de(editor::EstiloColor::plano));
     }
-    if (codigo == tecla_f5)
+    if (codigo == editor::tecla_f5)
         recolorear_todo();
-    if ((codigo == tecla_arriba || codigo == tecla_abajo) && cambio_pendiente) {
+    if (editor::confirma_cambio(codigo) && cambio_pendiente) {
         RTB_Change();
         cambio_pendiente = false;
     }
 }
 
-void procesador::RTB_KeyUp(int codigo) {
-    if (codigo == tecla_re_pag || codigo == tecla_av_pag || codigo == tecla_arriba || codigo == tecla_abajo)
+void procesador::RTB_KeyUp(quint8 codigo) {
+    if (editor::cambia_de_linea(codigo))
         poner_n_linea();
 }
 
 void procesador::RTB_MouseDown() {
     if (cambio_pendiente) {
-        ultimo_codigo_tecla = tecla_arriba;
+        ultimo_codigo_tecla = editor::tecla_arriba;
         RTB_Change();
         cambio_pendiente = false;
     }
+}
+
+void procesador::RTB_MouseUp(Qt::MouseButton boton, const QPoint& donde) {
+    const bool cierra_doble_click = std::exchange(tras_doble_click_, false);
+    if (boton == Qt::RightButton) {
+        principal_.mostrar_menu_edicion(donde);
+    } else if (boton == Qt::LeftButton && !cierra_doble_click) {
+        // The release that ends a double click is no click: the label keeps what the double click wrote,
+        // the line it jumped to.
+        principal_.mostrar_mensaje(QStringLiteral(" "));
+        poner_n_linea();
+    }
+}
+
+void procesador::RTB_DblClick() {
+    // From a compiler message of the log, or a quoted #include, to its file.
+    tras_doble_click_ = true;
+    navegacion_log::RTB_DblClick(principal_, windowTitle(), RTB->textCursor().block().text());
 }
 
 bool procesador::eventFilter(QObject* objeto, QEvent* evento) {
     const QEvent::Type tipo = evento->type();
     if (objeto == RTB && tipo == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
-        const quint8 codigo = codigo_tecla(tecla->key());
         if (tecla->matches(QKeySequence::Paste)) {
             // Pasting goes through the main window, which colours the block.
-            ultimo_codigo_tecla = tecla_v;
+            ultimo_codigo_tecla = editor::tecla_v;
             principal_.menu_pegar_Click();
             return true;
         }
@@ -352,29 +305,21 @@ bool procesador::eventFilter(QObject* objeto, QEvent* evento) {
             QCoreApplication::sendEvent(RTB, &intro);
             return true;
         }
-        RTB_KeyDown(codigo, escribe_texto(*tecla));
+        RTB_KeyDown(editor::codigo_de(tecla->key()),
+                    editor::escribe_texto(tecla->text(), tecla->modifiers()));
         const QString caracteres = tecla->text();
         if (!caracteres.isEmpty() && caracteres[0].unicode() < 256)
             ultima_tecla = quint8(caracteres[0].unicode());
     } else if (objeto == RTB && tipo == QEvent::KeyRelease) {
-        RTB_KeyUp(codigo_tecla(static_cast<QKeyEvent*>(evento)->key()));
+        RTB_KeyUp(editor::codigo_de(static_cast<QKeyEvent*>(evento)->key()));
     } else if (objeto == RTB->viewport()) {
         if (tipo == QEvent::MouseButtonPress) {
             RTB_MouseDown();
         } else if (tipo == QEvent::MouseButtonRelease) {
             auto* raton = static_cast<QMouseEvent*>(evento);
-            const bool cierra_doble_click = std::exchange(tras_doble_click_, false);
-            if (raton->button() == Qt::RightButton) {
-                principal_.mostrar_menu_edicion(raton->globalPosition().toPoint());
-            } else if (raton->button() == Qt::LeftButton && !cierra_doble_click) {
-                // The release that ends a double click is no click: the label keeps what the double click
-                // wrote, the line it jumped to.
-                principal_.mostrar_mensaje(QStringLiteral(" "));
-                poner_n_linea();
-            }
+            RTB_MouseUp(raton->button(), raton->globalPosition().toPoint());
         } else if (tipo == QEvent::MouseButtonDblClick) {
-            tras_doble_click_ = true;
-            emit RTB_DblClick();
+            RTB_DblClick();
         }
     }
     return QWidget::eventFilter(objeto, evento);
@@ -395,7 +340,7 @@ void procesador::Form_Activate() {
         QFont nueva(fuente);
         if (tamano > 0)
             nueva.setPointSizeF(tamano);
-        var_rtb->setFont(nueva);
+        var_rtb->setDefaultFont(nueva);
         RTB->setFont(nueva);
         principal_.fijar_tamano_fuente_documentos(QString::number(RTB->font().pointSizeF()));
         actual_todo(texto());
@@ -407,40 +352,35 @@ void procesador::Form_Deactivate() {
     mi_posi = RTB->textCursor().position();
 }
 
+bool procesador::Form_QueryUnload() {
+    const auto si = [](const QString& pregunta) {
+        return plataforma::mensaje(plataforma::Estilo::pregunta, plataforma::Botones::si_no, pregunta,
+                                   QStringLiteral("Aviso")) == plataforma::Respuesta::si;
+    };
+    if (!plataforma::existe_fichero(windowTitle())) {
+        if (!si(QStringLiteral("No se ha guardado el fichero, desea hacerlo")))
+            return true;
+        bool si_guardo = false;
+        principal_.guardar_como_documento(*this, si_guardo, true);
+        return si_guardo;
+    }
+    if (modificado() && si(QStringLiteral("Desea guardar el fichero antes de salir"))) {
+        // A failed save keeps the window, and the edits, open.
+        if (!principal_.guardar_documento(*this))
+            return false;
+        si_cambio = false;
+    }
+    return true;
+}
+
 void procesador::closeEvent(QCloseEvent* evento) {
-    if (!cargada_) {
-        evento->accept();
+    if (cargada_ && !sin_preguntar_ && !Form_QueryUnload()) {
+        evento->ignore();
         return;
     }
-    if (!sin_preguntar_) {
-        using plataforma::Botones;
-        using plataforma::Estilo;
-        using plataforma::Respuesta;
-        if (!plataforma::existe_fichero(windowTitle())) {
-            if (plataforma::mensaje(Estilo::pregunta, Botones::si_no,
-                                    QStringLiteral("No se ha guardado el fichero, desea hacerlo"),
-                                    QStringLiteral("Aviso")) == Respuesta::si) {
-                bool si_guardo = false;
-                principal_.guardar_como_documento(*this, si_guardo, true);
-                if (!si_guardo) {
-                    evento->ignore();
-                    return;
-                }
-            }
-        } else if (modificado()) {
-            if (plataforma::mensaje(Estilo::pregunta, Botones::si_no,
-                                    QStringLiteral("Desea guardar el fichero antes de salir"),
-                                    QStringLiteral("Aviso")) == Respuesta::si) {
-                // A failed save keeps the window, and the edits, open.
-                if (!principal_.guardar_documento(*this)) {
-                    evento->ignore();
-                    return;
-                }
-                si_cambio = false;
-            }
-        }
-    }
     evento->accept();
+    if (!cargada_)
+        return;
     cargada_ = false;
     const bool ultimo = principal_.documentos() == QList<procesador*>{this};
     principal_.quitar_ventana(this);

@@ -6,15 +6,19 @@
 #include <QVector>
 #include <QWidget>
 
-#include "documento_rtf.h"
 #include "ficheros_documento.h"
 #include "indice_lineas.h"
 #include "palabras_reservadas.h"
 #include "principal_documentos.h"
-#include "texto.h"
 
 class QMdiSubWindow;
 class QPlainTextEdit;
+class QTextDocument;
+class TestDocumentos;
+
+namespace editor {
+struct documento_rtf;
+}
 
 namespace ventanas_editor {
 
@@ -23,6 +27,7 @@ extern quint8 ultima_tecla;
 
 class procesador : public QWidget {
     Q_OBJECT
+    friend class ::TestDocumentos;
 
 public:
     // Loads the window into the main window's frame (hidden until mostrar()). The first document window
@@ -30,12 +35,14 @@ public:
     explicit procesador(principal_documentos& principal);
     ~procesador() override;
 
+    editor::indice_lineas indice; // the line index (first: the variables below refer into it)
+
     // ---- Public variables ----
-    bool si_cambio = false;               // the document is modified (set when an edit is committed)
-    qint32 mi_posi = 0;                   // caret position kept while the window is inactive
-    QStringList* ver_linas = nullptr;     // refers to list_ver_linas
-    QVector<int>* posicion_ini = nullptr; // refers to list_posicion_ini
-    bool primera_vez = false;             // the next change first rebuilds the line index
+    bool si_cambio = false; // the document is modified (set when an edit is committed)
+    qint32 mi_posi = 0;     // caret position kept while the window is inactive
+    QStringList* ver_linas = &indice.list_ver_linas;        // refers to list_ver_linas
+    QVector<int>* posicion_ini = &indice.list_posicion_ini; // refers to list_posicion_ini
+    bool primera_vez = false;                               // the next change first rebuilds the line index
 
     // ---- Public operations ----
     // Rebuilds the line index of `palabra` (the text of RTB) and colours every line into aux_rtb, which
@@ -53,13 +60,10 @@ public:
     qint32 dame_n_linea(const QString& palabra, qint32 posicion) const;
 
     // ---- Controls ----
-    QPlainTextEdit* RTB = nullptr;     // the document text
-    QPlainTextEdit* var_rtb = nullptr; // scratch control for one line or block, never seen
-    QPlainTextEdit* aux_rtb = nullptr; // off-screen copy of the document or of a pasted block, never seen
-    editor::palabras_reservadas l_p_reservadas; // keywords of the document's file type
-    editor::indice_lineas indice;               // the line index
+    QPlainTextEdit* RTB = nullptr;    // the document text
+    QTextDocument* var_rtb = nullptr; // scratch document in the editor font, never seen
+    QTextDocument* aux_rtb = nullptr; // off-screen coloured copy of the document or of a pasted block
     QStringList& list_ver_linas = indice.list_ver_linas;
-    QVector<int>& list_posicion_ini = indice.list_posicion_ini;
 
     // ---- Work of the main window's document routines ----
     void mostrar();
@@ -77,36 +81,41 @@ public:
     bool modificado() const;
     // Pastes a text at the caret in place of the selection, coloured through aux_rtb.
     void pegar_coloreado(const QString& texto);
-    // The caret's position and line (from 1) in the main window's line label.
-    void poner_n_linea();
     // Puts the caret at `posicion` (clamped to the text) and shows it.
     void poner_cursor(int posicion);
     // Closes the window without its save prompts (a load that failed).
     void descargar_sin_preguntar();
+    // The frame the window sits in within the main window's document area.
     QMdiSubWindow* marco() const;
 
-signals:
-    // Double click in RTB: the error-log and include navigation.
-    void RTB_DblClick();
-
-protected:
+private:
     void closeEvent(QCloseEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
-private:
     void RTB_Change();
     // `escribe`: the key types text (which replaces a selection).
-    void RTB_KeyDown(int codigo, bool escribe);
-    void RTB_KeyUp(int codigo);
+    void RTB_KeyDown(quint8 codigo, bool escribe);
+    void RTB_KeyUp(quint8 codigo);
     void RTB_MouseDown();
+    void RTB_MouseUp(Qt::MouseButton boton, const QPoint& donde);
+    // Double click: the error-log and include navigation.
+    void RTB_DblClick();
     void Form_Activate();
     void Form_Deactivate();
+    // The closing prompts; false when the close is cancelled.
+    bool Form_QueryUnload();
+    // The caret's line (from 1) in the main window's line label.
+    void poner_n_linea();
     // Colours line k in place, leaving every character and the caret where they are.
     void colorear_linea(int k);
     // Whole-document recolouring of F5: the text as it stands now, never a stale index.
     void recolorear_todo();
+    // Marks our own changes of RTB (loads, colouring), which are no edits, for as long as the result lives.
+    auto cambio_propio();
 
     principal_documentos& principal_;
+    editor::palabras_reservadas l_p_reservadas; // keywords of the document's file type
+    QVector<int>& list_posicion_ini = indice.list_posicion_ini;
     bool cargada_ = true;
     bool activa_ = false;
     bool sin_preguntar_ = false;

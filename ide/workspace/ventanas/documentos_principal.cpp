@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QWidget>
 
 #include "documento_rtf.h"
@@ -152,9 +153,9 @@ void documentos_principal::preparar_documento(procesador& w, const QString& ruta
     const double tamano = tamano_fuente_editor_.toDouble();
     if (tamano > 0)
         fuente.setPointSizeF(tamano);
-    w.var_rtb->setFont(fuente);
+    w.var_rtb->setDefaultFont(fuente);
     w.RTB->setFont(fuente);
-    tamano_fuente_editor_ = QString::number(w.var_rtb->font().pointSizeF());
+    tamano_fuente_editor_ = QString::number(w.var_rtb->defaultFont().pointSizeF());
 }
 
 int documentos_principal::cargar_documento(procesador& w, const QString& ruta, bool aviso) {

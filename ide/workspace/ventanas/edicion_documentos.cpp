@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
 
 #include "documentos_principal.h"
@@ -123,14 +124,9 @@ void edicion_documentos::menu_seleccionar_t_Click() {
         d->RTB->selectAll();
 }
 
-void edicion_documentos::seleccionar_todo_aux() {
-    if (procesador* d = ventanas_.documento_activo())
-        d->aux_rtb->selectAll();
-}
-
 void edicion_documentos::copiar_fuente_aux() {
     if (procesador* d = ventanas_.documento_activo())
-        d->aux_rtb->setFont(d->RTB->font());
+        d->aux_rtb->setDefaultFont(d->RTB->font());
 }
 
 // ---- The editor font ----
@@ -157,7 +153,7 @@ void edicion_documentos::aplicar_fuente_editor(const QFont& fuente) {
     QPointer<procesador> d = ventanas_.documento_activo();
     if (!d)
         return;
-    d->var_rtb->setFont(fuente);
+    d->var_rtb->setDefaultFont(fuente);
     d->RTB->setFont(fuente);
     documentos_.fijar_fuente_editor(fuente.family(), QString::number(fuente.pointSizeF()));
 
@@ -172,7 +168,7 @@ void edicion_documentos::aplicar_fuente_editor(const QFont& fuente) {
         return;
     QTextCursor todo(d->RTB->document());
     todo.select(QTextCursor::Document);
-    todo.insertFragment(QTextDocumentFragment(d->aux_rtb->document()));
+    todo.insertFragment(QTextDocumentFragment(d->aux_rtb));
     QTextCursor cursor(d->RTB->document());
     cursor.setPosition(qMin(inicio, d->RTB->document()->characterCount() - 1));
     d->RTB->setTextCursor(cursor);

@@ -52,7 +52,6 @@ private slots:
 private:
     // Toolbar button 6, which "&Buscar..." and "Reempla&zar..." run: the find window on the active document.
     void buscar_desde_barra();
-    void seleccionar_todo_aux();
     void copiar_fuente_aux();
 
     ventanas_editor::principal_documentos& principal_;

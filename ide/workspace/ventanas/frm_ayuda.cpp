@@ -9,10 +9,10 @@
 #include <QTreeWidget>
 
 #include "colocacion.h"
+#include "gshell.h"
 #include "indice_ayuda.h"
 #include "mensajes.h"
 #include "rutas.h"
-#include "rutinas_internas.h"
 #include "twips.h"
 
 namespace ventanas_ide {
@@ -36,7 +36,7 @@ frm_ayuda::frm_ayuda(const QString& ruta_programa, QWidget* padre)
     setWindowTitle(QStringLiteral("Archivos de Ayuda"));
     plataforma::colocar_al_mostrar(*this);
     abrir_con_shell = [this](const QString& fichero) {
-        return rutinas::GShell(fichero, QStringLiteral("open"), this);
+        return plataforma::GShell(fichero, QStringLiteral("open"), this);
     };
 
     arbol = new QTreeWidget(this);

@@ -1,34 +1,40 @@
-// Small file helpers for the project tests: fixtures written byte for byte and read back as lines.
+// Files of a test: fixtures written byte for byte, files read back whole or as the kit's lines, folders
+// copied.
 #pragma once
 
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 
-#include "mensajes.h"
+#include "mensajero_grabador.h"
 
 namespace prueba {
 
-// Writes `contenido` as it stands (so a test can choose its line ends), making the folders it needs.
-inline void escribir(const QString& ruta, const QByteArray& contenido) {
+// Writes `contenido` as it stands (so a test can choose its line ends), making the folders it needs. A file
+// that cannot be written whole fails the running test, and gives false.
+inline bool escribir(const QString& ruta, const QByteArray& contenido) {
     QDir().mkpath(QFileInfo(ruta).absolutePath());
     QFile f(ruta);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(contenido);
+    const bool escrito =
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(contenido) == contenido.size();
+    return QTest::qVerify(escrito, "escribir", qPrintable(ruta), __FILE__, __LINE__);
 }
 
 // Writes lines with CR LF, as the kit does.
-inline void escribir_lineas(const QString& ruta, const QStringList& lineas) {
+inline bool escribir_lineas(const QString& ruta, const QStringList& lineas) {
     QByteArray datos;
     for (const QString& l : lineas)
         datos += l.toUtf8() + "\r\n";
-    escribir(ruta, datos);
+    return escribir(ruta, datos);
 }
 
+// The whole file; empty when it cannot be read.
 inline QByteArray leer(const QString& ruta) {
     QFile f(ruta);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -40,6 +46,20 @@ inline QStringList leer_lineas(const QString& ruta) {
     if (!lineas.isEmpty() && lineas.last().isEmpty())
         lineas.removeLast();
     return lineas;
+}
+
+// Copies the folder `origen` into `destino` (made when missing) with everything below it.
+inline bool copiar_carpeta(const QString& origen, const QString& destino) {
+    if (!QDir().mkpath(destino))
+        return false;
+    const QFileInfoList entradas =
+        QDir(origen).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QFileInfo& e : entradas) {
+        const QString copia = destino + QLatin1Char('/') + e.fileName();
+        if (!(e.isDir() ? copiar_carpeta(e.filePath(), copia) : QFile::copy(e.filePath(), copia)))
+            return false;
+    }
+    return true;
 }
 
 // A fresh temporary folder and message recorder for each test function (call preparar() from init()).

@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 
 #include "colocacion.h"
+#include "gshell.h"
 #include "mensajes.h"
-#include "rutinas_internas.h"
 
 namespace ventanas_comunes {
 
@@ -22,7 +22,7 @@ frmAbout::frmAbout(const acerca::ConfiguracionAcerca& c, QWidget* padre) : QDial
     plataforma::colocar_al_mostrar(*this);
     iniciar_programa = [](const QString& programa) { return QProcess::startDetached(programa, {}); };
     abrir_web = [this](const QString& direccion) {
-        return rutinas::GShell(direccion, QStringLiteral("open"), this);
+        return plataforma::GShell(direccion, QStringLiteral("open"), this);
     };
 
     picIcon = new QLabel(this);

@@ -1,10 +1,7 @@
-// The open-file routine, the path splitter with the shared token buffer, and the shell open.
+// The open-file routine and the path splitter with the shared token buffer.
 #include "rutinas_internas.h"
 
-#include <QDesktopServices>
 #include <QFile>
-#include <QFileInfo>
-#include <QUrl>
 #include <cerrno>
 
 #include "errores.h"
@@ -176,16 +173,6 @@ void separar_ruta(const QString& ruta) {
         }
         token_actual.clear();
     }
-}
-
-bool GShell(const QString& fichero, const QString& operacion, void* propietario) {
-    Q_UNUSED(propietario);
-    if (operacion.compare(QLatin1String("open"), Qt::CaseInsensitive) != 0)
-        return false;
-    const QUrl url = fichero.contains(QLatin1String("://")) ? QUrl(fichero) : QUrl::fromLocalFile(fichero);
-    if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile()))
-        return false;
-    return QDesktopServices::openUrl(url);
 }
 
 } // namespace rutinas

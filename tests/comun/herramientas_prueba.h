@@ -1,5 +1,5 @@
-// Fixtures of the build tests: a drive C: of their own, fake tools that record their arguments, files,
-// S-records.
+// Fixtures of the build tests: fake tools that record their arguments, the environment they run in, and
+// what srec_info makes of an S-record file.
 #pragma once
 
 #include <QDir>
@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+
+#include "ficheros_prueba.h"
 
 namespace prueba {
 
@@ -45,16 +47,6 @@ inline QStringList ficheros_llamados(const QString& carpeta, const QString& nomb
             hallados += ficheros_llamados(e.absoluteFilePath(), nombre);
     }
     return hallados;
-}
-
-inline QByteArray leer(const QString& ruta) {
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-inline bool escribir(const QString& ruta, const QByteArray& datos) {
-    QFile f(ruta);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(datos) == datos.size();
 }
 
 // srec_info's report, and the first address of its data ranges (-1 when it refused the file).

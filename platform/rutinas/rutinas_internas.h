@@ -78,8 +78,4 @@ void ampliar_tokens(int n);
 // no token, fin_tokens holds the 1-based position just after each token in the trimmed text.
 void separar_ruta(const QString& ruta);
 
-// Asks the desktop to open a file or address; true on success. Shows nothing.
-bool GShell(const QString& fichero, const QString& operacion = QStringLiteral("open"),
-            void* propietario = nullptr);
-
 } // namespace rutinas
