@@ -3,13 +3,13 @@
 #include "conductor_construccion.h"
 #include "ejecucion_desinstalacion.h"
 #include "ejecucion_instalacion.h"
+#include "ejecucion_prueba.h"
 #include "listas.h"
 #include "mensajero_grabador.h"
 #include "nuevo_proyecto.h"
 #include "proyecto.h"
 #include "raiz_prueba.h"
 #include "registro.h"
-#include "ritmo_prueba.h"
 #include "rutas.h"
 
 #include <QCryptographicHash>
@@ -48,10 +48,9 @@ QString programa_exec(const QString& entrada) {
 class TestInstalacionE2e : public QObject {
     Q_OBJECT
 
-    const prueba::RitmoPrueba ritmo{0.001};
+    const RitmoInstalacionPrueba ritmo{0.001};
 
 private slots:
-    void initTestCase() { Ejecucion::fijar_factor_pausa_para_pruebas(0); }
 
     void medio_instalar_usar_desinstalar() {
         RaizPrueba raiz;
@@ -75,9 +74,8 @@ private slots:
         plataforma::MensajeroGrabador grabador;
         grabador.respuestas = {Respuesta::si};
         {
-            EjecucionInstalacion e(raiz.medio(), carpeta);
-            QVERIFY(e.validar_ruta_instalacion());
-            e.ejecutar();
+            EjecucionPrueba<EjecucionInstalacion> e(raiz.medio(), carpeta);
+            QVERIFY(e.abrir_y_ejecutar());
             QCOMPARE(grabador.textos(), QStringList{"Desea crear accesos directos en su escritorio?"});
             QCOMPARE(e.estado().lineas[7], QStringLiteral("Instalación Completa"));
         }
@@ -136,9 +134,8 @@ private slots:
         grabador.limpiar();
         grabador.respuestas = {Respuesta::no, Respuesta::cancelar};
         {
-            EjecucionInstalacion e(raiz.medio(), carpeta);
-            QVERIFY(e.validar_ruta_instalacion());
-            e.ejecutar();
+            EjecucionPrueba<EjecucionInstalacion> e(raiz.medio(), carpeta);
+            QVERIFY(e.abrir_y_ejecutar());
             QCOMPARE(grabador.mostrados.size(), 2);
             QVERIFY(grabador.textos()[0].contains(" ya existe. "));
             QCOMPARE(e.estado().lineas[7], QStringLiteral("Instalación Interrumpida"));
@@ -148,10 +145,9 @@ private slots:
         // Uninstall from the install folder, as the installed uninstaller runs.
         grabador.limpiar();
         {
-            EjecucionDesinstalacion d(raiz.raiz + instalada, carpeta);
+            EjecucionPrueba<EjecucionDesinstalacion> d(raiz.raiz + instalada, carpeta);
             d.fijar_programa_propio_para_pruebas(raiz.raiz + instalada + "Uninstall");
-            QVERIFY(d.validar_ruta_instalacion());
-            d.ejecutar();
+            QVERIFY(d.abrir_y_ejecutar());
             QVERIFY2(grabador.mostrados.isEmpty(), qPrintable(grabador.textos().join('\n')));
             QCOMPARE(d.estado().lineas[5], QStringLiteral("Desinstalación Completa"));
         }
