@@ -1,0 +1,1 @@
+../../SOURCE/MCF521X.H
