@@ -66,6 +66,13 @@ private slots:
         QVERIFY(cmake.waitForFinished(120000));
         QVERIFY2(cmake.exitCode() == 0, cmake.readAllStandardError().constData());
         QCOMPARE(QFileInfo(raiz.medio() + "/SETTINGS.TXT").size(), 0);
+        // A file the kit data stores once, behind a link in its other place, reaches the medium as a file.
+        QDirIterator enlaces(raiz.medio(), QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot,
+                             QDirIterator::Subdirectories);
+        while (enlaces.hasNext())
+            QVERIFY2(!enlaces.nextFileInfo().isSymLink(), qPrintable(enlaces.filePath()));
+        QCOMPARE(huella(raiz.medio() + "/PLANTILLAS/PARPADEO/MCF521X.H"),
+                 huella(raiz.medio() + "/SOURCE/MCF521X.H"));
         const auto lineas_ide = leer_lista(raiz.medio() + "/", lista_ide);
         QVERIFY(lineas_ide.has_value());
         const QList<RegistroCopia> ficheros = registros_copia(*lineas_ide);
