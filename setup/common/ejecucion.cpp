@@ -39,12 +39,12 @@ void Ejecucion::fijar_factor_pausa_para_pruebas(double factor) {
 }
 
 Ejecucion::Ejecucion(Programa programa, const QString& carpeta_origen, const QString& carpeta_instalacion,
-                     QObject* padre)
-    : QObject(padre), programa_(programa), carpeta_origen_(carpeta_origen),
-      carpeta_instalacion_(carpeta_instalacion.trimmed()),
+                     const QStringList& lineas_iniciales, QObject* padre)
+    : QObject(padre), programa_(programa), lineas_iniciales_(lineas_iniciales),
+      carpeta_origen_(carpeta_origen), carpeta_instalacion_(carpeta_instalacion.trimmed()),
       programa_propio_(QCoreApplication::applicationFilePath()) {
     for (int i = 0; i < 9; ++i) {
-        estado_.lineas.append(QString());
+        estado_.lineas.append(lineas_iniciales_.value(i));
         estado_.rojas.append(false);
     }
     temporizar_.setSingleShot(true);
@@ -161,6 +161,17 @@ bool Ejecucion::seguir_tras_error(int error, const QString& nombre) {
     return !terminar_;
 }
 
+std::optional<Respuesta> Ejecucion::preguntar_por_registro(Botones botones, const QString& texto) {
+    const Respuesta respuesta = plataforma::mensaje(Estilo::critico, botones, texto, titulo_error);
+    if (terminar_)
+        return std::nullopt;
+    if (respuesta == Respuesta::cancelar) {
+        reiniciar_progreso();
+        return std::nullopt;
+    }
+    return respuesta;
+}
+
 bool Ejecucion::pausa_y_avance() {
     const int i = indice_ - 1;
     if (!pausa(i >= 0 && i < tamanos_.size() ? tamanos_[i] : 0))
@@ -182,11 +193,11 @@ void Ejecucion::marcar(int linea, const QString& texto) {
     emit cambiado();
 }
 
-void Ejecucion::inicializar_pasos(const QStringList& lineas) {
+void Ejecucion::inicializar_pasos() {
     // A run started within the three seconds of the previous one's clean-up must not be cleaned up midway.
     temporizar_.stop();
     for (int i = 0; i < 9; ++i) {
-        estado_.lineas[i] = i < lineas.size() ? lineas[i] : QString();
+        estado_.lineas[i] = lineas_iniciales_.value(i);
         estado_.rojas[i] = false;
     }
     indice_ = 0;
@@ -337,16 +348,10 @@ Ejecucion::Resultado Ejecucion::recorrer_lista(const QString& lista) {
                                                        "CANCELAR para abortar la instalación")
                                       : QStringLiteral(" y no se eliminará del disco. Presione ACEPTAR para "
                                                        "continuar o CANCELAR para abortar la desinstalación");
-            const Respuesta resp = plataforma::mensaje(Estilo::critico, Botones::ok_cancelar,
-                                                       QStringLiteral("Faltan parámetros para el archivo: ") +
-                                                           r.nombre_fichero + resto,
-                                                       titulo_error);
-            if (terminar_)
-                return Resultado::fin;
-            if (resp == Respuesta::cancelar) {
-                reiniciar_progreso();
-                return Resultado::fallo;
-            }
+            if (!preguntar_por_registro(Botones::ok_cancelar,
+                                        QStringLiteral("Faltan parámetros para el archivo: ") +
+                                            r.nombre_fichero + resto))
+                return terminar_ ? Resultado::fin : Resultado::fallo;
             avanzar_indicador();
             continue;
         }

@@ -3,10 +3,12 @@
 #pragma once
 
 #include "listas.h"
+#include "mensajes.h"
 
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
+#include <optional>
 
 namespace instalacion {
 
@@ -36,8 +38,9 @@ class Ejecucion : public QObject {
 public:
     // `carpeta_origen`: the folder of the running program (lists and, for the installer, the medium).
     // `carpeta_instalacion`: the chosen install folder, in Windows form or native.
+    // `lineas_iniciales`: the step list as the window first shows it, and again at the start of each run.
     Ejecucion(Programa programa, const QString& carpeta_origen, const QString& carpeta_instalacion,
-              QObject* padre = nullptr);
+              const QStringList& lineas_iniciales, QObject* padre = nullptr);
 
     Programa programa() const { return programa_; }
     const EstadoEjecucion& estado() const { return estado_; }
@@ -81,7 +84,7 @@ protected:
     // One record of a copy list after its fields were checked; false stops the list (run interrupted).
     virtual bool tratar_registro(const RegistroActual& r) = 0;
 
-    void inicializar_pasos(const QStringList& lineas);
+    void inicializar_pasos();
     void marcar(int linea, const QString& texto = QString());
     void fijar_linea(int linea, const QString& texto, bool roja);
     void finalizar_ejecucion();
@@ -96,6 +99,10 @@ protected:
     bool seguir_tras_error(int error, const QString& nombre);
     // After a file: the pacing for its share of config.inf, then the bar; false when the program ends.
     bool pausa_y_avance();
+    // A question on one record of a copy list (critical, titled "Error!"). Empty when the list stops there:
+    // the program is ending, or "Cancelar" was pressed and the bar starts again.
+    std::optional<plataforma::Respuesta> preguntar_por_registro(plataforma::Botones botones,
+                                                                const QString& texto);
 
     // The walk of config_IDE.inf or config_Cyg.inf.
     Resultado recorrer_lista(const QString& lista);
@@ -114,6 +121,7 @@ protected:
     bool tamanos_admitidos(const QList<RegistroCopia>& registros, const QString& lista);
 
     Programa programa_;
+    QStringList lineas_iniciales_;
     QString carpeta_origen_;
     QString carpeta_instalacion_;
     QString programa_propio_;

@@ -3,38 +3,24 @@
 
 #include "accesos.h"
 #include "ficheros.h"
-#include "mensajes.h"
 #include "rutas.h"
 
 #include <utility>
 
 namespace instalacion {
 
-using plataforma::Botones;
-using plataforma::Estilo;
-using plataforma::Respuesta;
-
 namespace {
 const QString linea_completa = QStringLiteral("Desinstalación Completa");
+
+const QStringList lineas_iniciales{
+    QStringLiteral("Calculando tamaño de ficheros"), QStringLiteral("Eliminando ficheros Cygwin"),
+    QStringLiteral("Eliminando Ficheros IDE"),       QStringLiteral("Eliminando Carpetas"),
+    QStringLiteral("Eliminando Accesos Directos"),   linea_completa};
 } // namespace
 
 EjecucionDesinstalacion::EjecucionDesinstalacion(const QString& carpeta_origen,
                                                  const QString& carpeta_instalacion, QObject* padre)
-    : Ejecucion(Programa::desinstalador, carpeta_origen, carpeta_instalacion, padre) {
-    estado_.lineas = lineas_iniciales();
-}
-
-QStringList EjecucionDesinstalacion::lineas_iniciales() {
-    return {QStringLiteral("Calculando tamaño de ficheros"),
-            QStringLiteral("Eliminando ficheros Cygwin"),
-            QStringLiteral("Eliminando Ficheros IDE"),
-            QStringLiteral("Eliminando Carpetas"),
-            QStringLiteral("Eliminando Accesos Directos"),
-            linea_completa,
-            QString(),
-            QString(),
-            QString()};
-}
+    : Ejecucion(Programa::desinstalador, carpeta_origen, carpeta_instalacion, lineas_iniciales, padre) {}
 
 bool EjecucionDesinstalacion::se_conserva(const QString& nombre, bool lista_cygwin) {
     const QString n = nombre.toUpper();
@@ -45,7 +31,7 @@ bool EjecucionDesinstalacion::se_conserva(const QString& nombre, bool lista_cygw
 }
 
 void EjecucionDesinstalacion::ejecutar_pasos() {
-    inicializar_pasos(lineas_iniciales());
+    inicializar_pasos();
     estado_.papelera_llena = false;
     marcar(0);
     calcular_porcentajes();

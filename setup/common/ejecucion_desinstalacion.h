@@ -11,8 +11,6 @@ public:
     EjecucionDesinstalacion(const QString& carpeta_origen, const QString& carpeta_instalacion,
                             QObject* padre = nullptr);
 
-    static QStringList lineas_iniciales();
-
     // Whether a present file of the list is kept (shared libraries, controls, the lists, the uninstaller).
     static bool se_conserva(const QString& nombre, bool lista_cygwin);
 

@@ -22,25 +22,20 @@ using plataforma::Respuesta;
 namespace {
 const QString linea_completa = QStringLiteral("Instalación Completa");
 const QString linea_interrumpida = QStringLiteral("Instalación Interrumpida");
+
+const QStringList lineas_iniciales{QStringLiteral("Calculando espacio"),
+                                   QStringLiteral("Creando Carpetas"),
+                                   QStringLiteral("Copiando IDE"),
+                                   QStringLiteral("Copiando Cygwin"),
+                                   QStringLiteral("Registrando componentes"),
+                                   QStringLiteral("Creando Accesos Directos"),
+                                   QStringLiteral("Actualizando Registro de Inicio"),
+                                   linea_completa};
 } // namespace
 
 EjecucionInstalacion::EjecucionInstalacion(const QString& carpeta_origen, const QString& carpeta_instalacion,
                                            QObject* padre)
-    : Ejecucion(Programa::instalador, carpeta_origen, carpeta_instalacion, padre) {
-    estado_.lineas = lineas_iniciales();
-}
-
-QStringList EjecucionInstalacion::lineas_iniciales() {
-    return {QStringLiteral("Calculando espacio"),
-            QStringLiteral("Creando Carpetas"),
-            QStringLiteral("Copiando IDE"),
-            QStringLiteral("Copiando Cygwin"),
-            QStringLiteral("Registrando componentes"),
-            QStringLiteral("Creando Accesos Directos"),
-            QStringLiteral("Actualizando Registro de Inicio"),
-            linea_completa,
-            QString()};
-}
+    : Ejecucion(Programa::instalador, carpeta_origen, carpeta_instalacion, lineas_iniciales, padre) {}
 
 void EjecucionInstalacion::interrumpir() {
     marcar(7, linea_interrumpida);
@@ -48,7 +43,7 @@ void EjecucionInstalacion::interrumpir() {
 }
 
 void EjecucionInstalacion::ejecutar_pasos() {
-    inicializar_pasos(lineas_iniciales());
+    inicializar_pasos();
     marcar(0);
     calcular_porcentajes();
     if (terminar_)
@@ -94,38 +89,24 @@ void EjecucionInstalacion::ejecutar_pasos() {
 bool EjecucionInstalacion::tratar_registro(const RegistroActual& r) {
     const QString fuente = plataforma::buscar_fichero(r.origen, r.nombre_fichero);
     if (fuente.isEmpty()) {
-        const Respuesta resp = plataforma::mensaje(
-            Estilo::critico, Botones::ok_cancelar,
-            QStringLiteral("Falta el archivo: ") + r.nombre_fichero +
-                QStringLiteral(" y no se copiará. Presione ACEPTAR para continuar o CANCELAR para abortar la "
-                               "instalación"),
-            QStringLiteral("Error!"));
-        if (terminar_)
+        if (!preguntar_por_registro(Botones::ok_cancelar,
+                                    QStringLiteral("Falta el archivo: ") + r.nombre_fichero +
+                                        QStringLiteral(" y no se copiará. Presione ACEPTAR para continuar o "
+                                                       "CANCELAR para abortar la instalación")))
             return false;
-        if (resp == Respuesta::cancelar) {
-            reiniciar_progreso();
-            return false;
-        }
         avanzar_indicador();
         return true;
     }
     QString destino = buscar_entrada(r.destino, r.nombre_fichero);
     if (!destino.isEmpty()) {
-        const Respuesta resp = plataforma::mensaje(
-            Estilo::critico, Botones::si_no_cancelar,
+        const std::optional<Respuesta> resp = preguntar_por_registro(
+            Botones::si_no_cancelar,
             QStringLiteral("El archivo: ") + r.nombre_fichero +
-                QStringLiteral(
-                    " ya existe. Presione SI para reemplazarlo Presione NO para conservarlo, Presione "
-                    "CANCELAR para salir de la instalación"),
-            QStringLiteral("Error!"));
-        if (terminar_)
+                QStringLiteral(" ya existe. Presione SI para reemplazarlo Presione NO para conservarlo, "
+                               "Presione CANCELAR para salir de la instalación"));
+        if (!resp)
             return false;
-        if (resp == Respuesta::cancelar) {
-            reiniciar_progreso();
-            temporizar_.stop();
-            return false;
-        }
-        if (resp == Respuesta::no) {
+        if (*resp == Respuesta::no) {
             avanzar_indicador();
             return true;
         }

@@ -11,8 +11,6 @@ public:
     EjecucionInstalacion(const QString& carpeta_origen, const QString& carpeta_instalacion,
                          QObject* padre = nullptr);
 
-    static QStringList lineas_iniciales();
-
 protected:
     void ejecutar_pasos() override;
     bool tratar_registro(const RegistroActual& r) override;

@@ -26,6 +26,21 @@ QPushButton* boton(const QString& nombre, const QString& t, QWidget* padre) {
     return b;
 }
 
+// A page's name, title and placement; the column its contents go in.
+QVBoxLayout* preparar_pagina(QWidget& pagina, const QString& nombre, const QString& titulo) {
+    pagina.setObjectName(nombre);
+    pagina.setWindowTitle(titulo);
+    plataforma::colocar_al_mostrar(pagina);
+    return new QVBoxLayout(&pagina);
+}
+
+// A label the page fills in later, named for the tests.
+QLabel* dato(const QString& nombre, QWidget* padre) {
+    auto* l = new QLabel(padre);
+    l->setObjectName(nombre);
+    return l;
+}
+
 // The row of buttons at the foot of a page, right-aligned.
 void pie(QVBoxLayout* caja, std::initializer_list<QPushButton*> botones) {
     auto* fila = new QHBoxLayout;
@@ -39,10 +54,8 @@ void pie(QVBoxLayout* caja, std::initializer_list<QPushButton*> botones) {
 } // namespace
 
 principal::principal(QWidget* padre) : QWidget(padre) {
-    setObjectName(QStringLiteral("principal"));
-    setWindowTitle(QStringLiteral("Instalación del IDE para Coldfire"));
-    plataforma::colocar_al_mostrar(*this);
-    auto* caja = new QVBoxLayout(this);
+    auto* caja = preparar_pagina(*this, QStringLiteral("principal"),
+                                 QStringLiteral("Instalación del IDE para Coldfire"));
     caja->addWidget(texto(QStringLiteral("Éste es el programa de instalación de NORVESSA S.A"), this));
     caja->addWidget(
         texto(QStringLiteral("Puede instalar Entorno integrado de desarrollo para Coldfire"), this));
@@ -60,11 +73,8 @@ principal::principal(QWidget* padre) : QWidget(padre) {
 }
 
 directorio::directorio(Programa programa, QWidget* padre) : QWidget(padre) {
-    setObjectName(QStringLiteral("directorio"));
-    setWindowTitle(QStringLiteral("NORVESSA S.A."));
-    plataforma::colocar_al_mostrar(*this);
     const bool instala = programa == Programa::instalador;
-    auto* caja = new QVBoxLayout(this);
+    auto* caja = preparar_pagina(*this, QStringLiteral("directorio"), QStringLiteral("NORVESSA S.A."));
     caja->addWidget(
         texto(instala ? QStringLiteral("Entorno de Desarrollo Integrado para Coldfire se instalará en la "
                                        "siguiente carpeta")
@@ -97,17 +107,11 @@ void directorio::fijar_carpeta(const QString& carpeta) {
 }
 
 espaciodisco::espaciodisco(const QString& carpeta_origen, QWidget* padre) : QWidget(padre) {
-    setObjectName(QStringLiteral("espaciodisco"));
-    setWindowTitle(QStringLiteral("NORVESSA S.A."));
-    plataforma::colocar_al_mostrar(*this);
-    auto* caja = new QVBoxLayout(this);
+    auto* caja = preparar_pagina(*this, QStringLiteral("espaciodisco"), QStringLiteral("NORVESSA S.A."));
     auto* rejilla = new QGridLayout;
-    espaciolibre = new QLabel(this);
-    espaciorequerido = new QLabel(this);
-    total_archivos = new QLabel(this);
-    espaciolibre->setObjectName(QStringLiteral("espaciolibre"));
-    espaciorequerido->setObjectName(QStringLiteral("espaciorequerido"));
-    total_archivos->setObjectName(QStringLiteral("total_archivos"));
+    espaciolibre = dato(QStringLiteral("espaciolibre"), this);
+    espaciorequerido = dato(QStringLiteral("espaciorequerido"), this);
+    total_archivos = dato(QStringLiteral("total_archivos"), this);
     rejilla->addWidget(new QLabel(QStringLiteral("Total espacio libre en disco: "), this), 0, 0);
     rejilla->addWidget(espaciolibre, 0, 1);
     rejilla->addWidget(new QLabel(QStringLiteral("Total espacio requerido: "), this), 1, 0);
@@ -132,10 +136,7 @@ espaciodisco::espaciodisco(const QString& carpeta_origen, QWidget* padre) : QWid
 }
 
 menu::menu(Programa programa, QWidget* padre) : QWidget(padre) {
-    setObjectName(QStringLiteral("menu"));
-    setWindowTitle(QStringLiteral("NORVESSA S.A."));
-    plataforma::colocar_al_mostrar(*this);
-    auto* caja = new QVBoxLayout(this);
+    auto* caja = preparar_pagina(*this, QStringLiteral("menu"), QStringLiteral("NORVESSA S.A."));
     auto* fila = new QHBoxLayout;
     btn_instalatodo = new QToolButton(this);
     btn_instalatodo->setObjectName(QStringLiteral("btn_instalatodo"));

@@ -100,6 +100,11 @@ private slots:
                    "{\\info{\\title x}}\\f1\\fs16\\uc0\\u241\\cf1\\b{\\b0 a}b\\plain\\~c\\tab\\{\\}\\\\}")
             << QString::fromUtf8("ñab\u00a0c\t{}\\") << ".?k......"
             << "Courier" << 8.0;
+        QTest::newRow("simbolos con nombre")
+            << QByteArray("{\\rtf1 \\emdash\\endash\\lquote\\rquote\\ldblquote\\rdblquote\\bullet"
+                          "\\emspace\\enspace\\desconocida x}")
+            << QString::fromUtf8("\u2014\u2013\u2018\u2019\u201c\u201d\u2022\u2003\u2002x") << ""
+            << "" << 12.0;
         QTest::newRow("texto tras \\u con dos sustitutos")
             << QByteArray("{\\rtf1\\uc2\\u8364\\'80\\'80x\\uc1\\u-10179?\\u-8704?y}")
             << QString::fromUtf8("€x😀y") << ""

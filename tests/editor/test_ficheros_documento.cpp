@@ -21,6 +21,19 @@ class test_ficheros_documento : public QObject {
     QTemporaryDir carpeta;
     QString ruta(const char* nombre) const { return carpeta.filePath(QString::fromLatin1(nombre)); }
 
+    // `bytes` on disk, read back as a document; the read's error number is 0 when it went well.
+    struct Lectura {
+        int error = -1;
+        QString texto;
+        FormatoDocumento formato;
+    };
+    Lectura leer_de_disco(const QByteArray& bytes) const {
+        Lectura l;
+        if (escribir(ruta("documento.c"), bytes))
+            l.error = leer_documento(ruta("documento.c"), l.texto, l.formato);
+        return l;
+    }
+
 private slots:
     void initTestCase() { QVERIFY(carpeta.isValid()); }
 
@@ -39,13 +52,11 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, texto);
         QFETCH(bool, utf8);
-        QVERIFY(escribir(ruta("ida.c"), bytes));
-        QString leido;
-        FormatoDocumento formato;
-        QCOMPARE(leer_documento(ruta("ida.c"), leido, formato), 0);
-        QCOMPARE(leido, texto);
-        QCOMPARE(formato.utf8, utf8);
-        QCOMPARE(bytes_documento(leido, formato), bytes);
+        Lectura leido = leer_de_disco(bytes);
+        QCOMPARE(leido.error, 0);
+        QCOMPARE(leido.texto, texto);
+        QCOMPARE(leido.formato.utf8, utf8);
+        QCOMPARE(bytes_documento(leido.texto, leido.formato), bytes);
     }
 
     // Mixed line ends stay as they were, line by line, over edits; a line the user adds takes the first one.
@@ -73,14 +84,12 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, editado);
         QFETCH(QByteArray, guardado);
-        QVERIFY(escribir(ruta("mezcla.c"), bytes));
-        QString leido;
-        FormatoDocumento formato;
-        QCOMPARE(leer_documento(ruta("mezcla.c"), leido, formato), 0);
-        QCOMPARE(leido.count(QLatin1Char('\r')), 0);
-        QCOMPARE(bytes_documento(editado, formato), guardado);
+        Lectura leido = leer_de_disco(bytes);
+        QCOMPARE(leido.error, 0);
+        QCOMPARE(leido.texto.count(QLatin1Char('\r')), 0);
+        QCOMPARE(bytes_documento(editado, leido.formato), guardado);
         // What was written is the new starting point: saving again changes nothing.
-        QCOMPARE(bytes_documento(editado, formato), guardado);
+        QCOMPARE(bytes_documento(editado, leido.formato), guardado);
     }
 
     // A character Windows-1252 cannot hold turns the document into UTF-8 rather than into "?".

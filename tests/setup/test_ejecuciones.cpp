@@ -2,13 +2,13 @@
 #include "accesos.h"
 #include "ejecucion_desinstalacion.h"
 #include "ejecucion_instalacion.h"
+#include "ejecucion_prueba.h"
 #include "errores.h"
 #include "fallos.h"
 #include "limite_tamano.h"
 #include "mensajero_grabador.h"
 #include "raiz_prueba.h"
 #include "registro.h"
-#include "ritmo_prueba.h"
 #include "rutas.h"
 
 #include <QSignalSpy>
@@ -23,13 +23,23 @@ const QString carpeta = QStringLiteral("C:\\ARCHIVOS DE PROGRAMA\\IDE-NORVESSA\\
 const QString instalada = QStringLiteral("C/ARCHIVOS DE PROGRAMA/IDE-NORVESSA/");
 const QString cyg = QStringLiteral("C/cygwin/gcc-m68k/bin/");
 
+// A copy-list record that lacks a field or leaves its roots: its question is faltan + name + how it goes on.
+const QString faltan = QStringLiteral("Faltan parámetros para el archivo: ");
 const QString faltan_copia =
     QStringLiteral(" y no se copiará. Presione ACEPTAR para continuar o CANCELAR para "
                    "abortar la instalación");
+const QString faltan_borrado =
+    QStringLiteral(" y no se eliminará del disco. Presione ACEPTAR para continuar o CANCELAR para abortar la "
+                   "desinstalación");
 const QString ya_existe =
     QStringLiteral(" ya existe. Presione SI para reemplazarlo Presione NO para conservarlo, "
                    "Presione CANCELAR para salir de la instalación");
 const QString pregunta_escritorio = QStringLiteral("Desea crear accesos directos en su escritorio?");
+
+// The message on a list the run cannot trust, after which the program ends.
+QString datos_invalidos(const QString& lista, const QString& programa = QStringLiteral("instalación")) {
+    return "El archivo: " + lista + " contiene datos inválidos, el programa de " + programa + " se cerrará";
+}
 
 // A medium: the IDE and the uninstaller, a source file, a toolchain program and library, and the lists.
 void medio_normal(RaizPrueba& raiz) {
@@ -89,10 +99,9 @@ QStringList ficheros(const RaizPrueba& raiz) {
 class TestEjecuciones : public QObject {
     Q_OBJECT
 
-    const prueba::RitmoPrueba ritmo{0.001};
+    const RitmoInstalacionPrueba ritmo{0.001};
 
 private slots:
-    void initTestCase() { Ejecucion::fijar_factor_pausa_para_pruebas(0); }
     void cleanup() { plataforma::quitar_fallos_para_pruebas(); }
 
     void instalacion_completa_y_reinstalaciones() {
@@ -165,9 +174,8 @@ private slots:
         QFile::remove(raiz.medio() + "/SOURCE/MAIN.C");
         plataforma::MensajeroGrabador grabador;
         grabador.respuestas = {Respuesta::ok, Respuesta::no};
-        EjecucionInstalacion e(raiz.medio(), carpeta);
-        QVERIFY(e.validar_ruta_instalacion());
-        e.ejecutar();
+        EjecucionPrueba<EjecucionInstalacion> e(raiz.medio(), carpeta);
+        QVERIFY(e.abrir_y_ejecutar());
         QCOMPARE(grabador.textos(),
                  (QStringList{"Falta el archivo: MAIN.C" + faltan_copia, pregunta_escritorio}));
         QCOMPARE(grabador.mostrados[0].botones, plataforma::Botones::ok_cancelar);
@@ -189,9 +197,8 @@ private slots:
         {
             plataforma::MensajeroGrabador grabador;
             grabador.respuestas = {Respuesta::ok, Respuesta::no};
-            EjecucionInstalacion e(raiz.medio(), carpeta);
-            QVERIFY(e.validar_ruta_instalacion());
-            e.ejecutar();
+            EjecucionPrueba<EjecucionInstalacion> e(raiz.medio(), carpeta);
+            QVERIFY(e.abrir_y_ejecutar());
             QCOMPARE(grabador.textos(), (QStringList{aviso, pregunta_escritorio}));
             QCOMPARE(e.estado().lineas[7], QStringLiteral("Instalación Completa"));
             QVERIFY(raiz.existe(instalada + "SOURCE/MAIN.C"));
@@ -201,12 +208,10 @@ private slots:
         medio_normal(otra);
         plataforma::MensajeroGrabador grabador;
         grabador.respuestas = {Respuesta::cancelar};
-        EjecucionInstalacion e(otra.medio(), carpeta);
-        QSignalSpy fin(&e, &Ejecucion::terminar_programa);
-        QVERIFY(e.validar_ruta_instalacion());
-        e.ejecutar();
+        EjecucionPrueba<EjecucionInstalacion> e(otra.medio(), carpeta);
+        QVERIFY(e.abrir_y_ejecutar());
         QCOMPARE(grabador.textos(), QStringList{aviso});
-        QCOMPARE(fin.size(), 1);
+        QCOMPARE(e.fin.size(), 1);
         QVERIFY(otra.existe(instalada + "IDE"));
         QVERIFY(!otra.existe(instalada + "SOURCE/MAIN.C"));
         QVERIFY(!otra.existe("home/.local/share/applications/Norvessa"));
@@ -219,9 +224,6 @@ private slots:
         QTest::addColumn<QStringList>("lineas"); // nothing: the list is missing
         QTest::addColumn<QString>("mensaje");
         QTest::addColumn<bool>("termina");
-        const QString invalido =
-            QStringLiteral(" contiene datos inválidos, el programa de instalación se cerrará");
-        const QString faltan = QStringLiteral("Faltan parámetros para el archivo: ");
         QTest::newRow("falta config_IDE")
             << "config_IDE.inf" << QStringList() << "Falta el archivo: config_IDE.inf" << false;
         QTest::newRow("falta system.inf")
@@ -247,27 +249,27 @@ private slots:
             << QStringList{"cabecera", "\"cyg\\\",\"D:\\cygwin\\\",\"m68k-elf-gcc\",\"1\""}
             << faltan + "m68k-elf-gcc" + faltan_copia << false;
         QTest::newRow("otra unidad") << "system.inf" << QStringList{"D:\\cygwin"}
-                                     << "El archivo: system.inf" + invalido << true;
-        QTest::newRow("raíz sola") << "system.inf" << QStringList{"C:\\"}
-                                   << "El archivo: system.inf" + invalido << true;
+                                     << datos_invalidos("system.inf") << true;
+        QTest::newRow("raíz sola") << "system.inf" << QStringList{"C:\\"} << datos_invalidos("system.inf")
+                                   << true;
         QTest::newRow("system.inf en blanco")
-            << "system.inf" << QStringList{"C:\\cygwin", ""} << "El archivo: system.inf" + invalido << true;
+            << "system.inf" << QStringList{"C:\\cygwin", ""} << datos_invalidos("system.inf") << true;
         QTest::newRow("carpeta que sube") << "system_var.inf" << QStringList{"..\\..\\..\\..\\fuera\\x"}
-                                          << "El archivo: system_var.inf" + invalido << true;
+                                          << datos_invalidos("system_var.inf") << true;
         QTest::newRow("un carácter") << "system_var.inf" << QStringList{"X"}
-                                     << "El archivo: system_var.inf" + invalido << true;
+                                     << datos_invalidos("system_var.inf") << true;
         QTest::newRow("la raíz con un punto")
-            << "system.inf" << QStringList{"C:\\.\\"} << "El archivo: system.inf" + invalido << true;
+            << "system.inf" << QStringList{"C:\\.\\"} << datos_invalidos("system.inf") << true;
         QTest::newRow("la raíz con un punto en la copia")
             << "config_Cyg.inf" << QStringList{"cabecera", "\"cyg\\\",\"C:\\.\\\",\"m68k-elf-gcc\",\"1\""}
             << faltan + "m68k-elf-gcc" + faltan_copia << false;
         // Sizes whose sum or product by 50 would overflow 64 bits.
         QTest::newRow("tamaño enorme en config.inf")
             << "config.inf" << QStringList{"cabecera", "\"\",\"\",\"IDE\",\"4611686018427387904\""}
-            << "El archivo: config.inf" + invalido << true;
+            << datos_invalidos("config.inf") << true;
         QTest::newRow("tamaño enorme en config_IDE.inf")
             << "config_IDE.inf" << QStringList{"cabecera", "\"\",\"\",\"IDE\",\"1099511627777\""}
-            << "El archivo: config_IDE.inf" + invalido << true;
+            << datos_invalidos("config_IDE.inf") << true;
     }
     void listas_hostiles() {
         QFETCH(QString, lista);
@@ -282,14 +284,12 @@ private slots:
             raiz.escribir_lista(lista, lineas);
         plataforma::MensajeroGrabador grabador;
         grabador.respuestas = {Respuesta::cancelar};
-        EjecucionInstalacion e(raiz.medio(), carpeta);
-        QSignalSpy fin(&e, &Ejecucion::terminar_programa);
-        QVERIFY(e.validar_ruta_instalacion());
-        e.ejecutar();
+        EjecucionPrueba<EjecucionInstalacion> e(raiz.medio(), carpeta);
+        QVERIFY(e.abrir_y_ejecutar());
         QCOMPARE(grabador.textos().value(0), mensaje);
         QCOMPARE(grabador.mostrados[0].titulo, QStringLiteral("Error!"));
         QCOMPARE(grabador.mostrados.size(), 1);
-        QCOMPARE(fin.size(), termina ? 1 : 0);
+        QCOMPARE(e.fin.size(), termina ? 1 : 0);
         if (!termina)
             QCOMPARE(e.estado().lineas[7], QStringLiteral("Instalación Interrumpida"));
         // A missing system.inf interrupts before any copy step: the line keeps its dark blue.
@@ -308,9 +308,8 @@ private slots:
                              "\"P\",\"IDE\",\"..\\..\",\"IDE\",\"G\"", "\"P\",\"IDE\",\"\",\"/bin/sh\",\"G\"",
                              "\"D\",\"\",\"\",\"IDE\",\"..\\..\\fuera\\y\""});
         plataforma::MensajeroGrabador grabador;
-        EjecucionInstalacion e(raiz.medio(), carpeta);
-        QVERIFY(e.validar_ruta_instalacion());
-        e.ejecutar();
+        EjecucionPrueba<EjecucionInstalacion> e(raiz.medio(), carpeta);
+        QVERIFY(e.abrir_y_ejecutar());
         QVERIFY(grabador.mostrados.isEmpty());
         QCOMPARE(e.estado().lineas[7], QStringLiteral("Instalación Completa"));
         QVERIFY(!raiz.existe("home/.local/share/applications/G"));
@@ -338,9 +337,8 @@ private slots:
         plataforma::inyectar_fallo_para_pruebas(plataforma::Operacion::escribir, fichero, 75);
         plataforma::MensajeroGrabador grabador;
         grabador.respuesta_fija = Respuesta::no;
-        EjecucionInstalacion e(raiz.medio(), carpeta);
-        QVERIFY(e.validar_ruta_instalacion());
-        e.ejecutar();
+        EjecucionPrueba<EjecucionInstalacion> e(raiz.medio(), carpeta);
+        QVERIFY(e.abrir_y_ejecutar());
         QCOMPARE(grabador.textos().last(), mensaje);
         QCOMPARE(e.estado().lineas[7], QStringLiteral("Instalación Interrumpida"));
     }
@@ -396,9 +394,8 @@ private slots:
             plataforma::inyectar_fallo_para_pruebas(plataforma::Operacion::crear_carpeta, "NUEVA", fallo);
         plataforma::MensajeroGrabador grabador;
         grabador.respuestas = {Respuesta::ok, Respuesta::no};
-        EjecucionInstalacion e(raiz.medio(), carpeta);
-        QVERIFY(e.validar_ruta_instalacion());
-        e.ejecutar();
+        EjecucionPrueba<EjecucionInstalacion> e(raiz.medio(), carpeta);
+        QVERIFY(e.abrir_y_ejecutar());
         if (fallo == 0) {
             QCOMPARE(grabador.textos(), QStringList{pregunta_escritorio});
             QCOMPARE(raiz.leer(instalada + "SOURCE/NUEVA/OTRA/MAIN.C"), raiz.leer("medio/SOURCE/MAIN.C"));
@@ -446,9 +443,8 @@ private slots:
         medio_normal(raiz);
         MensajeroConAccion mensajero;
         mensajero.respuesta_fija = Respuesta::si;
-        EjecucionInstalacion e(raiz.medio(), carpeta);
-        QVERIFY(e.validar_ruta_instalacion());
-        e.ejecutar();
+        EjecucionPrueba<EjecucionInstalacion> e(raiz.medio(), carpeta);
+        QVERIFY(e.abrir_y_ejecutar());
         QVERIFY(!e.estado().terminada);
         // A new run at once: the clean-up timer of the first must not fire in its middle.
         mensajero.limpiar();
@@ -479,19 +475,17 @@ private slots:
         {
             plataforma::MensajeroGrabador grabador;
             grabador.respuesta_fija = Respuesta::si;
-            EjecucionInstalacion e(raiz.medio(), carpeta);
-            QVERIFY(e.validar_ruta_instalacion());
-            e.ejecutar();
+            EjecucionPrueba<EjecucionInstalacion> e(raiz.medio(), carpeta);
+            QVERIFY(e.abrir_y_ejecutar());
             QCOMPARE(e.estado().lineas[7], QStringLiteral("Instalación Completa"));
         }
         for (const QString& l : QDir(raiz.medio()).entryList({"*.inf"}, QDir::Files))
             QFile::copy(raiz.medio() + "/" + l, raiz.raiz + instalada + l);
         raiz.escribir(instalada + "creado_despues.txt", "x");
         plataforma::MensajeroGrabador grabador;
-        EjecucionDesinstalacion d(raiz.raiz + instalada, carpeta);
+        EjecucionPrueba<EjecucionDesinstalacion> d(raiz.raiz + instalada, carpeta);
         d.fijar_programa_propio_para_pruebas(raiz.raiz + instalada + "Uninstall");
-        QVERIFY(d.validar_ruta_instalacion());
-        d.ejecutar();
+        QVERIFY(d.abrir_y_ejecutar());
         QVERIFY2(grabador.mostrados.isEmpty(), qPrintable(grabador.textos().join('\n')));
         QCOMPARE(d.estado().lineas[5], QStringLiteral("Desinstalación Completa"));
         QVERIFY(d.estado().papelera_llena);
@@ -528,19 +522,15 @@ private slots:
         plataforma::inyectar_fallo_para_pruebas(plataforma::Operacion::borrar, "IDE", 70);
         plataforma::MensajeroGrabador grabador;
         grabador.respuestas = {Respuesta::ok, Respuesta::ok, Respuesta::ok, Respuesta::cancelar};
-        EjecucionDesinstalacion d(raiz.medio(), carpeta);
-        QSignalSpy fin(&d, &Ejecucion::terminar_programa);
-        QVERIFY(d.validar_ruta_instalacion());
-        d.ejecutar();
+        EjecucionPrueba<EjecucionDesinstalacion> d(raiz.medio(), carpeta);
+        QVERIFY(d.abrir_y_ejecutar());
         const QString resto =
             QStringLiteral(", no se ha podido eliminar. Presione ACEPTAR si desea continuar con la "
                            "desinstalación o CANCELAR para salir");
-        QCOMPARE(
-            grabador.textos(),
-            (QStringList{"Ocurrió el siguiente error:  70 y el archivo : IDE" + resto,
-                         "Faltan parámetros para el archivo: x y no se eliminará del disco. Presione ACEPTAR "
-                         "para continuar o CANCELAR para abortar la desinstalación",
-                         "Ocurrió el siguiente error:  75 y el archivo : MAIN.C" + resto}));
+        QCOMPARE(grabador.textos(),
+                 (QStringList{"Ocurrió el siguiente error:  70 y el archivo : IDE" + resto,
+                              faltan + "x" + faltan_borrado,
+                              "Ocurrió el siguiente error:  75 y el archivo : MAIN.C" + resto}));
         QVERIFY(raiz.existe(instalada + "IDE"));
         QVERIFY(raiz.existe(instalada + "SOURCE/MAIN.C/dentro.txt"));
         QVERIFY(!raiz.existe(instalada + "Uninstall")); // not the running uninstaller: removed
@@ -552,7 +542,7 @@ private slots:
         grabador.respuestas = {Respuesta::cancelar};
         d.ejecutar();
         QCOMPARE(grabador.mostrados.size(), 1);
-        QCOMPARE(fin.size(), 1);
+        QCOMPARE(d.fin.size(), 1);
         QVERIFY(raiz.existe(instalada + "Uninstall"));
     }
 
@@ -565,19 +555,11 @@ private slots:
         QVERIFY(QFile::link(raiz.raiz + "fuera", raiz.raiz + "C/cygwin/gcc-m68k/bin"));
         plataforma::MensajeroGrabador grabador;
         grabador.respuesta_fija = Respuesta::ok;
-        EjecucionDesinstalacion d(raiz.medio(), carpeta);
-        QSignalSpy fin(&d, &Ejecucion::terminar_programa);
-        QVERIFY(d.validar_ruta_instalacion());
-        d.ejecutar();
-        QCOMPARE(
-            grabador.textos().value(0),
-            QStringLiteral("Faltan parámetros para el archivo: m68k-elf-gcc y no se eliminará del disco. "
-                           "Presione ACEPTAR para continuar o CANCELAR para abortar la desinstalación"));
-        QCOMPARE(
-            grabador.textos().last(),
-            QStringLiteral("El archivo: system.inf contiene datos inválidos, el programa de desinstalación "
-                           "se cerrará"));
-        QCOMPARE(fin.size(), 1);
+        EjecucionPrueba<EjecucionDesinstalacion> d(raiz.medio(), carpeta);
+        QVERIFY(d.abrir_y_ejecutar());
+        QCOMPARE(grabador.textos().value(0), faltan + "m68k-elf-gcc" + faltan_borrado);
+        QCOMPARE(grabador.textos().last(), datos_invalidos("system.inf", "desinstalación"));
+        QCOMPARE(d.fin.size(), 1);
         QCOMPARE(raiz.leer("fuera/m68k-elf-gcc"), QStringLiteral("ajeno"));
     }
 
@@ -613,22 +595,17 @@ private slots:
         {
             plataforma::MensajeroGrabador grabador;
             grabador.respuesta_fija = Respuesta::si;
-            EjecucionInstalacion e(raiz.medio(), carpeta);
-            QSignalSpy fin(&e, &Ejecucion::terminar_programa);
-            QVERIFY(e.validar_ruta_instalacion());
-            e.ejecutar();
+            EjecucionPrueba<EjecucionInstalacion> e(raiz.medio(), carpeta);
+            QVERIFY(e.abrir_y_ejecutar());
             comprobar_fuera();
-            QCOMPARE(fin.size(), 1);
+            QCOMPARE(e.fin.size(), 1);
             QVERIFY(!e.estado().rojas[7]); // "Instalación Completa" never reached
-            QCOMPARE(grabador.textos().value(0),
-                     QStringLiteral("El archivo: system.inf contiene datos inválidos, el programa de "
-                                    "instalación se cerrará"));
+            QCOMPARE(grabador.textos().value(0), datos_invalidos("system.inf"));
         }
         plataforma::MensajeroGrabador grabador;
         grabador.respuesta_fija = Respuesta::ok;
-        EjecucionDesinstalacion d(raiz.medio(), carpeta);
-        QVERIFY(d.validar_ruta_instalacion());
-        d.ejecutar();
+        EjecucionPrueba<EjecucionDesinstalacion> d(raiz.medio(), carpeta);
+        QVERIFY(d.abrir_y_ejecutar());
         comprobar_fuera();
     }
 
@@ -643,24 +620,16 @@ private slots:
         {
             plataforma::MensajeroGrabador grabador;
             grabador.respuesta_fija = Respuesta::si;
-            EjecucionInstalacion e(raiz.medio(), carpeta);
-            QSignalSpy fin(&e, &Ejecucion::terminar_programa);
-            QVERIFY(e.validar_ruta_instalacion());
-            e.ejecutar();
-            QCOMPARE(grabador.textos().value(0),
-                     QStringLiteral("El archivo: system.inf contiene datos inválidos, el programa de "
-                                    "instalación se cerrará"));
-            QCOMPARE(fin.size(), 1);
+            EjecucionPrueba<EjecucionInstalacion> e(raiz.medio(), carpeta);
+            QVERIFY(e.abrir_y_ejecutar());
+            QCOMPARE(grabador.textos().value(0), datos_invalidos("system.inf"));
+            QCOMPARE(e.fin.size(), 1);
         }
         plataforma::MensajeroGrabador grabador;
         grabador.respuesta_fija = Respuesta::ok;
-        EjecucionDesinstalacion d(raiz.medio(), carpeta);
-        QVERIFY(d.validar_ruta_instalacion());
-        d.ejecutar();
-        QCOMPARE(
-            grabador.textos().value(0),
-            QStringLiteral("Faltan parámetros para el archivo: MAIN.C y no se eliminará del disco. Presione "
-                           "ACEPTAR para continuar o CANCELAR para abortar la desinstalación"));
+        EjecucionPrueba<EjecucionDesinstalacion> d(raiz.medio(), carpeta);
+        QVERIFY(d.abrir_y_ejecutar());
+        QCOMPARE(grabador.textos().value(0), faltan + "MAIN.C" + faltan_borrado);
         QCOMPARE(raiz.leer("C/Datos/MAIN.C"), QStringLiteral("mio"));
     }
 
@@ -671,9 +640,8 @@ private slots:
         raiz.escribir("C/Cygwin/gcc-m68k/bin/m68k-elf-gcc", "mio");
         plataforma::MensajeroGrabador grabador;
         grabador.respuesta_fija = Respuesta::no;
-        EjecucionInstalacion e(raiz.medio(), carpeta);
-        QVERIFY(e.validar_ruta_instalacion());
-        e.ejecutar();
+        EjecucionPrueba<EjecucionInstalacion> e(raiz.medio(), carpeta);
+        QVERIFY(e.abrir_y_ejecutar());
         QVERIFY2(grabador.textos().contains("El archivo: m68k-elf-gcc" + ya_existe),
                  qPrintable(grabador.textos().join('\n')));
         QCOMPARE(raiz.leer("C/Cygwin/gcc-m68k/bin/m68k-elf-gcc"), QStringLiteral("mio"));

@@ -3,13 +3,13 @@
 #include "conductor_construccion.h"
 #include "ejecucion_desinstalacion.h"
 #include "ejecucion_instalacion.h"
+#include "ejecucion_prueba.h"
 #include "listas.h"
 #include "mensajero_grabador.h"
 #include "nuevo_proyecto.h"
 #include "proyecto.h"
 #include "raiz_prueba.h"
 #include "registro.h"
-#include "ritmo_prueba.h"
 #include "rutas.h"
 
 #include <QCryptographicHash>
@@ -48,10 +48,9 @@ QString programa_exec(const QString& entrada) {
 class TestInstalacionE2e : public QObject {
     Q_OBJECT
 
-    const prueba::RitmoPrueba ritmo{0.001};
+    const RitmoInstalacionPrueba ritmo{0.001};
 
 private slots:
-    void initTestCase() { Ejecucion::fijar_factor_pausa_para_pruebas(0); }
 
     void medio_instalar_usar_desinstalar() {
         RaizPrueba raiz;
@@ -67,6 +66,13 @@ private slots:
         QVERIFY(cmake.waitForFinished(120000));
         QVERIFY2(cmake.exitCode() == 0, cmake.readAllStandardError().constData());
         QCOMPARE(QFileInfo(raiz.medio() + "/SETTINGS.TXT").size(), 0);
+        // A file the kit data stores once, behind a link in its other place, reaches the medium as a file.
+        QDirIterator enlaces(raiz.medio(), QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot,
+                             QDirIterator::Subdirectories);
+        while (enlaces.hasNext())
+            QVERIFY2(!enlaces.nextFileInfo().isSymLink(), qPrintable(enlaces.filePath()));
+        QCOMPARE(huella(raiz.medio() + "/PLANTILLAS/PARPADEO/MCF521X.H"),
+                 huella(raiz.medio() + "/SOURCE/MCF521X.H"));
         const auto lineas_ide = leer_lista(raiz.medio() + "/", lista_ide);
         QVERIFY(lineas_ide.has_value());
         const QList<RegistroCopia> ficheros = registros_copia(*lineas_ide);
@@ -75,9 +81,8 @@ private slots:
         plataforma::MensajeroGrabador grabador;
         grabador.respuestas = {Respuesta::si};
         {
-            EjecucionInstalacion e(raiz.medio(), carpeta);
-            QVERIFY(e.validar_ruta_instalacion());
-            e.ejecutar();
+            EjecucionPrueba<EjecucionInstalacion> e(raiz.medio(), carpeta);
+            QVERIFY(e.abrir_y_ejecutar());
             QCOMPARE(grabador.textos(), QStringList{"Desea crear accesos directos en su escritorio?"});
             QCOMPARE(e.estado().lineas[7], QStringLiteral("Instalación Completa"));
         }
@@ -136,9 +141,8 @@ private slots:
         grabador.limpiar();
         grabador.respuestas = {Respuesta::no, Respuesta::cancelar};
         {
-            EjecucionInstalacion e(raiz.medio(), carpeta);
-            QVERIFY(e.validar_ruta_instalacion());
-            e.ejecutar();
+            EjecucionPrueba<EjecucionInstalacion> e(raiz.medio(), carpeta);
+            QVERIFY(e.abrir_y_ejecutar());
             QCOMPARE(grabador.mostrados.size(), 2);
             QVERIFY(grabador.textos()[0].contains(" ya existe. "));
             QCOMPARE(e.estado().lineas[7], QStringLiteral("Instalación Interrumpida"));
@@ -148,10 +152,9 @@ private slots:
         // Uninstall from the install folder, as the installed uninstaller runs.
         grabador.limpiar();
         {
-            EjecucionDesinstalacion d(raiz.raiz + instalada, carpeta);
+            EjecucionPrueba<EjecucionDesinstalacion> d(raiz.raiz + instalada, carpeta);
             d.fijar_programa_propio_para_pruebas(raiz.raiz + instalada + "Uninstall");
-            QVERIFY(d.validar_ruta_instalacion());
-            d.ejecutar();
+            QVERIFY(d.abrir_y_ejecutar());
             QVERIFY2(grabador.mostrados.isEmpty(), qPrintable(grabador.textos().join('\n')));
             QCOMPARE(d.estado().lineas[5], QStringLiteral("Desinstalación Completa"));
         }

@@ -1,13 +1,13 @@
 // Brelvan's and Uninstall's pages and run windows on the offscreen platform, walked once each.
 #include "asistente_ventanas.h"
 #include "ejecucion.h"
+#include "ejecucion_prueba.h"
 #include "instalador.h"
 #include "mensajero_grabador.h"
 #include "mostrar_carpetas.h"
 #include "navegador_carpetas.h"
 #include "paginas.h"
 #include "raiz_prueba.h"
-#include "ritmo_prueba.h"
 #include "rutas.h"
 
 #include <QApplication>
@@ -35,22 +35,29 @@ void medio_pequeno(const RaizPrueba& raiz) {
     raiz.escribir_lista("system_var.inf", {});
 }
 
+// A wizard of one program on the small medium, not yet started (a test may change the medium first): its
+// messages recorded and its ends of the program counted.
+struct AsistenteConMedio {
+    explicit AsistenteConMedio(instalacion::Programa programa) : a(programa, raiz.medio()) {
+        medio_pequeno(raiz);
+    }
+    RaizPrueba raiz;
+    plataforma::MensajeroGrabador grabador;
+    asistente a;
+    QSignalSpy fin{&a, &asistente::terminar_programa};
+};
+
 } // namespace
 
 class TestVentanasInstalacion : public QObject {
     Q_OBJECT
 
-    const prueba::RitmoPrueba ritmo{0.01};
+    const RitmoInstalacionPrueba ritmo{0.01};
 
 private slots:
-    void initTestCase() { instalacion::Ejecucion::fijar_factor_pausa_para_pruebas(0); }
-
     void instalador_de_principio_a_fin() {
-        RaizPrueba raiz;
-        medio_pequeno(raiz);
-        plataforma::MensajeroGrabador grabador;
-        asistente a(instalacion::Programa::instalador, raiz.medio());
-        QSignalSpy fin(&a, &asistente::terminar_programa);
+        AsistenteConMedio entorno(instalacion::Programa::instalador);
+        auto& [raiz, grabador, a, fin] = entorno;
         a.empezar();
         auto* p = pagina<principal>(a);
         QVERIFY(p);
@@ -123,12 +130,9 @@ private slots:
 
     void espacio_con_datos_invalidos() {
         // A size above the limit in config.inf: the disk page's message, and the installer ends.
-        RaizPrueba raiz;
-        medio_pequeno(raiz);
+        AsistenteConMedio entorno(instalacion::Programa::instalador);
+        auto& [raiz, grabador, a, fin] = entorno;
         raiz.escribir_lista("config.inf", {"cabecera", "\"\",\"\",\"A.TXT\",\"4611686018427387904\""});
-        plataforma::MensajeroGrabador grabador;
-        asistente a(instalacion::Programa::instalador, raiz.medio());
-        QSignalSpy fin(&a, &asistente::terminar_programa);
         a.empezar();
         pagina<principal>(a)->btn_continua->click();
         pagina<directorio>(a)->btn_continua->click();
@@ -182,11 +186,8 @@ private slots:
     }
 
     void desinstalador() {
-        RaizPrueba raiz;
-        medio_pequeno(raiz);
-        plataforma::MensajeroGrabador grabador;
-        asistente a(instalacion::Programa::desinstalador, raiz.medio());
-        QSignalSpy fin(&a, &asistente::terminar_programa);
+        AsistenteConMedio entorno(instalacion::Programa::desinstalador);
+        auto& [raiz, grabador, a, fin] = entorno;
         a.empezar();
         auto* d = pagina<directorio>(a);
         QVERIFY(d);

@@ -4,17 +4,16 @@
 
 #include "ajustes_construccion.h"
 #include "ficheros_prueba.h"
-#include "mensajero_grabador.h"
 
 class TestAjustesConstruccion : public QObject {
     Q_OBJECT
 
 private slots:
     void init() {
-        QVERIFY(dir_.isValid());
-        carpeta_ = dir_.path() + QLatin1Char('/');
+        QVERIFY(entorno_.preparar());
+        carpeta_ = entorno_.ruta() + QLatin1Char('/');
     }
-    void cleanup() { QCOMPARE(grabador_.textos(), QStringList()); }
+    void cleanup() { QCOMPARE(entorno_.grabador->textos(), QStringList()); }
 
     void sin_fichero_valen_los_valores_por_defecto() {
         const LecturaSettings leido = leer_settings_proy(carpeta_);
@@ -127,9 +126,8 @@ private slots:
     }
 
 private:
-    QTemporaryDir dir_;
+    prueba::Entorno entorno_;
     QString carpeta_;
-    plataforma::MensajeroGrabador grabador_;
 };
 
 QTEST_GUILESS_MAIN(TestAjustesConstruccion)

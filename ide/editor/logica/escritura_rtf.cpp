@@ -10,14 +10,15 @@ namespace editor {
 
 namespace {
 
-void anadir_numero(QByteArray& salida, qint64 n) {
+// A control word with its numeric parameter, such as \red255.
+void anadir_palabra(QByteArray& salida, const char* palabra, qint64 n) {
+    salida.append(palabra);
     salida.append(QByteArray::number(n));
 }
 
 // A UTF-16 unit as \uN with a "?" for readers that do not know \u (N is a signed 16-bit number).
 void anadir_unicode(QByteArray& salida, char16_t c) {
-    salida.append("\\u");
-    anadir_numero(salida, c > 32767 ? int(c) - 65536 : int(c));
+    anadir_palabra(salida, "\\u", c > 32767 ? int(c) - 65536 : int(c));
     salida.append('?');
 }
 
@@ -96,16 +97,13 @@ QByteArray escribir_rtf(const documento_rtf& documento) {
     anadir_nombre_fuente(salida, documento.fuente.isEmpty() ? QStringLiteral("Courier") : documento.fuente);
     salida.append(";}}\r\n{\\colortbl ;");
     for (QRgb c : colores) {
-        salida.append("\\red");
-        anadir_numero(salida, qRed(c));
-        salida.append("\\green");
-        anadir_numero(salida, qGreen(c));
-        salida.append("\\blue");
-        anadir_numero(salida, qBlue(c));
+        anadir_palabra(salida, "\\red", qRed(c));
+        anadir_palabra(salida, "\\green", qGreen(c));
+        anadir_palabra(salida, "\\blue", qBlue(c));
         salida.append(';');
     }
-    salida.append("}\r\n\\pard\\plain\\f0\\fs");
-    anadir_numero(salida, documento.tamano > 0 ? qRound(documento.tamano * 2) : 20);
+    salida.append("}\r\n\\pard\\plain\\f0");
+    anadir_palabra(salida, "\\fs", documento.tamano > 0 ? qRound(documento.tamano * 2) : 20);
 
     int color = 0; // \plain: automatic colour, not bold
     bool negrita = false;
@@ -114,8 +112,7 @@ QByteArray escribir_rtf(const documento_rtf& documento) {
     for (const tramo_rtf& t : documento.tramos) {
         const int c = indice_color.value(t.color & RGB_MASK);
         if (c != color) {
-            salida.append("\\cf");
-            anadir_numero(salida, c);
+            anadir_palabra(salida, "\\cf", c);
             color = c;
             palabra_abierta = true;
         }

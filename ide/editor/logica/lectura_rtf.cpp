@@ -3,6 +3,7 @@
 
 #include <QHash>
 #include <QVector>
+#include <utility>
 
 #include "documento_rtf.h"
 #include "texto.h"
@@ -52,24 +53,14 @@ bool es_destino_ignorado(QByteArrayView palabra) {
 
 // Special characters written as control words.
 char16_t caracter_de_palabra(QByteArrayView palabra) {
-    if (palabra == "emdash")
-        return 0x2014;
-    if (palabra == "endash")
-        return 0x2013;
-    if (palabra == "lquote")
-        return 0x2018;
-    if (palabra == "rquote")
-        return 0x2019;
-    if (palabra == "ldblquote")
-        return 0x201C;
-    if (palabra == "rdblquote")
-        return 0x201D;
-    if (palabra == "bullet")
-        return 0x2022;
-    if (palabra == "emspace")
-        return 0x2003;
-    if (palabra == "enspace")
-        return 0x2002;
+    static const std::pair<QByteArrayView, char16_t> especiales[] = {
+        {"emdash", 0x2014}, {"endash", 0x2013},    {"lquote", 0x2018},
+        {"rquote", 0x2019}, {"ldblquote", 0x201C}, {"rdblquote", 0x201D},
+        {"bullet", 0x2022}, {"emspace", 0x2003},   {"enspace", 0x2002},
+    };
+    for (const auto& [nombre, caracter] : especiales)
+        if (palabra == nombre)
+            return caracter;
     return 0;
 }
 

@@ -1,37 +1,30 @@
 // Qt keys to the document window's key codes.
 #include "teclas.h"
 
+#include <utility>
+
 namespace editor {
 
+namespace {
+
+// The keys with a code of their own in the handlers' numbering.
+constexpr std::pair<int, codigo_tecla> codigos_propios[] = {
+    {Qt::Key_PageUp, tecla_re_pag}, {Qt::Key_PageDown, tecla_av_pag}, {Qt::Key_Up, tecla_arriba},
+    {Qt::Key_Down, tecla_abajo},    {Qt::Key_F5, tecla_f5},           {Qt::Key_Left, tecla_izquierda},
+    {Qt::Key_Right, tecla_derecha}, {Qt::Key_Home, tecla_inicio},     {Qt::Key_End, tecla_fin},
+    {Qt::Key_Return, tecla_intro},  {Qt::Key_Enter, tecla_intro},
+};
+
+} // namespace
+
 quint8 codigo_de(int tecla) {
-    switch (tecla) {
-    case Qt::Key_PageUp:
-        return tecla_re_pag;
-    case Qt::Key_PageDown:
-        return tecla_av_pag;
-    case Qt::Key_Up:
-        return tecla_arriba;
-    case Qt::Key_Down:
-        return tecla_abajo;
-    case Qt::Key_F5:
-        return tecla_f5;
-    case Qt::Key_Left:
-        return tecla_izquierda;
-    case Qt::Key_Right:
-        return tecla_derecha;
-    case Qt::Key_Home:
-        return tecla_inicio;
-    case Qt::Key_End:
-        return tecla_fin;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return tecla_intro;
-    default:
-        // Letters and digits have the same code in both numberings.
-        if ((tecla >= Qt::Key_0 && tecla <= Qt::Key_9) || (tecla >= Qt::Key_A && tecla <= Qt::Key_Z))
-            return quint8(tecla);
-        return tecla_ninguna;
-    }
+    for (const auto& [qt, codigo] : codigos_propios)
+        if (tecla == qt)
+            return codigo;
+    // Letters and digits have the same code in both numberings.
+    if ((tecla >= Qt::Key_0 && tecla <= Qt::Key_9) || (tecla >= Qt::Key_A && tecla <= Qt::Key_Z))
+        return quint8(tecla);
+    return tecla_ninguna;
 }
 
 bool escribe_texto(const QString& texto, Qt::KeyboardModifiers modificadores) {
