@@ -273,12 +273,13 @@ private slots:
         QVERIFY(motivo_nombre_no_valido("  ", false).isEmpty());
     }
 
-    // The kit's real data, when the build folder holds it: the blank project and every example template.
+    // The kit's real data as the build puts it beside the programs: the blank project and every example
+    // template.
     void datos_reales_del_kit() {
         const QString programa = QStringLiteral(NORVESSA_PROGRAM_DIR "/");
-        if (!QFileInfo::exists(programa + "TEMPLATES.NVT") || !QFileInfo::exists(programa + "FICHEROS.NVF") ||
-            !QFileInfo(programa + "SOURCE").isDir())
-            QSKIP("the build folder holds no kit data");
+        QVERIFY2(QFileInfo::exists(programa + "TEMPLATES.NVT") &&
+                     QFileInfo::exists(programa + "FICHEROS.NVF") && QFileInfo(programa + "SOURCE").isDir(),
+                 "the build folder holds no kit data: build the kit_data target");
         const QList<Plantilla> plantillas = ::cargar_plantillas(programa);
         QVERIFY(!plantillas.isEmpty());
         QVERIFY(es_proyecto_en_blanco(plantillas.first().nombre));
