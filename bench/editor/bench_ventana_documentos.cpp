@@ -10,7 +10,7 @@
 #include <QTextStream>
 #include <cstdio>
 
-#include "../../tests/workspace_ventanas/acceso_pruebas_mdiform.h"
+#include "acceso_pruebas_mdiform.h"
 #include "mensajero_grabador.h"
 #include "procesador.h"
 

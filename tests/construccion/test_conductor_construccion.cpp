@@ -3,17 +3,15 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "conductor_construccion.h"
 #include "herramientas_prueba.h"
 #include "mensajero_grabador.h"
 #include "modelo_opciones.h"
-#include "nuevo_proyecto.h"
 #include "proyecto.h"
+#include "proyectos_en_blanco.h"
 #include "ritmo_prueba.h"
-#include "unidad_c_prueba.h"
 
 using namespace construccion;
 using R = ResultadoConstruccion;
@@ -27,7 +25,7 @@ Q_DECLARE_METATYPE(construccion::EtapaConstruccion)
 
 namespace {
 
-const QString carpeta_kit = QStringLiteral(NORVESSA_PROGRAM_DIR "/");
+const QString carpeta_kit = prueba::proyectos_en_blanco::carpeta_kit();
 
 // Everything one build reported, in order.
 struct Informe {
@@ -58,17 +56,13 @@ struct Informe {
 class test_conductor_construccion : public QObject {
     Q_OBJECT
 
-    prueba::UnidadCPrueba unidad_c; // no m68k-elf toolchain on this drive: Debian's cross compiler is used
-    QTemporaryDir base;
+    prueba::proyectos_en_blanco proyectos;
     std::optional<prueba::RitmoPrueba> ritmo;
     std::unique_ptr<plataforma::MensajeroGrabador> mensajes;
-    int numero_proyecto = 0;
 
     // A new project from the blank template, opened.
     Proyecto nuevo_proyecto() {
-        const QString nombre = QStringLiteral("P%1").arg(++numero_proyecto);
-        const QString fichero =
-            crear_proyecto_nuevo(carpeta_kit, base.path() + QLatin1Char('/'), nombre, nombre);
+        const QString fichero = proyectos.crear();
         Proyecto proyecto(carpeta_kit);
         if (fichero.isEmpty() || !proyecto.abrir(fichero))
             return Proyecto(carpeta_kit);
@@ -76,10 +70,7 @@ class test_conductor_construccion : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        QVERIFY(unidad_c.valida() && base.isValid());
-        QVERIFY(QFile::exists(carpeta_kit + QStringLiteral("SOURCE/MAIN.C")));
-    }
+    void initTestCase() { QVERIFY(proyectos.valido()); }
 
     void init() {
         ritmo.emplace(0.05);
@@ -287,7 +278,7 @@ private slots:
                 QStringLiteral("Imposible compilar: el nombre del fichero S19")));
             QVERIFY(!QFile::exists(carpeta + QStringLiteral("RUNGCC.BAT")));
         }
-        QDirIterator todo(base.path(), QDirIterator::Subdirectories);
+        QDirIterator todo(proyectos.base(), QDirIterator::Subdirectories);
         while (todo.hasNext())
             QVERIFY2(!todo.next().contains(QStringLiteral("PWNED")) ||
                          todo.fileName().contains(QLatin1Char(';')),

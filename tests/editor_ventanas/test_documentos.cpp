@@ -18,7 +18,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#include "../workspace_ventanas/acceso_pruebas_mdiform.h"
+#include "acceso_pruebas_mdiform.h"
 #include "documento_rtf.h"
 #include "escritura_rtf.h"
 #include "esperas.h"

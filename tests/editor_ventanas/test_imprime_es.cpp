@@ -21,21 +21,19 @@
 #include <functional>
 #include <memory>
 
-#include "../workspace_ventanas/principal_de_prueba.h"
 #include "catalogo_impresoras.h"
 #include "esperas.h"
 #include "fallos.h"
 #include "flechas_numero.h"
 #include "frm_imprime_es.h"
-#include "mensajero_grabador.h"
 #include "motor_impresion.h"
 #include "pdf_prueba.h"
+#include "principal_de_prueba.h"
 #include "procesador.h"
 
 using impresion::impresora_instalada;
 using ventanas_editor::frm_imprime_es;
 using ventanas_editor::procesador;
-using ventanas_ide::MDIform_ini;
 using E = ventanas_ide::marco_principal::entrada;
 
 namespace {
@@ -114,11 +112,9 @@ QString tamano_pagina(const QString& fichero) {
 
 } // namespace
 
-class test_imprime_es : public QObject {
+class test_imprime_es : public QObject, ventanas_ide::principal_de_prueba {
     Q_OBJECT
 
-    std::unique_ptr<MDIform_ini> w;
-    std::unique_ptr<plataforma::MensajeroGrabador> avisos;
     catalogo_prueba catalogo;
     QTemporaryDir carpeta;
     QString pedido_pdf; // the file the PDF dialog answers
@@ -151,16 +147,9 @@ private slots:
         QFile::remove(catalogo.fichero_limitada);
         pedido_pdf = ruta(QStringLiteral("MAIN.pdf"));
         QFile::remove(pedido_pdf);
-        avisos = std::make_unique<plataforma::MensajeroGrabador>();
-        avisos->respuesta_fija = plataforma::Respuesta::no;
-        w = ventanas_ide::principal_de_prueba();
-        QVERIFY(w);
+        QVERIFY(abrir_principal(plataforma::Respuesta::no));
     }
-    void cleanup() {
-        w.reset();
-        avisos.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void cleanup() { cerrar_principal(); }
 
     // A new user prints MAIN.C to a PDF file from the menu: headers, page numbers, the text as it stands.
     void imprime_el_documento_en_pdf() {
@@ -188,10 +177,10 @@ private slots:
         acceso(*w).accion(E::menu_imprimir)->trigger();
         QVERIFY(vista);
         QCOMPARE(acceso(*w).ventanas().indice_encontrado(), qint16(1));
-        QCOMPARE(avisos->mostrados.size(), 1);
-        QCOMPARE(avisos->mostrados[0].texto, QStringLiteral("            Imprimiendo...             "));
-        QCOMPARE(avisos->mostrados[0].titulo, QStringLiteral(" norvessa.example "));
-        QCOMPARE(avisos->mostrados[0].estilo, plataforma::Estilo::ninguno);
+        QCOMPARE(mensajes->mostrados.size(), 1);
+        QCOMPARE(mensajes->mostrados[0].texto, QStringLiteral("            Imprimiendo...             "));
+        QCOMPARE(mensajes->mostrados[0].titulo, QStringLiteral(" norvessa.example "));
+        QCOMPARE(mensajes->mostrados[0].estilo, plataforma::Estilo::ninguno);
         const QStringList paginas = pdf_prueba::paginas(pedido_pdf);
         QCOMPARE(paginas.size(), 1);
         QVERIFY(paginas[0].simplified().contains(QStringLiteral("Pág 1/1 Fecha:")));
@@ -232,8 +221,8 @@ private slots:
             v.btn_acepta->click();
         });
         acceso(*w).accion(E::menu_imprimir)->trigger();
-        QCOMPARE(avisos->textos(), QStringList{QStringLiteral("Hubo un problema al imprimir.")});
-        QCOMPARE(avisos->mostrados[0].estilo, plataforma::Estilo::ninguno);
+        QCOMPARE(mensajes->textos(), QStringList{QStringLiteral("Hubo un problema al imprimir.")});
+        QCOMPARE(mensajes->mostrados[0].estilo, plataforma::Estilo::ninguno);
         QVERIFY(!QFile::exists(pedido_pdf));
     }
 
@@ -244,7 +233,7 @@ private slots:
         const en_la_ventana vigia([&](frm_imprime_es& v) { v.btn_acepta->click(); });
         acceso(*w).accion(E::menu_imprimir)->trigger();
         plataforma::quitar_fallos_para_pruebas();
-        QCOMPARE(avisos->textos(), QStringList{QStringLiteral("Hubo un problema al imprimir.")});
+        QCOMPARE(mensajes->textos(), QStringList{QStringLiteral("Hubo un problema al imprimir.")});
         QVERIFY(!QFile::exists(pedido_pdf));
     }
 
@@ -260,11 +249,11 @@ private slots:
         });
         acceso(*w).accion(E::menu_imprimir)->trigger();
         QVERIFY(vista);
-        QCOMPARE(avisos->mostrados.size(), 1);
-        QCOMPARE(avisos->mostrados[0].texto,
+        QCOMPARE(mensajes->mostrados.size(), 1);
+        QCOMPARE(mensajes->mostrados[0].texto,
                  QStringLiteral("No existen Impresoras instaladas en su sistema"));
-        QCOMPARE(avisos->mostrados[0].titulo, QStringLiteral("Impresora no instalada"));
-        QCOMPARE(avisos->mostrados[0].estilo, plataforma::Estilo::critico);
+        QCOMPARE(mensajes->mostrados[0].titulo, QStringLiteral("Impresora no instalada"));
+        QCOMPARE(mensajes->mostrados[0].estilo, plataforma::Estilo::critico);
     }
 
     // Paper, orientation and font recount the pages and reset the range; a refused one keeps the old.
@@ -280,15 +269,15 @@ private slots:
             QCOMPARE(v.txt_desde->text(), QStringLiteral("1"));
             QCOMPARE(v.UpD_hasta->maximo(), v.txt_hasta->text().toInt());
             QCOMPARE(v.UpD_hasta->valor(), v.txt_hasta->text().toInt());
-            QVERIFY(avisos->mostrados.isEmpty());
+            QVERIFY(mensajes->mostrados.isEmpty());
 
             v.opt_tipo_papel[1]->click(); // Oficio: this printer has none
-            QCOMPARE(avisos->textos(),
+            QCOMPARE(mensajes->textos(),
                      QStringList{QStringLiteral("La impresora no soporta este tamaño de página")});
-            QCOMPARE(avisos->mostrados[0].titulo, QStringLiteral("Información"));
+            QCOMPARE(mensajes->mostrados[0].titulo, QStringLiteral("Información"));
             QVERIFY(v.opt_tipo_papel[2]->isChecked());
             v.opb_dir[2]->click(); // Horizontal: not this printer
-            QCOMPARE(avisos->textos().last(), QStringLiteral("La impresora no posee esta característica"));
+            QCOMPARE(mensajes->textos().last(), QStringLiteral("La impresora no posee esta característica"));
             QVERIFY(v.opb_dir[1]->isChecked());
 
             v.cmb_nombre->setCurrentIndex(1);
@@ -333,7 +322,7 @@ private slots:
             v.btn_acepta->click();
         });
         acceso(*w).accion(E::menu_imprimir)->trigger();
-        QCOMPARE(avisos->textos(), QStringList{QStringLiteral("            Imprimiendo...             ")});
+        QCOMPARE(mensajes->textos(), QStringList{QStringLiteral("            Imprimiendo...             ")});
         QCOMPARE(pdf_prueba::paginas(pedido_pdf).size(), oficio);
     }
 
@@ -411,7 +400,7 @@ private slots:
             v.btn_acepta->click();
         });
         acceso(*w).accion(E::menu_imprimir)->trigger();
-        QCOMPARE(avisos->textos(), QStringList{QStringLiteral("            Imprimiendo...             ")});
+        QCOMPARE(mensajes->textos(), QStringList{QStringLiteral("            Imprimiendo...             ")});
         const QString impreso = impresora == impresion::nombre_pdf ? pedido_pdf : catalogo.fichero_limitada;
         QVERIFY2(tamano_pagina(impreso).startsWith(tamano), qPrintable(tamano_pagina(impreso)));
         // Nothing was picked in the window: the state holds what it held.
@@ -434,7 +423,7 @@ private slots:
             v.btn_acepta->click();
         });
         acceso(*w).accion(E::menu_imprimir_t_s)->trigger();
-        QVERIFY(avisos->mostrados.isEmpty());
+        QVERIFY(mensajes->mostrados.isEmpty());
         const QStringList paginas = pdf_prueba::paginas(pedido_pdf);
         QCOMPARE(paginas.size(), 3);
         for (const QString& p : paginas)
@@ -454,7 +443,7 @@ private slots:
         acceso(*w).accion(E::menu_imprimir_t_s)->trigger();
         QTest::qWait(50);
         QVERIFY(!vista);
-        QVERIFY(avisos->mostrados.isEmpty());
+        QVERIFY(mensajes->mostrados.isEmpty());
         if (auto* v = qobject_cast<frm_imprime_es*>(QApplication::activeModalWidget()))
             v->reject();
     }
@@ -488,7 +477,7 @@ private slots:
         acceso(*w).accion(E::menu_conf_imp)->trigger();
         QCOMPARE(impresion::impresora_actual().impresora, impresion::nombre_pdf);
         QCOMPARE(impresion::impresora_actual().ajustes.papel, std::optional(impresion::tipo_papel::a4));
-        QVERIFY(avisos->mostrados.isEmpty());
+        QVERIFY(mensajes->mostrados.isEmpty());
     }
 };
 

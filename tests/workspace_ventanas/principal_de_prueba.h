@@ -1,22 +1,42 @@
-// The main window as the window tests start it.
+// The main window as the window tests start and end it, with its message boxes recorded.
 #pragma once
 
+#include <QCoreApplication>
 #include <QTest>
 #include <memory>
+#include <optional>
 
 #include "acceso_pruebas_mdiform.h"
+#include "mensajero_grabador.h"
 
 namespace ventanas_ide {
 
-// A main window for a test, shown and exposed; no real file dialog may open in a test, so a save it asks for
-// is cancelled. Null when the window was never exposed.
-inline std::unique_ptr<MDIform_ini> principal_de_prueba() {
-    auto w = std::make_unique<MDIform_ini>();
-    acceso(*w).documentos().dialogo_ficheros = [](bool, const QString&) { return QString(); };
-    w->show();
-    if (!QTest::qWaitForWindowExposed(w.get()))
-        return nullptr;
-    return w;
-}
+// What a window test holds while one test function runs: the main window and the recorder of the message
+// boxes. A test class derives from it, opens both in init() and closes them in cleanup().
+class principal_de_prueba {
+protected:
+    // The recorder first, so that it sees the window's messages from the start; `respuesta` answers every box
+    // (else the first button does). The window is shown and exposed, and since no real file dialog may open
+    // in a test, a save it asks for is cancelled. False when the window was never exposed.
+    bool abrir_principal(std::optional<plataforma::Respuesta> respuesta = std::nullopt) {
+        mensajes = std::make_unique<plataforma::MensajeroGrabador>();
+        mensajes->respuesta_fija = respuesta;
+        w = std::make_unique<MDIform_ini>();
+        acceso(*w).documentos().dialogo_ficheros = [](bool, const QString&) { return QString(); };
+        w->show();
+        return QTest::qWaitForWindowExposed(w.get());
+    }
+
+    // The window goes while its messages are still recorded, then the windows left for deletion, then the
+    // recorder.
+    void cerrar_principal() {
+        w.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        mensajes.reset();
+    }
+
+    std::unique_ptr<plataforma::MensajeroGrabador> mensajes;
+    std::unique_ptr<MDIform_ini> w;
+};
 
 } // namespace ventanas_ide

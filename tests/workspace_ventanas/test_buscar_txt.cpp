@@ -5,16 +5,13 @@
 #include <QPushButton>
 #include <QTextCursor>
 #include <QtTest>
-#include <memory>
 
-#include "acceso_pruebas_mdiform.h"
 #include "frm_buscar_txt.h"
-#include "mensajero_grabador.h"
+#include "principal_de_prueba.h"
 #include "procesador.h"
 
 using ventanas_editor::frm_buscar_txt;
 using ventanas_editor::procesador;
-using ventanas_ide::MDIform_ini;
 
 namespace {
 
@@ -23,11 +20,8 @@ const QString sin_mas =
 
 } // namespace
 
-class test_buscar_txt : public QObject {
+class test_buscar_txt : public QObject, ventanas_ide::principal_de_prueba {
     Q_OBJECT
-
-    std::unique_ptr<MDIform_ini> w;
-    std::unique_ptr<plataforma::MensajeroGrabador> mensajes;
 
     procesador* documento(const QString& titulo, const QString& texto) {
         auto* d = new procesador(*w);
@@ -49,22 +43,15 @@ class test_buscar_txt : public QObject {
     }
 
 private slots:
-    void init() {
-        mensajes = std::make_unique<plataforma::MensajeroGrabador>();
-        w = std::make_unique<MDIform_ini>();
-        w->show();
-        // The documents here were never saved: a save they would ask for is cancelled.
-        acceso(*w).documentos().dialogo_ficheros = [](bool, const QString&) { return QString(); };
-    }
+    // The documents here were never saved: a save they would ask for is cancelled.
+    void init() { QVERIFY(abrir_principal()); }
 
     void cleanup() {
         if (frm_buscar_txt* f = frm_buscar_txt::abierto())
             delete f;
         for (procesador* d : w->documentos())
             d->si_cambio = false;
-        w.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        mensajes.reset();
+        cerrar_principal();
     }
 
     // Successive presses of "Buscar siguiente": where each one selects (-1: the message, and the next

@@ -22,7 +22,6 @@
 
 #include "delimitador.h"
 #include "esperas.h"
-#include "mensajero_grabador.h"
 #include "principal_de_prueba.h"
 #include "procesador.h"
 #include "ritmo_prueba.h"
@@ -45,10 +44,6 @@ public:
     }
 };
 
-void borrar_pendientes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 // A mouse event on the splitter at `x` pixels from its left edge, with the left button.
 void raton(QWidget* control, QEvent::Type tipo, int x) {
     const QPointF punto(x, 1);
@@ -59,11 +54,8 @@ void raton(QWidget* control, QEvent::Type tipo, int x) {
 
 } // namespace
 
-class test_comandos_principal : public QObject {
+class test_comandos_principal : public QObject, ventanas_ide::principal_de_prueba {
     Q_OBJECT
-
-    std::unique_ptr<MDIform_ini> w;
-    std::unique_ptr<plataforma::MensajeroGrabador> avisos;
 
     procesador* abrir(const QString& titulo, const QString& texto = QString()) {
         auto* d = new procesador(*w);
@@ -82,16 +74,11 @@ private slots:
     void init() {
         plataforma::reiniciar_esperas_para_pruebas();
         // The test documents are never saved: their close prompts are answered No.
-        avisos = std::make_unique<plataforma::MensajeroGrabador>();
-        avisos->respuesta_fija = plataforma::Respuesta::no;
-        w = ventanas_ide::principal_de_prueba();
-        QVERIFY(w);
+        QVERIFY(abrir_principal(plataforma::Respuesta::no));
     }
 
     void cleanup() {
-        w.reset();
-        avisos.reset();
-        borrar_pendientes();
+        cerrar_principal();
         plataforma::reiniciar_esperas_para_pruebas();
     }
 

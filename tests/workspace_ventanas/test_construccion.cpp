@@ -12,24 +12,19 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
-#include <memory>
 #include <optional>
 
-#include "acceso_pruebas_mdiform.h"
 #include "ficheros_prueba.h"
-#include "mensajero_grabador.h"
-#include "nuevo_proyecto.h"
+#include "principal_de_prueba.h"
 #include "procesador.h"
+#include "proyectos_en_blanco.h"
 #include "ritmo_prueba.h"
-#include "unidad_c_prueba.h"
 
 using ventanas_editor::procesador;
 using ventanas_ide::MDIform_ini;
 using E = ventanas_ide::marco_principal::entrada;
 
 namespace {
-
-const QString carpeta_kit = QStringLiteral(NORVESSA_PROGRAM_DIR "/");
 
 int documentos_con_titulo(MDIform_ini& w, const QString& titulo) {
     int n = 0;
@@ -43,54 +38,38 @@ int documentos_con_titulo(MDIform_ini& w, const QString& titulo) {
 using prueba::escribir;
 using prueba::leer;
 
-class test_construccion : public QObject {
+class test_construccion : public QObject, ventanas_ide::principal_de_prueba {
     Q_OBJECT
 
-    prueba::UnidadCPrueba unidad_c; // no m68k-elf toolchain on this drive: Debian's cross compiler is used
-    QTemporaryDir base;
+    prueba::proyectos_en_blanco proyectos;
     std::optional<prueba::RitmoPrueba> ritmo;
-    std::unique_ptr<MDIform_ini> w;
-    std::unique_ptr<plataforma::MensajeroGrabador> mensajes;
-    int numero_proyecto = 0;
 
-    // A new project from the blank template, opened in the main window as the project commands leave it.
+    // A new project from the blank template, opened in the main window as the project commands leave it; its
+    // folder.
     QString nuevo_proyecto() {
-        const QString nombre = QStringLiteral("P%1").arg(++numero_proyecto);
-        const QString fichero =
-            crear_proyecto_nuevo(carpeta_kit, base.path() + QLatin1Char('/'), nombre, nombre);
-        if (fichero.isEmpty())
-            return QString();
-        const QString carpeta = base.path() + QLatin1Char('/') + nombre + QLatin1Char('/');
-        if (!acceso(*w).proyecto().abrir(fichero))
+        const QString fichero = proyectos.crear();
+        if (fichero.isEmpty() || !acceso(*w).proyecto().abrir(fichero))
             return QString();
         acceso(*w).panel().mostrar_miembros();
         acceso(*w).activar_opciones();
-        return carpeta;
+        return acceso(*w).proyecto().ruta_proyecto();
     }
 
     QString estado() const { return acceso(*w).mesaje()->text(); }
     QAction* compilar() const { return acceso(*w).accion(E::menu_compilar_); }
 
 private slots:
-    void initTestCase() {
-        QVERIFY(unidad_c.valida() && base.isValid());
-        QVERIFY(QFile::exists(carpeta_kit + QStringLiteral("SOURCE/MAIN.C")));
-    }
+    void initTestCase() { QVERIFY(proyectos.valido()); }
 
     void init() {
         ritmo.emplace(0.05);
-        mensajes = std::make_unique<plataforma::MensajeroGrabador>();
-        w = std::make_unique<MDIform_ini>();
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(abrir_principal());
     }
 
     void cleanup() {
         for (procesador* d : w->documentos())
             d->si_cambio = false;
-        w.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        mensajes.reset();
+        cerrar_principal();
         ritmo.reset();
     }
 

@@ -14,9 +14,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
-#include <memory>
 
-#include "acceso_pruebas_mdiform.h"
 #include "acerca.h"
 #include "errores.h"
 #include "fallos.h"
@@ -29,13 +27,12 @@
 #include "frm_principal.h"
 #include "indice_ayuda.h"
 #include "mdiform_ini.h"
-#include "mensajero_grabador.h"
 #include "navegador_carpetas.h"
-#include "nuevo_proyecto.h"
+#include "principal_de_prueba.h"
+#include "proyectos_en_blanco.h"
 #include "registro.h"
 #include "ritmo_prueba.h"
 #include "rutas.h"
-#include "unidad_c_prueba.h"
 
 using ventanas_ide::frm_ayuda;
 using ventanas_ide::frm_lista_rutas;
@@ -45,7 +42,7 @@ using E = ventanas_ide::marco_principal::entrada;
 
 namespace {
 
-const QString carpeta_kit = QStringLiteral(NORVESSA_PROGRAM_DIR "/");
+const QString carpeta_kit = prueba::proyectos_en_blanco::carpeta_kit();
 
 using prueba::escribir;
 using prueba::leer;
@@ -77,26 +74,20 @@ QStringList entradas(QWidget* ventana, const char* lista) {
 
 } // namespace
 
-class test_dialogos_ide : public QObject {
+class test_dialogos_ide : public QObject, ventanas_ide::principal_de_prueba {
     Q_OBJECT
 
-    prueba::UnidadCPrueba unidad_c;
     QTemporaryDir configuracion;
-    std::unique_ptr<QTemporaryDir> base;
+    std::optional<prueba::proyectos_en_blanco> proyectos; // new for each test, so names may come again
     std::optional<prueba::RitmoPrueba> ritmo;
-    std::unique_ptr<MDIform_ini> w;
-    std::unique_ptr<plataforma::MensajeroGrabador> mensajes;
 
-    // A new project from the blank template, opened as "Abrir proyecto" opens it.
+    // A new project from the blank template, opened as "Abrir proyecto" opens it; its folder.
     QString nuevo_proyecto(const QString& nombre) {
-        const QString fichero =
-            crear_proyecto_nuevo(carpeta_kit, base->path() + QLatin1Char('/'), nombre, nombre);
+        const QString fichero = proyectos->crear(nombre);
         if (fichero.isEmpty())
             return QString();
         w->abre_este_proy(fichero);
-        return acceso(*w).proyecto().fichero_proyecto() == fichero
-                   ? base->path() + QLatin1Char('/') + nombre + QLatin1Char('/')
-                   : QString();
+        return acceso(*w).proyecto().fichero_proyecto() == fichero ? proyectos->carpeta(nombre) : QString();
     }
 
     frm_options_compiler* abrir_opciones() {
@@ -110,25 +101,21 @@ class test_dialogos_ide : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY(unidad_c.valida() && configuracion.isValid());
+        QVERIFY(configuracion.isValid());
         qputenv("XDG_CONFIG_HOME", configuracion.path().toUtf8());
-        QVERIFY(QFile::exists(carpeta_kit + QStringLiteral("SOURCE/MAIN.C")));
     }
 
     void init() {
-        base = std::make_unique<QTemporaryDir>();
+        proyectos.emplace();
+        QVERIFY(proyectos->valido());
         ritmo.emplace(0.05);
-        mensajes = std::make_unique<plataforma::MensajeroGrabador>();
-        w = std::make_unique<MDIform_ini>();
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(abrir_principal());
     }
 
     void cleanup() {
-        w.reset();
-        descargar();
-        mensajes.reset();
+        cerrar_principal();
         ritmo.reset();
+        proyectos.reset();
     }
 
     // A second source file joins the link order and include and library folders are set, all from the
@@ -194,7 +181,8 @@ private slots:
         frm_lista_rutas* includes = cargada<frm_lista_rutas>(*w, QStringLiteral("frm_rutas_includes"));
         QVERIFY(includes);
         QCOMPARE(includes->windowTitle(), QStringLiteral("Rutas de los Includes"));
-        QCOMPARE(entradas(includes, "incl_to_compiler"), QStringList{base->path() + QStringLiteral("/DOS")});
+        QCOMPARE(entradas(includes, "incl_to_compiler"),
+                 QStringList{proyectos->base() + QStringLiteral("DOS")});
         QString patron_pedido;
         includes->pedir_carpeta = [&](const QString& patron) {
             patron_pedido = patron;
@@ -304,7 +292,7 @@ private slots:
         frm_options_compiler* o = abrir_opciones();
         QVERIFY(o);
         const QByteArray antes = leer(carpeta + QStringLiteral("SETTINGS.NVS"));
-        const QString otra = base->path() + QStringLiteral("/OTRA/");
+        const QString otra = proyectos->base() + QStringLiteral("OTRA/");
         QVERIFY(QDir().mkpath(otra));
         QVERIFY(acceso(*w).proyecto().guardar_como(otra + QStringLiteral("OTRA.nvp")));
         o->findChild<QLineEdit*>(QStringLiteral("nombre_s19"))->setText(QStringLiteral("X.S19"));

@@ -195,9 +195,14 @@ void frm_buscar_txt::btn_buscar_Click() {
     hacer_busqueda(texto);
 }
 
-void frm_buscar_txt::btn_reemp_Click() {
+QString frm_buscar_txt::anotar_reemplazo() {
     const QString reemplazo = txt_para_reemp->currentText();
     txt_para_reemp->addItem(reemplazo);
+    return reemplazo;
+}
+
+void frm_buscar_txt::btn_reemp_Click() {
+    const QString reemplazo = anotar_reemplazo();
     procesador* d = documento();
     if (!d)
         return;
@@ -207,8 +212,7 @@ void frm_buscar_txt::btn_reemp_Click() {
 }
 
 void frm_buscar_txt::btn_todos_Click() {
-    const QString reemplazo = txt_para_reemp->currentText();
-    txt_para_reemp->addItem(reemplazo);
+    const QString reemplazo = anotar_reemplazo();
     procesador* d = documento();
     if (!d)
         return;

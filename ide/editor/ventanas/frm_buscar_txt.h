@@ -58,6 +58,9 @@ private:
     void Form_Load();
     // The document searched: ventana_busqueda, or the active document when that window has been closed.
     procesador* documento();
+    // The replacement text as typed, added to its history: Reemplazar and Todos add it on every press, even
+    // with no document to replace in.
+    QString anotar_reemplazo();
 
     principal_documentos& principal_;
 };

@@ -1,20 +1,18 @@
 // The tie between a dialog and the project it was opened for.
 #include "dialogo_proyecto.h"
 
-#include <QCloseEvent>
+#include <QEvent>
 #include <QListWidget>
 #include <QTimer>
 
-#include "colocacion.h"
 #include "proyecto.h"
 
 namespace ventanas_ide {
 
 DialogoProyecto::DialogoProyecto(Proyecto& proyecto, QWidget* padre)
-    : QWidget(padre, Qt::Window), proyecto_(proyecto), carpeta_(proyecto.ruta_proyecto()),
+    : ventana_listada(padre), proyecto_(proyecto), carpeta_(proyecto.ruta_proyecto()),
       fichero_(proyecto.fichero_proyecto()) {
     setAttribute(Qt::WA_DeleteOnClose);
-    plataforma::colocar_al_mostrar(*this);
 }
 
 bool DialogoProyecto::proyecto_vigente() {
@@ -29,12 +27,7 @@ bool DialogoProyecto::proyecto_vigente() {
 bool DialogoProyecto::event(QEvent* evento) {
     if (evento->type() == QEvent::WindowActivate)
         proyecto_vigente();
-    return QWidget::event(evento);
-}
-
-void DialogoProyecto::closeEvent(QCloseEvent* evento) {
-    emit descargada(this);
-    evento->accept();
+    return ventana_listada::event(evento);
 }
 
 QStringList entradas_lista(const QListWidget* lista) {

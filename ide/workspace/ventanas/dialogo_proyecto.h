@@ -4,14 +4,15 @@
 
 #include <QString>
 #include <QStringList>
-#include <QWidget>
+
+#include "ventana_listada.h"
 
 class Proyecto;
 class QListWidget;
 
 namespace ventanas_ide {
 
-class DialogoProyecto : public QWidget {
+class DialogoProyecto : public ventana_listada {
     Q_OBJECT
 
 public:
@@ -20,13 +21,8 @@ public:
     // The project is still the one the dialog was opened for; when it is not, the dialog closes.
     bool proyecto_vigente();
 
-signals:
-    // The dialog unloads: it leaves the main window's window list.
-    void descargada(QWidget* ventana);
-
 protected:
     bool event(QEvent* evento) override;
-    void closeEvent(QCloseEvent* evento) override;
 
     Proyecto& proyecto_;
     const QString carpeta_; // the project folder, with separator

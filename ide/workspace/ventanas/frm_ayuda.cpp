@@ -30,11 +30,10 @@ void mensaje_atencion(const QString& texto) {
 } // namespace
 
 frm_ayuda::frm_ayuda(const QString& ruta_programa, QWidget* padre)
-    : QWidget(padre, Qt::Window), carpeta_(ayuda::carpeta_ayuda(ruta_programa)) {
+    : ventana_listada(padre), carpeta_(ayuda::carpeta_ayuda(ruta_programa)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("frm_ayuda"));
     setWindowTitle(QStringLiteral("Archivos de Ayuda"));
-    plataforma::colocar_al_mostrar(*this);
     abrir_con_shell = [this](const QString& fichero) {
         return plataforma::GShell(fichero, QStringLiteral("open"), this);
     };
@@ -104,11 +103,6 @@ void frm_ayuda::arbol_DblClick(QTreeWidgetItem* nodo) {
         plataforma::es_nombre_simple(archivo) ? plataforma::buscar_fichero(carpeta_, archivo) : QString();
     if (en_disco.isEmpty() || !abrir_con_shell(en_disco))
         mensaje_atencion(QStringLiteral("No se ha podido abrir el archivo que muestra la ayuda"));
-}
-
-void frm_ayuda::closeEvent(QCloseEvent* evento) {
-    emit descargada(this);
-    evento->accept();
 }
 
 } // namespace ventanas_ide

@@ -4,8 +4,9 @@
 
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 #include <functional>
+
+#include "ventana_listada.h"
 
 class QTextEdit;
 class QTreeWidget;
@@ -13,7 +14,7 @@ class QTreeWidgetItem;
 
 namespace ventanas_ide {
 
-class frm_ayuda : public QWidget {
+class frm_ayuda : public ventana_listada {
     Q_OBJECT
 
 public:
@@ -25,12 +26,6 @@ public:
 
     // The shell-open of topics of other kinds; tests put their own here.
     std::function<bool(const QString& fichero)> abrir_con_shell;
-
-signals:
-    void descargada(QWidget* ventana);
-
-protected:
-    void closeEvent(QCloseEvent* evento) override;
 
 private:
     void abrir_indice_ayuda();

@@ -1,7 +1,6 @@
 // The folder dialog of a new project: the kit's folder browser, and Crear, which makes the project.
 #include "frm_carpetas.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QHBoxLayout>
@@ -12,7 +11,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "colocacion.h"
 #include "mensajes.h"
 #include "navegador_carpetas.h"
 #include "nuevo_proyecto.h"
@@ -33,9 +31,8 @@ QString preguntar(QWidget* padre, const QString& pregunta, const QString& titulo
 } // namespace
 
 frm_carpetas::frm_carpetas(const QString& ruta_programa, QWidget* padre)
-    : QWidget(padre, Qt::Window), ruta_programa_(ruta_programa) {
+    : ventana_listada(padre), ruta_programa_(ruta_programa) {
     setWindowTitle(QStringLiteral("Cree una carpeta para el nuevo proyecto"));
-    plataforma::colocar_al_mostrar(*this);
     caja_texto = [this](const QString& pregunta, const QString& titulo) {
         return preguntar(this, pregunta, titulo);
     };
@@ -107,11 +104,6 @@ void frm_carpetas::btn_crea_carapeta_Click() {
 
 void frm_carpetas::btn_salir_Click() {
     close();
-}
-
-void frm_carpetas::closeEvent(QCloseEvent* evento) {
-    emit descargada(this);
-    evento->accept();
 }
 
 } // namespace ventanas_ide

@@ -3,8 +3,9 @@
 #pragma once
 
 #include <QString>
-#include <QWidget>
 #include <functional>
+
+#include "ventana_listada.h"
 
 class QComboBox;
 class QLabel;
@@ -21,7 +22,7 @@ struct proyecto_creado {
     QString fichero; // the new project file
 };
 
-class frm_carpetas : public QWidget {
+class frm_carpetas : public ventana_listada {
     Q_OBJECT
 
 public:
@@ -51,11 +52,6 @@ public:
 
 signals:
     void creado(const proyecto_creado& proyecto);
-    // The dialog unloads: it leaves the main window's window list.
-    void descargada(QWidget* ventana);
-
-protected:
-    void closeEvent(QCloseEvent* evento) override;
 
 private:
     const QString ruta_programa_;

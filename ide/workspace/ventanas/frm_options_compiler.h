@@ -35,7 +35,7 @@ public:
     // The open-file dialog of Incluir: the chosen path, empty when cancelled. Tests put their own here.
     std::function<QString()> dialogo_incluir;
     // Each window this dialog loads is passed here, so that the main window lists it.
-    std::function<void(QWidget*)> al_cargar_ventana;
+    std::function<void(ventana_listada*)> al_cargar_ventana;
 
 private:
     void mostrar_valores();

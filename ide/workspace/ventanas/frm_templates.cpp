@@ -1,22 +1,19 @@
 // The template chooser: lists "TEMPLATES.NVT" and hands back the template chosen.
 #include "frm_templates.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "colocacion.h"
 #include "plantillas.h"
 
 namespace ventanas_ide {
 
 frm_templates::frm_templates(const QString& ruta_programa, QWidget* padre)
-    : QWidget(padre, Qt::Window), ruta_programa_(ruta_programa) {
+    : ventana_listada(padre), ruta_programa_(ruta_programa) {
     setWindowTitle(QStringLiteral("Plantillas"));
-    plataforma::colocar_al_mostrar(*this);
     lista_templates = new QListWidget(this);
     lista_templates->setObjectName(QStringLiteral("lista_templates"));
     btn_aceptar = new QPushButton(QStringLiteral("Aceptar"), this);
@@ -60,11 +57,6 @@ void frm_templates::abrir_plantilla() {
 
 void frm_templates::btn_cancelar_Click() {
     close();
-}
-
-void frm_templates::closeEvent(QCloseEvent* evento) {
-    emit descargada(this);
-    evento->accept();
 }
 
 } // namespace ventanas_ide

@@ -5,7 +5,8 @@
 #include <QIcon>
 #include <QList>
 #include <QString>
-#include <QWidget>
+
+#include "ventana_listada.h"
 
 class QListWidget;
 class QPushButton;
@@ -17,7 +18,7 @@ struct eleccion_plantilla {
     QString plantilla; // an example template's project file; empty for the blank project
 };
 
-class frm_templates : public QWidget {
+class frm_templates : public ventana_listada {
     Q_OBJECT
 
 public:
@@ -42,11 +43,6 @@ public:
 signals:
     // The main window shows the folder dialog for it.
     void elegida(const eleccion_plantilla& eleccion);
-    // The chooser unloads: it leaves the main window's window list.
-    void descargada(QWidget* ventana);
-
-protected:
-    void closeEvent(QCloseEvent* evento) override;
 
 private:
     const QString ruta_programa_;

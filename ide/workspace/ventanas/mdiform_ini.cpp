@@ -21,6 +21,7 @@
 #include "mensajes.h"
 #include "rutas.h"
 #include "twips.h"
+#include "ventana_listada.h"
 #include "ventana_unica.h"
 
 namespace ventanas_ide {
@@ -43,9 +44,9 @@ plataforma::VentanaUnica<frm_options_compiler> opciones_unica;
 plataforma::VentanaUnica<frm_ayuda> ayuda_unica;
 
 // A dialog joins the window list while it is loaded, so closing or changing the project unloads it too.
-template <class W> void listar_ventana(MDIform_ini& principal, W* ventana) {
+void listar_ventana(MDIform_ini& principal, ventana_listada* ventana) {
     principal.registrar_ventana(ventana);
-    QObject::connect(ventana, &W::descargada, &principal, &MDIform_ini::quitar_ventana);
+    QObject::connect(ventana, &ventana_listada::descargada, &principal, &MDIform_ini::quitar_ventana);
 }
 
 } // namespace
@@ -352,10 +353,8 @@ void MDIform_ini::menu_opciones_p_Click() {
         return;
     opciones_unica.mostrar([this] {
         auto* o = new frm_options_compiler(proyecto, this);
-        o->al_cargar_ventana = [this](QWidget* v) {
-            listar_ventana(*this, static_cast<DialogoProyecto*>(v));
-        };
-        listar_ventana<DialogoProyecto>(*this, o);
+        o->al_cargar_ventana = [this](ventana_listada* v) { listar_ventana(*this, v); };
+        listar_ventana(*this, o);
         return o;
     });
 }

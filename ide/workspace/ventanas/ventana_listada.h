@@ -1,0 +1,23 @@
+// A window of the IDE that the main window keeps in its window list while it is loaded.
+#pragma once
+
+#include <QWidget>
+
+namespace ventanas_ide {
+
+// A top-level window that opens centred over its owner. Closing it unloads it, and it says so, so that it
+// leaves the main window's list; closing or changing the project unloads every window on that list.
+class ventana_listada : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ventana_listada(QWidget* padre);
+
+signals:
+    void descargada(QWidget* ventana);
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+};
+
+} // namespace ventanas_ide
