@@ -22,7 +22,7 @@ namespace {
 // A medium with empty lists: the disk page has its figures and a run completes.
 struct Entorno {
     Entorno() {
-        for (const QString& l : {"config.inf", "config_IDE.inf", "config_Cyg.inf"})
+        for (const char* l : {"config.inf", "config_IDE.inf", "config_Cyg.inf"})
             raiz.escribir_lista(l, {"cabecera"});
         raiz.escribir_lista("system.inf", {"C:\\cygwin"});
         raiz.escribir_lista("system_var.inf", {});
