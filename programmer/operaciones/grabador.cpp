@@ -18,11 +18,7 @@ void grabador::cargar(const QString& ruta_config) {
 }
 
 void grabador::saludo() {
-    if (!enlace.abrir_puerto())
-        return;
-    if (sesion.abrir_sesion() == paso::hecho)
-        sesion.cerrar_sesion();
-    enlace.cerrar_puerto();
+    sesion.en_sesion({}, [] { return cierre::con_D; });
 }
 
 } // namespace programador

@@ -176,7 +176,7 @@ void frm_principal::crear_barra() {
                                                              : &frm_principal::men_verifi_t_Click;
     acciones_barra = {[this] { men_abrir_Click(); },  [this] { men_borrar_t_Click(); },
                       [this] { men_prog_t_Click(); }, [this, verificar] { (this->*verificar)(); },
-                      [this] { men_reset_Click(); },  [this] { enlace.detener = true; }};
+                      [this] { men_reset_Click(); },  [this] { enlace.pedir_detener(); }};
 }
 
 void frm_principal::Toolbar_ButtonClick(int indice) {

@@ -287,7 +287,7 @@ private slots:
         };
         ventana.botones[3]->trigger();
         QCOMPARE(activos, (QList<bool>{true, true, true, false, true, true}));
-        QVERIFY(ventana.enlace.detener);
+        QVERIFY(ventana.enlace.detener_pedido());
         for (QAction* b : ventana.botones)
             QVERIFY(b->isEnabled());
     }
