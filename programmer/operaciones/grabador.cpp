@@ -3,8 +3,8 @@
 
 namespace programador {
 
-grabador::grabador(const configuracion& config)
-    : config(config), enlace(config), sesion(enlace, imagenes), flash(sesion), lectura(sesion, flash),
+grabador::grabador(const configuracion& config, QObject* dueno)
+    : config(config), enlace(config, dueno), sesion(enlace, imagenes), flash(sesion), lectura(sesion, flash),
       apertura(sesion, recientes) {
     recientes.crear_fichero = config.recientes_crear_fichero;
 }

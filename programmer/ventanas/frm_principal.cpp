@@ -30,7 +30,7 @@ using plataforma::Respuesta;
 
 frm_principal::frm_principal(const QString& ruta_config, const programador::configuracion& config,
                              QWidget* parent)
-    : QMainWindow(parent), ruta_config(ruta_config), grabador(config) {
+    : QMainWindow(parent), ruta_config(ruta_config), grabador(config, this) {
     setWindowTitle(config.titulo_ventana);
     plataforma::colocar_al_mostrar(*this);
     // Zentaro ends when none of its windows is left; Qt would end it with this one, since the others are
