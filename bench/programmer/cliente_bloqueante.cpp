@@ -84,10 +84,11 @@ std::string leer_trama(int fd) {
 
 } // namespace
 
-resultado intercambiar(const std::string& dispositivo, int baudios, const std::vector<std::string>& comandos) {
+resultado intercambiar(const std::string& dispositivo, int baudios,
+                       const std::vector<std::string>& comandos) {
     resultado r;
     const double reloj0 = ahora(CLOCK_MONOTONIC);
-    const double cpu0 = ahora(CLOCK_PROCESS_CPUTIME_ID);
+    const double cpu0 = ahora(CLOCK_THREAD_CPUTIME_ID);
     const int fd = ::open(dispositivo.c_str(), O_RDWR | O_NOCTTY);
     if (fd < 0) {
         r.fallo = "no se puede abrir " + dispositivo;
@@ -124,7 +125,7 @@ resultado intercambiar(const std::string& dispositivo, int baudios, const std::v
     }
     ::close(fd);
     r.segundos = ahora(CLOCK_MONOTONIC) - reloj0;
-    r.cpu_segundos = ahora(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
+    r.cpu_segundos = ahora(CLOCK_THREAD_CPUTIME_ID) - cpu0;
     return r;
 }
 

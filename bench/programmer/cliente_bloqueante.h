@@ -8,10 +8,10 @@
 namespace cliente_bloqueante {
 
 struct resultado {
-    bool correcto = false;    // every command was answered by a whole frame with the code "0"
-    double segundos = 0;      // from opening the device to closing it
-    double cpu_segundos = 0;  // the process's CPU time over the same span
-    std::string fallo;        // what went wrong, when something did
+    bool correcto = false;   // every command was answered by a whole frame with the code "0"
+    double segundos = 0;     // from opening the device to closing it
+    double cpu_segundos = 0; // the CPU time of the thread that ran it
+    std::string fallo;       // what went wrong, when something did
 };
 
 // Opens `dispositivo` in raw mode at `baudios`, sends each command (its text without STX, checksum and ETX)

@@ -124,7 +124,9 @@ void enlace_ezport::recibir(const QByteArray& leido) {
         break;
     }
     respuesta_.comando = ultimo_comando;
-    plataforma::despertar();
+    // The wait in progress looks again once what it waits for has come, not at every character.
+    if (espera_ != tipo_espera::ninguna && condicion(espera_))
+        plataforma::despertar();
 }
 
 void enlace_ezport::procesar_trama() {

@@ -242,12 +242,14 @@ paso operaciones_flash::grabar_flash() {
                     QByteArray::number(contenido.byte_imagen(d), 16).toUpper().rightJustified(2, '0'));
         }
         inicio += unidad;
+        // Made while the adapter answers "a", so that it goes out as soon as the answer is in.
+        const QByteArray comando = comando_programa(static_cast<quint32>(direccion), datos);
         if (!aceptada()) {
             direccion_fallo = direccion;
             resultado = enlace.detenido() ? paso::sin_enlace : paso::fallido;
             break;
         }
-        enlace.enviar_trama_fichero(comando_programa(static_cast<quint32>(direccion), datos), &traza);
+        enlace.enviar_trama_fichero(comando, &traza);
         sesion_.avanzar_progreso(fin, unidad, acumulado);
         if (!aceptada()) {
             direccion_fallo = direccion;
