@@ -131,8 +131,7 @@ void enlace_ezport::recibir(const QByteArray& leido) {
 
 void enlace_ezport::procesar_trama() {
     trama_completa = true;
-    validar_checksum(trama_recibida, &checksum_calculado);
-    respuesta_ = leer_respuesta_trama(trama_recibida, ultimo_comando);
+    respuesta_ = leer_respuesta_trama(trama_recibida, ultimo_comando, &checksum_calculado);
     if (!respuesta_.valida) {
         mostrar_error_checksum();
         return;

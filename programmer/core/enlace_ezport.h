@@ -68,6 +68,7 @@ public:
     respuesta esperar_trama();          // the reply: a whole frame in the framed mode, one block otherwise
     respuesta esperar_trama_continua(); // as esperar_trama, for the programming loop
     respuesta esperar_trama_valida();   // a valid frame
+    // The operation must stop: the no-reply question was cancelled, or the operation is ending.
     bool detenido() const;
     // The window that owns this link is closing or the program is ending: the operation ends, quietly.
     bool terminando() const;
@@ -135,9 +136,9 @@ private:
     bool sin_respuesta = false;      // the user cancelled the no-reply question
     bool salir_pedido = false;       // the user answered No to it
     char ultimo_comando = 0;
-    QString checksum_calculado;
-    QByteArray entrada_serie;  // what the last receive event read
-    QByteArray trama_recibida; // the text of the framed reply since its STX
+    QString checksum_calculado; // the digits of the last sum computed, for a frame sent or checked
+    QByteArray entrada_serie;   // what the last receive event read
+    QByteArray trama_recibida;  // the text of the framed reply since its STX
     char codigo_respuesta = 0;
     respuesta respuesta_; // the reply to the last command, as far as it has come
     // The status register and its bits, from the last valid "c" replies: the bits keep their values when the

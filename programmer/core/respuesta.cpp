@@ -28,10 +28,10 @@ estado_chip estado_chip::de_registro(quint8 registro) {
             (registro & bit_error) != 0, (registro & bit_protegida) != 0};
 }
 
-respuesta leer_respuesta_trama(QByteArrayView texto, char comando) {
+respuesta leer_respuesta_trama(QByteArrayView texto, char comando, QString* calculado) {
     respuesta r;
     r.comando = comando;
-    r.valida = validar_checksum(texto);
+    r.valida = validar_checksum(texto, calculado);
     if (!r.valida)
         return r;
     r.codigo = texto.front();

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QString>
 #include <optional>
 
 namespace programador {
@@ -57,7 +58,8 @@ struct respuesta {
 };
 
 // A framed reply to `comando`: `texto` is what came between STX and ETX (code, payload, checksum digits).
-respuesta leer_respuesta_trama(QByteArrayView texto, char comando);
+// `calculado`, when given, receives the checksum digits computed for it.
+respuesta leer_respuesta_trama(QByteArrayView texto, char comando, QString* calculado = nullptr);
 // The short reply to "a" or "g" while programming, read whole as five characters: STX, code, checksum, ETX.
 respuesta leer_respuesta_corta(QByteArrayView leido);
 // A range check's block of `largo` characters (or a short framed error reply in its place).
