@@ -9,9 +9,6 @@ using namespace programador;
 using plataforma::Estilo;
 
 namespace {
-QByteArray con_checksum(const QByteArray& texto) {
-    return texto + checksum_trama(texto);
-}
 const QString texto_checksum =
     QStringLiteral("Error en la comunicación, el Cheksum ha fallado, verifique la conexión y el cableado");
 } // namespace
