@@ -1,4 +1,5 @@
-// The receive handler: framed replies (checksum, codes, RESET, status register) and the block modes.
+// The receive handler and the reply values the waits hand back: framed replies (checksum, codes, RESET, status
+// register, read data) and the block modes (short replies, range checks).
 #include <QtTest>
 
 #include "enlace_ezport.h"
