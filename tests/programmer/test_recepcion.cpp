@@ -1,5 +1,5 @@
-// The receive handler and the reply values the waits hand back: framed replies (checksum, codes, RESET, status
-// register, read data) and the block modes (short replies, range checks).
+// The receive handler and the reply values the waits hand back: framed replies (checksum, codes, RESET,
+// status register, read data) and the block modes (short replies, range checks).
 #include <QtTest>
 
 #include "enlace_ezport.h"
