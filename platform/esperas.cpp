@@ -7,6 +7,7 @@
 #include <QList>
 #include <QTimer>
 #include <cmath>
+#include <optional>
 
 namespace plataforma {
 
@@ -35,14 +36,20 @@ FinEspera esperar_hasta(const std::function<bool()>& hecho, int limite_ms, int i
     QDeadlineTimer plazo =
         limite_ms < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(limite_ms);
     QEventLoop bucle;
-    QTimer limite;
-    limite.setSingleShot(true);
-    limite.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&limite, &QTimer::timeout, &bucle, &QEventLoop::quit);
-    QTimer sondeo;
-    QObject::connect(&sondeo, &QTimer::timeout, &bucle, &QEventLoop::quit);
-    if (intervalo_ms > 0)
-        sondeo.start(intervalo_ms);
+    // The timers exist only for the waits that use them: a wait for a reply has neither, and is made often.
+    std::optional<QTimer> limite;
+    if (!plazo.isForever()) {
+        limite.emplace();
+        limite->setSingleShot(true);
+        limite->setTimerType(Qt::PreciseTimer);
+        QObject::connect(&*limite, &QTimer::timeout, &bucle, &QEventLoop::quit);
+    }
+    std::optional<QTimer> sondeo;
+    if (intervalo_ms > 0) {
+        sondeo.emplace();
+        QObject::connect(&*sondeo, &QTimer::timeout, &bucle, &QEventLoop::quit);
+        sondeo->start(intervalo_ms);
+    }
     bucles_activos.append(&bucle);
     FinEspera fin = FinEspera::tiempo_agotado;
     while (true) {
@@ -56,8 +63,8 @@ FinEspera esperar_hasta(const std::function<bool()>& hecho, int limite_ms, int i
         }
         if (plazo.hasExpired())
             break;
-        if (!plazo.isForever())
-            limite.start(static_cast<int>(std::max<qint64>(0, plazo.remainingTime())));
+        if (limite)
+            limite->start(static_cast<int>(std::max<qint64>(0, plazo.remainingTime())));
         // After the application was told to quit, every new loop returns -1 at once: the program is ending.
         if (bucle.exec(QEventLoop::AllEvents) == -1) {
             terminar_esperas();

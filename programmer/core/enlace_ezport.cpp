@@ -88,7 +88,8 @@ void enlace_ezport::escribir_trama(const QByteArray& trama) {
     trama_valida = false;
     respuesta_recibida = false;
     trama_completa = false;
-    respuesta_invalida = false;
+    respuesta_ = respuesta{};
+    respuesta_.comando = ultimo_comando;
     ultima_trama_ = trama;
     enviado_.start();
     if (spera_resp_.isActive())
@@ -100,7 +101,7 @@ void enlace_ezport::escribir_trama(const QByteArray& trama) {
 void enlace_ezport::recibir(const QByteArray& leido) {
     entrada_serie = leido;
     respuesta_recibida = true;
-    switch (puerto_.umbral()) {
+    switch (const int umbral = puerto_.umbral()) {
     case 1:
         for (char c : leido) {
             if (c == STX)
@@ -111,30 +112,32 @@ void enlace_ezport::recibir(const QByteArray& leido) {
                 trama_recibida.append(c);
         }
         break;
-    case 5: // short reply: code and checksum
-        trama_recibida = leido.mid(1, 3);
+    case 5: // the short replies while programming
+        respuesta_ = leer_respuesta_corta(leido);
         break;
     case 15:
-    case 47:
-        trama_recibida = leido;
-        break;
-    case 16: // the eight digits of a sum
-        trama_recibida = leido.mid(5, 8);
+    case 16:
+    case 47: // range checks
+        respuesta_ = leer_respuesta_rango(leido, umbral);
         break;
     default:
         break;
     }
-    plataforma::despertar();
+    respuesta_.comando = ultimo_comando;
+    // The wait in progress looks again once what it waits for has come, not at every character.
+    if (espera_ != tipo_espera::ninguna && condicion(espera_))
+        plataforma::despertar();
 }
 
 void enlace_ezport::procesar_trama() {
     trama_completa = true;
-    if (!validar_checksum(trama_recibida, &checksum_calculado)) {
+    respuesta_ = leer_respuesta_trama(trama_recibida, ultimo_comando, &checksum_calculado);
+    if (!respuesta_.valida) {
         mostrar_error_checksum();
         return;
     }
     trama_valida = true;
-    codigo_respuesta = trama_recibida.at(0);
+    codigo_respuesta = respuesta_.codigo;
     if (codigo_respuesta != '0') {
         if (trama_recibida.mid(1, 5) == "RESET") {
             plataforma::mensaje(Estilo::informacion, Botones::ok,
@@ -146,16 +149,12 @@ void enlace_ezport::procesar_trama() {
             mostrar_error_chip(codigo_respuesta);
         }
     } else if (ultimo_comando == 'c') {
-        leer_estado();
+        leer_estado(respuesta_);
     }
 }
 
-void enlace_ezport::leer_estado() {
-    // The register is the two characters after the code; the checksum digits are not part of it.
-    const QByteArray carga = trama_recibida.mid(1, trama_recibida.size() - 3);
-    const std::optional<quint32> valor = leer_hex(carga.left(2));
-    if (carga.size() < 2 || !valor) {
-        respuesta_invalida = true;
+void enlace_ezport::leer_estado(const respuesta& r) {
+    if (!r.registro) {
         plataforma::mensaje(
             Estilo::critico, Botones::ok,
             QStringLiteral("La respuesta del dispositivo no es válida, verifique la conexión y el "
@@ -163,7 +162,7 @@ void enlace_ezport::leer_estado() {
             QStringLiteral("Atención Error"));
         return;
     }
-    registro_estado = static_cast<quint8>(*valor);
+    registro_estado = *r.registro;
     if (registro_estado == 0xFF) {
         plataforma::mensaje(
             Estilo::critico, Botones::ok,
@@ -171,12 +170,17 @@ void enlace_ezport::leer_estado() {
             QStringLiteral("Atención"));
         return;
     }
-    const auto bit = [this](quint8 mascara) -> quint8 { return (registro_estado & mascara) ? 1 : 0; };
-    estado_ocupado = bit(bit_ocupado);
-    estado_escritura = bit(bit_escritura);
-    estado_config = bit(bit_config);
-    estado_error = bit(bit_error);
-    estado_protegida = bit(bit_protegida);
+    const estado_chip bits = estado_chip::de_registro(registro_estado);
+    estado_ocupado = bits.ocupado;
+    estado_escritura = bits.escritura;
+    estado_config = bits.config;
+    estado_error = bits.error;
+    estado_protegida = bits.protegida;
+}
+
+estado_chip enlace_ezport::estado() const {
+    return {estado_ocupado == 1, estado_escritura == 1, estado_config == 1, estado_error == 1,
+            estado_protegida == 1};
 }
 
 std::optional<QString> enlace_ezport::texto_error_chip(char codigo) {
@@ -236,7 +240,7 @@ bool enlace_ezport::condicion(tipo_espera tipo) const {
     }
 }
 
-bool enlace_ezport::esperar(tipo_espera tipo) {
+respuesta enlace_ezport::esperar(tipo_espera tipo) {
     if (tipo == tipo_espera::respuesta)
         sin_respuesta = false;
     const tipo_espera anterior = espera_;
@@ -247,27 +251,29 @@ bool enlace_ezport::esperar(tipo_espera tipo) {
     espera_ = anterior;
     if (anterior == tipo_espera::ninguna)
         spera_resp_.stop();
-    const bool llego = fin == plataforma::FinEspera::hecho && !sin_respuesta && !salir_pedido && !terminado_;
-    if (llego && reenviado_) {
+    respuesta r = respuesta_;
+    r.llego = fin == plataforma::FinEspera::hecho && !sin_respuesta && !salir_pedido && !terminado_;
+    r.estado = estado();
+    if (r.llego && reenviado_) {
         // A request sent twice may be answered twice: the second answer must not be taken for the reply
         // to the next request, so the line is drained before the operation goes on.
         reenviado_ = false;
         drenar(false);
         plataforma::esperar_hasta([this] { return !drenando_ || terminado_; }, -1);
     }
-    return llego;
+    return r;
 }
 
-bool enlace_ezport::esperar_respuesta() {
+respuesta enlace_ezport::esperar_respuesta() {
     return esperar(tipo_espera::respuesta);
 }
-bool enlace_ezport::esperar_trama() {
+respuesta enlace_ezport::esperar_trama() {
     return esperar(tipo_espera::trama);
 }
-bool enlace_ezport::esperar_trama_continua() {
+respuesta enlace_ezport::esperar_trama_continua() {
     return esperar(tipo_espera::trama);
 }
-bool enlace_ezport::esperar_trama_valida() {
+respuesta enlace_ezport::esperar_trama_valida() {
     return esperar(tipo_espera::valida);
 }
 

@@ -13,19 +13,13 @@
 #include "config_serial.h"
 #include "configuracion.h"
 #include "puerto_serie.h"
+#include "respuesta.h"
 
 namespace rutinas {
 class FicheroTexto;
 }
 
 namespace programador {
-
-// Status register bits.
-inline constexpr quint8 bit_ocupado = 0x01;
-inline constexpr quint8 bit_escritura = 0x02;
-inline constexpr quint8 bit_config = 0x20;
-inline constexpr quint8 bit_error = 0x40;
-inline constexpr quint8 bit_protegida = 0x80;
 
 class enlace_ezport : public QObject {
     Q_OBJECT
@@ -66,13 +60,15 @@ public:
     // The same, writing the frame as one line of `traza` first (when this build keeps a trace).
     void enviar_trama_fichero(const QByteArray& comando, rutinas::FicheroTexto* traza);
 
-    // The waits let window events run. True when the awaited reply came; false when the operation must stop:
-    // the user cancelled the no-reply question (`sin_respuesta`), asked to leave (`salir_pedido`), or the
-    // program is ending. Every wait asks the no-reply question after one period without any character.
-    bool esperar_respuesta();      // a valid frame; clears `sin_respuesta` first; Yes sends "A" again
-    bool esperar_trama();          // the reply: a whole frame in the framed mode, one block otherwise
-    bool esperar_trama_continua(); // as esperar_trama, for the programming loop
-    bool esperar_trama_valida();   // a valid frame
+    // The waits let window events run. Each hands back the reply that ended it, `llego` false when the
+    // operation must stop: the user cancelled the no-reply question (`sin_respuesta`), asked to leave
+    // (`salir_pedido`), or the program is ending. Every wait asks the no-reply question after one period
+    // without any character.
+    respuesta esperar_respuesta();      // a valid frame; clears `sin_respuesta` first; Yes sends "A" again
+    respuesta esperar_trama();          // the reply: a whole frame in the framed mode, one block otherwise
+    respuesta esperar_trama_continua(); // as esperar_trama, for the programming loop
+    respuesta esperar_trama_valida();   // a valid frame
+    // The operation must stop: the no-reply question was cancelled, or the operation is ending.
     bool detenido() const;
     // The window that owns this link is closing or the program is ending: the operation ends, quietly.
     bool terminando() const;
@@ -88,27 +84,13 @@ public:
     static void mostrar_error_chip(char codigo);
     static void mostrar_error_checksum();
 
-    // Protocol state.
-    bool trama_valida = false;       // a complete framed reply passed the checksum since the last send
-    bool respuesta_recibida = false; // a receive event happened since the last send
-    bool trama_completa = false;     // a framed reply reached its ETX since the last send, valid or not
-    bool sin_respuesta = false;      // the user cancelled the no-reply question
-    bool salir_pedido = false;       // the user answered No to it
-    bool respuesta_invalida = false; // the last "c" reply held no hexadecimal register
-    char ultimo_comando = 0;
-    QString checksum_calculado;
-    QByteArray entrada_serie;
-    QByteArray trama_recibida;
-    char codigo_respuesta = 0;
-    quint8 registro_estado = 0;
-    quint8 estado_ocupado = 0;
-    quint8 estado_escritura = 0;
-    quint8 estado_config = 0;
-    quint8 estado_error = 0;
-    quint8 estado_protegida = 0;
+    // The stop request of the toolbar's stop button: the loops of the operations test it, and an operation
+    // clears it when it starts and when it ends.
+    void pedir_detener() { detener = true; }
+    bool detener_pedido() const { return detener; }
+    void olvidar_detener() { detener = false; }
 
-    // Hooks of the device operations: the stop request and the progress bar (0 to 24).
-    bool detener = false;
+    // The progress bar (0 to 24).
     void mostrar_progreso(int valor) { emit progreso(valor); }
 
 signals:
@@ -120,11 +102,12 @@ signals:
 
 private:
     enum class tipo_espera { ninguna, respuesta, trama, valida };
-    bool esperar(tipo_espera tipo);
+    respuesta esperar(tipo_espera tipo);
     bool condicion(tipo_espera tipo) const;
     void escribir_trama(const QByteArray& trama);
     void procesar_trama();
-    void leer_estado();
+    void leer_estado(const respuesta& r);
+    estado_chip estado() const;
     void spera_resp_Timer();
     void armar_spera_resp();
     // The no-reply period: one second plus the time the longest reply to the last command takes on the line.
@@ -145,6 +128,28 @@ private:
     QByteArray ultima_trama_;
     bool preguntando_ = false;
     bool terminado_ = false;
+
+    // Protocol state, reset by every send and set by the receive handler.
+    bool trama_valida = false;       // a complete framed reply passed the checksum since the last send
+    bool respuesta_recibida = false; // a receive event happened since the last send
+    bool trama_completa = false;     // a framed reply reached its ETX since the last send, valid or not
+    bool sin_respuesta = false;      // the user cancelled the no-reply question
+    bool salir_pedido = false;       // the user answered No to it
+    char ultimo_comando = 0;
+    QString checksum_calculado; // the digits of the last sum computed, for a frame sent or checked
+    QByteArray entrada_serie;   // what the last receive event read
+    QByteArray trama_recibida;  // the text of the framed reply since its STX
+    char codigo_respuesta = 0;
+    respuesta respuesta_; // the reply to the last command, as far as it has come
+    // The status register and its bits, from the last valid "c" replies: the bits keep their values when the
+    // register is FF.
+    quint8 registro_estado = 0;
+    quint8 estado_ocupado = 0;
+    quint8 estado_escritura = 0;
+    quint8 estado_config = 0;
+    quint8 estado_error = 0;
+    quint8 estado_protegida = 0;
+    bool detener = false;
 };
 
 } // namespace programador

@@ -3,6 +3,8 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <cerrno>
+#include <unistd.h>
 
 #include "errores.h"
 #include "fallos.h"
@@ -139,8 +141,21 @@ void puerto_serie::cerrar() {
 void puerto_serie::escribir(const QByteArray& datos) {
     if (!puerto_.isOpen())
         return;
-    puerto_.write(datos);
-    puerto_.flush();
+    // A frame goes to the device at once and in one call. QSerialPort's own buffered write would switch its
+    // write notifier on and off around every frame, waking the event loop twice more per command; what the
+    // device does not take at once, or what Qt still holds, goes the buffered way behind it.
+    qsizetype escritos = 0;
+    if (puerto_.bytesToWrite() == 0) {
+        ssize_t n;
+        do
+            n = ::write(puerto_.handle(), datos.constData(), static_cast<size_t>(datos.size()));
+        while (n < 0 && errno == EINTR);
+        escritos = std::max<qsizetype>(n, 0);
+    }
+    if (escritos < datos.size()) {
+        puerto_.write(datos.constData() + escritos, datos.size() - escritos);
+        puerto_.flush();
+    }
 }
 
 void puerto_serie::descartar_entrada() {

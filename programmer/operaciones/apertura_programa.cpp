@@ -64,7 +64,7 @@ void apertura_programa::cargar_por_extension() {
     cargador.texto_fin = config.texto_fin_carga;
     cargador.avisar_fichero_ausente = config.avisar_fichero_ausente;
     long acumulado = 0;
-    cargador.detener = [&enlace] { return enlace.detener; };
+    cargador.detener = [&enlace] { return enlace.detener_pedido(); };
     cargador.avanzar_progreso = [this, &acumulado](qint64 total, qint64 incremento) {
         sesion_.avanzar_progreso(static_cast<long>(total), static_cast<long>(incremento), acumulado);
     };
@@ -83,7 +83,7 @@ void apertura_programa::cargar_por_extension() {
                             r.mensaje.titulo);
     if (s19) {
         sesion_.poner_progreso(0);
-        enlace.detener = false;
+        enlace.olvidar_detener();
     }
 }
 

@@ -3,8 +3,8 @@
 
 namespace programador {
 
-grabador::grabador(const configuracion& config)
-    : config(config), enlace(config), sesion(enlace, imagenes), flash(sesion), lectura(sesion, flash),
+grabador::grabador(const configuracion& config, QObject* dueno)
+    : config(config), enlace(config, dueno), sesion(enlace, imagenes), flash(sesion), lectura(sesion, flash),
       apertura(sesion, recientes) {
     recientes.crear_fichero = config.recientes_crear_fichero;
 }
@@ -18,11 +18,7 @@ void grabador::cargar(const QString& ruta_config) {
 }
 
 void grabador::saludo() {
-    if (!enlace.abrir_puerto())
-        return;
-    if (sesion.abrir_sesion() == paso::hecho)
-        sesion.cerrar_sesion();
-    enlace.cerrar_puerto();
+    sesion.en_sesion({}, [] { return cierre::con_D; });
 }
 
 } // namespace programador

@@ -17,7 +17,8 @@ namespace programador {
 
 class grabador {
 public:
-    explicit grabador(const configuracion& config = configuracion::zentaro());
+    // `dueno`: the window whose child the link is, so that what looks into the window finds it.
+    explicit grabador(const configuracion& config = configuracion::zentaro(), QObject* dueno = nullptr);
     grabador(const grabador&) = delete;
     grabador& operator=(const grabador&) = delete;
 

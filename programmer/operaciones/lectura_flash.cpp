@@ -1,7 +1,7 @@
 // Read-back and verification: "e" reads into the input image or against the output image, "C" range checks.
 #include "lectura_flash.h"
 
-#include <cctype>
+#include <optional>
 
 #include "esperas.h"
 #include "mensajes.h"
@@ -23,48 +23,21 @@ constexpr quint8 cuenta_verificacion = 0x16; // "16": 22 bytes, of which the fir
 constexpr long bloque_lectura = 32;
 constexpr long bloque_verificacion = 16;
 constexpr quint32 bloque_rango = 0x8000;
-// Lengths of the range-check replies: the first probe, the first sum, a 32 KB block.
+// The blank check reads its replies whole: the first probe's 15 characters, a 32 KB block's 47.
 constexpr int largo_sonda = 15;
-constexpr int largo_suma = 16;
 constexpr int largo_bloque = 47;
 
 } // namespace
 
-QByteArray lectura_flash::datos_lectura(int bytes) const {
-    const enlace_ezport& enlace = sesion_.enlace;
-    const QByteArray& t = enlace.trama_recibida;
-    if (!enlace.trama_valida || enlace.ultimo_comando != 'e' || enlace.codigo_respuesta != '0' ||
-        t.size() < 3 + 2 * bytes)
-        return {};
-    const QByteArray digitos = t.mid(1, 2 * bytes);
-    for (char c : digitos)
-        if (!std::isxdigit(static_cast<unsigned char>(c)))
-            return {};
-    return QByteArray::fromHex(digitos);
-}
-
-bool lectura_flash::respuesta_rango_valida(int largo) const {
-    const QByteArray& r = sesion_.enlace.entrada_serie;
-    // A refused check comes back as a short framed error reply.
-    const bool corta = r.size() == 5 && r.front() == STX && r.back() == ETX;
-    if ((!corta && r.size() != largo) || r.front() != STX || r.back() != ETX ||
-        !validar_checksum(r.sliced(1, r.size() - 2))) {
-        enlace_ezport::mostrar_error_checksum();
-        return false;
-    }
-    if (r.at(1) != '0' || corta) {
-        enlace_ezport::mostrar_error_chip(r.at(1));
-        return false;
-    }
-    return true;
-}
-
 paso lectura_flash::recibir_bloque(bool solo_valida, int bytes, QByteArray& datos) const {
     enlace_ezport& enlace = sesion_.enlace;
-    if (!(solo_valida ? enlace.esperar_trama_valida() : enlace.esperar_trama()))
+    const respuesta r = solo_valida ? enlace.esperar_trama_valida() : enlace.esperar_trama();
+    if (!r.llego)
         return paso::sin_enlace;
-    datos = datos_lectura(bytes);
-    return datos.isEmpty() ? paso::fallido : paso::hecho;
+    if (r.datos.size() < bytes)
+        return paso::fallido;
+    datos = r.datos;
+    return paso::hecho;
 }
 
 void lectura_flash::error_lectura(long direccion, const QString& accion) const {
@@ -89,7 +62,7 @@ paso lectura_flash::recorrer_bloques(long desde, long bloque, quint8 cuenta, boo
         const paso recibido = recibir_bloque(solo_valida, static_cast<int>(bloque), datos);
         if (recibido != paso::hecho)
             return recibido;
-        const bool ultimo = es_ultimo(direccion) || enlace.detener;
+        const bool ultimo = es_ultimo(direccion) || enlace.detener_pedido();
         if (!ultimo)
             enlace.enviar_trama(comando_lectura(static_cast<quint32>(direccion + bloque), cuenta));
         if (!tratar(direccion, datos)) {
@@ -123,35 +96,30 @@ paso lectura_flash::leer_flash(long desde, long hasta) {
 
     if (resultado != paso::hecho)
         error_lectura(direccion, QStringLiteral("la lectura"));
-    else if (enlace.detener)
+    else if (enlace.detener_pedido())
         sesion_dispositivo::avisar(QStringLiteral("El proceso de Upload ha sido detenido por el usuario"),
                                    titulo_atencion);
     else
         sesion_dispositivo::avisar(QStringLiteral("¡Ha terminado de Leer!"));
     sesion_.poner_progreso(0);
-    enlace.detener = false;
+    enlace.olvidar_detener();
     return resultado;
 }
 
 void lectura_flash::leer_de_la_flash() {
-    enlace_ezport& enlace = sesion_.enlace;
     imagenes_flash& imagenes = sesion_.imagenes;
-    enlace.detener = false;
-    if (!enlace.abrir_puerto())
-        return;
-    enlace.fijar_recepcion(1, 1);
-    if (sesion_.abrir_sesion() == paso::hecho) {
-        if (imagenes.fin_grabado != 0) {
-            imagenes.fin_buffer_entrada = imagenes.fin_grabado;
-            const paso p = leer_flash(0, imagenes.fin_grabado);
-            sesion_.poner_progreso(0);
-            if (p != paso::sin_enlace)
-                sesion_.cerrar_sesion();
-        } else {
+    sesion_.enlace.olvidar_detener();
+    sesion_.en_sesion({}, [&] {
+        if (imagenes.fin_grabado == 0) {
+            // Nothing programmed in this run: a range is asked for, and the session ends without "D".
             emit sesion_.pedir_rango();
+            return cierre::sin_D;
         }
-    }
-    enlace.cerrar_puerto();
+        imagenes.fin_buffer_entrada = imagenes.fin_grabado;
+        leer_flash(0, imagenes.fin_grabado);
+        sesion_.poner_progreso(0);
+        return cierre::con_D;
+    });
 }
 
 bool lectura_flash::leer_rango(const rango_lectura& rango) {
@@ -164,60 +132,53 @@ bool lectura_flash::leer_rango(const rango_lectura& rango) {
                             titulo_atencion);
         return false;
     }
-    enlace.detener = false;
-    if (!enlace.abrir_puerto())
-        return false;
-    bool leido = false;
-    if (sesion_.abrir_sesion() == paso::hecho) {
+    enlace.olvidar_detener();
+    // A range read ends its session without "D".
+    return sesion_.en_sesion({}, [&] {
         sesion_.imagenes.fin_buffer_entrada = rango.fin_vista;
         leer_flash(rango.desde, rango.hasta);
-        leido = true;
-    }
-    enlace.cerrar_puerto();
-    return leido;
+        return cierre::sin_D;
+    });
 }
 
-void lectura_flash::verificar_programa() {
-    enlace_ezport& enlace = sesion_.enlace;
-    const imagenes_flash& imagenes = sesion_.imagenes;
-    enlace.detener = false;
-    if (!enlace.abrir_puerto())
-        return;
-    if (sesion_.abrir_sesion() != paso::hecho) {
-        enlace.cerrar_puerto();
-        return;
-    }
-    const long grabado = imagenes.fin_grabado;
-    const long cargado = imagenes.fin_buffer_salida;
-    long fin = 0;
-    if (grabado != 0 && grabado == cargado) {
-        fin = grabado;
-    } else if (grabado != 0 && cargado != 0) {
+long lectura_flash::fin_verificacion() const {
+    const long grabado = sesion_.imagenes.fin_grabado;
+    const long cargado = sesion_.imagenes.fin_buffer_salida;
+    if (grabado != 0 && grabado == cargado)
+        return grabado;
+    if (grabado != 0 && cargado != 0) {
         sesion_dispositivo::avisar(
             QStringLiteral(
                 "          Es posible que la informacion cargada en el buffer sea diferente de la flash"
                 "\n\rDebe abrir el archivo que corresponda al programa de la flash o programar "
                 "nuevamente la flash"),
             titulo_no_verificar);
-    } else if (cargado != 0) {
+        return 0;
+    }
+    if (cargado != 0) {
         const Respuesta r = plataforma::mensaje(
             Estilo::informacion, Botones::ok_cancelar,
             QStringLiteral("No se ha programado la flash en esta sesión, desea verificar de todas formas"),
             titulo_no_verificar);
-        if (r == Respuesta::ok)
-            fin = cargado;
-    } else {
-        sesion_dispositivo::avisar(
-            QStringLiteral("Imposible verificar, no ha cargado ningún programa en el buffer"),
-            titulo_no_verificar);
+        return r == Respuesta::ok ? cargado : 0;
     }
-    if (fin != 0) {
-        const paso p = comparar_flash(fin);
+    sesion_dispositivo::avisar(
+        QStringLiteral("Imposible verificar, no ha cargado ningún programa en el buffer"),
+        titulo_no_verificar);
+    return 0;
+}
+
+void lectura_flash::verificar_programa() {
+    sesion_.enlace.olvidar_detener();
+    sesion_.en_sesion({}, [this] {
+        // A refusal ends the session without "D".
+        const long fin = fin_verificacion();
+        if (fin == 0)
+            return cierre::sin_D;
+        comparar_flash(fin);
         sesion_.poner_progreso(0);
-        if (p != paso::sin_enlace)
-            sesion_.cerrar_sesion();
-    }
-    enlace.cerrar_puerto();
+        return cierre::con_D;
+    });
 }
 
 paso lectura_flash::comparar_flash(long fin) {
@@ -243,81 +204,90 @@ paso lectura_flash::comparar_flash(long fin) {
     else if (!iguales)
         sesion_dispositivo::avisar(QStringLiteral("Los datos no coinciden"),
                                    QStringLiteral("Error en verificación"));
-    else if (enlace.detener)
+    else if (enlace.detener_pedido())
         sesion_dispositivo::avisar(QStringLiteral("La verificación ha sido detenida por el usuario"),
                                    titulo_atencion);
     else
         sesion_dispositivo::avisar(QStringLiteral("La verificación ha sido exitosa"), titulo_atencion);
     sesion_.poner_progreso(0);
-    enlace.detener = false;
+    enlace.olvidar_detener();
     return resultado;
 }
 
-void lectura_flash::terminar_comprobacion(bool con_sesion) {
-    enlace_ezport& enlace = sesion_.enlace;
-    enlace.fijar_recepcion(1, 1);
-    if (con_sesion)
-        sesion_.enviar_y_esperar("D");
-    enlace.cerrar_puerto();
+void lectura_flash::comprobacion(const std::function<void()>& trabajo) {
+    sesion_.en_sesion(forma_sesion::como_comandos(), [&] {
+        if (operaciones_.preparar_escritura() == paso::hecho)
+            trabajo();
+        return cierre::con_D;
+    });
 }
 
-bool lectura_flash::empezar_comprobacion() {
-    if (!sesion_.enlace.abrir_puerto())
-        return false;
-    paso p = sesion_.enviar_y_esperar("A");
-    if (p == paso::hecho)
-        p = operaciones_.preparar_escritura();
-    if (p != paso::hecho) {
-        terminar_comprobacion(p == paso::fallido);
-        return false;
+paso lectura_flash::comprobar_rango(quint32 direccion, quint32 ultimo_desplazamiento, int longitud_entrada,
+                                    resultado_rango& rango) {
+    enlace_ezport& enlace = sesion_.enlace;
+    enlace.fijar_recepcion(largo_respuesta_rango(ultimo_desplazamiento), longitud_entrada);
+    enlace.enviar_trama(comando_rango(direccion, ultimo_desplazamiento));
+    const respuesta r = enlace.esperar_trama();
+    if (!r.llego)
+        return paso::sin_enlace;
+    if (!r.rango) {
+        if (r.valida)
+            enlace_ezport::mostrar_error_chip(r.codigo);
+        else
+            enlace_ezport::mostrar_error_checksum();
+        return paso::fallido;
     }
-    return true;
+    rango = *r.rango;
+    return paso::hecho;
+}
+
+paso lectura_flash::recorrer_rangos(int longitud_entrada, bool progreso_por_bloque,
+                                    const std::function<bool(quint32, const resultado_rango&)>& tratar) {
+    long acumulado = 0;
+    for (quint32 k = 1; k <= 9; ++k) {
+        if (progreso_por_bloque)
+            sesion_.avanzar_progreso(9, k, acumulado);
+        else
+            sesion_.avanzar_progreso(256, 32, acumulado);
+        const quint32 direccion = bloque_rango * (k - 1);
+        resultado_rango rango;
+        const paso p = comprobar_rango(direccion, bloque_rango - 1, longitud_entrada, rango);
+        if (p != paso::hecho)
+            return p;
+        if (!tratar(direccion, rango))
+            break;
+    }
+    return paso::hecho;
 }
 
 void lectura_flash::verificar_borrado() {
-    enlace_ezport& enlace = sesion_.enlace;
-    if (!empezar_comprobacion())
-        return;
-    enlace.fijar_recepcion(15, 15);
-    enlace.enviar_trama(comando_rango(0, 0));
-    if (!enlace.esperar_trama()) {
-        terminar_comprobacion(false);
-        return;
-    }
-    if (!respuesta_rango_valida(largo_sonda)) {
-        terminar_comprobacion(true);
-        return;
-    }
-    bool borrada = enlace.trama_recibida.mid(2, 2) == "FF";
-    if (borrada) {
-        enlace.fijar_recepcion(47, 47);
-        long acumulado = 0;
-        for (quint32 k = 1; k <= 9 && borrada; ++k) {
-            sesion_.avanzar_progreso(256, 32, acumulado);
-            enlace.enviar_trama(comando_rango(bloque_rango * (k - 1), bloque_rango - 1));
-            if (!enlace.esperar_trama()) {
-                terminar_comprobacion(false);
-                sesion_.poner_progreso(0);
+    std::optional<bool> borrada; // none: no verdict, the check stopped on the way
+    bool por_bloques = false;    // the block checks began, and the bar moved
+    comprobacion([&] {
+        resultado_rango sonda;
+        if (comprobar_rango(0, 0, largo_sonda, sonda) != paso::hecho)
+            return;
+        bool vacia = sonda.borrado;
+        if (vacia) {
+            por_bloques = true;
+            const paso p = recorrer_rangos(largo_bloque, false, [&](quint32, const resultado_rango& bloque) {
+                vacia = bloque.borrado;
+                return vacia;
+            });
+            if (p != paso::hecho)
                 return;
-            }
-            if (!respuesta_rango_valida(largo_bloque)) {
-                terminar_comprobacion(true);
-                sesion_.poner_progreso(0);
-                return;
-            }
-            borrada = enlace.trama_recibida.mid(34, 2) == "FF";
         }
-    }
-    if (borrada) {
-        terminar_comprobacion(true);
+        borrada = vacia;
+        // Data found is said before the session ends; a blank flash once it has ended.
+        if (!vacia)
+            plataforma::mensaje(Estilo::informacion, Botones::ok,
+                                QStringLiteral("La Flash contiene datos, no está borrada"), titulo_atencion);
+    });
+    if (borrada == true)
         plataforma::mensaje(Estilo::informacion, Botones::ok,
                             QStringLiteral("La Flash ha sido verificada, está borrada"), titulo_atencion);
-    } else {
-        plataforma::mensaje(Estilo::informacion, Botones::ok,
-                            QStringLiteral("La Flash contiene datos, no está borrada"), titulo_atencion);
-        terminar_comprobacion(true);
-    }
-    sesion_.poner_progreso(0);
+    if (borrada.has_value() || por_bloques)
+        sesion_.poner_progreso(0);
 }
 
 void lectura_flash::verificacion_rapida() {
@@ -330,66 +300,48 @@ void lectura_flash::verificacion_rapida() {
             titulo_no_verificar);
         return;
     }
-    if (!empezar_comprobacion())
-        return;
     const configuracion& config = enlace.config;
     const contenido_flash contenido(sesion_.imagenes, config.bytes_por_trama());
-    const auto suma_igual = [](QByteArrayView digitos, quint32 esperada) {
-        const std::optional<quint32> suma = leer_hex(digitos);
-        return suma && *suma == esperada;
+    const auto suma_igual = [](const resultado_rango& rango, quint32 esperada) {
+        return rango.suma && *rango.suma == esperada;
     };
-    const QString correcto = QStringLiteral("El programa de la Flash ha sido verificado, está correcto");
-
-    enlace.fijar_recepcion(16, config.longitud_primer_rango);
-    enlace.enviar_trama(comando_rango(0, 0x400));
-    if (!enlace.esperar_trama()) {
-        terminar_comprobacion(false);
-        return;
-    }
-    if (!respuesta_rango_valida(largo_suma)) {
-        terminar_comprobacion(true);
-        return;
-    }
-    bool igual = suma_igual(enlace.trama_recibida, contenido.suma(0, 0x400));
-    bool completo = false;
-    if (igual) {
-        enlace.fijar_recepcion(47, config.longitud_bloques_rango);
-        long acumulado = 0;
-        for (quint32 k = 1; k <= 9 && igual && !completo; ++k) {
-            if (config.progreso_rapido_por_bloque)
-                sesion_.avanzar_progreso(9, k, acumulado);
-            else
-                sesion_.avanzar_progreso(256, 32, acumulado);
-            const quint32 direccion = bloque_rango * (k - 1);
-            enlace.enviar_trama(comando_rango(direccion, bloque_rango - 1));
-            if (!enlace.esperar_trama()) {
-                terminar_comprobacion(false);
-                sesion_.poner_progreso(0);
+    std::optional<bool> correcto; // none: no verdict, the check stopped on the way
+    bool por_bloques = false;     // the block checks began, and the bar moved
+    comprobacion([&] {
+        resultado_rango primero;
+        if (comprobar_rango(0, 0x400, config.longitud_primer_rango, primero) != paso::hecho)
+            return;
+        bool igual = suma_igual(primero, contenido.suma(0, 0x400));
+        bool completo = false;
+        if (igual) {
+            por_bloques = true;
+            const paso p = recorrer_rangos(
+                config.longitud_bloques_rango, config.progreso_rapido_por_bloque,
+                [&](quint32 direccion, const resultado_rango& bloque) {
+                    igual = suma_igual(bloque, contenido.suma(direccion, bloque_rango - 1));
+                    // The blocks past the loaded end need no check.
+                    completo = igual && direccion + bloque_rango > static_cast<quint32>(contenido.fin);
+                    return igual && !completo;
+                });
+            if (p != paso::hecho)
                 return;
-            }
-            if (!respuesta_rango_valida(largo_bloque)) {
-                terminar_comprobacion(true);
-                sesion_.poner_progreso(0);
-                return;
-            }
-            // Characters 37 to 44 of the reply: the block's sum.
-            igual = suma_igual(enlace.trama_recibida.mid(36, 8), contenido.suma(direccion, bloque_rango - 1));
-            completo = igual && bloque_rango * k > static_cast<quint32>(contenido.fin);
+            completo = completo || igual;
         }
-        completo = completo || igual;
-    }
-    if (completo) {
-        sesion_.poner_progreso(24);
-        plataforma::mensaje(Estilo::informacion, Botones::ok, correcto, titulo_atencion);
-        terminar_comprobacion(true);
-    } else {
-        plataforma::mensaje(
-            Estilo::informacion, Botones::ok,
-            QStringLiteral("El programa contenido en la Flash difiere del cargado en el buffer"),
-            titulo_atencion);
-        terminar_comprobacion(true);
-    }
-    sesion_.poner_progreso(0);
+        correcto = completo;
+        if (completo) {
+            sesion_.poner_progreso(24);
+            plataforma::mensaje(Estilo::informacion, Botones::ok,
+                                QStringLiteral("El programa de la Flash ha sido verificado, está correcto"),
+                                titulo_atencion);
+        } else {
+            plataforma::mensaje(
+                Estilo::informacion, Botones::ok,
+                QStringLiteral("El programa contenido en la Flash difiere del cargado en el buffer"),
+                titulo_atencion);
+        }
+    });
+    if (correcto.has_value() || por_bloques)
+        sesion_.poner_progreso(0);
 }
 
 } // namespace programador

@@ -30,9 +30,8 @@ public:
     paso comparar_flash(long fin);
 
 private:
-    // The data of a framed reply to "e": at least `bytes` bytes, or nothing when the reply is not one.
-    QByteArray datos_lectura(int bytes) const;
-    // Waits for the reply to an "e" (a valid frame, or any whole frame) and takes its data.
+    // Waits for the reply to an "e" (a valid frame, or any whole frame) and takes at least `bytes` of its
+    // data.
     paso recibir_bloque(bool solo_valida, int bytes, QByteArray& datos) const;
     // Reads blocks of `bloque` bytes from `desde` on, the next request sent before a reply is handled so the
     // adapter works meanwhile; `tratar` takes each block's data and returns false to stop there. The last
@@ -42,13 +41,22 @@ private:
                           const std::function<bool(long)>& es_ultimo,
                           const std::function<bool(long, const QByteArray&)>& tratar, long& direccion);
     void error_lectura(long direccion, const QString& accion) const;
-    // The whole read of a range check has `largo` characters, its frame marks, its checksum and the code
-    // "0"; otherwise the line's or the chip's message has been shown and its data must not count.
-    bool respuesta_rango_valida(int largo) const;
-    // Opens the port and the session and prepares the chip for the range checks; false (all closed) on a
-    // fault.
-    bool empezar_comprobacion();
-    void terminar_comprobacion(bool con_sesion);
+    // The verification's choice of its end from the programmed and the loaded ends: 0 when it refuses (its
+    // message shown).
+    long fin_verificacion() const;
+
+    // The blank check and the fast verification: a session whose "A" and "D" are awaited as commands, with
+    // the chip prepared for writing before `trabajo` runs (a failed preparation ends the session with "D").
+    void comprobacion(const std::function<void()>& trabajo);
+    // One range check "C": its reply awaited in the block mode of its length, read with `longitud_entrada`
+    // characters at a time (0: all that wait). fallido when the reply was not a whole block answered "0"
+    // (the line's or the chip's message shown).
+    paso comprobar_rango(quint32 direccion, quint32 ultimo_desplazamiento, int longitud_entrada,
+                         resultado_rango& rango);
+    // The nine 32 KB range checks from address 0 (the ninth lies above the flash), the bar advanced before
+    // each: by block k of 9, or by 32 of 256. `tratar` takes each block's result and returns false to stop.
+    paso recorrer_rangos(int longitud_entrada, bool progreso_por_bloque,
+                         const std::function<bool(quint32, const resultado_rango&)>& tratar);
 
     sesion_dispositivo& sesion_;
     operaciones_flash& operaciones_;

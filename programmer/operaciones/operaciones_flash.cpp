@@ -43,10 +43,11 @@ paso operaciones_flash::habilitar_escritura() {
     paso p = sesion_.enviar_y_esperar("a");
     if (p == paso::sin_enlace)
         return p;
-    p = sesion_.consultar_estado();
+    estado_chip estado;
+    p = sesion_.consultar_estado(estado);
     if (p == paso::sin_enlace)
         return p;
-    if (p != paso::hecho || sesion_.enlace.estado_escritura == 0) {
+    if (p != paso::hecho || !estado.escritura) {
         error_habilitar();
         return paso::fallido;
     }
@@ -57,10 +58,11 @@ paso operaciones_flash::escribir_configuracion() {
     paso p = sesion_.enviar_y_esperar("d2E");
     if (p == paso::sin_enlace)
         return p;
-    p = sesion_.consultar_estado();
+    estado_chip estado;
+    p = sesion_.consultar_estado(estado);
     if (p == paso::sin_enlace)
         return p;
-    if (p != paso::hecho || sesion_.enlace.estado_config == 0) {
+    if (p != paso::hecho || !estado.config) {
         problema(QStringLiteral("Error al escribir el registro de configuración"));
         return paso::fallido;
     }
@@ -93,16 +95,18 @@ paso operaciones_flash::borrar_flash() {
     bool ocupado = true;
     bool limpio = false; // some poll saw the error bit clear
     for (int n = 1; n <= config.sondeos_borrado && ocupado; ++n) {
-        p = sesion_.consultar_estado();
+        estado_chip estado;
+        p = sesion_.consultar_estado(estado);
         if (p == paso::sin_enlace)
             return p;
-        const bool error = p == paso::fallido || sesion_.enlace.estado_error == 1;
+        const bool error = p == paso::fallido || estado.error;
         if (error && n >= config.primer_sondeo_con_error) {
             error_borrar();
             return paso::fallido;
         }
         limpio = limpio || !error;
-        ocupado = sesion_.enlace.estado_ocupado == 1;
+        // A poll that brought no status leaves the earlier one to decide.
+        ocupado = estado.ocupado;
     }
     if (ocupado) {
         problema(QStringLiteral(
@@ -119,21 +123,15 @@ paso operaciones_flash::borrar_flash() {
 }
 
 void operaciones_flash::borrar() {
-    enlace_ezport& enlace = sesion_.enlace;
-    enlace.detener = false;
-    if (!enlace.abrir_puerto())
-        return;
-    if (sesion_.abrir_sesion() == paso::hecho) {
-        const paso p = borrar_flash();
-        if (p == paso::hecho) {
+    sesion_.enlace.olvidar_detener();
+    sesion_.en_sesion({}, [this] {
+        if (borrar_flash() == paso::hecho) {
             sesion_dispositivo::avisar(QStringLiteral("¡Ha terminado de borrar!"),
                                        QStringLiteral("Atención"));
             sesion_.poner_progreso(0);
         }
-        if (p != paso::sin_enlace)
-            sesion_.cerrar_sesion();
-    }
-    enlace.cerrar_puerto();
+        return cierre::con_D;
+    });
 }
 
 void operaciones_flash::programar() {
@@ -145,16 +143,12 @@ void operaciones_flash::programar() {
                                    QStringLiteral("Atención"));
         return;
     }
-    enlace.detener = false;
-    if (!enlace.abrir_puerto())
-        return;
-    if (sesion_.abrir_sesion() == paso::hecho) {
-        const paso p = borrar_y_grabar();
+    enlace.olvidar_detener();
+    sesion_.en_sesion({}, [this] {
+        borrar_y_grabar();
         sesion_.poner_progreso(0);
-        if (p != paso::sin_enlace)
-            sesion_.cerrar_sesion();
-    }
-    enlace.cerrar_puerto();
+        return cierre::con_D;
+    });
 }
 
 paso operaciones_flash::borrar_y_grabar() {
@@ -163,10 +157,11 @@ paso operaciones_flash::borrar_y_grabar() {
 }
 
 paso operaciones_flash::grabar_programa() {
-    paso p = sesion_.consultar_estado();
+    estado_chip estado;
+    paso p = sesion_.consultar_estado(estado);
     if (p != paso::hecho)
         return p; // the reason has been shown by the receive handler
-    if (sesion_.enlace.estado_protegida == 1) {
+    if (estado.protegida) {
         const Respuesta r = plataforma::mensaje(
             Estilo::critico, Botones::si_no,
             QStringLiteral(
@@ -183,11 +178,11 @@ paso operaciones_flash::grabar_programa() {
         if (p == paso::hecho)
             p = sesion_.abrir_sesion();
         if (p == paso::hecho)
-            p = sesion_.consultar_estado();
+            p = sesion_.consultar_estado(estado);
         if (p != paso::hecho)
             return p;
         // A chip that stays secured refuses every write: programming it would only pretend to succeed.
-        if (sesion_.enlace.estado_protegida == 1) {
+        if (estado.protegida) {
             plataforma::mensaje(Estilo::critico, Botones::ok,
                                 QStringLiteral("La Flash del microcontrolador sigue protegida después de "
                                                "borrarla, no se ha grabado el programa"),
@@ -199,19 +194,12 @@ paso operaciones_flash::grabar_programa() {
     return p == paso::hecho ? grabar_flash() : p;
 }
 
-std::optional<char> operaciones_flash::codigo_respuesta_corta() const {
-    const enlace_ezport& enlace = sesion_.enlace;
-    const QByteArray& r = enlace.entrada_serie;
-    if (r.size() != 5 || r.at(0) != STX || r.at(4) != ETX || !validar_checksum(enlace.trama_recibida))
-        return std::nullopt;
-    return enlace.trama_recibida.at(0);
-}
-
 paso operaciones_flash::comprobar_escritura() {
-    const paso p = sesion_.consultar_estado();
+    estado_chip estado;
+    const paso p = sesion_.consultar_estado(estado);
     if (p != paso::hecho)
         return p;
-    return sesion_.enlace.estado_error == 1 ? paso::fallido : paso::hecho;
+    return estado.error ? paso::fallido : paso::hecho;
 }
 
 paso operaciones_flash::grabar_flash() {
@@ -236,7 +224,13 @@ paso operaciones_flash::grabar_flash() {
 
     paso resultado = paso::hecho;
     long direccion_fallo = 0;
-    while (inicio <= ultimo && !enlace.detener) {
+    respuesta corta; // the last short reply
+    // Each short reply must be whole and say "0", else the word went wrong.
+    const auto aceptada = [&] {
+        corta = enlace.esperar_trama_continua();
+        return corta.exito();
+    };
+    while (inicio <= ultimo && !enlace.detener_pedido()) {
         const long direccion = contenido.inicio_trama(inicio);
         enlace.enviar_trama("a");
         QByteArray datos;
@@ -248,14 +242,16 @@ paso operaciones_flash::grabar_flash() {
                     QByteArray::number(contenido.byte_imagen(d), 16).toUpper().rightJustified(2, '0'));
         }
         inicio += unidad;
-        if (!enlace.esperar_trama_continua() || codigo_respuesta_corta() != '0') {
+        // Made while the adapter answers "a", so that it goes out as soon as the answer is in.
+        const QByteArray comando = comando_programa(static_cast<quint32>(direccion), datos);
+        if (!aceptada()) {
             direccion_fallo = direccion;
             resultado = enlace.detenido() ? paso::sin_enlace : paso::fallido;
             break;
         }
-        enlace.enviar_trama_fichero(comando_programa(static_cast<quint32>(direccion), datos), &traza);
+        enlace.enviar_trama_fichero(comando, &traza);
         sesion_.avanzar_progreso(fin, unidad, acumulado);
-        if (!enlace.esperar_trama_continua() || codigo_respuesta_corta() != '0') {
+        if (!aceptada()) {
             direccion_fallo = direccion;
             resultado = enlace.detenido() ? paso::sin_enlace : paso::fallido;
             break;
@@ -276,9 +272,8 @@ paso operaciones_flash::grabar_flash() {
 
     const bool saliendo = enlace.terminando();
     if (resultado != paso::hecho) {
-        const std::optional<char> codigo = codigo_respuesta_corta();
-        if (resultado == paso::fallido && codigo)
-            enlace_ezport::mostrar_error_chip(*codigo);
+        if (resultado == paso::fallido && corta.valida)
+            enlace_ezport::mostrar_error_chip(corta.codigo);
         if (!saliendo)
             problema(
                 QStringLiteral("Error al grabar la Flash en la dirección %1, se ha detenido el proceso de "
@@ -289,13 +284,13 @@ paso operaciones_flash::grabar_flash() {
         resultado = paso::fallido;
         problema(QStringLiteral("Error al grabar la Flash, el dispositivo no ha aceptado los datos"),
                  titulo_problema_grabar);
-    } else if (enlace.detener) {
+    } else if (enlace.detener_pedido()) {
         sesion_dispositivo::avisar(QStringLiteral("El proceso de grabación ha sido detenido por el usuario"));
     } else {
         sesion_dispositivo::avisar(QStringLiteral("¡Ha terminado de grabar!"));
     }
     sesion_.poner_progreso(0);
-    enlace.detener = false;
+    enlace.olvidar_detener();
     sesion_.imagenes.fin_grabado = fin;
     if (traza.abierto())
         traza.cerrar();
@@ -303,43 +298,38 @@ paso operaciones_flash::grabar_flash() {
 }
 
 void operaciones_flash::proteger() {
-    enlace_ezport& enlace = sesion_.enlace;
-    if (!enlace.abrir_puerto())
-        return;
-    paso p = sesion_.enviar_y_esperar("A");
-    if (p == paso::hecho)
-        p = preparar_escritura();
-    if (p == paso::hecho) {
+    sesion_.en_sesion(forma_sesion::como_comandos(), [this] {
+        if (preparar_escritura() != paso::hecho)
+            return cierre::con_D;
         // The flash security word.
-        enlace.enviar_trama(comando_programa(0x414, "FFFF4AC8"));
-        p = enlace.esperar_trama_continua() ? paso::hecho : paso::sin_enlace;
+        sesion_.enlace.enviar_trama(comando_programa(0x414, "FFFF4AC8"));
+        paso p = sesion_.enlace.esperar_trama_continua().llego ? paso::hecho : paso::sin_enlace;
         if (p == paso::hecho)
             p = sesion_.enviar_y_esperar("D");
         if (p == paso::hecho)
             p = sesion_.enviar_y_esperar("A");
+        estado_chip estado;
         if (p == paso::hecho)
-            p = sesion_.consultar_estado();
-        if (p == paso::hecho && enlace.estado_protegida == 1)
+            p = sesion_.consultar_estado(estado);
+        if (p == paso::hecho && estado.protegida)
             plataforma::mensaje(Estilo::informacion, Botones::ok,
                                 QStringLiteral("Se ha protegido la memoria flash!"), titulo_problema);
         else if (p != paso::sin_enlace)
             problema(QStringLiteral("No es posible proteger la memoria flash!"));
-    }
-    if (p != paso::sin_enlace)
-        sesion_.enviar_y_esperar("D");
-    enlace.cerrar_puerto();
+        return cierre::con_D;
+    });
 }
 
 void operaciones_flash::reset() {
-    enlace_ezport& enlace = sesion_.enlace;
-    if (!enlace.abrir_puerto())
-        return;
     // The reset goes on whatever the answer to "A" was: with no adapter the later waits end at once.
-    sesion_.abrir_sesion();
-    if (preparar_configuracion() == paso::hecho)
-        sesion_.enviar_y_esperar("j");
-    sesion_.enviar_y_esperar("D");
-    enlace.cerrar_puerto();
+    forma_sesion forma;
+    forma.espera_D = forma_sesion::espera::como_comando;
+    forma.seguir_sin_enlace = true;
+    sesion_.en_sesion(forma, [this] {
+        if (preparar_configuracion() == paso::hecho)
+            sesion_.enviar_y_esperar("j");
+        return cierre::con_D;
+    });
 }
 
 } // namespace programador

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QString>
-#include <optional>
 
 #include "sesion_dispositivo.h"
 
@@ -36,8 +35,6 @@ private:
     paso escribir_configuracion();
     // After writing: the status must show no error bit, else the chip refused the data.
     paso comprobar_escritura();
-    // The code of a whole, well-formed short reply to "a" or "g"; none for anything else.
-    std::optional<char> codigo_respuesta_corta() const;
 
     sesion_dispositivo& sesion_;
 };

@@ -1,4 +1,4 @@
-// Session commands, status query, progress and times shared by the device operations.
+// The session bracket, the commands and status query, progress and times shared by the device operations.
 #include "sesion_dispositivo.h"
 
 #include <QTime>
@@ -7,43 +7,66 @@
 
 namespace programador {
 
+namespace {
+
+paso llegada(const respuesta& r) {
+    return r.llego ? paso::hecho : paso::sin_enlace;
+}
+
+} // namespace
+
 sesion_dispositivo::sesion_dispositivo(enlace_ezport& enlace, imagenes_flash& imagenes, QObject* parent)
     : QObject(parent), enlace(enlace), imagenes(imagenes) {}
 
-paso sesion_dispositivo::resultado_espera(bool llego) const {
-    return llego ? paso::hecho : paso::sin_enlace;
+bool sesion_dispositivo::en_sesion(const forma_sesion& forma, const std::function<cierre()>& trabajo) {
+    if (!enlace.abrir_puerto())
+        return false;
+    const bool saludado = sesion("A", forma.espera_A) == paso::hecho;
+    const bool trabaja = saludado || forma.seguir_sin_enlace;
+    if (trabaja && trabajo() == cierre::con_D && (!enlace.detenido() || forma.seguir_sin_enlace)) {
+        enlace.fijar_recepcion(1, 1);
+        sesion("D", forma.espera_D);
+    }
+    enlace.cerrar_puerto();
+    return trabaja;
+}
+
+paso sesion_dispositivo::sesion(const QByteArray& comando, forma_sesion::espera espera) {
+    enlace.enviar_trama(comando);
+    return llegada(espera == forma_sesion::espera::con_pregunta ? enlace.esperar_respuesta()
+                                                                : enlace.esperar_trama());
 }
 
 paso sesion_dispositivo::abrir_sesion() {
-    enlace.enviar_trama("A");
-    return resultado_espera(enlace.esperar_respuesta());
+    return sesion("A", forma_sesion::espera::con_pregunta);
 }
 
 paso sesion_dispositivo::cerrar_sesion() {
-    enlace.enviar_trama("D");
-    return resultado_espera(enlace.esperar_respuesta());
+    return sesion("D", forma_sesion::espera::con_pregunta);
 }
 
 paso sesion_dispositivo::enviar_y_esperar(const QByteArray& comando) {
     enlace.enviar_trama(comando);
-    return resultado_espera(enlace.esperar_trama());
+    return llegada(enlace.esperar_trama());
 }
 
 paso sesion_dispositivo::enviar_y_comprobar(const QByteArray& comando) {
-    const paso p = enviar_y_esperar(comando);
-    if (p != paso::hecho)
-        return p;
+    enlace.enviar_trama(comando);
+    const respuesta r = enlace.esperar_trama();
+    if (!r.llego)
+        return paso::sin_enlace;
     // A reply that reported a reset was answered with a new "A": it is not the reply to this command.
-    const bool propia = enlace.ultimo_comando == comando.at(0);
-    return propia && enlace.trama_valida && enlace.codigo_respuesta == '0' ? paso::hecho : paso::fallido;
+    return r.comando == comando.at(0) && r.exito() ? paso::hecho : paso::fallido;
 }
 
-paso sesion_dispositivo::consultar_estado() {
-    const paso p = enviar_y_comprobar("c");
-    if (p != paso::hecho)
-        return p;
-    // A register of 0xFF or one that is not hexadecimal leaves the status fields as they were.
-    return enlace.respuesta_invalida || enlace.registro_estado == 0xFF ? paso::fallido : paso::hecho;
+paso sesion_dispositivo::consultar_estado(estado_chip& estado) {
+    enlace.enviar_trama("c");
+    const respuesta r = enlace.esperar_trama();
+    estado = r.estado;
+    if (!r.llego)
+        return paso::sin_enlace;
+    // A register of 0xFF or one that is not hexadecimal leaves the status as it was.
+    return r.comando == 'c' && r.exito() && r.estado_leido() ? paso::hecho : paso::fallido;
 }
 
 int sesion_dispositivo::valor_progreso(long total, long acumulado) {

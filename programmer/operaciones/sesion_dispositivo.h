@@ -1,10 +1,11 @@
-// What every device operation shares: the link and the images, the session commands, the status query,
-// the progress bar and the two time fields.
+// What every device operation shares: the link and the images, the session bracket around its work, the
+// commands and the status query, the progress bar and the two time fields.
 #pragma once
 
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <functional>
 
 #include "enlace_ezport.h"
 #include "imagenes_flash.h"
@@ -18,6 +19,24 @@ enum class paso {
     sin_enlace // no answer: the user cancelled the no-reply question, chose to leave, or the program ends
 };
 
+// How the work of an operation leaves its session: with "D", or closing the port without it.
+enum class cierre { con_D, sin_D };
+
+// How an operation's session awaits its "A" and "D".
+struct forma_sesion {
+    enum class espera {
+        con_pregunta, // esperar_respuesta: a valid frame, with the no-reply question
+        como_comando  // esperar_trama, as any other command
+    };
+    espera espera_A = espera::con_pregunta;
+    espera espera_D = espera::con_pregunta;
+    // The work and "D" go on whatever came of "A" (the reset: with no adapter, its waits then end at once).
+    bool seguir_sin_enlace = false;
+
+    // "A" and "D" awaited as any other command.
+    static forma_sesion como_comandos() { return {espera::como_comando, espera::como_comando}; }
+};
+
 class sesion_dispositivo : public QObject {
     Q_OBJECT
 public:
@@ -26,15 +45,23 @@ public:
     enlace_ezport& enlace;
     imagenes_flash& imagenes;
 
-    // "A" and "D" awaited with esperar_respuesta (the no-reply question).
+    // One device operation's use of the adapter: the port opened, "A" sent and awaited, `trabajo` run, "D"
+    // sent and awaited when the work asks for it and the link still stands, and the port closed on every path
+    // after it opened. The work runs only when "A" was answered (unless the form says otherwise). False when
+    // it did not run: the port was refused (its message shown) or the adapter did not answer.
+    bool en_sesion(const forma_sesion& forma, const std::function<cierre()>& trabajo);
+
+    // "A" and "D" awaited with esperar_respuesta (the no-reply question): in the middle of a run, a new
+    // session.
     paso abrir_sesion();
     paso cerrar_sesion();
     // A command awaited with esperar_trama: in the framed mode the whole reply has been handled on return.
     paso enviar_y_esperar(const QByteArray& comando);
-    // A framed command whose reply must be a valid frame with the code "0".
+    // A framed command whose reply must be its own valid frame with the code "0".
     paso enviar_y_comprobar(const QByteArray& comando);
-    // "c": hecho only when a valid reply of this very "c" refreshed the status fields.
-    paso consultar_estado();
+    // "c": hecho only when a valid reply of this very "c" brought a new status. `estado` is the status as it
+    // then stands (the earlier one when the reply brought none).
+    paso consultar_estado(estado_chip& estado);
 
     // The progress step shared by the loads and the operations: the accumulator grows by the increment and
     // the bar shows accumulator × 25 / total rounded half to even, while that is at most 24.
@@ -56,7 +83,8 @@ signals:
     void pedir_rango();
 
 private:
-    paso resultado_espera(bool llego) const;
+    // "A" or "D" awaited as the form says.
+    paso sesion(const QByteArray& comando, forma_sesion::espera espera);
 };
 
 } // namespace programador

@@ -1,7 +1,6 @@
 // The serial settings dialog.
 #include "frm_cfg_pto_serial.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +8,7 @@
 #include <QSerialPortInfo>
 #include <QStyle>
 
+#include "caja_eleccion.h"
 #include "colocacion.h"
 #include "twips.h"
 
@@ -32,11 +32,9 @@ frm_cfg_pto_serial::frm_cfg_pto_serial(programador::enlace_ezport& enlace,
     : QWidget(parent, Qt::Window), enlace_(enlace) {
     setWindowTitle(QStringLiteral("Opciones del puerto serial"));
     plataforma::colocar_al_mostrar(*this);
-    cmb_s_velocity = new QComboBox(this);
-    cmb_s_velocity->setEditable(true);
+    cmb_s_velocity = new caja_eleccion(this);
     cmb_s_velocity->addItems(config.velocidades);
-    cmb_s_puerto = new QComboBox(this);
-    cmb_s_puerto->setEditable(true);
+    cmb_s_puerto = new caja_eleccion(this);
     QStringList puertos = config.puertos;
     // On this system the serial ports are device paths: those present are offered as the COM names are.
     for (const QSerialPortInfo& p : QSerialPortInfo::availablePorts())
@@ -62,8 +60,9 @@ frm_cfg_pto_serial::frm_cfg_pto_serial(programador::enlace_ezport& enlace,
     resize(
         sizeHint().expandedTo(QSize(plataforma::twips_a_pixeles(3570), plataforma::twips_a_pixeles(3105))));
 
-    connect(cmb_s_velocity, &QComboBox::activated, this, &frm_cfg_pto_serial::cmb_s_velocity_Click);
-    connect(cmb_s_puerto, &QComboBox::activated, this, &frm_cfg_pto_serial::cmb_s_puerto_Click);
+    // A typed text chooses nothing: only an entry taken from a list changes a setting.
+    connect(cmb_s_velocity, &caja_eleccion::elegido, this, &frm_cfg_pto_serial::cmb_s_velocity_Click);
+    connect(cmb_s_puerto, &caja_eleccion::elegido, this, &frm_cfg_pto_serial::cmb_s_puerto_Click);
     connect(btn_guardar, &QPushButton::clicked, this, &frm_cfg_pto_serial::btn_guardar_Click);
     connect(btn_salir, &QPushButton::clicked, this, &QWidget::close);
 

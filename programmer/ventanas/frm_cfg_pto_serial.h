@@ -4,10 +4,10 @@
 
 #include <QWidget>
 
+#include "caja_eleccion.h"
 #include "configuracion.h"
 #include "enlace_ezport.h"
 
-class QComboBox;
 class QPushButton;
 
 namespace ventanas_programador {
@@ -23,8 +23,8 @@ public:
     // entries then reports that entry as chosen: no handler of the dialog may run by then.
     ~frm_cfg_pto_serial() override;
 
-    QComboBox* cmb_s_velocity = nullptr;
-    QComboBox* cmb_s_puerto = nullptr;
+    caja_eleccion* cmb_s_velocity = nullptr;
+    caja_eleccion* cmb_s_puerto = nullptr;
     QPushButton* btn_guardar = nullptr;
     QPushButton* btn_salir = nullptr;
 

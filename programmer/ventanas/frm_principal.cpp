@@ -30,7 +30,7 @@ using plataforma::Respuesta;
 
 frm_principal::frm_principal(const QString& ruta_config, const programador::configuracion& config,
                              QWidget* parent)
-    : QMainWindow(parent), ruta_config(ruta_config), grabador(config) {
+    : QMainWindow(parent), ruta_config(ruta_config), grabador(config, this) {
     setWindowTitle(config.titulo_ventana);
     plataforma::colocar_al_mostrar(*this);
     // Zentaro ends when none of its windows is left; Qt would end it with this one, since the others are
@@ -176,7 +176,7 @@ void frm_principal::crear_barra() {
                                                              : &frm_principal::men_verifi_t_Click;
     acciones_barra = {[this] { men_abrir_Click(); },  [this] { men_borrar_t_Click(); },
                       [this] { men_prog_t_Click(); }, [this, verificar] { (this->*verificar)(); },
-                      [this] { men_reset_Click(); },  [this] { enlace.detener = true; }};
+                      [this] { men_reset_Click(); },  [this] { enlace.pedir_detener(); }};
 }
 
 void frm_principal::Toolbar_ButtonClick(int indice) {

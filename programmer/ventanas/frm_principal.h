@@ -13,6 +13,7 @@
 #include "grabador.h"
 #include "ventana_unica.h"
 
+class test_frm_principal;
 class QAction;
 class QGroupBox;
 class QLabel;
@@ -26,6 +27,8 @@ namespace ventanas_programador {
 
 class frm_principal : public QMainWindow {
     Q_OBJECT
+    friend class ::test_frm_principal;
+
 public:
     // `ruta_config`: the folder of "SETTINGS.TXT" and "MENU.TXT", ending in a separator.
     explicit frm_principal(const QString& ruta_config,
@@ -37,18 +40,24 @@ public:
     // meanwhile.
     bool Form_Load();
 
+    // What another window of the program may ask of this one (the IDE hands its build over through them):
+    // the file to load, "Programar" on it, and "&Salir".
+    void guarda_afuera(const QString& archivo_run);
+    void programar_distancia();
+    void preguntar_salir();
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
     const QString ruta_config;
     programador::grabador grabador;
     const programador::configuracion& config = grabador.config;
     programador::enlace_ezport& enlace = grabador.enlace; // the serial control, the no-reply timer, the state
     programador::imagenes_flash& imagenes = grabador.imagenes;
     programador::lista_recientes& recientes = grabador.recientes;
-
-    // What another window of the program may ask of this one (the IDE hands its build over through them):
-    // the file to load, "Programar" on it, and "&Salir".
-    void guarda_afuera(const QString& archivo_run);
-    void programar_distancia();
-    void preguntar_salir();
 
     // Toolbar buttons 1 to 6 (index 0 to 5) and what each one runs.
     static constexpr int numero_botones = 6;
@@ -107,7 +116,6 @@ public:
     void actualizar_recientes();
     // Ends this window's waits at once and closes it; with Zentaro's configuration the program ends too.
     void terminar_programa();
-    bool terminando() const { return terminando_; }
 
     // Device operations and the open command (frm_principal_operaciones.cpp).
     void men_abrir_Click();
@@ -131,12 +139,6 @@ public:
     void men_leer_fr_Click();
     void btn_salir_Click();
 
-protected:
-    void closeEvent(QCloseEvent* evento) override;
-    void changeEvent(QEvent* evento) override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
-private:
     // Zentaro's end: every wait returns, every window closes.
     static void acabar_programa();
     // Once Zentaro's window is closed, the program ends with the last of its other windows.

@@ -1,6 +1,8 @@
-// "SETTINGS.TXT" and the opening of the port with its messages.
+// "SETTINGS.TXT", the opening of the port with its messages, and what the port writes.
+#include <QDeadlineTimer>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <fcntl.h>
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
@@ -11,6 +13,7 @@
 #include "ficheros_prueba.h"
 #include "mensajero_grabador.h"
 #include "puerto_serie.h"
+#include "trama.h"
 
 using namespace programador;
 using prueba::escribir;
@@ -219,6 +222,37 @@ private slots:
         QVERIFY(!ide.abrir_puerto());
         QVERIFY(ide.puerto_abierto());
         QVERIFY(grabador.mostrados.isEmpty());
+    }
+
+    // Frames go to the device straight away; what a full device does not take waits behind, in order, and
+    // follows as the device takes it.
+    void tramas_en_orden_con_el_dispositivo_lleno() {
+        pseudoterminal pty;
+        QVERIFY(!pty.ruta.isEmpty());
+        ::fcntl(pty.maestro, F_SETFL, ::fcntl(pty.maestro, F_GETFL) | O_NONBLOCK);
+        plataforma::MensajeroGrabador grabador;
+        enlace_ezport enlace;
+        enlace.ajustes = {"57600", "n", "8", "1", pty.ruta};
+        QVERIFY(enlace.abrir_puerto());
+        QByteArray esperado;
+        for (int i = 0; i < 3000; ++i) { // far more than the terminal holds while nobody reads it
+            const QByteArray pagina = comando_programa(quint32(64 * i), QByteArray(64, char(i)));
+            enlace.enviar_trama(pagina);
+            esperado += componer_trama(pagina);
+        }
+        QByteArray leido;
+        QDeadlineTimer plazo(10000);
+        char buf[4096];
+        while (leido.size() < esperado.size() && !plazo.hasExpired()) {
+            const ssize_t n = ::read(pty.maestro, buf, sizeof buf);
+            if (n > 0)
+                leido.append(buf, n);
+            else
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        QCOMPARE(leido.size(), esperado.size());
+        QVERIFY(leido == esperado);
+        enlace.cerrar_puerto();
     }
 };
 

@@ -22,7 +22,7 @@ const QString texto_checksum =
     QStringLiteral("Error en la comunicación, el Cheksum ha fallado, verifique la conexión y el cableado");
 
 // Sends a command and waits as the operations do: "A" and "D" for a valid frame, the rest for the reply.
-bool pedir(enlace_ezport& enlace, const QByteArray& comando) {
+respuesta pedir(enlace_ezport& enlace, const QByteArray& comando) {
     enlace.enviar_trama(comando);
     return (comando == "A" || comando == "D") ? enlace.esperar_respuesta() : enlace.esperar_trama();
 }
@@ -69,7 +69,7 @@ private slots:
         QTest::addColumn<QByteArrayList>("comandos");
         QTest::addColumn<QList<Respuesta>>("respuestas");
         QTest::addColumn<QStringList>("mensajes");
-        QTest::addColumn<int>("registro");  // after the commands (-1: not read)
+        QTest::addColumn<int>("registro");  // the last register read (-1: none)
         QTest::addColumn<bool>("completa"); // every wait ended with its reply
         const QByteArrayList sesion{"A", "c", "D"};
         QTest::newRow("normal") << QStringList{} << sesion << QList<Respuesta>{} << QStringList{} << 0
@@ -116,16 +116,21 @@ private slots:
         enlace_ezport& enlace = preparar(argumentos);
         QVERIFY(enlace.abrir_puerto());
         bool todas = true;
+        std::optional<quint8> leido;
         for (const QByteArray& c : comandos) {
-            if (!pedir(enlace, c)) {
+            const respuesta r = pedir(enlace, c);
+            if (!r.llego) {
                 todas = false;
                 break;
             }
+            if (r.registro)
+                leido = r.registro;
         }
         QCOMPARE(todas, completa);
         QCOMPARE(grabador.textos(), mensajes);
-        if (registro >= 0)
-            QCOMPARE(int(enlace.registro_estado), registro);
+        QCOMPARE(leido.has_value(), registro >= 0);
+        if (leido)
+            QCOMPARE(int(*leido), registro);
     }
 
     void borrado_sondeado_data() {
@@ -143,14 +148,16 @@ private slots:
         enlace_ezport& enlace = preparar(argumentos);
         QVERIFY(enlace.abrir_puerto());
         for (const QByteArray& c : QByteArrayList{"A", "a", "i"})
-            QVERIFY(pedir(enlace, c));
+            QVERIFY(pedir(enlace, c).exito());
         int n = 0;
+        respuesta r;
         do {
-            QVERIFY(pedir(enlace, "c"));
+            r = pedir(enlace, "c");
+            QVERIFY(r.estado_leido());
             ++n;
-        } while (enlace.estado_ocupado == 1 && n < 55);
+        } while (r.estado.ocupado && n < 55);
         QCOMPARE(n, sondeos);
-        QCOMPARE(int(enlace.estado_error), error);
+        QCOMPARE(int(r.estado.error), error);
         QVERIFY(grabador.mostrados.isEmpty());
     }
 
@@ -161,7 +168,7 @@ private slots:
         enlace_ezport& enlace = preparar({"--silence"});
         QVERIFY(enlace.abrir_puerto());
         enlace.enviar_trama("A");
-        QVERIFY(!enlace.esperar_respuesta());
+        QVERIFY(!enlace.esperar_respuesta().llego);
         QCOMPARE(grabador.textos(), QStringList(3, pregunta));
         QCOMPARE(grabador.mostrados.first().titulo, QStringLiteral("Atención error de comunicación"));
         QVERIFY(grabador.mostrados.first().botones == plataforma::Botones::si_no_cancelar);
@@ -174,9 +181,9 @@ private slots:
         grabador.respuestas = {Respuesta::si, Respuesta::cancelar};
         enlace_ezport& enlace = preparar({"--silence-after", "1"});
         QVERIFY(enlace.abrir_puerto());
-        QVERIFY(pedir(enlace, "A"));
+        QVERIFY(pedir(enlace, "A").llego);
         enlace.enviar_trama("c");
-        QVERIFY(!enlace.esperar_trama());
+        QVERIFY(!enlace.esperar_trama().llego);
         QCOMPARE(enviadas("c"), 2);
         QCOMPARE(enviadas("A"), 1);
     }
@@ -188,9 +195,9 @@ private slots:
         QSignalSpy salida(&enlace, &enlace_ezport::salida_pedida);
         QVERIFY(enlace.abrir_puerto());
         enlace.enviar_trama("A");
-        QVERIFY(!enlace.esperar_respuesta());
+        QVERIFY(!enlace.esperar_respuesta().llego);
         QCOMPARE(salida.count(), 1);
-        QVERIFY(enlace.salir_pedido);
+        QVERIFY(enlace.terminando());
         QVERIFY(enlace.detenido());
         QCOMPARE(enviadas("A"), 1);
     }
@@ -202,14 +209,15 @@ private slots:
         enlace_ezport& enlace = preparar({"--silence"});
         QVERIFY(enlace.abrir_puerto());
         enlace.enviar_trama("A");
-        QVERIFY(!enlace.esperar_respuesta());
-        QVERIFY(enlace.sin_respuesta);
+        QVERIFY(!enlace.esperar_respuesta().llego);
+        QVERIFY(enlace.detenido());
+        QVERIFY(!enlace.terminando());
         enlace.enviar_trama("c");
-        QVERIFY(!enlace.esperar_trama());
+        QVERIFY(!enlace.esperar_trama().llego);
         QCOMPARE(grabador.mostrados.size(), 1);
         enlace.cerrar_puerto();
         QVERIFY(enlace.abrir_puerto());
-        QVERIFY(!enlace.sin_respuesta);
+        QVERIFY(!enlace.detenido());
     }
 
     void programa_terminando() {
@@ -219,7 +227,7 @@ private slots:
         QVERIFY(enlace.abrir_puerto());
         enlace.enviar_trama("A");
         QTimer::singleShot(20, [] { plataforma::terminar_esperas(); });
-        QVERIFY(!enlace.esperar_respuesta());
+        QVERIFY(!enlace.esperar_respuesta().llego);
         QVERIFY(grabador.mostrados.isEmpty());
     }
 
@@ -228,19 +236,20 @@ private slots:
         plataforma::MensajeroGrabador grabador;
         enlace_ezport& enlace = preparar({});
         QVERIFY(enlace.abrir_puerto());
-        QVERIFY(pedir(enlace, "A"));
+        QVERIFY(pedir(enlace, "A").exito());
         enlace.fijar_recepcion(5, 0);
         for (quint32 d = 0; d < 16; d += 4) {
             enlace.enviar_trama("a");
-            QVERIFY(enlace.esperar_trama_continua());
+            QVERIFY(enlace.esperar_trama_continua().exito());
             enlace.enviar_trama(comando_programa(d, "A5A5A5A5"));
-            QVERIFY(enlace.esperar_trama_continua());
-            QCOMPARE(enlace.trama_recibida, QByteArray("030"));
+            const respuesta r = enlace.esperar_trama_continua();
+            QVERIFY(r.exito());
+            QCOMPARE(r.comando, 'g');
         }
         enlace.fijar_recepcion(1, 1);
-        QVERIFY(pedir(enlace, comando_lectura(0, 16)));
-        QVERIFY(enlace.trama_valida);
-        QCOMPARE(enlace.trama_recibida.mid(1, 32), QByteArray("A5").repeated(16));
+        const respuesta lectura = pedir(enlace, comando_lectura(0, 16));
+        QVERIFY(lectura.exito());
+        QCOMPARE(lectura.datos, QByteArray(16, char(0xA5)));
         QVERIFY(grabador.mostrados.isEmpty());
     }
 
@@ -248,17 +257,18 @@ private slots:
         plataforma::MensajeroGrabador grabador;
         enlace_ezport& enlace = preparar({});
         QVERIFY(enlace.abrir_puerto());
-        QVERIFY(pedir(enlace, "A"));
+        QVERIFY(pedir(enlace, "A").exito());
         enlace.fijar_recepcion(15, 15);
-        QVERIFY(pedir(enlace, comando_rango(0, 0)));
-        QCOMPARE(enlace.trama_recibida.mid(2, 2), QByteArray("FF"));
+        const respuesta sonda = pedir(enlace, comando_rango(0, 0));
+        QVERIFY(sonda.rango && sonda.rango->borrado);
         enlace.fijar_recepcion(16, 0);
-        QVERIFY(pedir(enlace, comando_rango(0, 0x400)));
-        QCOMPARE(enlace.trama_recibida, QByteArray("0003FCFF"));
+        const respuesta suma = pedir(enlace, comando_rango(0, 0x400));
+        QVERIFY(suma.rango && suma.rango->borrado);
+        QCOMPARE(suma.rango->suma, std::optional<quint32>(0x3FCFF));
         enlace.fijar_recepcion(47, 47);
-        QVERIFY(pedir(enlace, comando_rango(0x8000, 0x7FFF)));
-        QCOMPARE(enlace.trama_recibida.mid(34, 2), QByteArray("FF"));
-        QCOMPARE(enlace.trama_recibida.mid(36, 8), QByteArray("007F8000"));
+        const respuesta bloque = pedir(enlace, comando_rango(0x8000, 0x7FFF));
+        QVERIFY(bloque.rango && bloque.rango->borrado);
+        QCOMPARE(bloque.rango->suma, std::optional<quint32>(0x7F8000));
         QVERIFY(grabador.mostrados.isEmpty());
     }
 };

@@ -1,6 +1,11 @@
-// Zentaro's window: start-up handshake against the simulated adapter, menus, toolbar and exit.
+// The programmer's main window: start-up handshake against the simulated adapter, menus, toolbar, the windows
+// it opens, a whole session of work from its commands, and exit. The window's test friend.
 #include <QAction>
+#include <QDialog>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -9,13 +14,18 @@
 #include <QToolBar>
 #include <QtTest>
 
+#include "acerca.h"
+#include "banco_simulador.h"
+#include "cargador_imagen.h"
 #include "esperas.h"
 #include "ficheros_prueba.h"
+#include "frm_about.h"
 #include "frm_principal.h"
 #include "mensajero_grabador.h"
 #include "proceso_simulador.h"
 #include "ritmo_prueba.h"
 #include "trama.h"
+#include "unidad_c_prueba.h"
 
 using plataforma::Respuesta;
 using prueba::escribir;
@@ -287,9 +297,141 @@ private slots:
         };
         ventana.botones[3]->trigger();
         QCOMPARE(activos, (QList<bool>{true, true, true, false, true, true}));
-        QVERIFY(ventana.enlace.detener);
+        QVERIFY(ventana.enlace.detener_pedido());
         for (QAction* b : ventana.botones)
             QVERIFY(b->isEnabled());
+    }
+
+    // A view shows the image as it was when it opened; asked for again it comes forward unchanged, and
+    // opened afresh it shows the image as it is now.
+    void vista_de_salida() {
+        plataforma::MensajeroGrabador mensajes;
+        frm_principal v(carpeta());
+        v.imagenes.buffer_salida[0] = char(0x41);
+        v.imagenes.fin_buffer_salida = 0x1F;
+        v.men_ver_B_S_Click();
+        auto* vista = v.vista_salida.ventana();
+        QVERIFY(vista);
+        QCOMPARE(vista->windowTitle(), QStringLiteral("Buffer de Salida"));
+        QCOMPARE(vista->lst_buf_salida->model()->rowCount(), 2);
+        const QString antes = vista->lst_buf_salida->model()->index(0, 0).data().toString();
+        QVERIFY(antes.startsWith(QStringLiteral("000000  41 FF")));
+
+        v.imagenes.llenar_buffer_salida();
+        v.imagenes.fin_buffer_salida = 0xFFF;
+        v.men_ver_B_S_Click();
+        QCOMPARE(v.vista_salida.ventana(), vista);
+        QCOMPARE(vista->lst_buf_salida->model()->rowCount(), 2);
+        QCOMPARE(vista->lst_buf_salida->model()->index(0, 0).data().toString(), antes);
+
+        vista->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!v.vista_salida.ventana());
+        v.men_ver_B_S_Click();
+        QCOMPARE(v.vista_salida.ventana()->lst_buf_salida->model()->rowCount(), 0x100);
+
+        v.imagenes.fin_buffer_entrada = 0;
+        v.men_ver_B_E_Click();
+        QCOMPARE(v.vista_entrada.ventana()->windowTitle(), QStringLiteral("Buffer de Entrada"));
+        QCOMPARE(v.vista_entrada.ventana()->lst_buf_salida->model()->rowCount(), 0);
+        QVERIFY(mensajes.mostrados.isEmpty());
+    }
+
+    // Zentaro's about box stays open beside the window; the IDE's window shows the IDE's box and waits.
+    void acerca_de() {
+        plataforma::MensajeroGrabador mensajes;
+        frm_principal zentaro(carpeta());
+        zentaro.men_acerca_Click();
+        auto* propia = zentaro.findChild<ventanas_comunes::frmAbout*>();
+        QVERIFY(propia && propia->isVisible() && !propia->isModal());
+        zentaro.men_acerca_Click();
+        QCOMPARE(zentaro.findChildren<ventanas_comunes::frmAbout*>().size(), 1);
+
+        frm_principal ide(carpeta(), programador::configuracion::ventana_ide());
+        QString titulo;
+        bool modal = false;
+        QTimer::singleShot(0, &ide, [&] {
+            auto* caja = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(caja);
+            titulo = caja->windowTitle();
+            modal = caja->isModal();
+            caja->reject();
+        });
+        ide.men_acerca_Click();
+        QVERIFY(modal);
+        QCOMPARE(titulo, acerca::configuracion_ide().titulo_ventana);
+    }
+
+    // Over the simulated adapter: a recent file loaded, programmed from the toolbar, checked, read back
+    // through the range frame, and a run stopped with the stop button.
+    void grabar_desde_la_ventana() {
+        QTemporaryDir dir;
+        const QString raiz = dir.path() + QLatin1Char('/');
+        const prueba::UnidadCPrueba unidad_c(raiz + "C");
+        proceso_simulador simulador;
+        QVERIFY(simulador.iniciar(raiz + "ezport", {"--flash", raiz + "flash.bin"}));
+        const QString s19 = imagen_srec_cat(dir.path(), datos_prueba(0x2000));
+        escribir(raiz + "SETTINGS.TXT",
+                 "\"57600\",\"n\",\"8\",\"1\"\r\n\"" + (raiz + "ezport").toUtf8() + "\"\r\n");
+        escribir(raiz + "MENU.TXT", "\"" + s19.toUtf8() + "\"\r\n");
+
+        plataforma::MensajeroGrabador mensajes;
+        frm_principal v(raiz);
+        QVERIFY(v.Form_Load());
+        QVERIFY(mensajes.textos().isEmpty());
+        QVERIFY(v.men_dir[0]->isVisible());
+
+        v.men_dir_Click(1);
+        QCOMPARE(mensajes.textos(), QStringList{"Ha terminado de cargar el archivo"});
+        QCOMPARE(v.paneles[0]->text(), programador::cargador_imagen::texto_ruta(s19));
+        QCOMPARE(v.imagenes.fin_buffer_salida, 0x1FFFL);
+
+        // Nothing programmed yet: "Leer de la flash" asks for a range.
+        v.men_leer_ft_Click();
+        QVERIFY(v.fra_rango->isVisibleTo(&v));
+        v.btn_salir_Click();
+
+        // Only the pressed button is disabled while its action runs.
+        QList<bool> habilitados;
+        const auto conexion = QObject::connect(&v.enlace, &programador::enlace_ezport::trama_enviada, [&] {
+            if (habilitados.isEmpty())
+                for (QAction* b : v.botones)
+                    habilitados.append(b->isEnabled());
+        });
+        mensajes.limpiar();
+        v.Toolbar_ButtonClick(2);
+        QObject::disconnect(conexion);
+        QCOMPARE(mensajes.textos(), QStringList{"¡Ha terminado de grabar!"});
+        QCOMPARE(habilitados, (QList<bool>{true, true, false, true, true, true}));
+        QVERIFY(v.botones[2]->isEnabled());
+        QVERIFY(!v.time_ini->text().isEmpty());
+        QVERIFY(!v.time_fin->text().isEmpty());
+        QCOMPARE(v.Progress->value(), 0);
+
+        mensajes.limpiar();
+        v.Toolbar_ButtonClick(3);
+        QCOMPARE(mensajes.textos(), QStringList{"El programa de la Flash ha sido verificado, está correcto"});
+
+        v.men_leer_fr_Click();
+        v.txt_desde->setText("5");
+        v.txt_hasta->setText("105");
+        mensajes.limpiar();
+        v.btn_leer_Click();
+        QCOMPARE(mensajes.textos(), QStringList{"¡Ha terminado de Leer!"});
+        QCOMPARE(v.txt_desde->text(), QString("000000"));
+        QVERIFY(!v.fra_rango->isVisibleTo(&v));
+        QCOMPARE(v.imagenes.fin_buffer_entrada, 0x105L);
+        QCOMPARE(v.imagenes.buffer_entrada.left(0x106), v.imagenes.buffer_salida.left(0x106));
+
+        // The stop button pressed while the words go out.
+        QObject::connect(&v.enlace, &programador::enlace_ezport::progreso, [&v](int valor) {
+            if (valor == 3)
+                v.Toolbar_ButtonClick(5);
+        });
+        mensajes.limpiar();
+        v.men_prog_t_Click();
+        QCOMPARE(mensajes.textos(), QStringList{"El proceso de grabación ha sido detenido por el usuario"});
+        QVERIFY(!v.enlace.puerto_abierto());
     }
 
     void salir_durante_una_espera() {

@@ -1,4 +1,5 @@
-// The receive handler: framed replies (checksum, codes, RESET, status register) and the block modes.
+// The receive handler and the reply values the waits hand back: framed replies (checksum, codes, RESET,
+// status register, read data) and the block modes (short replies, range checks).
 #include <QtTest>
 
 #include "enlace_ezport.h"
@@ -9,9 +10,6 @@ using namespace programador;
 using plataforma::Estilo;
 
 namespace {
-QByteArray con_checksum(const QByteArray& texto) {
-    return texto + checksum_trama(texto);
-}
 const QString texto_checksum =
     QStringLiteral("Error en la comunicación, el Cheksum ha fallado, verifique la conexión y el cableado");
 } // namespace
@@ -25,7 +23,7 @@ private slots:
         QTest::addColumn<bool>("valida");
         QTest::addColumn<QString>("titulo");
         QTest::addColumn<QString>("texto"); // "-": no message
-        QTest::addColumn<int>("registro");  // status register after the reply (-1: still the earlier 0x22)
+        QTest::addColumn<int>("registro");  // the register the reply brought (-1: none)
         QTest::newRow("exito") << 'A' << componer_trama("0") << true << ""
                                << "-" << -1;
         QTest::newRow("checksum erroneo") << 'A'
@@ -97,12 +95,15 @@ private slots:
         // Earlier status: 0x22 (write enable, configuration).
         enlace.enviar_trama("c");
         enlace.recibir(componer_trama("022"));
-        QCOMPARE(enlace.registro_estado, quint8(0x22));
+        const estado_chip anterior = enlace.esperar_trama().estado;
+        QCOMPARE(anterior, estado_chip::de_registro(0x22));
         enlace.enviar_trama(QByteArray(1, ultimo));
         for (char c : bytes) // one receive event per character, as in the framed mode
             enlace.recibir(QByteArray(1, c));
-        QCOMPARE(enlace.trama_valida, valida);
-        QVERIFY(enlace.trama_completa);
+        const respuesta r = enlace.esperar_trama(); // ends at the ETX, valid or not
+        QVERIFY(r.llego);
+        QCOMPARE(r.comando, ultimo);
+        QCOMPARE(r.valida, valida);
         if (texto == QLatin1String("-")) {
             QCOMPARE(grabador.textos(), QStringList());
         } else {
@@ -110,18 +111,61 @@ private slots:
             QCOMPARE(grabador.mostrados.first().titulo, titulo);
             QVERIFY(grabador.mostrados.first().estilo == Estilo::critico);
         }
-        QCOMPARE(int(enlace.registro_estado), registro < 0 ? 0x22 : registro);
-        // The five fields follow the register except for FF, which leaves them as they were.
-        const quint8 bits = (registro < 0 || registro == 0xFF) ? 0x22 : quint8(registro);
-        QCOMPARE(enlace.estado_ocupado, quint8(bits & 0x01 ? 1 : 0));
-        QCOMPARE(enlace.estado_escritura, quint8(bits & 0x02 ? 1 : 0));
-        QCOMPARE(enlace.estado_config, quint8(bits & 0x20 ? 1 : 0));
-        QCOMPARE(enlace.estado_error, quint8(bits & 0x40 ? 1 : 0));
-        QCOMPARE(enlace.estado_protegida, quint8(bits & 0x80 ? 1 : 0));
+        QCOMPARE(r.registro.has_value(), registro >= 0);
+        if (registro >= 0)
+            QCOMPARE(int(*r.registro), registro);
+        // The status bits follow the register except for FF, which leaves them as they were.
+        const bool nuevo = registro >= 0 && registro != 0xFF;
+        QCOMPARE(r.estado_leido(), nuevo);
+        QCOMPARE(r.estado, nuevo ? estado_chip::de_registro(quint8(registro)) : anterior);
+    }
+
+    void estado_por_bits_data() {
+        QTest::addColumn<QByteArray>("registro");
+        QTest::addColumn<QList<bool>>("bits"); // ocupado, escritura, config, error, protegida
+        QTest::newRow("00") << QByteArray("00") << QList<bool>{false, false, false, false, false};
+        QTest::newRow("01 ocupado") << QByteArray("01") << QList<bool>{true, false, false, false, false};
+        QTest::newRow("02 escritura") << QByteArray("02") << QList<bool>{false, true, false, false, false};
+        QTest::newRow("20 config") << QByteArray("20") << QList<bool>{false, false, true, false, false};
+        QTest::newRow("40 error") << QByteArray("40") << QList<bool>{false, false, false, true, false};
+        QTest::newRow("80 protegida") << QByteArray("80") << QList<bool>{false, false, false, false, true};
+        QTest::newRow("1C otros bits") << QByteArray("1C") << QList<bool>{false, false, false, false, false};
+    }
+    void estado_por_bits() {
+        QFETCH(QByteArray, registro);
+        QFETCH(QList<bool>, bits);
+        plataforma::MensajeroGrabador grabador;
+        enlace_ezport enlace;
+        enlace.enviar_trama("c");
+        enlace.recibir(componer_trama("0" + registro));
+        const estado_chip e = enlace.esperar_trama().estado;
+        QCOMPARE((QList<bool>{e.ocupado, e.escritura, e.config, e.error, e.protegida}), bits);
+    }
+
+    void datos_de_lectura_data() {
+        QTest::addColumn<char>("comando");
+        QTest::addColumn<QByteArray>("texto");
+        QTest::addColumn<QByteArray>("datos");
+        QTest::newRow("lectura") << 'e' << QByteArray("0A5015A") << QByteArray("\xA5\x01\x5A");
+        QTest::newRow("digitos hasta el primero que no lo es")
+            << 'e' << QByteArray("0A501G5A") << QByteArray("\xA5\x01");
+        QTest::newRow("codigo de error") << 'e' << QByteArray("9A501") << QByteArray();
+        QTest::newRow("respuesta a otro comando") << 'A' << QByteArray("0A501") << QByteArray();
+    }
+    void datos_de_lectura() {
+        QFETCH(char, comando);
+        QFETCH(QByteArray, texto);
+        QFETCH(QByteArray, datos);
+        plataforma::MensajeroGrabador grabador;
+        enlace_ezport enlace;
+        enlace.enviar_trama(QByteArray(1, comando));
+        enlace.recibir(componer_trama(texto));
+        QCOMPARE(enlace.esperar_trama().datos.toHex(), datos.toHex());
     }
 
     void reset() {
-        // A valid "1RESET" shows the reset message, starts a new session and shows no chip error.
+        // A valid "1RESET" shows the reset message, starts a new session and shows no chip error; the reply
+        // the wait then hands back is the one to the new "A".
         plataforma::MensajeroGrabador grabador;
         enlace_ezport enlace;
         QList<QByteArray> enviadas;
@@ -132,8 +176,10 @@ private slots:
         QCOMPARE(grabador.mostrados.first().titulo, QStringLiteral("Atención"));
         QVERIFY(grabador.mostrados.first().estilo == Estilo::informacion);
         QCOMPARE(enviadas.last(), componer_trama("A"));
-        QCOMPARE(enlace.ultimo_comando, 'A');
-        QVERIFY(!enlace.trama_valida); // the wait goes on for the reply to the new "A"
+        enlace.recibir(componer_trama("0"));
+        const respuesta r = enlace.esperar_respuesta();
+        QCOMPARE(r.comando, 'A');
+        QVERIFY(r.exito());
     }
 
     void texto_anterior_descartado() {
@@ -145,8 +191,7 @@ private slots:
                        "0");
         enlace.recibir("basura");
         enlace.recibir(componer_trama("0"));
-        QVERIFY(enlace.trama_valida);
-        QCOMPARE(enlace.trama_recibida, con_checksum("0"));
+        QVERIFY(enlace.esperar_respuesta().exito());
         QVERIFY(grabador.mostrados.isEmpty());
     }
 
@@ -156,45 +201,67 @@ private slots:
         enlace_ezport enlace;
         enlace.enviar_trama("A");
         enlace.recibir("\x02" + QByteArray(5000, '0'));
-        QVERIFY(enlace.trama_recibida.size() <= 257);
         enlace.recibir("\x03");
-        QVERIFY(!enlace.trama_valida);
+        QVERIFY(!enlace.esperar_trama().valida);
         QCOMPARE(grabador.textos(), QStringList{texto_checksum});
     }
 
     void bloques_data() {
         QTest::addColumn<int>("umbral");
         QTest::addColumn<QByteArray>("leido");
-        QTest::addColumn<QByteArray>("guardado");
-        QTest::newRow("respuesta corta") << 5 << componer_trama("0") << con_checksum("0");
-        QTest::newRow("sonda") << 15
-                               << QByteArray("\x02"
-                                             "0FF000000FF4B\x03")
-                               << QByteArray("\x02"
-                                             "0FF000000FF4B\x03");
-        QTest::newRow("suma") << 16
-                              << QByteArray("\x02"
-                                            "0FF-0003FCFFxx\x03")
-                              << QByteArray("0003FCFF");
+        QTest::addColumn<bool>("valida");
+        QTest::addColumn<char>("codigo");
+        QTest::addColumn<int>("borrado"); // -1: no range in the reply
+        QTest::addColumn<qint64>("suma"); // -1: none
+        const QByteArray digitos = QByteArray("00FF").repeated(8);
+        QTest::newRow("respuesta corta") << 5 << componer_trama("0") << true << '0' << -1 << -1LL;
+        QTest::newRow("respuesta corta con error") << 5 << componer_trama("7") << true << '7' << -1 << -1LL;
+        QTest::newRow("respuesta corta de mas")
+            << 5 << componer_trama("00") << false << char(0) << -1 << -1LL;
+        QTest::newRow("sonda") << 15 << componer_trama("0FF000000FF") << true << '0' << 1 << 0xFFLL;
+        QTest::newRow("sonda con datos") << 15 << componer_trama("0A5000000A5") << true << '0' << 0 << 0xA5LL;
+        QTest::newRow("suma") << 16 << componer_trama("0FF-0003FCFF") << true << '0' << 1 << 0x3FCFFLL;
+        QTest::newRow("suma que no es hexadecimal")
+            << 16 << componer_trama("0FF-0003FCFG") << true << '0' << 1 << -1LL;
         QTest::newRow("suma de cualquier cosa")
-            << 16 << QByteArray("0123456789ABCDEF") << QByteArray("56789ABC");
-        QTest::newRow("bloque") << 47 << QByteArray(47, 'F') << QByteArray(47, 'F');
-        QTest::newRow("otro umbral") << 64 << QByteArray(64, 'F') << QByteArray("anterior");
+            << 16 << QByteArray("0123456789ABCDEF") << false << char(0) << -1 << -1LL;
+        QTest::newRow("bloque") << 47 << componer_trama("0" + digitos + "FF007F8000") << true << '0' << 1
+                                << 0x7F8000LL;
+        QTest::newRow("bloque con datos")
+            << 47 << componer_trama("0" + digitos + "0000001234") << true << '0' << 0 << 0x1234LL;
+        QByteArray roto = componer_trama("0" + digitos + "FF007F8000");
+        roto[roto.size() - 2] = '0';
+        QTest::newRow("bloque con checksum erroneo") << 47 << roto << false << char(0) << -1 << -1LL;
+        QTest::newRow("bloque corto")
+            << 47 << componer_trama("0FF-0003FCFF") << false << char(0) << -1 << -1LL;
+        // A refused check comes back as a short framed error reply in place of the block.
+        QTest::newRow("error del chip") << 47 << componer_trama("9") << true << '9' << -1 << -1LL;
+        QTest::newRow("otro umbral") << 64 << QByteArray(64, 'F') << false << char(0) << -1 << -1LL;
     }
     void bloques() {
         QFETCH(int, umbral);
         QFETCH(QByteArray, leido);
-        QFETCH(QByteArray, guardado);
+        QFETCH(bool, valida);
+        QFETCH(char, codigo);
+        QFETCH(int, borrado);
+        QFETCH(qint64, suma);
         plataforma::MensajeroGrabador grabador;
         enlace_ezport enlace;
-        enlace.trama_recibida = "anterior";
         enlace.fijar_recepcion(umbral, 0);
-        enlace.enviar_trama("g");
+        enlace.enviar_trama("C");
         enlace.recibir(leido);
-        QCOMPARE(enlace.trama_recibida, guardado);
-        QVERIFY(enlace.respuesta_recibida);
-        QVERIFY(!enlace.trama_valida); // blocks are never checked
-        QVERIFY(grabador.mostrados.isEmpty());
+        const respuesta r = enlace.esperar_trama(); // ends at the first read: blocks are never framed
+        QVERIFY(r.llego);
+        QCOMPARE(r.valida, valida);
+        QCOMPARE(r.codigo, codigo);
+        QCOMPARE(r.rango.has_value(), borrado >= 0);
+        if (r.rango) {
+            QCOMPARE(r.rango->borrado, borrado == 1);
+            QCOMPARE(r.rango->suma.has_value(), suma >= 0);
+            if (suma >= 0)
+                QCOMPARE(qint64(*r.rango->suma), suma);
+        }
+        QVERIFY(grabador.mostrados.isEmpty()); // the operation says what a bad block means
     }
 };
 

@@ -9,6 +9,8 @@
 #include <QtTest>
 #include <memory>
 
+#include "frm_buffer.h"
+#include "frm_cfg_pto_serial.h"
 #include "frm_principal.h"
 #include "mensajero_grabador.h"
 #include "recorrido_ventanas.h"
@@ -17,10 +19,13 @@ using ventanas_programador::frm_principal;
 
 namespace {
 
-// A folder of its own for "SETTINGS.TXT", and the Zentaro window that the other windows open from.
+// A folder of its own for "SETTINGS.TXT", and the Zentaro window that the other windows open over, with the
+// link and the images they show.
 struct entorno {
     QTemporaryDir carpeta;
     std::unique_ptr<frm_principal> dueno;
+    programador::enlace_ezport enlace;
+    programador::imagenes_flash imagenes;
 
     QString ruta() const { return carpeta.path() + QLatin1Char('/'); }
 };
@@ -29,18 +34,19 @@ using Fila = recorrido::Fila<entorno>;
 frm_principal* principal(const entorno& e, const programador::configuracion& config, bool con_rango) {
     auto* v = new frm_principal(e.ruta(), config);
     if (con_rango)
-        v->fra_rango->show();
+        v->findChild<QGroupBox*>()->show(); // the range frame
     return v;
 }
 
-// Zentaro's window, shown, with the settings file `ajustes`; the window opened from it lies over it.
+// Zentaro's window, shown, with the settings file `ajustes` in the link's folder; a window opened over it
+// lies over it.
 frm_principal& dueno(entorno& e, const QByteArray& ajustes = QByteArray()) {
     QFile fichero(e.ruta() + QStringLiteral("SETTINGS.TXT"));
     if (!ajustes.isEmpty() && fichero.open(QIODevice::WriteOnly))
         fichero.write(ajustes);
     fichero.close();
+    e.enlace.ruta_config = e.ruta();
     e.dueno.reset(principal(e, programador::configuracion::zentaro(), false));
-    e.dueno->grabador.cargar(e.ruta()); // the window's load without the handshake with the adapter
     e.dueno->move(100, 100); // away from the screen's corner, where a window left unplaced would lie
     e.dueno->show();
     return *e.dueno;
@@ -48,8 +54,7 @@ frm_principal& dueno(entorno& e, const QByteArray& ajustes = QByteArray()) {
 
 QWidget* ajustes_puerto(entorno& e, const QByteArray& ajustes) {
     frm_principal& p = dueno(e, ajustes);
-    p.men_pto_s_Click();
-    return p.ajustes_puerto.ventana();
+    return new ventanas_programador::frm_cfg_pto_serial(e.enlace, programador::configuracion::zentaro(), &p);
 }
 
 const Fila ventanas[] = {
@@ -62,16 +67,11 @@ const Fila ventanas[] = {
     {"frm_buffer_out, imagen entera",
      [](entorno& e) -> QWidget* {
          frm_principal& p = dueno(e);
-         p.imagenes.fin_buffer_salida = programador::tamano_flash - 1;
-         p.men_ver_B_S_Click();
-         return p.vista_salida.ventana();
+         e.imagenes.fin_buffer_salida = programador::tamano_flash - 1;
+         return new ventanas_programador::frm_buffer_out(e.imagenes, &p);
      }},
     {"frm_buffer_in, vacía",
-     [](entorno& e) -> QWidget* {
-         frm_principal& p = dueno(e);
-         p.men_ver_B_E_Click();
-         return p.vista_entrada.ventana();
-     }},
+     [](entorno& e) -> QWidget* { return new ventanas_programador::frm_buffer_in(e.imagenes, &dueno(e)); }},
     {"frm_cfg_pto_serial", [](entorno& e) { return ajustes_puerto(e, QByteArray()); }},
     {"frm_cfg_pto_serial, /dev/ttyUSB0",
      [](entorno& e) { return ajustes_puerto(e, "\"115200\",\"n\",\"8\",\"1\"\r\n\"/dev/ttyUSB0\"\r\n"); }},

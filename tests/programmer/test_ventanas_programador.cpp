@@ -1,110 +1,131 @@
-// The windows the programmer opens from its menus: the two hex views and the serial settings dialog.
+// The serial settings dialog on its own: what it shows, what a choice and what typing change, "Guardar", and
+// its destruction with the focus in a box.
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
-#include "acerca.h"
 #include "errores.h"
 #include "fallos.h"
 #include "ficheros_prueba.h"
-#include "frm_about.h"
-#include "frm_principal.h"
+#include "frm_cfg_pto_serial.h"
 #include "mensajero_grabador.h"
 #include "proceso_simulador.h"
 
 using prueba::escribir;
 using prueba::leer;
-using ventanas_programador::frm_principal;
+using ventanas_programador::frm_cfg_pto_serial;
+
+namespace {
+
+const QByteArray ajustes_57600_com1 = "\"57600\",\"n\",\"8\",\"1\"\r\n\"COM1\"\r\n";
+
+} // namespace
 
 class test_ventanas_programador : public QObject {
     Q_OBJECT
     QTemporaryDir dir_;
     QString carpeta() const { return dir_.path() + QLatin1Char('/'); }
 
+    // A link whose settings file lies in the test's folder.
+    std::unique_ptr<programador::enlace_ezport> enlace_con(const QByteArray& ajustes) {
+        escribir(carpeta() + "SETTINGS.TXT", ajustes);
+        auto enlace = std::make_unique<programador::enlace_ezport>();
+        enlace->ruta_config = carpeta();
+        return enlace;
+    }
+
 private slots:
     void cleanup() { plataforma::quitar_fallos_para_pruebas(); }
 
-    // A view shows the image as it was when it opened; asked for again it comes forward unchanged, and
-    // opened afresh it shows the image as it is now.
-    void vista_de_salida() {
-        plataforma::MensajeroGrabador mensajes;
-        frm_principal v(carpeta());
-        v.imagenes.buffer_salida[0] = char(0x41);
-        v.imagenes.fin_buffer_salida = 0x1F;
-        v.men_ver_B_S_Click();
-        auto* vista = v.vista_salida.ventana();
-        QVERIFY(vista);
-        QCOMPARE(vista->windowTitle(), QStringLiteral("Buffer de Salida"));
-        QCOMPARE(vista->lst_buf_salida->model()->rowCount(), 2);
-        const QString antes = vista->lst_buf_salida->model()->index(0, 0).data().toString();
-        QVERIFY(antes.startsWith(QStringLiteral("000000  41 FF")));
-
-        v.imagenes.llenar_buffer_salida();
-        v.imagenes.fin_buffer_salida = 0xFFF;
-        v.men_ver_B_S_Click();
-        QCOMPARE(v.vista_salida.ventana(), vista);
-        QCOMPARE(vista->lst_buf_salida->model()->rowCount(), 2);
-        QCOMPARE(vista->lst_buf_salida->model()->index(0, 0).data().toString(), antes);
-
-        vista->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!v.vista_salida.ventana());
-        v.men_ver_B_S_Click();
-        QCOMPARE(v.vista_salida.ventana()->lst_buf_salida->model()->rowCount(), 0x100);
-
-        v.imagenes.fin_buffer_entrada = 0;
-        v.men_ver_B_E_Click();
-        QCOMPARE(v.vista_entrada.ventana()->windowTitle(), QStringLiteral("Buffer de Entrada"));
-        QCOMPARE(v.vista_entrada.ventana()->lst_buf_salida->model()->rowCount(), 0);
-        QVERIFY(mensajes.mostrados.isEmpty());
+    // Text typed into a box chooses nothing, however the typing ends: the focus leaving for "Salir" or for
+    // another window, or Enter. A box whose text names one of its entries must not take that for a choice,
+    // and a typed text does not join the list. Only a choice from the list changes a setting.
+    void lo_tecleado_no_elige_data() {
+        QTest::addColumn<bool>("velocidad"); // the speed box, else the port box
+        QTest::addColumn<QString>("tecleado");
+        QTest::addColumn<QString>("fin"); // "salir", "intro", "ventana", "flecha" (a choice after typing)
+        QTest::newRow("velocidad de la lista y Salir") << true << "9600"
+                                                       << "salir";
+        QTest::newRow("velocidad de la lista e Intro") << true << "9600"
+                                                       << "intro";
+        QTest::newRow("velocidad fuera de la lista e Intro") << true << "38400"
+                                                             << "intro";
+        QTest::newRow("puerto de la lista y Salir") << false << "COM3"
+                                                    << "salir";
+        QTest::newRow("puerto de la lista y otra ventana") << false << "COM3"
+                                                           << "ventana";
+        QTest::newRow("puerto fuera de la lista e Intro") << false << "COM7"
+                                                          << "intro";
+        QTest::newRow("velocidad tecleada y luego elegida") << true << "9600"
+                                                            << "flecha";
     }
-
-    // Zentaro's about box stays open beside the window; the IDE's window shows the IDE's box and waits.
-    void acerca_de() {
+    void lo_tecleado_no_elige() {
+        QFETCH(bool, velocidad);
+        QFETCH(QString, tecleado);
+        QFETCH(QString, fin);
         plataforma::MensajeroGrabador mensajes;
-        frm_principal zentaro(carpeta());
-        zentaro.men_acerca_Click();
-        auto* propia = zentaro.findChild<ventanas_comunes::frmAbout*>();
-        QVERIFY(propia && propia->isVisible() && !propia->isModal());
-        zentaro.men_acerca_Click();
-        QCOMPARE(zentaro.findChildren<ventanas_comunes::frmAbout*>().size(), 1);
-
-        frm_principal ide(carpeta(), programador::configuracion::ventana_ide());
-        QString titulo;
-        bool modal = false;
-        QTimer::singleShot(0, &ide, [&] {
-            auto* caja = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            QVERIFY(caja);
-            titulo = caja->windowTitle();
-            modal = caja->isModal();
-            caja->reject();
-        });
-        ide.men_acerca_Click();
-        QVERIFY(modal);
-        QCOMPARE(titulo, acerca::configuracion_ide().titulo_ventana);
+        const auto enlace = enlace_con(ajustes_57600_com1);
+        QWidget otra;
+        frm_cfg_pto_serial d(*enlace, programador::configuracion::zentaro());
+        d.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QComboBox* caja = velocidad ? d.cmb_s_velocity : d.cmb_s_puerto;
+        const QStringList lista = [caja] {
+            QStringList l;
+            for (int i = 0; i < caja->count(); ++i)
+                l << caja->itemText(i);
+            return l;
+        }();
+        caja->setFocus();
+        QVERIFY(caja->hasFocus());
+        caja->lineEdit()->selectAll();
+        QTest::keyClicks(caja, tecleado);
+        QCOMPARE(caja->currentText(), tecleado);
+        if (fin == "salir") {
+            QTest::mouseClick(d.btn_salir, Qt::LeftButton);
+            QVERIFY(!d.isVisible());
+        } else if (fin == "intro") {
+            QTest::keyClick(caja, Qt::Key_Return);
+        } else if (fin == "ventana") {
+            otra.show();
+            otra.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&otra));
+            QVERIFY(!caja->hasFocus());
+        } else {
+            QTest::keyClick(caja, Qt::Key_Down);
+        }
+        // Only the arrow key chose, an entry of the speed list.
+        const bool eligio = fin == "flecha";
+        QCOMPARE(enlace->ajustes.velocidad_serie, eligio ? caja->currentText() : QStringLiteral("57600"));
+        QCOMPARE(enlace->ajustes.nombre_puerto, QStringLiteral("COM1"));
+        QVERIFY(!eligio || lista.contains(caja->currentText()));
+        QStringList despues;
+        for (int i = 0; i < caja->count(); ++i)
+            despues << caja->itemText(i);
+        QCOMPARE(despues, lista);
+        QVERIFY(mensajes.mostrados.isEmpty());
     }
 
     // Destroying the shown dialog (its owner unloaded) with the focus in a box whose typed text names an
     // entry other than the chosen one runs no handler of the half-destroyed dialog: the choice stays.
     void destruir_con_el_foco_en_una_caja() {
-        escribir(carpeta() + "SETTINGS.TXT", "\"57600\",\"n\",\"8\",\"1\"\r\n\"COM1\"\r\n");
         plataforma::MensajeroGrabador mensajes;
-        frm_principal v(carpeta());
-        v.enlace.ruta_config = carpeta();
-        v.men_pto_s_Click();
-        const QPointer<ventanas_programador::frm_cfg_pto_serial> d = v.ajustes_puerto.ventana();
-        QVERIFY(d && QTest::qWaitForWindowActive(d));
+        const auto enlace = enlace_con(ajustes_57600_com1);
+        auto* dueno = new QWidget;
+        auto* d = new frm_cfg_pto_serial(*enlace, programador::configuracion::zentaro(), dueno);
+        d->show();
+        QVERIFY(QTest::qWaitForWindowActive(d));
         d->cmb_s_velocity->setCurrentIndex(d->cmb_s_velocity->findText("115200"));
         emit d->cmb_s_velocity->activated(d->cmb_s_velocity->currentIndex());
-        QCOMPARE(v.enlace.ajustes.velocidad_serie, QStringLiteral("115200"));
+        QCOMPARE(enlace->ajustes.velocidad_serie, QStringLiteral("115200"));
         d->cmb_s_velocity->setFocus();
         d->cmb_s_velocity->setEditText(QStringLiteral("57600"));
         QVERIFY(d->cmb_s_velocity->hasFocus());
-        delete d;
-        QCOMPARE(v.enlace.ajustes.velocidad_serie, QStringLiteral("115200"));
+        delete dueno;
+        QCOMPARE(enlace->ajustes.velocidad_serie, QStringLiteral("115200"));
         QVERIFY(mensajes.mostrados.isEmpty());
     }
 
@@ -131,57 +152,49 @@ private slots:
         QFETCH(QString, caso);
         QFETCH(QStringList, mensajes);
         QFETCH(bool, guardado);
-        const QString enlace = carpeta() + "ezport";
+        const QString ruta_enlace = carpeta() + "ezport";
         proceso_simulador sim;
-        QVERIFY(sim.iniciar(enlace));
-        const QByteArray original = "\"57600\",\"n\",\"8\",\"1\"\r\n\"COM1\"\r\n";
-        escribir(carpeta() + "SETTINGS.TXT", original);
+        QVERIFY(sim.iniciar(ruta_enlace));
         plataforma::MensajeroGrabador grabador;
-        frm_principal v(carpeta());
-        v.enlace.ruta_config = carpeta();
-        v.men_pto_s_Click();
-        auto* d = v.ajustes_puerto.ventana();
-        QVERIFY(d);
-        QCOMPARE(d->windowTitle(), QStringLiteral("Opciones del puerto serial"));
-        QCOMPARE(d->cmb_s_velocity->currentText(), QStringLiteral("57600"));
-        QCOMPARE(d->cmb_s_puerto->currentText(), QStringLiteral("COM1"));
+        const auto enlace = enlace_con(ajustes_57600_com1);
+        frm_cfg_pto_serial d(*enlace, programador::configuracion::zentaro());
+        QCOMPARE(d.windowTitle(), QStringLiteral("Opciones del puerto serial"));
+        QCOMPARE(d.cmb_s_velocity->currentText(), QStringLiteral("57600"));
+        QCOMPARE(d.cmb_s_puerto->currentText(), QStringLiteral("COM1"));
 
         // A speed chosen from the list, a port typed.
-        d->cmb_s_velocity->setCurrentIndex(d->cmb_s_velocity->findText("115200"));
-        emit d->cmb_s_velocity->activated(d->cmb_s_velocity->currentIndex());
-        QCOMPARE(v.enlace.ajustes.velocidad_serie, QStringLiteral("115200"));
-        const QString puerto = caso == "COM" ? QStringLiteral("COM") : enlace;
-        d->cmb_s_puerto->setEditText(puerto);
-        QCOMPARE(v.enlace.ajustes.nombre_puerto, QStringLiteral("COM1")); // typing changes nothing yet
+        d.cmb_s_velocity->setCurrentIndex(d.cmb_s_velocity->findText("115200"));
+        emit d.cmb_s_velocity->activated(d.cmb_s_velocity->currentIndex());
+        QCOMPARE(enlace->ajustes.velocidad_serie, QStringLiteral("115200"));
+        const QString puerto = caso == "COM" ? QStringLiteral("COM") : ruta_enlace;
+        d.cmb_s_puerto->setEditText(puerto);
+        QCOMPARE(enlace->ajustes.nombre_puerto, QStringLiteral("COM1")); // typing changes nothing yet
         if (caso == "en_uso")
-            QVERIFY(v.enlace.abrir_puerto());
+            QVERIFY(enlace->abrir_puerto());
         if (caso == "sin_permiso")
             plataforma::inyectar_fallo_para_pruebas(plataforma::Operacion::abrir_puerto, "ezport",
                                                     plataforma::error_acceso);
-        d->btn_guardar->click();
+        d.btn_guardar->click();
         QStringList esperados;
         for (const QString& m : mensajes)
             esperados << (m.contains("%1") ? m.arg(puerto) : m);
         QCOMPARE(grabador.textos(), esperados);
         const QByteArray guardada = "\"115200\",\"n\",\"8\",\"1\"\r\n\"" + puerto.toUtf8() + "\"\r\n";
-        QCOMPARE(leer(carpeta() + "SETTINGS.TXT"), guardado ? guardada : original);
-        QCOMPARE(v.enlace.puerto_abierto(), caso == "en_uso"); // the test leaves an operation's port alone
-        v.enlace.cerrar_puerto();
+        QCOMPARE(leer(carpeta() + "SETTINGS.TXT"), guardado ? guardada : ajustes_57600_com1);
+        QCOMPARE(enlace->puerto_abierto(), caso == "en_uso"); // the test leaves an operation's port alone
+        enlace->cerrar_puerto();
     }
 
     // A port path longer than the box is shown from its start, where the device's name begins.
     void puerto_largo_desde_su_comienzo() {
         const QString largo =
             QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A900ABCD-if00-port0");
-        escribir(carpeta() + "SETTINGS.TXT", "\"57600\",\"n\",\"8\",\"1\"\r\n\"" + largo.toUtf8() + "\"\r\n");
         plataforma::MensajeroGrabador mensajes;
-        frm_principal v(carpeta());
-        v.enlace.ruta_config = carpeta();
-        v.show();
-        v.men_pto_s_Click();
-        auto* d = v.ajustes_puerto.ventana();
-        QVERIFY(d && QTest::qWaitForWindowExposed(d));
-        QLineEdit* linea = d->cmb_s_puerto->lineEdit();
+        const auto enlace = enlace_con("\"57600\",\"n\",\"8\",\"1\"\r\n\"" + largo.toUtf8() + "\"\r\n");
+        frm_cfg_pto_serial d(*enlace, programador::configuracion::zentaro());
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QLineEdit* linea = d.cmb_s_puerto->lineEdit();
         QCOMPARE(linea->text(), largo);
         QVERIFY(linea->fontMetrics().horizontalAdvance(largo) > linea->width());
         linea->repaint(); // where the text scrolls to is settled when it is drawn

@@ -105,11 +105,11 @@ private slots:
         QCOMPARE(b.imagenes.fin_buffer_salida, 0x3FL);
 
         b.mensajes.limpiar();
-        b.enlace.detener = true;
+        b.enlace.pedir_detener();
         apertura.abrir_reciente(1);
         QCOMPARE(b.mensajes.textos(), QStringList{cargado});
         QCOMPARE(b.imagenes.fin_buffer_salida, 0L);
-        QVERIFY(!b.enlace.detener);
+        QVERIFY(!b.enlace.detener_pedido());
         QCOMPARE(b.progresos.last(), 0);
     }
 

@@ -532,13 +532,13 @@ private slots:
         QVERIFY(b.cargar(imagen_srec_cat(b.carpeta.path(), datos_prueba(0x800))));
         QObject::connect(&b.enlace, &enlace_ezport::progreso, [&b](int v) {
             if (v == 5)
-                b.enlace.detener = true;
+                b.enlace.pedir_detener();
         });
         b.operaciones.programar();
         QCOMPARE(b.mensajes.textos(), QStringList{"El proceso de grabación ha sido detenido por el usuario"});
         QVERIFY(b.enviados_con('g').size() < 0x800 / 4);
         QCOMPARE(b.imagenes.fin_grabado, b.imagenes.fin_buffer_salida);
-        QVERIFY(!b.enlace.detener);
+        QVERIFY(!b.enlace.detener_pedido());
         QVERIFY(!b.enlace.puerto_abierto());
     }
 
@@ -564,9 +564,11 @@ private slots:
         QVERIFY(b.enlace.abrir_puerto());
         QCOMPARE(b.sesion.abrir_sesion(), paso::hecho);
         QCOMPARE(b.operaciones.grabar_programa(), paso::hecho);
+        estado_chip estado;
+        QCOMPARE(b.sesion.consultar_estado(estado), paso::hecho);
+        QVERIFY(estado.protegida);
         QCOMPARE(b.sesion.cerrar_sesion(), paso::hecho);
         b.enlace.cerrar_puerto();
-        QCOMPARE(b.enlace.estado_protegida, quint8(1));
         QCOMPARE(
             b.mensajes.textos(),
             QStringList{"La Flash del microcontrolador se encuentra protegida, desea borrarla para grabar un "

@@ -56,7 +56,8 @@ struct principal_simulada {
             frm_principal* v = ventana_cargada();
             if (v && v != ventana) {
                 ventana = v;
-                QObject::connect(&v->enlace, &enlace_ezport::trama_enviada,
+                // The window's link to the adapter is one of its children.
+                QObject::connect(v->findChild<enlace_ezport*>(), &enlace_ezport::trama_enviada,
                                  [this](const QByteArray& t) { tramas << t.mid(1, t.size() - 4); });
             }
             ventana_visible = ventana_visible || (v && v->isVisible());
