@@ -11,10 +11,6 @@ namespace programador {
 
 namespace {
 
-using plataforma::Botones;
-using plataforma::Estilo;
-using plataforma::Respuesta;
-
 const QString titulo_atencion = QStringLiteral("Atención");
 const QString titulo_no_verificar = QStringLiteral("No es posible Verificar");
 
@@ -43,10 +39,9 @@ paso lectura_flash::recibir_bloque(bool solo_valida, int bytes, QByteArray& dato
 void lectura_flash::error_lectura(long direccion, const QString& accion) const {
     if (sesion_.enlace.terminando())
         return;
-    plataforma::mensaje(Estilo::critico, Botones::ok,
-                        QStringLiteral("Error al leer la Flash en la dirección %1, se ha detenido %2")
-                            .arg(QString::fromLatin1(direccion_hex(static_cast<quint32>(direccion))), accion),
-                        QStringLiteral("Atención ocurrió un problema"));
+    sesion_dispositivo::problema(
+        QStringLiteral("Error al leer la Flash en la dirección %1, se ha detenido %2")
+            .arg(QString::fromLatin1(direccion_hex(static_cast<quint32>(direccion))), accion));
 }
 
 paso lectura_flash::recorrer_bloques(long desde, long bloque, quint8 cuenta, bool solo_valida, long total,
@@ -127,7 +122,7 @@ bool lectura_flash::leer_rango(const rango_lectura& rango) {
     if (enlace.ocupado_en_silencio() || rango.resultado == rango_lectura::estado::vacio)
         return false;
     if (rango.resultado == rango_lectura::estado::invalido) {
-        plataforma::mensaje(Estilo::exclamacion, Botones::ok,
+        plataforma::mensaje(plataforma::Estilo::exclamacion, plataforma::Botones::ok,
                             QStringLiteral("Las direcciones deben ser números hexadecimales"),
                             titulo_atencion);
         return false;
@@ -156,11 +151,11 @@ long lectura_flash::fin_verificacion() const {
         return 0;
     }
     if (cargado != 0) {
-        const Respuesta r = plataforma::mensaje(
-            Estilo::informacion, Botones::ok_cancelar,
+        const plataforma::Respuesta r = plataforma::mensaje(
+            plataforma::Estilo::informacion, plataforma::Botones::ok_cancelar,
             QStringLiteral("No se ha programado la flash en esta sesión, desea verificar de todas formas"),
             titulo_no_verificar);
-        return r == Respuesta::ok ? cargado : 0;
+        return r == plataforma::Respuesta::ok ? cargado : 0;
     }
     sesion_dispositivo::avisar(
         QStringLiteral("Imposible verificar, no ha cargado ningún programa en el buffer"),
@@ -280,12 +275,12 @@ void lectura_flash::verificar_borrado() {
         borrada = vacia;
         // Data found is said before the session ends; a blank flash once it has ended.
         if (!vacia)
-            plataforma::mensaje(Estilo::informacion, Botones::ok,
-                                QStringLiteral("La Flash contiene datos, no está borrada"), titulo_atencion);
+            sesion_dispositivo::informar(QStringLiteral("La Flash contiene datos, no está borrada"),
+                                         titulo_atencion);
     });
     if (borrada == true)
-        plataforma::mensaje(Estilo::informacion, Botones::ok,
-                            QStringLiteral("La Flash ha sido verificada, está borrada"), titulo_atencion);
+        sesion_dispositivo::informar(QStringLiteral("La Flash ha sido verificada, está borrada"),
+                                     titulo_atencion);
     if (borrada.has_value() || por_bloques)
         sesion_.poner_progreso(0);
 }
@@ -330,12 +325,10 @@ void lectura_flash::verificacion_rapida() {
         correcto = completo;
         if (completo) {
             sesion_.poner_progreso(24);
-            plataforma::mensaje(Estilo::informacion, Botones::ok,
-                                QStringLiteral("El programa de la Flash ha sido verificado, está correcto"),
-                                titulo_atencion);
+            sesion_dispositivo::informar(
+                QStringLiteral("El programa de la Flash ha sido verificado, está correcto"), titulo_atencion);
         } else {
-            plataforma::mensaje(
-                Estilo::informacion, Botones::ok,
+            sesion_dispositivo::informar(
                 QStringLiteral("El programa contenido en la Flash difiere del cargado en el buffer"),
                 titulo_atencion);
         }

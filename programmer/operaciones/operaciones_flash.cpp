@@ -14,23 +14,11 @@ namespace programador {
 
 namespace {
 
-using plataforma::Botones;
-using plataforma::Estilo;
-using plataforma::Respuesta;
-
-const QString titulo_problema = QStringLiteral("Atención ocurrió un problema");
-const QString titulo_problema_grabar = QStringLiteral("Atención, ocurrió un problema al grabar");
-
-void problema(const QString& texto, const QString& titulo = titulo_problema) {
-    plataforma::mensaje(Estilo::critico, Botones::ok, texto, titulo);
-}
-
-void error_habilitar() {
-    problema(QStringLiteral("Error al habilitar escritura en la Flash"));
-}
+const QString titulo_grabar = QStringLiteral("Atención, ocurrió un problema al grabar");
 
 void error_borrar() {
-    problema(QStringLiteral("Error al borrar la Flash, se ha detenido la acción de borrar"));
+    sesion_dispositivo::problema(
+        QStringLiteral("Error al borrar la Flash, se ha detenido la acción de borrar"));
 }
 
 } // namespace
@@ -39,34 +27,30 @@ QString operaciones_flash::carpeta_traza() {
     return plataforma::ruta_nativa(QStringLiteral("C:\\Datos\\Vantiro-m68k\\"));
 }
 
-paso operaciones_flash::habilitar_escritura() {
-    paso p = sesion_.enviar_y_esperar("a");
+paso operaciones_flash::orden_comprobada(const QByteArray& comando, bool estado_chip::*bit,
+                                         const QString& error) {
+    paso p = sesion_.enviar_y_esperar(comando);
     if (p == paso::sin_enlace)
         return p;
     estado_chip estado;
     p = sesion_.consultar_estado(estado);
     if (p == paso::sin_enlace)
         return p;
-    if (p != paso::hecho || !estado.escritura) {
-        error_habilitar();
+    if (p != paso::hecho || !(estado.*bit)) {
+        sesion_dispositivo::problema(error);
         return paso::fallido;
     }
     return paso::hecho;
 }
 
+paso operaciones_flash::habilitar_escritura() {
+    return orden_comprobada("a", &estado_chip::escritura,
+                            QStringLiteral("Error al habilitar escritura en la Flash"));
+}
+
 paso operaciones_flash::escribir_configuracion() {
-    paso p = sesion_.enviar_y_esperar("d2E");
-    if (p == paso::sin_enlace)
-        return p;
-    estado_chip estado;
-    p = sesion_.consultar_estado(estado);
-    if (p == paso::sin_enlace)
-        return p;
-    if (p != paso::hecho || !estado.config) {
-        problema(QStringLiteral("Error al escribir el registro de configuración"));
-        return paso::fallido;
-    }
-    return paso::hecho;
+    return orden_comprobada("d2E", &estado_chip::config,
+                            QStringLiteral("Error al escribir el registro de configuración"));
 }
 
 paso operaciones_flash::preparar_configuracion() {
@@ -109,9 +93,10 @@ paso operaciones_flash::borrar_flash() {
         ocupado = estado.ocupado;
     }
     if (ocupado) {
-        problema(QStringLiteral(
-                     "Tiempo de borrado de Flash se ha excedido, se ha detenido el proceso de grabación"),
-                 titulo_problema_grabar);
+        sesion_dispositivo::problema(
+            QStringLiteral(
+                "Tiempo de borrado de Flash se ha excedido, se ha detenido el proceso de grabación"),
+            titulo_grabar);
         return paso::fallido;
     }
     if (config.borrado_exige_sondeo_limpio && !limpio) {
@@ -162,13 +147,13 @@ paso operaciones_flash::grabar_programa() {
     if (p != paso::hecho)
         return p; // the reason has been shown by the receive handler
     if (estado.protegida) {
-        const Respuesta r = plataforma::mensaje(
-            Estilo::critico, Botones::si_no,
+        const plataforma::Respuesta r = plataforma::mensaje(
+            plataforma::Estilo::critico, plataforma::Botones::si_no,
             QStringLiteral(
                 "La Flash del microcontrolador se encuentra protegida, desea borrarla para grabar un "
                 "programa nuevo?"),
             QStringLiteral("Atención Memoria Protegida"));
-        if (r != Respuesta::si)
+        if (r != plataforma::Respuesta::si)
             return paso::hecho;
         p = borrar_flash();
         // An adapter may latch the secured bit when the session opens: the erase has unlocked the chip, but
@@ -183,10 +168,10 @@ paso operaciones_flash::grabar_programa() {
             return p;
         // A chip that stays secured refuses every write: programming it would only pretend to succeed.
         if (estado.protegida) {
-            plataforma::mensaje(Estilo::critico, Botones::ok,
-                                QStringLiteral("La Flash del microcontrolador sigue protegida después de "
-                                               "borrarla, no se ha grabado el programa"),
-                                QStringLiteral("Atención Memoria Protegida"));
+            sesion_dispositivo::problema(
+                QStringLiteral("La Flash del microcontrolador sigue protegida después "
+                               "de borrarla, no se ha grabado el programa"),
+                QStringLiteral("Atención Memoria Protegida"));
             return paso::fallido;
         }
     }
@@ -275,15 +260,16 @@ paso operaciones_flash::grabar_flash() {
         if (resultado == paso::fallido && corta.valida)
             enlace_ezport::mostrar_error_chip(corta.codigo);
         if (!saliendo)
-            problema(
+            sesion_dispositivo::problema(
                 QStringLiteral("Error al grabar la Flash en la dirección %1, se ha detenido el proceso de "
                                "grabación")
                     .arg(QString::fromLatin1(direccion_hex(static_cast<quint32>(direccion_fallo)))),
-                titulo_problema_grabar);
+                titulo_grabar);
     } else if (rechazada) {
         resultado = paso::fallido;
-        problema(QStringLiteral("Error al grabar la Flash, el dispositivo no ha aceptado los datos"),
-                 titulo_problema_grabar);
+        sesion_dispositivo::problema(
+            QStringLiteral("Error al grabar la Flash, el dispositivo no ha aceptado los datos"),
+            titulo_grabar);
     } else if (enlace.detener_pedido()) {
         sesion_dispositivo::avisar(QStringLiteral("El proceso de grabación ha sido detenido por el usuario"));
     } else {
@@ -312,10 +298,10 @@ void operaciones_flash::proteger() {
         if (p == paso::hecho)
             p = sesion_.consultar_estado(estado);
         if (p == paso::hecho && estado.protegida)
-            plataforma::mensaje(Estilo::informacion, Botones::ok,
-                                QStringLiteral("Se ha protegido la memoria flash!"), titulo_problema);
+            sesion_dispositivo::informar(QStringLiteral("Se ha protegido la memoria flash!"),
+                                         sesion_dispositivo::titulo_problema);
         else if (p != paso::sin_enlace)
-            problema(QStringLiteral("No es posible proteger la memoria flash!"));
+            sesion_dispositivo::problema(QStringLiteral("No es posible proteger la memoria flash!"));
         return cierre::con_D;
     });
 }

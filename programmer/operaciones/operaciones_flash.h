@@ -31,6 +31,8 @@ public:
     static inline const QString nombre_traza = QStringLiteral("memoria.txt");
 
 private:
+    // A command, then the status: `bit` must show it done, else `error` is shown.
+    paso orden_comprobada(const QByteArray& comando, bool estado_chip::*bit, const QString& error);
     paso habilitar_escritura();
     paso escribir_configuracion();
     // After writing: the status must show no error bit, else the chip refused the data.

@@ -100,4 +100,12 @@ void sesion_dispositivo::avisar(const QString& texto, const QString& titulo) {
     plataforma::mensaje(plataforma::Estilo::ninguno, plataforma::Botones::ok, texto, titulo);
 }
 
+void sesion_dispositivo::problema(const QString& texto, const QString& titulo) {
+    plataforma::mensaje(plataforma::Estilo::critico, plataforma::Botones::ok, texto, titulo);
+}
+
+void sesion_dispositivo::informar(const QString& texto, const QString& titulo) {
+    plataforma::mensaje(plataforma::Estilo::informacion, plataforma::Botones::ok, texto, titulo);
+}
+
 } // namespace programador

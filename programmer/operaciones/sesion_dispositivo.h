@@ -73,8 +73,11 @@ public:
     void marcar_inicio();
     void marcar_fin();
 
-    // The messages shown without an icon.
+    // The operations' messages: without an icon, a fault (critical), a finding (information).
     static void avisar(const QString& texto, const QString& titulo = QString());
+    static inline const QString titulo_problema = QStringLiteral("Atención ocurrió un problema");
+    static void problema(const QString& texto, const QString& titulo = titulo_problema);
+    static void informar(const QString& texto, const QString& titulo);
 
 signals:
     void hora_inicio(const QString& hora);
