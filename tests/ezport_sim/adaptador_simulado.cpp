@@ -142,6 +142,13 @@ QList<QByteArray> adaptador_simulado::recibir(QByteArrayView bytes) {
             numeros_respuestas.append(comandos_);
         }
     };
+    // A frame too long for its command: dropped, counted, and answered with code 2, a command too long.
+    const auto demasiado_largo = [&] {
+        dentro_ = false;
+        ++comandos_;
+        respuestas.append(enmarcar(codigo('2')));
+        numeros_respuestas.append(comandos_);
+    };
     for (char b : bytes) {
         if (!dentro_) {
             if (b == STX) {
@@ -160,10 +167,7 @@ QList<QByteArray> adaptador_simulado::recibir(QByteArrayView bytes) {
             if (fin_hex || (n == largo_programa_bruto + 2 && b == ETX)) {
                 completar();
             } else if (n >= largo_programa_bruto + 2) {
-                dentro_ = false;
-                ++comandos_;
-                respuestas.append(enmarcar(codigo('2')));
-                numeros_respuestas.append(comandos_);
+                demasiado_largo();
             } else {
                 texto_.append(b);
             }
@@ -174,10 +178,7 @@ QList<QByteArray> adaptador_simulado::recibir(QByteArrayView bytes) {
         } else if (b == ETX) {
             completar();
         } else if (texto_.size() >= largo_maximo) {
-            dentro_ = false;
-            ++comandos_;
-            respuestas.append(enmarcar(codigo('2')));
-            numeros_respuestas.append(comandos_);
+            demasiado_largo();
         } else {
             texto_.append(b);
         }

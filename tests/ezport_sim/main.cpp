@@ -3,9 +3,23 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <cstdio>
+#include <cstdlib>
+#include <utility>
 
 #include "adaptador_simulado.h"
 #include "servidor_pty.h"
+
+namespace {
+
+// A value the simulator cannot take ends it with status 2; `forma` says how the value is written.
+[[noreturn]] void valor_no_valido(const QCommandLineOption& o, const QString& forma = QString()) {
+    const QString nombre =
+        o.names().first() + (forma.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(forma));
+    std::fprintf(stderr, "ezport_sim: valor no válido para --%s\n", qPrintable(nombre));
+    std::exit(2);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -54,11 +68,18 @@ int main(int argc, char** argv) {
             return defecto;
         bool ok = false;
         const int v = p.value(o).toInt(&ok);
-        if (!ok || v < 0) {
-            std::fprintf(stderr, "ezport_sim: valor no válido para --%s\n", qPrintable(o.names().first()));
-            std::exit(2);
-        }
+        if (!ok || v < 0)
+            valor_no_valido(o);
         return v;
+    };
+    // "N:X": the number of a command (from 1) and the text after the colon.
+    const auto comando_y_valor = [&p](const QCommandLineOption& o) {
+        const QStringList partes = p.value(o).split(QLatin1Char(':'));
+        bool ok = false;
+        const int n = partes.value(0).toInt(&ok);
+        if (!ok || n < 1 || partes.size() != 2)
+            valor_no_valido(o, o.valueName());
+        return std::pair{n, partes.at(1)};
     };
     if (!p.isSet(link)) {
         std::fprintf(stderr, "ezport_sim: falta --link RUTA\n");
@@ -79,14 +100,11 @@ int main(int argc, char** argv) {
     f.minusculas_en = entero(lowercase, 0);
     f.reset_espontaneo_tras = entero(unsolicited, 0);
     if (p.isSet(reply_code)) {
-        const QStringList partes = p.value(reply_code).split(QLatin1Char(':'));
-        bool ok = false;
-        f.codigo_en = partes.value(0).toInt(&ok);
-        if (!ok || f.codigo_en < 1 || partes.size() != 2 || partes.at(1).size() != 1) {
-            std::fprintf(stderr, "ezport_sim: valor no válido para --reply-code (N:C)\n");
-            return 2;
-        }
-        f.codigo = partes.at(1).at(0).toLatin1();
+        const auto [n, codigo] = comando_y_valor(reply_code);
+        if (codigo.size() != 1)
+            valor_no_valido(reply_code, reply_code.valueName());
+        f.codigo_en = n;
+        f.codigo = codigo.at(0).toLatin1();
     }
     ezport_sim::adaptador_simulado adaptador(f);
 
@@ -98,15 +116,12 @@ int main(int argc, char** argv) {
     o.basura = p.isSet(garbage);
     o.ruido = p.isSet(noise);
     if (p.isSet(late)) {
-        const QStringList partes = p.value(late).split(QLatin1Char(':'));
-        bool ok_n = false;
-        bool ok_ms = false;
-        o.tarde_en = partes.value(0).toInt(&ok_n);
-        o.tarde_ms = partes.value(1).toInt(&ok_ms);
-        if (!ok_n || !ok_ms || partes.size() != 2 || o.tarde_en < 1 || o.tarde_ms < 0) {
-            std::fprintf(stderr, "ezport_sim: valor no válido para --late (N:MS)\n");
-            return 2;
-        }
+        const auto [n, ms] = comando_y_valor(late);
+        bool ok = false;
+        o.tarde_en = n;
+        o.tarde_ms = ms.toInt(&ok);
+        if (!ok || o.tarde_ms < 0)
+            valor_no_valido(late, late.valueName());
     }
     o.fichero_flash = p.value(flash);
     if (!o.fichero_flash.isEmpty()) {
