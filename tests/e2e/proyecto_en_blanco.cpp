@@ -1,9 +1,10 @@
-// Building the kit's blank project for the programming tests.
+// The images of the programming tests: the kit's blank project built, or test data through srec_cat.
 #include "proyecto_en_blanco.h"
 
 #include <QFile>
 #include <QStandardPaths>
 
+#include "banco_simulador.h"
 #include "conductor_construccion.h"
 #include "nuevo_proyecto.h"
 #include "proyecto.h"
@@ -32,4 +33,12 @@ QString imagen_proyecto_en_blanco(const QString& carpeta, QString& motivo) {
             s19 = plataforma::buscar_fichero(proyecto.ruta_proyecto(), QStringLiteral("MAIN.S19"));
     }
     return s19;
+}
+
+QString imagen_de_fila(const QString& carpeta, const QString& origen, const QByteArray& datos, quint32 desde,
+                       QString& motivo) {
+    if (origen == QLatin1String("proyecto"))
+        return imagen_proyecto_en_blanco(carpeta, motivo);
+    motivo = QStringLiteral("srec_cat no ha escrito la imagen");
+    return imagen_srec_cat(carpeta, datos, desde);
 }

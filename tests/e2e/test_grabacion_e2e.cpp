@@ -28,16 +28,10 @@ private slots:
     void camino_completo() {
         QFETCH(QString, origen);
         banco_simulador b;
-        QString s19;
-        if (origen == "proyecto") {
-            // The project's own image or nothing: a stand-in image would hide a broken build.
-            QString motivo;
-            s19 = imagen_proyecto_en_blanco(b.carpeta.path(), motivo);
-            QVERIFY2(!s19.isEmpty(), qPrintable(motivo));
-        } else {
-            s19 = imagen_srec_cat(b.carpeta.path(), datos_prueba(0x1000, 11), origen.toUInt(nullptr, 16));
-        }
-        QVERIFY(!s19.isEmpty());
+        QString motivo;
+        const QString s19 = imagen_de_fila(b.carpeta.path(), origen, datos_prueba(0x1000, 11),
+                                           origen.toUInt(nullptr, 16), motivo);
+        QVERIFY2(!s19.isEmpty(), qPrintable(motivo));
         const QByteArray esperada = flash_esperada_srec_cat(b.carpeta.path(), s19, origen == "proyecto");
         QCOMPARE(esperada.size(), tamano_flash);
 

@@ -112,14 +112,9 @@ private slots:
         QFETCH(QStringList, argumentos);
         QFETCH(QStringList, mensajes);
         banco_simulador b(configuracion::ventana_ide());
-        QString s19;
-        if (origen == "proyecto") {
-            QString motivo;
-            s19 = imagen_proyecto_en_blanco(b.carpeta.path(), motivo);
-            QVERIFY2(!s19.isEmpty(), qPrintable(motivo));
-        } else {
-            s19 = imagen_srec_cat(b.carpeta.path(), datos_prueba(0x300), 0x1000);
-        }
+        QString motivo;
+        const QString s19 = imagen_de_fila(b.carpeta.path(), origen, datos_prueba(0x300), 0x1000, motivo);
+        QVERIFY2(!s19.isEmpty(), qPrintable(motivo));
         const QString proyecto = proyecto_con(b, s19);
         QVERIFY(!proyecto.isEmpty());
         QVERIFY(b.iniciar(argumentos));
