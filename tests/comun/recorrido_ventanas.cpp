@@ -264,6 +264,23 @@ void filas_de_datos(const QStringList& nombres) {
     }
 }
 
+namespace {
+
+int fila_de_datos() {
+    QFETCH(int, fila);
+    return fila;
+}
+
+double escala_de_datos() {
+    QFETCH(double, escala);
+    return escala;
+}
+
+} // namespace
+
+FilaEnCurso::FilaEnCurso(mensajes juzgados)
+    : fila_(fila_de_datos()), juzgados_(juzgados), letra_(escala_de_datos()) {}
+
 LetraEscalada::LetraEscalada(double escala) : anterior_(QApplication::font()) {
     QFont letra = anterior_;
     letra.setPointSizeF(anterior_.pointSizeF() * escala);

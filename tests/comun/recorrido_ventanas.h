@@ -1,15 +1,19 @@
 // Measures a window of the kit as a user sees it: every label, button and check box shows its text whole,
 // lies inside its parent and the window's shape, and is not covered by a sibling; every combo box fits its
 // entries and the text it shows; the window is wide enough for its title, and one that has an owner lies
-// centred over it. Each program's window test walks its own windows with it.
+// centred over it. Each program's window test walks its own windows with it, one row of its table each.
 #pragma once
 
 #include <QFont>
+#include <QPointer>
 #include <QStringList>
+#include <QTest>
+#include <QWidget>
 #include <functional>
 #include <iterator>
+#include <memory>
 
-class QWidget;
+#include "mensajero_grabador.h"
 
 namespace recorrido {
 
@@ -53,5 +57,31 @@ bool asentar(QWidget& ventana);
 
 // One row of a walk: shows `ventana`, lets it settle and fails the running test with every fault found.
 void medir(QWidget& ventana);
+
+// The row of a walk's test function that its data columns name. Made first, it scales the application's font
+// by "escala" and records the message boxes for the row's life; the test then makes its fixture in that
+// font, and medir_ventana opens the row's window on it, measures it and deletes it unless a parent owns it.
+// A message shown meanwhile fails the row, unless the walk's windows show one on their own.
+class FilaEnCurso {
+public:
+    enum class mensajes { fallan, sin_juzgar };
+    explicit FilaEnCurso(mensajes juzgados = mensajes::fallan);
+
+    template <class Tabla, class Entorno> void medir_ventana(const Tabla& ventanas, Entorno& entorno) {
+        const QPointer<QWidget> ventana = ventanas[fila_].abrir(entorno);
+        QVERIFY(ventana);
+        // A window of its own goes with the row, before the fixture it may lean on.
+        const std::unique_ptr<QWidget> suelta(ventana->parent() ? nullptr : ventana.data());
+        medir(*ventana);
+        if (juzgados_ == mensajes::fallan)
+            QVERIFY2(grabador_.mostrados.isEmpty(), qPrintable(grabador_.textos().join(QLatin1Char('\n'))));
+    }
+
+private:
+    int fila_;
+    mensajes juzgados_;
+    LetraEscalada letra_;
+    plataforma::MensajeroGrabador grabador_;
+};
 
 } // namespace recorrido

@@ -12,7 +12,6 @@
 #include "frm_buffer.h"
 #include "frm_cfg_pto_serial.h"
 #include "frm_principal.h"
-#include "mensajero_grabador.h"
 #include "recorrido_ventanas.h"
 
 using ventanas_programador::frm_principal;
@@ -23,9 +22,10 @@ namespace {
 // link and the images they show.
 struct entorno {
     QTemporaryDir carpeta;
-    std::unique_ptr<frm_principal> dueno;
     programador::enlace_ezport enlace;
     programador::imagenes_flash imagenes;
+    std::unique_ptr<frm_principal>
+        dueno; // last: it goes first, with the windows over it, which show the rest
 
     QString ruta() const { return carpeta.path() + QLatin1Char('/'); }
 };
@@ -86,18 +86,12 @@ private slots:
     void textos_enteros_data() { recorrido::filas_de_datos(ventanas); }
 
     void textos_enteros() {
-        QFETCH(int, fila);
-        QFETCH(double, escala);
-        const recorrido::LetraEscalada letra(escala);
-
         // The IDE's window greets the adapter when it becomes active; with no settings that is refused
         // with its message, which the walk does not judge.
-        plataforma::MensajeroGrabador mensajes;
+        recorrido::FilaEnCurso fila(recorrido::FilaEnCurso::mensajes::sin_juzgar);
         entorno e;
         QVERIFY(e.carpeta.isValid());
-        std::unique_ptr<QWidget> ventana(ventanas[fila].abrir(e));
-        QVERIFY(ventana);
-        recorrido::medir(*ventana);
+        fila.medir_ventana(ventanas, e);
     }
 };
 

@@ -5,7 +5,6 @@
 #include "ejecucion_instalacion.h"
 #include "esperas.h"
 #include "instalador.h"
-#include "mensajero_grabador.h"
 #include "mostrar_carpetas.h"
 #include "paginas.h"
 #include "raiz_prueba.h"
@@ -78,15 +77,9 @@ private slots:
     void textos_enteros_data() { recorrido::filas_de_datos(ventanas); }
 
     void textos_enteros() {
-        QFETCH(int, fila);
-        QFETCH(double, escala);
-        const recorrido::LetraEscalada letra(escala);
-        plataforma::MensajeroGrabador mensajes;
+        recorrido::FilaEnCurso fila;
         Entorno entorno;
-        std::unique_ptr<QWidget> ventana(ventanas[fila].abrir(entorno));
-        QVERIFY(ventana);
-        recorrido::medir(*ventana);
-        QVERIFY2(mensajes.mostrados.isEmpty(), qPrintable(mensajes.textos().join(QLatin1Char('\n'))));
+        fila.medir_ventana(ventanas, entorno);
     }
 };
 

@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -135,14 +134,12 @@ class test_recorrido_ventanas : public QObject {
                      qPrintable(esperado + QStringLiteral(" en:\n") + todo));
     }
 
-    std::optional<recorrido::LetraEscalada> letra;
     std::unique_ptr<plataforma::MensajeroGrabador> mensajes;
 
 private slots:
     void init() { mensajes = std::make_unique<plataforma::MensajeroGrabador>(); }
 
     void cleanup() {
-        letra.reset();
         for (procesador* d :
              MDIform_ini::instancia() ? MDIform_ini::instancia()->documentos() : QList<procesador*>())
             d->si_cambio = false;
@@ -193,17 +190,10 @@ private slots:
     void textos_enteros_data() { recorrido::filas_de_datos(ventanas); }
 
     void textos_enteros() {
-        QFETCH(int, fila);
-        QFETCH(double, escala);
-        letra.emplace(escala);
-
-        auto* principal = new MDIform_ini;
+        recorrido::FilaEnCurso fila;
+        auto* principal = new MDIform_ini; // deleted by cleanup(), or by the row that measures it
         principal->show();
-        QPointer<QWidget> ventana = ventanas[fila].abrir(*principal);
-        QVERIFY(ventana);
-        std::unique_ptr<QWidget> suelta(ventana->parent() ? nullptr : ventana.data()); // the splash
-        recorrido::medir(*ventana);
-        QVERIFY2(mensajes->mostrados.isEmpty(), qPrintable(mensajes->textos().join(QLatin1Char('\n'))));
+        fila.medir_ventana(ventanas, *principal);
     }
 };
 
