@@ -1,6 +1,8 @@
 // Frame codec of the adapter link: pure functions over bytes.
 #include "trama.h"
 
+#include "hexadecimal.h"
+
 namespace programador {
 
 quint32 suma_caracteres(QByteArrayView texto) {
@@ -62,14 +64,8 @@ std::optional<quint32> leer_hex(QByteArrayView texto) {
         return std::nullopt;
     quint32 valor = 0;
     for (char c : texto) {
-        int d;
-        if (c >= '0' && c <= '9')
-            d = c - '0';
-        else if (c >= 'A' && c <= 'F')
-            d = c - 'A' + 10;
-        else if (c >= 'a' && c <= 'f')
-            d = c - 'a' + 10;
-        else
+        const int d = plataforma::valor_hex(c);
+        if (d < 0)
             return std::nullopt;
         valor = valor * 16 + static_cast<quint32>(d);
     }

@@ -1,21 +1,9 @@
 // One line of a Motorola S-record file, read and checked: type, address, data, byte count and checksum.
 #include "registro_s.h"
 
+#include "hexadecimal.h"
+
 namespace programador {
-
-namespace {
-
-int valor_hex(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
-} // namespace
 
 bool registro_s::es_registro(QByteArrayView linea) {
     return linea.size() >= 2 && linea[0] == 'S' && linea[1] >= '0' && linea[1] <= '9';
@@ -51,8 +39,8 @@ registro_s::error registro_s::analizar(QByteArrayView linea, registro_s& registr
 
     QByteArray bytes(resto.size() / 2, Qt::Uninitialized);
     for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const int alto = valor_hex(resto[2 * i]);
-        const int bajo = valor_hex(resto[2 * i + 1]);
+        const int alto = plataforma::valor_hex(resto[2 * i]);
+        const int bajo = plataforma::valor_hex(resto[2 * i + 1]);
         if (alto < 0 || bajo < 0)
             return error::mal_formado;
         bytes[i] = char(alto * 16 + bajo);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "documento_rtf.h"
+#include "hexadecimal.h"
 #include "texto.h"
 
 namespace editor {
@@ -62,16 +63,6 @@ char16_t caracter_de_palabra(QByteArrayView palabra) {
         if (palabra == nombre)
             return caracter;
     return 0;
-}
-
-int valor_hex(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 class lector {
@@ -200,8 +191,8 @@ private:
         case '\'': {
             if (pos_ + 2 > d_.size())
                 return false;
-            const int alto = valor_hex(d_[pos_]);
-            const int bajo = valor_hex(d_[pos_ + 1]);
+            const int alto = plataforma::valor_hex(d_[pos_]);
+            const int bajo = plataforma::valor_hex(d_[pos_ + 1]);
             if (alto < 0 || bajo < 0)
                 return false;
             pos_ += 2;
