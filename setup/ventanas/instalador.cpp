@@ -2,6 +2,7 @@
 #include "instalador.h"
 
 #include "colocacion.h"
+#include "filas_botones.h"
 
 #include <QCloseEvent>
 #include <QGraphicsDropShadowEffect>
@@ -152,7 +153,6 @@ instalador::instalador(std::unique_ptr<instalacion::Ejecucion> ejecucion, QWidge
     lbl_terminada->setObjectName(QStringLiteral("lbl_terminada"));
     caja->addWidget(lbl_terminada);
 
-    auto* botones = new QHBoxLayout;
     btn_instalar =
         new QPushButton(instala ? QStringLiteral("Instalar") : QStringLiteral("Desinstalar"), this);
     btn_instalar->setObjectName(QStringLiteral("btn_instalar"));
@@ -163,10 +163,7 @@ instalador::instalador(std::unique_ptr<instalacion::Ejecucion> ejecucion, QWidge
     btn_salir = new QPushButton(QStringLiteral("Salir"), this);
     btn_salir->setObjectName(QStringLiteral("btn_salir"));
     btn_salir->setToolTip(QStringLiteral("Sale y cancela el programa de instalación"));
-    botones->addStretch();
-    for (QPushButton* b : {btn_instalar, btn_cancelar, btn_salir})
-        botones->addWidget(b);
-    caja->addLayout(botones);
+    caja->addLayout(plataforma::fila_de_botones({btn_instalar, btn_cancelar, btn_salir}));
 
     connect(btn_instalar, &QPushButton::clicked, ejecucion_.get(), &instalacion::Ejecucion::ejecutar);
     connect(btn_cancelar, &QPushButton::clicked, ejecucion_.get(), &instalacion::Ejecucion::cancelar);

@@ -3,12 +3,12 @@
 
 #include "asistente.h"
 #include "colocacion.h"
+#include "filas_botones.h"
 #include "mensajes.h"
 #include "navegador_carpetas.h"
 #include "rutas.h"
 
 #include <QDir>
-#include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -31,21 +31,19 @@ mostrar_carpetas::mostrar_carpetas(instalacion::Programa programa, QWidget* padr
     ruta_seleccion->setObjectName(QStringLiteral("ruta_seleccion"));
     ruta_seleccion->setReadOnly(true);
     caja->addWidget(ruta_seleccion);
-    auto* fila = new QHBoxLayout;
-    fila->addStretch();
     btn_aceptar = new QPushButton(QStringLiteral("Seleccionar"), this);
     btn_aceptar->setObjectName(QStringLiteral("btn_aceptar"));
-    fila->addWidget(btn_aceptar);
+    QList<QWidget*> botones{btn_aceptar};
     if (programa == instalacion::Programa::instalador) {
         btn_crea_carp = new QPushButton(QStringLiteral("Crear Carpeta"), this);
         btn_crea_carp->setObjectName(QStringLiteral("btn_crea_carp"));
-        fila->addWidget(btn_crea_carp);
+        botones.append(btn_crea_carp);
         connect(btn_crea_carp, &QPushButton::clicked, this, &mostrar_carpetas::crear_carpeta);
     }
     btn_salir = new QPushButton(QStringLiteral("Salir"), this);
     btn_salir->setObjectName(QStringLiteral("btn_salir"));
-    fila->addWidget(btn_salir);
-    caja->addLayout(fila);
+    botones.append(btn_salir);
+    caja->addLayout(plataforma::fila_de_botones(botones));
 
     connect(
         carpetas, &plataforma::NavegadorCarpetas::carpeta_cambiada, ruta_seleccion,

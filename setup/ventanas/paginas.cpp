@@ -3,6 +3,7 @@
 
 #include "asistente.h"
 #include "colocacion.h"
+#include "filas_botones.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -42,13 +43,9 @@ QLabel* dato(const QString& nombre, QWidget* padre) {
 }
 
 // The row of buttons at the foot of a page, right-aligned.
-void pie(QVBoxLayout* caja, std::initializer_list<QPushButton*> botones) {
-    auto* fila = new QHBoxLayout;
-    fila->addStretch();
-    for (QPushButton* b : botones)
-        fila->addWidget(b);
+void pie(QVBoxLayout* caja, const QList<QWidget*>& botones) {
     caja->addStretch();
-    caja->addLayout(fila);
+    caja->addLayout(plataforma::fila_de_botones(botones));
 }
 
 } // namespace

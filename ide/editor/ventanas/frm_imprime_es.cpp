@@ -17,6 +17,7 @@
 
 #include "colocacion.h"
 #include "esperas.h"
+#include "filas_botones.h"
 #include "flechas_numero.h"
 #include "mensajes.h"
 #include "motor_impresion.h"
@@ -144,16 +145,11 @@ frm_imprime_es::frm_imprime_es(uso modo, QWidget* padre, const QString& titulo, 
     auto* fila_paginas = new QHBoxLayout;
     fila_paginas->addWidget(fra_intervalo, 2);
     fila_paginas->addWidget(fra_copias, 1);
-    auto* botones = new QHBoxLayout;
-    botones->addWidget(btn_fuente);
-    botones->addStretch();
-    botones->addWidget(btn_acepta);
-    botones->addWidget(btn_cancel);
     auto* todo = new QVBoxLayout(this);
     todo->addWidget(fra_impresora);
     todo->addLayout(fila_hoja);
     todo->addLayout(fila_paginas);
-    todo->addLayout(botones);
+    todo->addLayout(plataforma::fila_de_botones({btn_fuente}, {btn_acepta, btn_cancel}));
 
     fra_intervalo->setVisible(modo == uso::archivo);
     btn_fuente->setVisible(modo == uso::archivo);

@@ -3,7 +3,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
@@ -11,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "filas_botones.h"
 #include "mensajes.h"
 #include "navegador_carpetas.h"
 #include "nuevo_proyecto.h"
@@ -43,14 +43,10 @@ frm_carpetas::frm_carpetas(const QString& ruta_programa, QWidget* padre)
     etiqueta_carpeta_ = new QLabel(this);
     btn_crea_carapeta = new QPushButton(QStringLiteral("Crear"), this);
     btn_salir = new QPushButton(QStringLiteral("Salir"), this);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch(1);
-    botones->addWidget(btn_crea_carapeta);
-    botones->addWidget(btn_salir);
     auto* vertical = new QVBoxLayout(this);
     vertical->addWidget(etiqueta_carpeta_);
     vertical->addWidget(navegador, 1);
-    vertical->addLayout(botones);
+    vertical->addLayout(plataforma::fila_de_botones({btn_crea_carapeta, btn_salir}));
     resize(plataforma::twips_a_pixeles(6300), plataforma::twips_a_pixeles(5400));
 
     connect(navegador, &plataforma::NavegadorCarpetas::carpeta_cambiada, etiqueta_carpeta_, &QLabel::setText);

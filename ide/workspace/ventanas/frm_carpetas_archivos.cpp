@@ -3,13 +3,13 @@
 #include "frm_carpetas_archivos.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "colocacion.h"
+#include "filas_botones.h"
 #include "navegador_carpetas.h"
 
 namespace ventanas_ide {
@@ -43,16 +43,10 @@ frm_carpetas_archivos::frm_carpetas_archivos(const QString& patron, QWidget* pad
     for (QPushButton* b : {btn_crea_carapeta, btn_cancelar, btn_salir})
         b->setAutoDefault(false);
 
-    auto* botones = new QHBoxLayout;
-    botones->addWidget(extensiones);
-    botones->addStretch(1);
-    botones->addWidget(btn_crea_carapeta);
-    botones->addWidget(btn_cancelar);
-    botones->addWidget(btn_salir);
     auto* todo = new QVBoxLayout(this);
     todo->addWidget(navegador_, 1);
     todo->addWidget(ruta_completa);
-    todo->addLayout(botones);
+    todo->addLayout(plataforma::fila_de_botones({extensiones}, {btn_crea_carapeta, btn_cancelar, btn_salir}));
     resize(fontMetrics().averageCharWidth() * 80, fontMetrics().height() * 24);
 
     connect(navegador_, &plataforma::NavegadorCarpetas::carpeta_cambiada, ruta_completa, &QLineEdit::setText);

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "filas_botones.h"
 #include "frm_carpetas_archivos.h"
 #include "lista_ordenada.h"
 #include "mensajes.h"
@@ -53,16 +54,10 @@ frm_lista_rutas::frm_lista_rutas(TipoLista tipo, Proyecto& proyecto, QWidget* pa
     }
     izquierda->addWidget(lista_, 1);
 
-    auto* botones = new QVBoxLayout;
-    for (QPushButton* b : {btn_up, btn_down, btn_eliminar, btn_incluir})
-        botones->addWidget(b);
-    botones->addStretch(1);
-    botones->addWidget(btn_gardar);
-    botones->addWidget(btn_salir);
-
     auto* todo = new QHBoxLayout(this);
     todo->addLayout(izquierda, 1);
-    todo->addLayout(botones);
+    todo->addLayout(plataforma::columna_de_botones({btn_up, btn_down, btn_eliminar, btn_incluir},
+                                                   {btn_gardar, btn_salir}));
     resize(fontMetrics().averageCharWidth() * 70, fontMetrics().height() * 18);
 
     connect(btn_up, &QPushButton::clicked, this, [this] { editar_lista(lista_, opciones::subir); });

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "filas_botones.h"
 #include "frm_lista_rutas.h"
 #include "lista_ordenada.h"
 #include "proyecto.h"
@@ -107,13 +108,9 @@ frm_options_compiler::frm_options_compiler(Proyecto& proyecto, QWidget* padre)
     QPushButton* btn_down = boton("btn_down", QStringLiteral("Bajar"));
     QPushButton* btn_incluir = boton("btn_incluir", QStringLiteral("Incluir"));
     QPushButton* btn_eliminar = boton("btn_eliminar", QStringLiteral("Eliminar"));
-    auto* botones_orden = new QVBoxLayout;
-    for (QPushButton* b : {btn_up, btn_down, btn_incluir, btn_eliminar})
-        botones_orden->addWidget(b);
-    botones_orden->addStretch(1);
     auto* orden = new QHBoxLayout;
     orden->addWidget(files_to_compiler, 1);
-    orden->addLayout(botones_orden);
+    orden->addLayout(plataforma::columna_de_botones({btn_up, btn_down, btn_incluir, btn_eliminar}));
 
     QPushButton* btn_includes =
         boton("btn_includes", QStringLiteral("Includes"), QStringLiteral("Rutas de los includes "));
@@ -123,12 +120,8 @@ frm_options_compiler::frm_options_compiler(Proyecto& proyecto, QWidget* padre)
                                         QStringLiteral("Librerias creadas por el usuario"));
     QPushButton* btn_gardar = boton("btn_gardar", QStringLiteral("Guardar"));
     QPushButton* btn_salir = boton("btn_salir", QStringLiteral("Salir"));
-    auto* abajo = new QHBoxLayout;
-    for (QPushButton* b : {btn_includes, btn_librerias, btn_lib_propia})
-        abajo->addWidget(b);
-    abajo->addStretch(1);
-    abajo->addWidget(btn_gardar);
-    abajo->addWidget(btn_salir);
+    auto* abajo =
+        plataforma::fila_de_botones({btn_includes, btn_librerias, btn_lib_propia}, {btn_gardar, btn_salir});
 
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(arriba);

@@ -1,12 +1,12 @@
 // The template chooser: lists "TEMPLATES.NVT" and hands back the template chosen.
 #include "frm_templates.h"
 
-#include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "filas_botones.h"
 #include "plantillas.h"
 
 namespace ventanas_ide {
@@ -18,13 +18,9 @@ frm_templates::frm_templates(const QString& ruta_programa, QWidget* padre)
     lista_templates->setObjectName(QStringLiteral("lista_templates"));
     btn_aceptar = new QPushButton(QStringLiteral("Aceptar"), this);
     btn_cancelar = new QPushButton(QStringLiteral("Salir"), this);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch(1);
-    botones->addWidget(btn_aceptar);
-    botones->addWidget(btn_cancelar);
     auto* vertical = new QVBoxLayout(this);
     vertical->addWidget(lista_templates, 1);
-    vertical->addLayout(botones);
+    vertical->addLayout(plataforma::fila_de_botones({btn_aceptar, btn_cancelar}));
     resize(380, 280);
 
     connect(btn_aceptar, &QPushButton::clicked, this, &frm_templates::abrir_plantilla);
