@@ -42,7 +42,7 @@ void colocar(QWidget& ventana) {
 }
 
 // Lives on the window until its first Show, which comes before the window reaches the screen.
-class Colocador : public QObject {
+class colocador : public QObject {
 public:
     using QObject::QObject;
 
@@ -65,7 +65,7 @@ int ancho_para_titulo(const QString& titulo) {
 }
 
 void colocar_al_mostrar(QWidget& ventana) {
-    ventana.installEventFilter(new Colocador(&ventana));
+    ventana.installEventFilter(new colocador(&ventana));
 }
 
 } // namespace plataforma

@@ -6,7 +6,7 @@
 
 namespace plataforma {
 
-enum NumeroError : int {
+enum numeros_error : int {
     error_ninguno = 0,
     error_tipo = 13,           // a value of the wrong kind (type mismatch)
     error_nombre_fichero = 52, // bad file name or number

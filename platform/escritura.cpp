@@ -21,15 +21,15 @@ int sincronizar(int descriptor) {
 
 } // namespace
 
-EscrituraFichero::EscrituraFichero(const QString& ruta, Modo modo) : ruta_(ruta), modo_(modo) {}
+escritura_fichero::escritura_fichero(const QString& ruta, forma_escritura modo) : ruta_(ruta), modo_(modo) {}
 
-EscrituraFichero::~EscrituraFichero() {
+escritura_fichero::~escritura_fichero() {
     deshacer();
 }
 
-int EscrituraFichero::abrir() {
+int escritura_fichero::abrir() {
     errno = 0;
-    if (modo_ == Modo::sustituir) {
+    if (modo_ == forma_escritura::sustituir) {
         auto f = std::make_unique<QSaveFile>(ruta_);
         if (!f->open(QIODevice::WriteOnly))
             return error_ = numero_error_fichero(*f, ruta_);
@@ -45,7 +45,7 @@ int EscrituraFichero::abrir() {
     return 0;
 }
 
-void EscrituraFichero::escribir(const QByteArray& bytes) {
+void escritura_fichero::escribir(const QByteArray& bytes) {
     QFileDevice* f = nuevo_ ? static_cast<QFileDevice*>(nuevo_.get()) : anadido_.get();
     if (error_ != 0 || !f || bytes.isEmpty())
         return;
@@ -55,12 +55,12 @@ void EscrituraFichero::escribir(const QByteArray& bytes) {
         error_ = numero_error_fichero(*f, ruta_);
 }
 
-int EscrituraFichero::confirmar() {
+int escritura_fichero::confirmar() {
     QFileDevice* f = nuevo_ ? static_cast<QFileDevice*>(nuevo_.get()) : anadido_.get();
     if (!f)
         return error_ != 0 ? error_ : error_entrada_salida;
     if (error_ == 0)
-        error_ = fallo_inyectado(Operacion::escribir, ruta_);
+        error_ = fallo_inyectado(operacion_sistema::escribir, ruta_);
     // QSaveFile::commit() does not report a failure of its own last flush: flush first, and check it.
     if (error_ == 0) {
         errno = 0;
@@ -82,7 +82,7 @@ int EscrituraFichero::confirmar() {
     return error_;
 }
 
-void EscrituraFichero::deshacer() {
+void escritura_fichero::deshacer() {
     if (nuevo_) {
         nuevo_->cancelWriting();
         nuevo_.reset(); // drops the temporary file
@@ -96,7 +96,7 @@ void EscrituraFichero::deshacer() {
 }
 
 int escribir_fichero_entero(const QString& ruta, const QByteArray& bytes) {
-    EscrituraFichero escritura(ruta, EscrituraFichero::Modo::sustituir);
+    escritura_fichero escritura(ruta, escritura_fichero::forma_escritura::sustituir);
     if (const int e = escritura.abrir())
         return e;
     escritura.escribir(bytes);

@@ -18,14 +18,14 @@ namespace plataforma {
 // Until confirmar() succeeds, and after any failure, the file stays byte for byte as it was. Errors are the
 // kit's numbers, taken from the call that failed. An injected write failure (fallos.h) on the file fails
 // confirmar() with its number.
-class EscrituraFichero {
+class escritura_fichero {
 public:
-    enum class Modo { sustituir, anadir };
+    enum class forma_escritura { sustituir, anadir };
 
-    EscrituraFichero(const QString& ruta, Modo modo);
-    EscrituraFichero(const EscrituraFichero&) = delete;
-    EscrituraFichero& operator=(const EscrituraFichero&) = delete;
-    ~EscrituraFichero(); // not confirmed: the file is left as it was
+    escritura_fichero(const QString& ruta, forma_escritura modo);
+    escritura_fichero(const escritura_fichero&) = delete;
+    escritura_fichero& operator=(const escritura_fichero&) = delete;
+    ~escritura_fichero(); // not confirmed: the file is left as it was
 
     // Creates the temporary file, or opens the file for appending. 0 or the error number.
     int abrir();
@@ -39,7 +39,7 @@ private:
     void deshacer();
 
     QString ruta_;
-    Modo modo_;
+    forma_escritura modo_;
     std::unique_ptr<QSaveFile> nuevo_;
     std::unique_ptr<QFile> anadido_;
     qint64 tamano_previo_ = 0;

@@ -27,12 +27,12 @@ void vigilar_salida() {
 }
 } // namespace
 
-FinEspera esperar_hasta(const std::function<bool()>& hecho, int limite_ms, int intervalo_ms) {
+fin_espera esperar_hasta(const std::function<bool()>& hecho, int limite_ms, int intervalo_ms) {
     vigilar_salida();
     if (terminando)
-        return FinEspera::programa_terminando;
+        return fin_espera::programa_terminando;
     if (hecho())
-        return FinEspera::hecho;
+        return fin_espera::hecho;
     QDeadlineTimer plazo =
         limite_ms < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(limite_ms);
     QEventLoop bucle;
@@ -51,14 +51,14 @@ FinEspera esperar_hasta(const std::function<bool()>& hecho, int limite_ms, int i
         sondeo->start(intervalo_ms);
     }
     bucles_activos.append(&bucle);
-    FinEspera fin = FinEspera::tiempo_agotado;
+    fin_espera fin = fin_espera::tiempo_agotado;
     while (true) {
         if (terminando) {
-            fin = FinEspera::programa_terminando;
+            fin = fin_espera::programa_terminando;
             break;
         }
         if (hecho()) {
-            fin = FinEspera::hecho;
+            fin = fin_espera::hecho;
             break;
         }
         if (plazo.hasExpired())
@@ -68,7 +68,7 @@ FinEspera esperar_hasta(const std::function<bool()>& hecho, int limite_ms, int i
         // After the application was told to quit, every new loop returns -1 at once: the program is ending.
         if (bucle.exec(QEventLoop::AllEvents) == -1) {
             terminar_esperas();
-            fin = FinEspera::programa_terminando;
+            fin = fin_espera::programa_terminando;
             break;
         }
     }
@@ -77,7 +77,7 @@ FinEspera esperar_hasta(const std::function<bool()>& hecho, int limite_ms, int i
 }
 
 bool esperar_ms(int ms) {
-    return esperar_hasta([] { return false; }, ms) != FinEspera::programa_terminando;
+    return esperar_hasta([] { return false; }, ms) != fin_espera::programa_terminando;
 }
 
 void despertar() {

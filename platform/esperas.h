@@ -7,11 +7,11 @@
 
 namespace plataforma {
 
-enum class FinEspera { hecho, tiempo_agotado, programa_terminando };
+enum class fin_espera { hecho, tiempo_agotado, programa_terminando };
 
 // Waits until `hecho()` is true, checking it each time a wake-up arrives (`despertar`, events of the loop)
 // and every `intervalo_ms` as a fallback poll (0: no poll), for at most `limite_ms` (< 0: no limit).
-FinEspera esperar_hasta(const std::function<bool()>& hecho, int limite_ms, int intervalo_ms = 0);
+fin_espera esperar_hasta(const std::function<bool()>& hecho, int limite_ms, int intervalo_ms = 0);
 
 // Waits `ms` milliseconds while events run. False when the program is ending.
 bool esperar_ms(int ms);

@@ -7,18 +7,18 @@
 namespace plataforma {
 
 namespace {
-struct Fallo {
-    Operacion operacion;
+struct fallo_preparado {
+    operacion_sistema operacion;
     QString nombre;
     int numero_error;
 };
-QList<Fallo>& fallos() {
-    static QList<Fallo> lista;
+QList<fallo_preparado>& fallos() {
+    static QList<fallo_preparado> lista;
     return lista;
 }
 } // namespace
 
-void inyectar_fallo_para_pruebas(Operacion operacion, const QString& nombre, int numero_error) {
+void inyectar_fallo_para_pruebas(operacion_sistema operacion, const QString& nombre, int numero_error) {
     fallos().append({operacion, nombre, numero_error});
 }
 
@@ -26,14 +26,14 @@ void quitar_fallos_para_pruebas() {
     fallos().clear();
 }
 
-int fallo_inyectado(Operacion operacion, const QString& ruta) {
+int fallo_inyectado(operacion_sistema operacion, const QString& ruta) {
     if (fallos().isEmpty())
         return 0;
     QString sin_barra = ruta;
     while (sin_barra.size() > 1 && sin_barra.endsWith(QLatin1Char('/')))
         sin_barra.chop(1);
     const QString nombre = QFileInfo(sin_barra).fileName();
-    for (const Fallo& f : fallos()) {
+    for (const fallo_preparado& f : fallos()) {
         if (f.operacion == operacion &&
             (f.nombre == QLatin1String("*") || f.nombre.compare(nombre, Qt::CaseInsensitive) == 0))
             return f.numero_error;

@@ -8,7 +8,7 @@ namespace plataforma {
 
 // leer_carpeta: a folder (a drive's root among them) that cannot be listed, as a drive with no medium.
 // imprimir: a printer or print file that stops taking pages.
-enum class Operacion {
+enum class operacion_sistema {
     escribir,
     copiar,
     borrar,
@@ -21,11 +21,11 @@ enum class Operacion {
 
 // From now on, `operacion` on a path whose name (last component, compared without regard to case) equals
 // `nombre`, or on any path when `nombre` is "*", fails with the kit's error number `numero_error`.
-void inyectar_fallo_para_pruebas(Operacion operacion, const QString& nombre, int numero_error);
+void inyectar_fallo_para_pruebas(operacion_sistema operacion, const QString& nombre, int numero_error);
 void quitar_fallos_para_pruebas();
 
 // The injected error number for `operacion` on `ruta`, or 0. Code that writes, copies, deletes or opens a
 // port asks this first and treats a non-zero answer as that failure.
-int fallo_inyectado(Operacion operacion, const QString& ruta);
+int fallo_inyectado(operacion_sistema operacion, const QString& ruta);
 
 } // namespace plataforma

@@ -7,27 +7,27 @@
 namespace plataforma {
 
 namespace {
-Mensajero* instalado = nullptr;
+mensajero_base* instalado = nullptr;
 QString titulo_actual;
 
 } // namespace
 
-Respuesta primer_boton(Botones b) {
+respuesta_mensaje primer_boton(botones_mensaje b) {
     switch (b) {
-    case Botones::si_no:
-    case Botones::si_no_cancelar:
-        return Respuesta::si;
-    case Botones::reintentar_cancelar:
-        return Respuesta::reintentar;
+    case botones_mensaje::si_no:
+    case botones_mensaje::si_no_cancelar:
+        return respuesta_mensaje::si;
+    case botones_mensaje::reintentar_cancelar:
+        return respuesta_mensaje::reintentar;
     default:
-        return Respuesta::ok;
+        return respuesta_mensaje::ok;
     }
 }
 
-void instalar_mensajero(Mensajero* mensajero) {
+void instalar_mensajero(mensajero_base* mensajero) {
     instalado = mensajero;
 }
-Mensajero* mensajero_instalado() {
+mensajero_base* mensajero_instalado() {
     return instalado;
 }
 
@@ -41,7 +41,8 @@ QString titulo_programa() {
     return QCoreApplication::applicationName();
 }
 
-Respuesta mensaje(Estilo estilo, Botones botones, const QString& texto, const QString& titulo) {
+respuesta_mensaje mensaje(estilo_mensaje estilo, botones_mensaje botones, const QString& texto,
+                          const QString& titulo) {
     const QString t = titulo.isEmpty() ? titulo_programa() : titulo;
     if (instalado)
         return instalado->mostrar(estilo, botones, t, texto);

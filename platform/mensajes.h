@@ -6,27 +6,28 @@
 
 namespace plataforma {
 
-enum class Estilo { ninguno, critico, exclamacion, informacion, pregunta };
-enum class Botones { ok, ok_cancelar, si_no, si_no_cancelar, reintentar_cancelar };
-enum class Respuesta { ok, cancelar, si, no, reintentar };
+enum class estilo_mensaje { ninguno, critico, exclamacion, informacion, pregunta };
+enum class botones_mensaje { ok, ok_cancelar, si_no, si_no_cancelar, reintentar_cancelar };
+enum class respuesta_mensaje { ok, cancelar, si, no, reintentar };
 
-class Mensajero {
+class mensajero_base {
 public:
-    virtual ~Mensajero() = default;
-    virtual Respuesta mostrar(Estilo estilo, Botones botones, const QString& titulo,
-                              const QString& texto) = 0;
+    virtual ~mensajero_base() = default;
+    virtual respuesta_mensaje mostrar(estilo_mensaje estilo, botones_mensaje botones, const QString& titulo,
+                                      const QString& texto) = 0;
 };
 
-// Shows a message through the installed Mensajero. An empty title shows the running program's title.
-Respuesta mensaje(Estilo estilo, Botones botones, const QString& texto, const QString& titulo = QString());
+// Shows a message through the installed mensajero_base. An empty title shows the running program's title.
+respuesta_mensaje mensaje(estilo_mensaje estilo, botones_mensaje botones, const QString& texto,
+                          const QString& titulo = QString());
 
 // The answer of a box's first button: what a message answers when no box is installed.
-Respuesta primer_boton(Botones botones);
+respuesta_mensaje primer_boton(botones_mensaje botones);
 
 // Installs the message boxes in use (not owned). Without one, messages go to standard error and answer
 // the first button.
-void instalar_mensajero(Mensajero* mensajero);
-Mensajero* mensajero_instalado();
+void instalar_mensajero(mensajero_base* mensajero);
+mensajero_base* mensajero_instalado();
 
 // The running program's title, used when a message has no title of its own.
 void fijar_titulo_programa(const QString& titulo);

@@ -8,39 +8,39 @@
 
 namespace plataforma {
 
-Respuesta MensajeroVentanas::mostrar(Estilo estilo, Botones botones, const QString& titulo,
-                                     const QString& texto) {
+respuesta_mensaje mensajero_ventanas::mostrar(estilo_mensaje estilo, botones_mensaje botones,
+                                              const QString& titulo, const QString& texto) {
     QMessageBox::Icon icono = QMessageBox::Information;
     switch (estilo) {
-    case Estilo::critico:
+    case estilo_mensaje::critico:
         icono = QMessageBox::Critical;
         break;
-    case Estilo::exclamacion:
+    case estilo_mensaje::exclamacion:
         icono = QMessageBox::Warning;
         break;
-    case Estilo::pregunta:
+    case estilo_mensaje::pregunta:
         icono = QMessageBox::Question;
         break;
-    case Estilo::informacion:
+    case estilo_mensaje::informacion:
         break;
-    case Estilo::ninguno:
+    case estilo_mensaje::ninguno:
         icono = QMessageBox::NoIcon;
         break;
     }
     QMessageBox::StandardButtons b = QMessageBox::Ok;
     switch (botones) {
-    case Botones::ok:
+    case botones_mensaje::ok:
         break;
-    case Botones::ok_cancelar:
+    case botones_mensaje::ok_cancelar:
         b = QMessageBox::Ok | QMessageBox::Cancel;
         break;
-    case Botones::si_no:
+    case botones_mensaje::si_no:
         b = QMessageBox::Yes | QMessageBox::No;
         break;
-    case Botones::si_no_cancelar:
+    case botones_mensaje::si_no_cancelar:
         b = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
         break;
-    case Botones::reintentar_cancelar:
+    case botones_mensaje::reintentar_cancelar:
         b = QMessageBox::Retry | QMessageBox::Cancel;
         break;
     }
@@ -57,16 +57,18 @@ Respuesta MensajeroVentanas::mostrar(Estilo estilo, Botones botones, const QStri
     }
     switch (caja.exec()) {
     case QMessageBox::Yes:
-        return Respuesta::si;
+        return respuesta_mensaje::si;
     case QMessageBox::No:
-        return Respuesta::no;
+        return respuesta_mensaje::no;
     case QMessageBox::Cancel:
-        return Respuesta::cancelar;
+        return respuesta_mensaje::cancelar;
     case QMessageBox::Retry:
-        return Respuesta::reintentar;
+        return respuesta_mensaje::reintentar;
     default:
-        return botones == Botones::ok ? Respuesta::ok
-                                      : (botones == Botones::si_no ? Respuesta::no : Respuesta::cancelar);
+        return botones == botones_mensaje::ok
+                   ? respuesta_mensaje::ok
+                   : (botones == botones_mensaje::si_no ? respuesta_mensaje::no
+                                                        : respuesta_mensaje::cancelar);
     }
 }
 

@@ -5,9 +5,10 @@
 
 namespace plataforma {
 
-class MensajeroVentanas : public Mensajero {
+class mensajero_ventanas : public mensajero_base {
 public:
-    Respuesta mostrar(Estilo estilo, Botones botones, const QString& titulo, const QString& texto) override;
+    respuesta_mensaje mostrar(estilo_mensaje estilo, botones_mensaje botones, const QString& titulo,
+                              const QString& texto) override;
 };
 
 } // namespace plataforma

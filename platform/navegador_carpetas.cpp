@@ -23,7 +23,7 @@ constexpr int rol_ruta = Qt::UserRole;
 // A drive or folder that cannot be listed: missing, unreadable, or failed on purpose by a test (the tests
 // run as root, where modes do not stop a read).
 bool legible(const QString& carpeta) {
-    if (carpeta.isEmpty() || fallo_inyectado(Operacion::leer_carpeta, carpeta) != 0)
+    if (carpeta.isEmpty() || fallo_inyectado(operacion_sistema::leer_carpeta, carpeta) != 0)
         return false;
     const QFileInfo info(carpeta);
     return info.isDir() && info.isReadable() && info.isExecutable();
@@ -42,7 +42,7 @@ QStringList filtros(const QString& patron) {
 
 } // namespace
 
-NavegadorCarpetas::NavegadorCarpetas(const Opciones& opciones, QWidget* padre)
+navegador_carpetas::navegador_carpetas(const opciones_navegador& opciones, QWidget* padre)
     : QWidget(padre), opciones_(opciones) {
     unidades_ = new QComboBox(this);
     unidades_->setObjectName(QStringLiteral("Drive"));
@@ -70,7 +70,7 @@ NavegadorCarpetas::NavegadorCarpetas(const Opciones& opciones, QWidget* padre)
     if (!fijar_carpeta(unidad_c()))
         fijar_carpeta(QDir::rootPath());
 
-    connect(unidades_, &QComboBox::currentIndexChanged, this, &NavegadorCarpetas::cambiar_unidad);
+    connect(unidades_, &QComboBox::currentIndexChanged, this, &navegador_carpetas::cambiar_unidad);
     connect(carpetas_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
         // A folder that went away meanwhile drops out of the list.
         if (!fijar_carpeta(item->data(rol_ruta).toString()))
@@ -78,20 +78,20 @@ NavegadorCarpetas::NavegadorCarpetas(const Opciones& opciones, QWidget* padre)
     });
 }
 
-QString NavegadorCarpetas::carpeta() const {
+QString navegador_carpetas::carpeta() const {
     return carpeta_;
 }
 
-QString NavegadorCarpetas::unidad() const {
+QString navegador_carpetas::unidad() const {
     return unidades_->currentText();
 }
 
-QString NavegadorCarpetas::fichero() const {
+QString navegador_carpetas::fichero() const {
     const QListWidgetItem* item = ficheros_ ? ficheros_->currentItem() : nullptr;
     return item && item->isSelected() ? item->text() : QString();
 }
 
-bool NavegadorCarpetas::fijar_carpeta(const QString& c) {
+bool navegador_carpetas::fijar_carpeta(const QString& c) {
     if (c.isEmpty())
         return false;
     const QString limpia = con_separador(QDir::cleanPath(QDir(c).absolutePath()));
@@ -111,27 +111,27 @@ bool NavegadorCarpetas::fijar_carpeta(const QString& c) {
     return true;
 }
 
-void NavegadorCarpetas::fijar_patron(const QString& p) {
+void navegador_carpetas::fijar_patron(const QString& p) {
     opciones_.patron = p;
     mostrar_ficheros();
 }
 
-void NavegadorCarpetas::cambiar_unidad(int indice) {
+void navegador_carpetas::cambiar_unidad(int indice) {
     if (fijar_carpeta(unidades_->itemData(indice).toString()))
         return;
     if (opciones_.avisar_unidad_no_lista)
-        mensaje(Estilo::critico, Botones::ok, QStringLiteral("La unidad no está lista"),
+        mensaje(estilo_mensaje::critico, botones_mensaje::ok, QStringLiteral("La unidad no está lista"),
                 QStringLiteral("Error al leer unidad"));
     const QSignalBlocker bloqueo(unidades_);
     unidades_->setCurrentIndex(unidad_anterior_);
 }
 
-int NavegadorCarpetas::unidad_de(const QString& carpeta) const {
+int navegador_carpetas::unidad_de(const QString& carpeta) const {
     const QString raiz_c = unidades_->itemData(0).toString();
     return carpeta.startsWith(raiz_c) ? 0 : 1;
 }
 
-void NavegadorCarpetas::mostrar_carpetas() {
+void navegador_carpetas::mostrar_carpetas() {
     carpetas_->clear();
     const QStyle* estilo = style();
     // The chain from the drive's root down to the current folder, each one step further in, then the
@@ -162,7 +162,7 @@ void NavegadorCarpetas::mostrar_carpetas() {
     }
 }
 
-void NavegadorCarpetas::mostrar_ficheros() {
+void navegador_carpetas::mostrar_ficheros() {
     if (!ficheros_)
         return;
     ficheros_->clear();

@@ -10,9 +10,9 @@ class QListWidget;
 
 namespace plataforma {
 
-// What a browser shows; NavegadorCarpetas::Opciones. (Declared outside the class so that its defaults can
+// What a browser shows, as its constructor takes it. (Declared outside the class so that its defaults can
 // serve the constructor's default argument.)
-struct OpcionesNavegador {
+struct opciones_navegador {
     bool con_ficheros = false;
     QString patron = QStringLiteral("*");
     // A drive that cannot be read says "La unidad no está lista"; the installer's chooser goes back to the
@@ -22,13 +22,11 @@ struct OpcionesNavegador {
 
 // The controls carry the object names "Drive", "Dir_folder" and "ficheros", so that a window can place
 // its own controls beside them and a test can reach them.
-class NavegadorCarpetas : public QWidget {
+class navegador_carpetas : public QWidget {
     Q_OBJECT
 
 public:
-    using Opciones = OpcionesNavegador;
-
-    explicit NavegadorCarpetas(const Opciones& opciones = {}, QWidget* padre = nullptr);
+    explicit navegador_carpetas(const opciones_navegador& opciones = {}, QWidget* padre = nullptr);
 
     QString carpeta() const; // current folder, native, with trailing separator
     // false (nothing changes) when it cannot be read. The current folder again reads it anew, as after a
@@ -48,7 +46,7 @@ private:
     void mostrar_ficheros();
     int unidad_de(const QString& carpeta) const;
 
-    Opciones opciones_;
+    opciones_navegador opciones_;
     QComboBox* unidades_ = nullptr;
     QListWidget* carpetas_ = nullptr;
     QListWidget* ficheros_ = nullptr;

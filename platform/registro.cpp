@@ -20,20 +20,20 @@ namespace {
 
 // One key line or one value of the file. A value continued with "\" at the end of its lines (hex data)
 // spans several lines.
-struct Entrada {
+struct entrada_registro {
     qsizetype desde = 0;
     qsizetype hasta = 0; // the last line, included
     bool es_clave = false;
     QString clave;  // the key itself, or the key of the section a value stands in ("" before any key)
     QString nombre; // of a value; "" for the default value "@"
-    std::optional<ValorRegistro> valor; // nothing for a kind the kit does not use (binary, deletion...)
+    std::optional<valor_registro> valor; // nothing for a kind the kit does not use (binary, deletion...)
 };
 
 // The file as the user left it: its lines, how it was written, and where its keys and values lie.
-struct FicheroRegistro {
+struct contenido_registro {
     QStringList lineas;
-    FormatoTexto formato;
-    QList<Entrada> entradas;
+    formato_texto formato;
+    QList<entrada_registro> entradas;
 };
 
 QString escapar(const QString& texto) {
@@ -75,7 +75,7 @@ QString sin_separador_final(QString clave) {
 }
 
 // A value line: its name, and its value when it is a string or a 32-bit number. False for any other line.
-bool leer_linea_valor(const QString& linea, QString& nombre, std::optional<ValorRegistro>& valor) {
+bool leer_linea_valor(const QString& linea, QString& nombre, std::optional<valor_registro>& valor) {
     qsizetype pos = 0;
     if (linea.startsWith(QLatin1Char('@'))) {
         nombre.clear();
@@ -96,15 +96,15 @@ bool leer_linea_valor(const QString& linea, QString& nombre, std::optional<Valor
         bool ok = false;
         const quint32 numero = linea.mid(pos + 6).trimmed().toUInt(&ok, 16);
         if (ok)
-            valor = ValorRegistro{ValorRegistro::numero, {}, numero};
+            valor = valor_registro{valor_registro::numero, {}, numero};
     } else if (const auto texto = leer_entrecomillado(linea, pos)) {
-        valor = ValorRegistro{ValorRegistro::texto, *texto, 0};
+        valor = valor_registro{valor_registro::texto, *texto, 0};
     }
     return true;
 }
 
-FicheroRegistro leer_fichero() {
-    FicheroRegistro fichero;
+contenido_registro leer_fichero() {
+    contenido_registro fichero;
     QFile f(fichero_registro());
     if (!f.open(QIODevice::ReadOnly))
         return fichero;
@@ -112,7 +112,7 @@ FicheroRegistro leer_fichero() {
     QString clave;
     for (qsizetype i = 0; i < fichero.lineas.size(); ++i) {
         const QString linea = fichero.lineas[i].trimmed();
-        Entrada e;
+        entrada_registro e;
         e.desde = i;
         if (linea.startsWith(QLatin1Char('[')) && linea.endsWith(QLatin1Char(']'))) {
             clave = sin_separador_final(linea.mid(1, linea.size() - 2));
@@ -129,7 +129,7 @@ FicheroRegistro leer_fichero() {
     return fichero;
 }
 
-QString ruta_clave(RaizRegistro raiz, const QString& clave) {
+QString ruta_clave(raiz_registro raiz, const QString& clave) {
     const QString c = sin_separador_final(clave);
     return c.isEmpty() ? nombre_raiz(raiz) : nombre_raiz(raiz) + QLatin1Char('\\') + c;
 }
@@ -138,22 +138,22 @@ bool misma_clave(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-QString linea_valor(const QString& nombre, const ValorRegistro& valor) {
+QString linea_valor(const QString& nombre, const valor_registro& valor) {
     QString linea = nombre.isEmpty() ? QStringLiteral("@=") : QLatin1Char('"') + escapar(nombre) + "\"=";
-    if (valor.tipo == ValorRegistro::numero)
+    if (valor.tipo == valor_registro::numero)
         return linea + QStringLiteral("dword:%1").arg(valor.dword, 8, 16, QLatin1Char('0'));
     return linea + QLatin1Char('"') + escapar(valor.cadena) + QLatin1Char('"');
 }
 
 } // namespace
 
-QString nombre_raiz(RaizRegistro raiz) {
+QString nombre_raiz(raiz_registro raiz) {
     switch (raiz) {
-    case RaizRegistro::clases:
+    case raiz_registro::clases:
         return QStringLiteral("HKEY_CLASSES_ROOT");
-    case RaizRegistro::usuario:
+    case raiz_registro::usuario:
         return QStringLiteral("HKEY_CURRENT_USER");
-    case RaizRegistro::maquina:
+    case raiz_registro::maquina:
         return QStringLiteral("HKEY_LOCAL_MACHINE");
     }
     return {};
@@ -164,20 +164,20 @@ QString fichero_registro() {
            QStringLiteral("/norvessa/registro.reg");
 }
 
-std::optional<ValorRegistro> leer_valor_registro(RaizRegistro raiz, const QString& clave,
-                                                 const QString& nombre) {
+std::optional<valor_registro> leer_valor_registro(raiz_registro raiz, const QString& clave,
+                                                  const QString& nombre) {
     // As when such a file is imported: every section of the key counts, and the last value of a name holds.
     const QString buscada = ruta_clave(raiz, clave);
-    std::optional<ValorRegistro> valor;
-    for (const Entrada& e : leer_fichero().entradas)
+    std::optional<valor_registro> valor;
+    for (const entrada_registro& e : leer_fichero().entradas)
         if (!e.es_clave && misma_clave(e.clave, buscada) && misma_clave(e.nombre, nombre))
             valor = e.valor;
     return valor;
 }
 
-bool escribir_valor_registro(RaizRegistro raiz, const QString& clave, const QString& nombre,
-                             const ValorRegistro& valor, int* numero_error) {
-    FicheroRegistro fichero = leer_fichero();
+bool escribir_valor_registro(raiz_registro raiz, const QString& clave, const QString& nombre,
+                             const valor_registro& valor, int* numero_error) {
+    contenido_registro fichero = leer_fichero();
     const QString buscada = ruta_clave(raiz, clave);
     const QString nueva = linea_valor(nombre, valor);
     QStringList& lineas = fichero.lineas;
@@ -185,7 +185,7 @@ bool escribir_valor_registro(RaizRegistro raiz, const QString& clave, const QStr
     bool puesto = false;
     qsizetype fin_de_clave = -1;
     for (qsizetype k = fichero.entradas.size() - 1; k >= 0; --k) {
-        const Entrada& e = fichero.entradas[k];
+        const entrada_registro& e = fichero.entradas[k];
         if (!misma_clave(e.clave, buscada))
             continue;
         if (fin_de_clave < 0)

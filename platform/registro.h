@@ -7,17 +7,17 @@
 namespace plataforma {
 
 // Registry roots the kit uses (their Windows handle values).
-enum class RaizRegistro : quint32 {
+enum class raiz_registro : quint32 {
     clases = 0x80000000,  // HKEY_CLASSES_ROOT
     usuario = 0x80000001, // HKEY_CURRENT_USER
     maquina = 0x80000002, // HKEY_LOCAL_MACHINE
 };
 
-QString nombre_raiz(RaizRegistro raiz); // "HKEY_LOCAL_MACHINE"...
+QString nombre_raiz(raiz_registro raiz); // "HKEY_LOCAL_MACHINE"...
 
 // One value: a string (type 1) or a 32-bit number (type 4).
-struct ValorRegistro {
-    enum Tipo { texto = 1, numero = 4 } tipo = texto;
+struct valor_registro {
+    enum tipo_valor { texto = 1, numero = 4 } tipo = texto;
     QString cadena;
     quint32 dword = 0;
 };
@@ -29,14 +29,14 @@ QString fichero_registro();
 // Reads one value; nothing when the file, the key or the value is missing, or the value is of another kind.
 // Key paths use "\" between subkeys; keys and names compare without regard to case, as in the Windows
 // registry, so sections of one key in several spellings are one key, and the value last written holds.
-std::optional<ValorRegistro> leer_valor_registro(RaizRegistro raiz, const QString& clave,
-                                                 const QString& nombre);
+std::optional<valor_registro> leer_valor_registro(raiz_registro raiz, const QString& clave,
+                                                  const QString& nombre);
 
 // Writes (creates or replaces) one value, rewriting the file through a temporary file: every other key,
 // value, comment and line of the file stays as it was. False when the file cannot be written (also when a
 // test has injected a write failure on it), with the error number in *numero_error; the file is then as it
 // was.
-bool escribir_valor_registro(RaizRegistro raiz, const QString& clave, const QString& nombre,
-                             const ValorRegistro& valor, int* numero_error = nullptr);
+bool escribir_valor_registro(raiz_registro raiz, const QString& clave, const QString& nombre,
+                             const valor_registro& valor, int* numero_error = nullptr);
 
 } // namespace plataforma

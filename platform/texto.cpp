@@ -59,8 +59,8 @@ QByteArray primer_fin_linea(const QByteArray& datos) {
 
 } // namespace
 
-QString decodificar(const QByteArray& datos, FormatoTexto* formato) {
-    FormatoTexto f;
+QString decodificar(const QByteArray& datos, formato_texto* formato) {
+    formato_texto f;
     f.fin_linea = primer_fin_linea(datos);
     QByteArray cuerpo = datos;
     if (cuerpo.startsWith("\xEF\xBB\xBF")) {
@@ -81,7 +81,7 @@ QString decodificar(const QByteArray& datos, FormatoTexto* formato) {
     return texto;
 }
 
-QByteArray codificar(const QString& texto, const FormatoTexto& formato) {
+QByteArray codificar(const QString& texto, const formato_texto& formato) {
     if (!formato.utf8)
         return hacia_1252(texto);
     QByteArray r = texto.toUtf8();
@@ -90,7 +90,7 @@ QByteArray codificar(const QString& texto, const FormatoTexto& formato) {
     return r;
 }
 
-QByteArray codificar_sin_perdida(const QString& texto, FormatoTexto& formato) {
+QByteArray codificar_sin_perdida(const QString& texto, formato_texto& formato) {
     QByteArray datos = codificar(texto, formato);
     if (!formato.utf8 && datos.count('?') != texto.count(QLatin1Char('?'))) {
         formato.utf8 = true;

@@ -8,21 +8,21 @@
 namespace plataforma {
 
 // How a document was read, so that it is written back the same way.
-struct FormatoTexto {
+struct formato_texto {
     bool utf8 = true;                                 // false: Windows-1252
     QByteArray fin_linea = QByteArrayLiteral("\r\n"); // the line end found first ("\r\n", "\n" or "\r")
     bool bom = false;                                 // a UTF-8 byte-order mark stood at the start
 };
 
 // Decodes bytes as UTF-8, or as Windows-1252 when they are not valid UTF-8.
-QString decodificar(const QByteArray& datos, FormatoTexto* formato = nullptr);
+QString decodificar(const QByteArray& datos, formato_texto* formato = nullptr);
 
 // Encodes text in the given format (characters Windows-1252 cannot hold become "?").
-QByteArray codificar(const QString& texto, const FormatoTexto& formato);
+QByteArray codificar(const QString& texto, const formato_texto& formato);
 
 // The same, but a text that Windows-1252 cannot hold whole is written in UTF-8 instead, and `formato` says
 // so: nothing is lost.
-QByteArray codificar_sin_perdida(const QString& texto, FormatoTexto& formato);
+QByteArray codificar_sin_perdida(const QString& texto, formato_texto& formato);
 
 // Splits text at CR LF, LF or CR; a final line end does not make an extra empty line.
 QStringList partir_lineas(const QString& texto);

@@ -11,7 +11,7 @@ namespace plataforma {
 
 namespace {
 
-struct Texto {
+struct texto_traducido {
     const char* contexto;
     const char* original;
     const char* espanol;
@@ -20,7 +20,7 @@ struct Texto {
 // What Qt asks for and its catalogue does not hold: the buttons of the input boxes (for a machine without
 // the catalogue), texts that Qt reworded after the catalogue was made, and the type of a folder in the file
 // dialog.
-const Texto textos_propios[] = {
+const texto_traducido textos_propios[] = {
     {"QPlatformTheme", "OK", "Aceptar"},
     {"QPlatformTheme", "Cancel", "Cancelar"},
     {"QAbstractFileIconProvider", "Folder", "Carpeta"},
@@ -37,14 +37,14 @@ const Texto textos_propios[] = {
      "guion. Por ejemplo, 3,5-7,9 imprime las páginas 3, 5, 6, 7 y 9."},
 };
 
-class TextosPropios : public QTranslator {
+class traductor_propio : public QTranslator {
 public:
     using QTranslator::QTranslator;
 
     QString translate(const char* contexto, const char* original, const char*, int) const override {
         if (contexto == nullptr || original == nullptr)
             return QString();
-        for (const Texto& t : textos_propios) {
+        for (const texto_traducido& t : textos_propios) {
             if (std::strcmp(t.contexto, contexto) == 0 && std::strcmp(t.original, original) == 0)
                 return QString::fromUtf8(t.espanol);
         }
@@ -58,7 +58,7 @@ public:
 bool instalar_traducciones_qt(QApplication& aplicacion) {
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     // The translator installed last is asked first, so the kit's texts only fill what the catalogue lacks.
-    QCoreApplication::installTranslator(new TextosPropios(&aplicacion));
+    QCoreApplication::installTranslator(new traductor_propio(&aplicacion));
     auto* catalogo = new QTranslator(&aplicacion);
     if (!catalogo->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete catalogo;

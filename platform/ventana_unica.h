@@ -8,7 +8,7 @@
 
 namespace plataforma {
 
-template <class W> class VentanaUnica {
+template <class W> class ventana_unica {
 public:
     // The loaded window, or a new one from `crear` when none is loaded; either way shown, raised and
     // activated. The window is deleted when it closes, and then this helper forgets it.

@@ -15,7 +15,7 @@
 #include "proyectos_en_blanco.h"
 
 using construccion::conductor_construccion;
-using construccion::ResultadoConstruccion;
+using construccion::resultado_construccion;
 
 namespace {
 
@@ -26,7 +26,7 @@ double mediana(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-bool ejecutar(const construccion::OrdenHerramienta& orden) {
+bool ejecutar(const construccion::orden_herramienta& orden) {
     QProcess p;
     construccion::preparar_proceso(p, orden);
     p.start();
@@ -36,13 +36,13 @@ bool ejecutar(const construccion::OrdenHerramienta& orden) {
 // One build as the main window's "Compilar" runs it: the build driver on the open project. Without its
 // pause the driver looks for the result at once, which the compiler has left by then. The milliseconds it
 // took; negative when it did not end without errors.
-double construir(const Proyecto& proyecto, bool con_pausa) {
+double construir(const proyecto_actual& proyecto, bool con_pausa) {
     conductor_construccion obra(proyecto);
     if (!con_pausa)
         obra.pausa = [] { return true; };
     QElapsedTimer t;
     t.start();
-    const bool bien = obra.ejecutar() == ResultadoConstruccion::sin_errores;
+    const bool bien = obra.ejecutar() == resultado_construccion::sin_errores;
     const double ms = t.nsecsElapsed() / 1e6;
     return bien ? ms : -1;
 }
@@ -53,10 +53,10 @@ int main(int argc, char* argv[]) {
     prueba::proyectos_en_blanco proyectos;
     QCoreApplication aplicacion(argc, argv);
     QTextStream salida(stdout);
-    plataforma::MensajeroGrabador mensajes;
+    plataforma::mensajero_grabador mensajes;
 
     const QString fichero = proyectos.valido() ? proyectos.crear(QStringLiteral("BENCH")) : QString();
-    Proyecto proyecto(prueba::proyectos_en_blanco::carpeta_kit());
+    proyecto_actual proyecto(prueba::proyectos_en_blanco::carpeta_kit());
     if (fichero.isEmpty() || !proyecto.abrir(fichero)) {
         salida << "no se pudo crear y abrir el proyecto en blanco desde "
                << prueba::proyectos_en_blanco::carpeta_kit() << "\n";

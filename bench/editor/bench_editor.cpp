@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
         editor = nuevo_control();
         t_editor.append(medir_ms([&] {
             QString texto;
-            FormatoDocumento formato;
+            formato_documento formato;
             if (leer_documento(ruta, texto, formato) != 0)
                 std::exit(1);
             cargar_coloreado(*editor->document(), texto, palabras);
@@ -191,7 +191,7 @@ int main(int argc, char** argv) {
         [&] {
             linea = (linea + 97) % lineas_fichero;
             QTextCursor c(doc->findBlockByNumber(linea));
-            c.insertText("int ", formato_de(EstiloColor::plano));
+            c.insertText("int ", formato_de(estilo_color::plano));
         },
         [&] { colorear_linea(*doc, linea, palabras); });
     informar("colorear una linea confirmada", una_linea, 0.1);

@@ -42,7 +42,7 @@ void informar(const char* que, double ms, double meta) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    plataforma::MensajeroGrabador mensajes;
+    plataforma::mensajero_grabador mensajes;
     QTemporaryDir dir;
     const QString ruta = dir.path() + QStringLiteral("/grande.c");
     QDir(dir.path()).mkdir(QStringLiteral("prog"));
@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     escribir(ruta, fuente_c(20000));
 
     MDIform_ini principal;
-    acceso(principal).proyecto() = Proyecto(dir.path() + QStringLiteral("/prog/"));
+    acceso(principal).proyecto() = proyecto_actual(dir.path() + QStringLiteral("/prog/"));
     principal.show();
 
     QElapsedTimer reloj;

@@ -11,8 +11,8 @@
 
 namespace rutinas {
 
-using plataforma::Botones;
-using plataforma::Estilo;
+using plataforma::botones_mensaje;
+using plataforma::estilo_mensaje;
 
 int num_tokens = 0;
 QVector<QString> tokens(1);
@@ -24,7 +24,7 @@ QString token_actual;
 namespace {
 
 void avisar_error(int numero, const QString& ruta, const QString& accion) {
-    plataforma::mensaje(Estilo::critico, Botones::ok,
+    plataforma::mensaje(estilo_mensaje::critico, botones_mensaje::ok,
                         QStringLiteral("Se ha producido el siguiente error: ") + QLatin1Char(' ') +
                             QString::number(numero) + accion + ruta,
                         QStringLiteral("Atención"));
@@ -34,22 +34,22 @@ const QString al_abrir = QStringLiteral(", al intentar abrir el fichero: ");
 
 } // namespace
 
-FicheroTexto::~FicheroTexto() = default;
+fichero_texto::~fichero_texto() = default;
 
-QString FicheroTexto::leer_linea() {
+QString fichero_texto::leer_linea() {
     return fin() ? QString() : lineas_[siguiente_++];
 }
 
-void FicheroTexto::escribir_linea(const QString& linea) {
+void fichero_texto::escribir_linea(const QString& linea) {
     escribir(linea + QStringLiteral("\r\n"));
 }
 
-void FicheroTexto::escribir(const QString& texto) {
+void fichero_texto::escribir(const QString& texto) {
     if (escritura_)
         escritura_->escribir(texto.toUtf8());
 }
 
-bool FicheroTexto::cerrar() {
+bool fichero_texto::cerrar() {
     int numero = 0;
     const bool ok = cerrar(&numero);
     if (!ok)
@@ -57,7 +57,7 @@ bool FicheroTexto::cerrar() {
     return ok;
 }
 
-bool FicheroTexto::cerrar(int* numero_error) {
+bool fichero_texto::cerrar(int* numero_error) {
     const int numero = escritura_ ? escritura_->confirmar() : 0;
     escritura_.reset();
     modo_ = -1;
@@ -66,7 +66,7 @@ bool FicheroTexto::cerrar(int* numero_error) {
     return numero == 0;
 }
 
-bool abrir_fichero(const QString& carpeta, const QString& nombre, FicheroTexto& numero, int modo) {
+bool abrir_fichero(const QString& carpeta, const QString& nombre, fichero_texto& numero, int modo) {
     numero.cerrar();
     numero.lineas_.clear();
     numero.siguiente_ = 0;
@@ -98,9 +98,9 @@ bool abrir_fichero(const QString& carpeta, const QString& nombre, FicheroTexto& 
         if (modo == modo_anadir && encontrada.isEmpty())
             return false;
         // A name with a folder part is written where it points, as the original did.
-        auto f = std::make_unique<plataforma::EscrituraFichero>(
-            numero.ruta_, modo == modo_anadir ? plataforma::EscrituraFichero::Modo::anadir
-                                              : plataforma::EscrituraFichero::Modo::sustituir);
+        auto f = std::make_unique<plataforma::escritura_fichero>(
+            numero.ruta_, modo == modo_anadir ? plataforma::escritura_fichero::forma_escritura::anadir
+                                              : plataforma::escritura_fichero::forma_escritura::sustituir);
         error = f->abrir();
         if (error != 0)
             break;
@@ -117,7 +117,7 @@ bool abrir_fichero(const QString& carpeta, const QString& nombre, FicheroTexto& 
 }
 
 QStringList leer_lineas_fichero(const QString& carpeta, const QString& nombre, bool* existe) {
-    FicheroTexto f;
+    fichero_texto f;
     const bool ok = abrir_fichero(carpeta, nombre, f, modo_lectura);
     if (existe)
         *existe = ok;
@@ -125,7 +125,7 @@ QStringList leer_lineas_fichero(const QString& carpeta, const QString& nombre, b
 }
 
 bool escribir_lineas_fichero(const QString& carpeta, const QString& nombre, const QStringList& lineas) {
-    FicheroTexto f;
+    fichero_texto f;
     if (!abrir_fichero(carpeta, nombre, f, modo_escritura))
         return false;
     for (const QString& l : lineas)

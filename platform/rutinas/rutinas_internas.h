@@ -12,17 +12,17 @@
 
 namespace rutinas {
 
-enum ModoFichero : int { modo_lectura = 0, modo_escritura = 1, modo_anadir = 2 };
+enum modo_fichero : int { modo_lectura = 0, modo_escritura = 1, modo_anadir = 2 };
 
 // An open text file of the kit. Reading: the whole file decoded (UTF-8, else Windows-1252), line by line.
 // Writing: lines end in CR LF; a rewrite goes through a temporary file that replaces the old one on cerrar(),
 // and an append is cut off again when it fails, so a failed write loses nothing.
-class FicheroTexto {
+class fichero_texto {
 public:
-    FicheroTexto() = default;
-    FicheroTexto(const FicheroTexto&) = delete;
-    FicheroTexto& operator=(const FicheroTexto&) = delete;
-    ~FicheroTexto(); // an unclosed write is discarded, never half-written
+    fichero_texto() = default;
+    fichero_texto(const fichero_texto&) = delete;
+    fichero_texto& operator=(const fichero_texto&) = delete;
+    ~fichero_texto(); // an unclosed write is discarded, never half-written
 
     bool abierto() const { return modo_ >= 0; }
     const QString& ruta() const { return ruta_; }
@@ -31,7 +31,7 @@ public:
     bool fin() const { return siguiente_ >= lineas_.size(); }
     QString leer_linea(); // "" past the end
     const QStringList& lineas() const { return lineas_; }
-    const plataforma::FormatoTexto& formato() const { return formato_; }
+    const plataforma::formato_texto& formato() const { return formato_; }
 
     // Writing.
     void escribir_linea(const QString& linea);
@@ -43,20 +43,20 @@ public:
     bool cerrar(int* numero_error);
 
 private:
-    friend bool abrir_fichero(const QString&, const QString&, FicheroTexto&, int);
+    friend bool abrir_fichero(const QString&, const QString&, fichero_texto&, int);
     int modo_ = -1;
     QString ruta_;
     QStringList lineas_;
     int siguiente_ = 0;
-    plataforma::FormatoTexto formato_;
-    std::unique_ptr<plataforma::EscrituraFichero> escritura_;
+    plataforma::formato_texto formato_;
+    std::unique_ptr<plataforma::escritura_fichero> escritura_;
 };
 
 // Opens carpeta + nombre (no separator is added) in modo 0 (read), 1 (write, create or truncate) or
 // 2 (append). A missing file in modo 0 or 2 gives false silently; other failures show
 // "Se ha producido el siguiente error:  N, al intentar abrir el fichero: <path>" and give false.
 // The file is found case-insensitively; a name with a folder part never exists.
-bool abrir_fichero(const QString& carpeta, const QString& nombre, FicheroTexto& numero, int modo);
+bool abrir_fichero(const QString& carpeta, const QString& nombre, fichero_texto& numero, int modo);
 
 // Whole-file helpers built on abrir_fichero: the lines of a file (empty when missing), and a rewrite.
 QStringList leer_lineas_fichero(const QString& carpeta, const QString& nombre, bool* existe = nullptr);

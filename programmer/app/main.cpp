@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Zentaro"));
     plataforma::instalar_traducciones_qt(app);
     plataforma::fijar_titulo_programa(config.titulo_programa);
-    plataforma::MensajeroVentanas mensajero;
+    plataforma::mensajero_ventanas mensajero;
     plataforma::instalar_mensajero(&mensajero);
 
     ventanas_programador::frm_principal ventana(plataforma::carpeta_programa(), config);

@@ -17,7 +17,7 @@ void leer_config_serial(ajustes_serie& ajustes, const QString& ruta_config, bool
                         bool aviso_propio) {
     if (plataforma::buscar_fichero(ruta_config, nombre_fichero_ajustes).isEmpty())
         return;
-    rutinas::FicheroTexto fichero;
+    rutinas::fichero_texto fichero;
     if (!rutinas::abrir_fichero(ruta_config, nombre_fichero_ajustes, fichero, rutinas::modo_lectura))
         return;
     QStringList campos;
@@ -46,7 +46,7 @@ bool guardar_config_serial(const ajustes_serie& ajustes, const QString& ruta_con
         return true;
     if (!crear_si_falta && plataforma::buscar_fichero(ruta_config, nombre_fichero_ajustes).isEmpty())
         return true;
-    rutinas::FicheroTexto fichero;
+    rutinas::fichero_texto fichero;
     if (!rutinas::abrir_fichero(ruta_config, nombre_fichero_ajustes, fichero, rutinas::modo_escritura))
         return false;
     fichero.escribir_linea(
@@ -58,7 +58,7 @@ bool guardar_config_serial(const ajustes_serie& ajustes, const QString& ruta_con
     int numero = 0;
     if (fichero.cerrar(&numero))
         return true;
-    plataforma::mensaje(plataforma::Estilo::critico, plataforma::Botones::ok,
+    plataforma::mensaje(plataforma::estilo_mensaje::critico, plataforma::botones_mensaje::ok,
                         QStringLiteral("Se ha producido un error de escritura: ") + QLatin1Char(' ') +
                             QString::number(numero) + QStringLiteral(", en el fichero: ") +
                             nombre_fichero_ajustes,

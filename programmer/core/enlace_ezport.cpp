@@ -10,9 +10,9 @@ namespace programador {
 
 namespace {
 
-using plataforma::Botones;
-using plataforma::Estilo;
-using plataforma::Respuesta;
+using plataforma::botones_mensaje;
+using plataforma::estilo_mensaje;
+using plataforma::respuesta_mensaje;
 
 constexpr int periodo_sin_respuesta_ms = 1000;
 
@@ -75,7 +75,7 @@ void enlace_ezport::enviar_trama(const QByteArray& comando) {
     enviar_trama_fichero(comando, nullptr);
 }
 
-void enlace_ezport::enviar_trama_fichero(const QByteArray& comando, rutinas::FicheroTexto* traza) {
+void enlace_ezport::enviar_trama_fichero(const QByteArray& comando, rutinas::fichero_texto* traza) {
     ultimo_comando = comando.isEmpty() ? char(0) : comando.at(0);
     checksum_calculado = hex_mayusculas(suma_caracteres(comando));
     const QByteArray trama = componer_trama(comando);
@@ -140,7 +140,7 @@ void enlace_ezport::procesar_trama() {
     codigo_respuesta = respuesta_.codigo;
     if (codigo_respuesta != '0') {
         if (trama_recibida.mid(1, 5) == "RESET") {
-            plataforma::mensaje(Estilo::informacion, Botones::ok,
+            plataforma::mensaje(estilo_mensaje::informacion, botones_mensaje::ok,
                                 QStringLiteral("Se ha recibido una señal de RESET"),
                                 QStringLiteral("Atención"));
             enviar_trama("A");
@@ -156,7 +156,7 @@ void enlace_ezport::procesar_trama() {
 void enlace_ezport::leer_estado(const respuesta& r) {
     if (!r.registro) {
         plataforma::mensaje(
-            Estilo::critico, Botones::ok,
+            estilo_mensaje::critico, botones_mensaje::ok,
             QStringLiteral("La respuesta del dispositivo no es válida, verifique la conexión y el "
                            "cableado"),
             QStringLiteral("Atención Error"));
@@ -165,7 +165,7 @@ void enlace_ezport::leer_estado(const respuesta& r) {
     registro_estado = *r.registro;
     if (registro_estado == 0xFF) {
         plataforma::mensaje(
-            Estilo::critico, Botones::ok,
+            estilo_mensaje::critico, botones_mensaje::ok,
             QStringLiteral("Verifique la conexión con el dispositivo, y compruebe que el EzPort está activo"),
             QStringLiteral("Atención"));
         return;
@@ -218,7 +218,7 @@ std::optional<QString> enlace_ezport::texto_error_chip(char codigo) {
 
 void enlace_ezport::mostrar_error_checksum() {
     plataforma::mensaje(
-        Estilo::critico, Botones::ok,
+        estilo_mensaje::critico, botones_mensaje::ok,
         QStringLiteral("Error en la comunicación, el Cheksum ha fallado, verifique la conexión "
                        "y el cableado"),
         QStringLiteral("Atención Error"));
@@ -226,7 +226,7 @@ void enlace_ezport::mostrar_error_checksum() {
 
 void enlace_ezport::mostrar_error_chip(char codigo) {
     if (const auto texto = texto_error_chip(codigo))
-        plataforma::mensaje(Estilo::critico, Botones::ok, *texto,
+        plataforma::mensaje(estilo_mensaje::critico, botones_mensaje::ok, *texto,
                             QStringLiteral("Atención respuesta del Chip"));
 }
 
@@ -246,13 +246,13 @@ respuesta enlace_ezport::esperar(tipo_espera tipo) {
     const tipo_espera anterior = espera_;
     espera_ = tipo;
     armar_spera_resp();
-    const plataforma::FinEspera fin = plataforma::esperar_hasta(
+    const plataforma::fin_espera fin = plataforma::esperar_hasta(
         [this, tipo] { return condicion(tipo) || sin_respuesta || salir_pedido || terminado_; }, -1);
     espera_ = anterior;
     if (anterior == tipo_espera::ninguna)
         spera_resp_.stop();
     respuesta r = respuesta_;
-    r.llego = fin == plataforma::FinEspera::hecho && !sin_respuesta && !salir_pedido && !terminado_;
+    r.llego = fin == plataforma::fin_espera::hecho && !sin_respuesta && !salir_pedido && !terminado_;
     r.estado = estado();
     if (r.llego && reenviado_) {
         // A request sent twice may be answered twice: the second answer must not be taken for the reply
@@ -347,14 +347,14 @@ void enlace_ezport::spera_resp_Timer() {
         return;
     preguntando_ = true;
     salir_pedido = false;
-    const Respuesta r = plataforma::mensaje(
-        Estilo::critico, Botones::si_no_cancelar,
+    const respuesta_mensaje r = plataforma::mensaje(
+        estilo_mensaje::critico, botones_mensaje::si_no_cancelar,
         QStringLiteral("No hay respuesta del Dispositivo, verifique la conexión con el puerto.\r\n"
                        "Desea intentar conectarse?, si pulsa No, se saldrá del sistema"),
         QStringLiteral("Atención error de comunicación"));
     preguntando_ = false;
     switch (r) {
-    case Respuesta::si:
+    case respuesta_mensaje::si:
         if (condicion(espera_))
             break; // the reply came while the question was open
         if (espera_ == tipo_espera::respuesta || espera_ == tipo_espera::ninguna) {
@@ -366,7 +366,7 @@ void enlace_ezport::spera_resp_Timer() {
             drenar(true);
         }
         break;
-    case Respuesta::no:
+    case respuesta_mensaje::no:
         salir_pedido = true;
         emit salida_pedida();
         break;

@@ -16,7 +16,7 @@
 #include "respuesta.h"
 
 namespace rutinas {
-class FicheroTexto;
+class fichero_texto;
 }
 
 namespace programador {
@@ -58,7 +58,7 @@ public:
     // Sends one frame; does not wait. `comando` may hold raw bytes.
     void enviar_trama(const QByteArray& comando);
     // The same, writing the frame as one line of `traza` first (when this build keeps a trace).
-    void enviar_trama_fichero(const QByteArray& comando, rutinas::FicheroTexto* traza);
+    void enviar_trama_fichero(const QByteArray& comando, rutinas::fichero_texto* traza);
 
     // The waits let window events run. Each hands back the reply that ended it, `llego` false when the
     // operation must stop: the user cancelled the no-reply question (`sin_respuesta`), asked to leave

@@ -15,8 +15,8 @@ namespace programador {
 
 namespace {
 
-using plataforma::Botones;
-using plataforma::Estilo;
+using plataforma::botones_mensaje;
+using plataforma::estilo_mensaje;
 
 const QString titulo_atencion = QStringLiteral("Atención");
 
@@ -77,7 +77,7 @@ QString puerto_serie::ruta_dispositivo(const QString& nombre) {
 bool puerto_serie::abrir(const ajustes_serie& ajustes, bool abierto_es_exito) {
     const QString ruta = ruta_dispositivo(ajustes.nombre_puerto);
     if (ruta.isEmpty()) {
-        plataforma::mensaje(Estilo::exclamacion, Botones::ok,
+        plataforma::mensaje(estilo_mensaje::exclamacion, botones_mensaje::ok,
                             QStringLiteral("Debe escribir un puerto válido, o seleccionar uno de la lista"),
                             titulo_atencion);
         return false;
@@ -85,14 +85,14 @@ bool puerto_serie::abrir(const ajustes_serie& ajustes, bool abierto_es_exito) {
     if (puerto_.isOpen()) {
         if (abierto_es_exito)
             return true;
-        plataforma::mensaje(Estilo::exclamacion, Botones::ok,
+        plataforma::mensaje(estilo_mensaje::exclamacion, botones_mensaje::ok,
                             QStringLiteral("El puerto ya está siendo utilizado por otra aplicación"),
                             titulo_atencion);
         return false;
     }
     if (!QFileInfo::exists(ruta)) {
         plataforma::mensaje(
-            Estilo::exclamacion, Botones::ok,
+            estilo_mensaje::exclamacion, botones_mensaje::ok,
             QStringLiteral("Es probable que el puerto no exista, verifique en su Sistema Operativo "
                            "los puertos existentes"),
             titulo_atencion);
@@ -101,20 +101,20 @@ bool puerto_serie::abrir(const ajustes_serie& ajustes, bool abierto_es_exito) {
     puerto_.setPortName(ruta);
     if (!ajustar_linea(puerto_, ajustes)) {
         plataforma::mensaje(
-            Estilo::exclamacion, Botones::ok,
+            estilo_mensaje::exclamacion, botones_mensaje::ok,
             QStringLiteral("Verifique los valores de: Velocidad de transmisión, Bit de paridad, "
                            "Bits de datos y bit de parada"),
             QStringLiteral("Atención ocurrió un error"));
         return false;
     }
-    const int inyectado = plataforma::fallo_inyectado(plataforma::Operacion::abrir_puerto, ruta);
+    const int inyectado = plataforma::fallo_inyectado(plataforma::operacion_sistema::abrir_puerto, ruta);
     if (inyectado != 0 || !puerto_.open(QIODevice::ReadWrite)) {
         const bool sin_permiso =
             inyectado != 0 ? (inyectado == plataforma::error_acceso || inyectado == plataforma::error_permiso)
                            : puerto_.error() == QSerialPort::PermissionError;
         // A user outside the group that owns the serial devices is told so: "used by another
         // application" would send them looking for a program that does not exist.
-        plataforma::mensaje(Estilo::exclamacion, Botones::ok,
+        plataforma::mensaje(estilo_mensaje::exclamacion, botones_mensaje::ok,
                             sin_permiso
                                 ? QStringLiteral("No tiene permiso para abrir el puerto %1, su usuario debe "
                                                  "pertenecer al grupo dialout")

@@ -9,9 +9,9 @@
 namespace programador {
 
 struct aviso {
-    QString texto;                            // empty: nothing to show
-    QString titulo;                           // empty: the program's title
-    std::optional<plataforma::Estilo> estilo; // none: a box without an icon
+    QString texto;                                    // empty: nothing to show
+    QString titulo;                                   // empty: the program's title
+    std::optional<plataforma::estilo_mensaje> estilo; // none: a box without an icon
 
     bool vacio() const { return texto.isEmpty(); }
 };

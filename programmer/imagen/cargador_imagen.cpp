@@ -14,14 +14,15 @@
 
 namespace programador {
 
-using plataforma::Estilo;
+using plataforma::estilo_mensaje;
 
 namespace {
 
 const QString titulo_problema = QStringLiteral("Atención ocurrió un problema");
 
 aviso aviso_rechazo(const QString& motivo) {
-    return {QStringLiteral("No se ha cargado el archivo: ") + motivo, titulo_problema, Estilo::critico};
+    return {QStringLiteral("No se ha cargado el archivo: ") + motivo, titulo_problema,
+            estilo_mensaje::critico};
 }
 
 aviso aviso_linea(registro_s::error error, qsizetype linea) {
@@ -43,7 +44,7 @@ aviso aviso_apertura(const QFile& fichero, const QString& ruta) {
     return {QStringLiteral("Se ha producido el siguiente error:  ") +
                 QString::number(plataforma::numero_error_fichero(fichero, ruta)) +
                 QStringLiteral(", al intentar abrir el fichero: ") + ruta,
-            QStringLiteral("Atención"), Estilo::critico};
+            QStringLiteral("Atención"), estilo_mensaje::critico};
 }
 
 bool leer_todo(const QString& ruta, qint64 maximo, QByteArray& datos, qint64& tamano, aviso& error) {

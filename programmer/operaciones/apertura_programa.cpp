@@ -8,9 +8,9 @@
 
 namespace programador {
 
-using plataforma::Botones;
-using plataforma::Estilo;
-using plataforma::Respuesta;
+using plataforma::botones_mensaje;
+using plataforma::estilo_mensaje;
+using plataforma::respuesta_mensaje;
 
 apertura_programa::apertura_programa(sesion_dispositivo& sesion, lista_recientes& recientes, QObject* parent)
     : QObject(parent), sesion_(sesion), recientes_(recientes) {}
@@ -22,10 +22,10 @@ void apertura_programa::agregar_reciente() {
 
 void apertura_programa::abrir_programa(const elegir_fichero& elegir) {
     if (!ruta_fichero.trimmed().isEmpty()) {
-        const Respuesta r = plataforma::mensaje(Estilo::informacion, Botones::si_no,
-                                                QStringLiteral("Desea cargar el mismo proyecto?"),
-                                                QStringLiteral("Atención"));
-        if (r == Respuesta::si) {
+        const respuesta_mensaje r = plataforma::mensaje(estilo_mensaje::informacion, botones_mensaje::si_no,
+                                                        QStringLiteral("Desea cargar el mismo proyecto?"),
+                                                        QStringLiteral("Atención"));
+        if (r == respuesta_mensaje::si) {
             agregar_reciente();
             cargar_por_extension();
             return;
@@ -79,8 +79,8 @@ void apertura_programa::cargar_por_extension() {
     if (s19 && config.hora_fin_carga)
         sesion_.marcar_fin();
     if (!r.mensaje.vacio())
-        plataforma::mensaje(r.mensaje.estilo.value_or(Estilo::ninguno), Botones::ok, r.mensaje.texto,
-                            r.mensaje.titulo);
+        plataforma::mensaje(r.mensaje.estilo.value_or(estilo_mensaje::ninguno), botones_mensaje::ok,
+                            r.mensaje.texto, r.mensaje.titulo);
     if (s19) {
         sesion_.poner_progreso(0);
         enlace.olvidar_detener();

@@ -122,7 +122,7 @@ bool lectura_flash::leer_rango(const rango_lectura& rango) {
     if (enlace.ocupado_en_silencio() || rango.resultado == rango_lectura::estado::vacio)
         return false;
     if (rango.resultado == rango_lectura::estado::invalido) {
-        plataforma::mensaje(plataforma::Estilo::exclamacion, plataforma::Botones::ok,
+        plataforma::mensaje(plataforma::estilo_mensaje::exclamacion, plataforma::botones_mensaje::ok,
                             QStringLiteral("Las direcciones deben ser números hexadecimales"),
                             titulo_atencion);
         return false;
@@ -151,11 +151,11 @@ long lectura_flash::fin_verificacion() const {
         return 0;
     }
     if (cargado != 0) {
-        const plataforma::Respuesta r = plataforma::mensaje(
-            plataforma::Estilo::informacion, plataforma::Botones::ok_cancelar,
+        const plataforma::respuesta_mensaje r = plataforma::mensaje(
+            plataforma::estilo_mensaje::informacion, plataforma::botones_mensaje::ok_cancelar,
             QStringLiteral("No se ha programado la flash en esta sesión, desea verificar de todas formas"),
             titulo_no_verificar);
-        return r == plataforma::Respuesta::ok ? cargado : 0;
+        return r == plataforma::respuesta_mensaje::ok ? cargado : 0;
     }
     sesion_dispositivo::avisar(
         QStringLiteral("Imposible verificar, no ha cargado ningún programa en el buffer"),

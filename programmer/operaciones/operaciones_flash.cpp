@@ -147,13 +147,13 @@ paso operaciones_flash::grabar_programa() {
     if (p != paso::hecho)
         return p; // the reason has been shown by the receive handler
     if (estado.protegida) {
-        const plataforma::Respuesta r = plataforma::mensaje(
-            plataforma::Estilo::critico, plataforma::Botones::si_no,
+        const plataforma::respuesta_mensaje r = plataforma::mensaje(
+            plataforma::estilo_mensaje::critico, plataforma::botones_mensaje::si_no,
             QStringLiteral(
                 "La Flash del microcontrolador se encuentra protegida, desea borrarla para grabar un "
                 "programa nuevo?"),
             QStringLiteral("Atención Memoria Protegida"));
-        if (r != plataforma::Respuesta::si)
+        if (r != plataforma::respuesta_mensaje::si)
             return paso::hecho;
         p = borrar_flash();
         // An adapter may latch the secured bit when the session opens: the erase has unlocked the chip, but
@@ -201,7 +201,7 @@ paso operaciones_flash::grabar_flash() {
     long acumulado = 0;
     enlace.fijar_recepcion(5, 0);
 
-    rutinas::FicheroTexto traza;
+    rutinas::fichero_texto traza;
     if (enlace.config.traza) {
         QDir().mkpath(carpeta_traza());
         rutinas::abrir_fichero(carpeta_traza(), nombre_traza, traza, rutinas::modo_escritura);

@@ -97,15 +97,16 @@ void sesion_dispositivo::marcar_fin() {
 }
 
 void sesion_dispositivo::avisar(const QString& texto, const QString& titulo) {
-    plataforma::mensaje(plataforma::Estilo::ninguno, plataforma::Botones::ok, texto, titulo);
+    plataforma::mensaje(plataforma::estilo_mensaje::ninguno, plataforma::botones_mensaje::ok, texto, titulo);
 }
 
 void sesion_dispositivo::problema(const QString& texto, const QString& titulo) {
-    plataforma::mensaje(plataforma::Estilo::critico, plataforma::Botones::ok, texto, titulo);
+    plataforma::mensaje(plataforma::estilo_mensaje::critico, plataforma::botones_mensaje::ok, texto, titulo);
 }
 
 void sesion_dispositivo::informar(const QString& texto, const QString& titulo) {
-    plataforma::mensaje(plataforma::Estilo::informacion, plataforma::Botones::ok, texto, titulo);
+    plataforma::mensaje(plataforma::estilo_mensaje::informacion, plataforma::botones_mensaje::ok, texto,
+                        titulo);
 }
 
 } // namespace programador

@@ -24,9 +24,9 @@
 
 namespace ventanas_programador {
 
-using plataforma::Botones;
-using plataforma::Estilo;
-using plataforma::Respuesta;
+using plataforma::botones_mensaje;
+using plataforma::estilo_mensaje;
+using plataforma::respuesta_mensaje;
 
 frm_principal::frm_principal(const QString& ruta_config, const programador::configuracion& config,
                              QWidget* parent)
@@ -228,10 +228,10 @@ void frm_principal::men_salir_Click() {
         terminar_programa();
         return;
     }
-    const Respuesta r =
-        plataforma::mensaje(Estilo::informacion, Botones::si_no, QStringLiteral("Desea Salir del Grabador?"),
-                            QStringLiteral("Confirme Salir"));
-    if (r == Respuesta::si)
+    const respuesta_mensaje r =
+        plataforma::mensaje(estilo_mensaje::informacion, botones_mensaje::si_no,
+                            QStringLiteral("Desea Salir del Grabador?"), QStringLiteral("Confirme Salir"));
+    if (r == respuesta_mensaje::si)
         terminar_programa();
 }
 

@@ -108,9 +108,9 @@ private:
     QAction* men_acerca = nullptr;
 
     // The windows shown from the menus, one of each at most.
-    plataforma::VentanaUnica<frm_buffer_in> vista_entrada;
-    plataforma::VentanaUnica<frm_buffer_out> vista_salida;
-    plataforma::VentanaUnica<frm_cfg_pto_serial> ajustes_puerto;
+    plataforma::ventana_unica<frm_buffer_in> vista_entrada;
+    plataforma::ventana_unica<frm_buffer_out> vista_salida;
+    plataforma::ventana_unica<frm_cfg_pto_serial> ajustes_puerto;
 
     // The recent entries and their separators shown as `recientes` holds them.
     void actualizar_recientes();

@@ -84,12 +84,12 @@ bool registrar_montajes_cygwin() {
     } montajes[] = {{"/", "C:\\Cygwin"},
                     {"/gcc-m68K/bin", "C:\\Cygwin\\gcc-m68K/bin"},
                     {"/gcc-m68K/lib", "C:\\Cygwin\\gcc-m68K/lib"}};
-    for (const auto raiz : {plataforma::RaizRegistro::maquina, plataforma::RaizRegistro::usuario}) {
+    for (const auto raiz : {plataforma::raiz_registro::maquina, plataforma::raiz_registro::usuario}) {
         for (const auto& m : montajes) {
-            plataforma::ValorRegistro nativa;
+            plataforma::valor_registro nativa;
             nativa.cadena = QString::fromLatin1(m.nativa);
-            plataforma::ValorRegistro banderas;
-            banderas.tipo = plataforma::ValorRegistro::numero;
+            plataforma::valor_registro banderas;
+            banderas.tipo = plataforma::valor_registro::numero;
             banderas.dword = 10;
             const QString subclave = clave + QString::fromLatin1(m.punto);
             if (!plataforma::escribir_valor_registro(raiz, subclave, QStringLiteral("native"), nativa) ||

@@ -11,8 +11,8 @@
 
 namespace instalacion {
 
-using plataforma::Botones;
-using plataforma::Estilo;
+using plataforma::botones_mensaje;
+using plataforma::estilo_mensaje;
 
 QString texto_cifra(double valor) {
     const double truncado = std::floor(valor * 100.0 + 1e-9) / 100.0;
@@ -60,23 +60,23 @@ QString texto_espacio_requerido(double total_kb) {
                : grande;
 }
 
-EspacioRequerido calcular_espacio_requerido(const QString& carpeta_origen) {
-    EspacioRequerido r;
+espacio_calculado calcular_espacio_requerido(const QString& carpeta_origen) {
+    espacio_calculado r;
     const auto lineas = leer_lista(plataforma::con_separador(carpeta_origen), lista_config);
     if (!lineas) {
-        plataforma::mensaje(Estilo::critico, Botones::ok, QStringLiteral("Falta el archivo config.inf"),
-                            QStringLiteral("Error!"));
+        plataforma::mensaje(estilo_mensaje::critico, botones_mensaje::ok,
+                            QStringLiteral("Falta el archivo config.inf"), QStringLiteral("Error!"));
         return r;
     }
-    const QList<RegistroCopia> registros = registros_copia(*lineas);
+    const QList<copia_fichero> registros = registros_copia(*lineas);
     if (!tamanos_validos(registros)) {
-        mensaje_datos_invalidos(Programa::instalador, lista_config);
+        mensaje_datos_invalidos(tipo_programa::instalador, lista_config);
         r.datos_invalidos = true;
         return r;
     }
     // Added as reals, as the progress shares are: exact up to 2^53 KB, never overflowing.
     double total = 0;
-    for (const RegistroCopia& c : registros) {
+    for (const copia_fichero& c : registros) {
         ++r.archivos;
         total += static_cast<double>(c.tamano_kb);
     }
@@ -113,22 +113,22 @@ bool crear_carpeta_nueva(const QString& carpeta, const QString& nombre) {
     if (plataforma::es_nombre_simple(nombre) && crear_carpeta(nombre, carpeta) == 0)
         return true;
     plataforma::mensaje(
-        Estilo::informacion, Botones::ok,
+        estilo_mensaje::informacion, botones_mensaje::ok,
         QStringLiteral("Imposible crar la carpeta en la ruta especificada, compruebe que no está "
                        "usando caracteres especiales "),
         QStringLiteral("Error al crear carpeta"));
     return false;
 }
 
-bool preguntar_salir(Programa programa) {
+bool preguntar_salir(tipo_programa programa) {
     const QString texto =
-        programa == Programa::instalador
+        programa == tipo_programa::instalador
             ? QStringLiteral("¿Está seguro de abandonar la instalación de IDE para coldfire de "
                              "NORVESSA S.A.?")
             : QStringLiteral("¿Está seguro de abandonar la desinstalación de IDE para coldfire de "
                              "NORVESSA S.A.?");
-    return plataforma::mensaje(Estilo::informacion, Botones::si_no, texto,
-                               QStringLiteral("Conformación de Salir")) == plataforma::Respuesta::si;
+    return plataforma::mensaje(estilo_mensaje::informacion, botones_mensaje::si_no, texto,
+                               QStringLiteral("Conformación de Salir")) == plataforma::respuesta_mensaje::si;
 }
 
 } // namespace instalacion

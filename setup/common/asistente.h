@@ -21,13 +21,13 @@ QString GetDiskSpace(const QString& sRootPathName);
 // The disk page's required space from config.inf in `carpeta_origen`: the count of records and the total in
 // GB, MB or KB. `encontrada` false (after "Falta el archivo config.inf") when the list is missing;
 // `datos_invalidos` (after the invalid-data message) when a size is, and the installer ends.
-struct EspacioRequerido {
+struct espacio_calculado {
     bool encontrada = false;
     bool datos_invalidos = false;
     qint64 archivos = 0;
     QString texto;
 };
-EspacioRequerido calcular_espacio_requerido(const QString& carpeta_origen);
+espacio_calculado calcular_espacio_requerido(const QString& carpeta_origen);
 QString texto_espacio_requerido(double total_kb);
 
 // The chooser's folder as it shows it: a folder of the mapped drive C: in its "C:\" form, any other in its
@@ -43,6 +43,6 @@ QString carpeta_tras_elegir(const QString& elegida);
 bool crear_carpeta_nueva(const QString& carpeta, const QString& nombre);
 
 // The exit question of every page; true when the program is to end.
-bool preguntar_salir(Programa programa);
+bool preguntar_salir(tipo_programa programa);
 
 } // namespace instalacion

@@ -12,34 +12,35 @@
 
 namespace instalacion {
 
-using plataforma::Botones;
-using plataforma::Estilo;
-using plataforma::Respuesta;
+using plataforma::botones_mensaje;
+using plataforma::estilo_mensaje;
+using plataforma::respuesta_mensaje;
 
 namespace {
 double factor_pausa = 1.0;
 const QString titulo_error = QStringLiteral("Error!");
 
-QString palabra_de(Programa programa) {
-    return programa == Programa::instalador ? QStringLiteral("instalación")
-                                            : QStringLiteral("desinstalación");
+QString palabra_de(tipo_programa programa) {
+    return programa == tipo_programa::instalador ? QStringLiteral("instalación")
+                                                 : QStringLiteral("desinstalación");
 }
 } // namespace
 
-void mensaje_datos_invalidos(Programa programa, const QString& lista) {
-    plataforma::mensaje(Estilo::critico, Botones::ok,
+void mensaje_datos_invalidos(tipo_programa programa, const QString& lista) {
+    plataforma::mensaje(estilo_mensaje::critico, botones_mensaje::ok,
                         QStringLiteral("El archivo: ") + lista +
                             QStringLiteral(" contiene datos inválidos, el programa de ") +
                             palabra_de(programa) + QStringLiteral(" se cerrará"),
                         titulo_error);
 }
 
-void Ejecucion::fijar_factor_pausa_para_pruebas(double factor) {
+void ejecucion_base::fijar_factor_pausa_para_pruebas(double factor) {
     factor_pausa = factor;
 }
 
-Ejecucion::Ejecucion(Programa programa, const QString& carpeta_origen, const QString& carpeta_instalacion,
-                     const QStringList& lineas_iniciales, QObject* padre)
+ejecucion_base::ejecucion_base(tipo_programa programa, const QString& carpeta_origen,
+                               const QString& carpeta_instalacion, const QStringList& lineas_iniciales,
+                               QObject* padre)
     : QObject(padre), programa_(programa), lineas_iniciales_(lineas_iniciales),
       carpeta_origen_(carpeta_origen), carpeta_instalacion_(carpeta_instalacion.trimmed()),
       programa_propio_(QCoreApplication::applicationFilePath()) {
@@ -48,22 +49,22 @@ Ejecucion::Ejecucion(Programa programa, const QString& carpeta_origen, const QSt
         estado_.rojas.append(false);
     }
     temporizar_.setSingleShot(true);
-    connect(&temporizar_, &QTimer::timeout, this, &Ejecucion::limpiar_tras_ejecucion);
+    connect(&temporizar_, &QTimer::timeout, this, &ejecucion_base::limpiar_tras_ejecucion);
     connect(&time_flecha_, &QTimer::timeout, this, [this] {
         estado_.flecha = !estado_.flecha;
         emit cambiado();
     });
 }
 
-QString Ejecucion::palabra() const {
+QString ejecucion_base::palabra() const {
     return palabra_de(programa_);
 }
 
-QString Ejecucion::base() const {
+QString ejecucion_base::base() const {
     return plataforma::con_separador(carpeta_origen_);
 }
 
-QString Ejecucion::carpeta_instalacion_nativa() const {
+QString ejecucion_base::carpeta_instalacion_nativa() const {
     const QString texto = carpeta_instalacion_.trimmed();
     if (texto.size() < 4)
         return QString();
@@ -78,24 +79,24 @@ QString Ejecucion::carpeta_instalacion_nativa() const {
     return nativa;
 }
 
-void Ejecucion::mensaje_error(const QString& texto) {
-    plataforma::mensaje(Estilo::critico, Botones::ok, texto, titulo_error);
+void ejecucion_base::mensaje_error(const QString& texto) {
+    plataforma::mensaje(estilo_mensaje::critico, botones_mensaje::ok, texto, titulo_error);
 }
 
-void Ejecucion::mensaje_niveles(int error, const QString& nivel) {
+void ejecucion_base::mensaje_niveles(int error, const QString& nivel) {
     const QString fin =
-        programa_ == Programa::instalador
+        programa_ == tipo_programa::instalador
             ? QStringLiteral(" no se ha podido crear. el programa de instalación se cerrará")
             : QStringLiteral(", no se ha podido eliminar. el programa de desinstalación se cerrará");
     mensaje_error(QStringLiteral("Ocurrió el siguiente error:  ") + QString::number(error) +
                   QStringLiteral(" y la carpeta : ") + nivel + fin);
 }
 
-void Ejecucion::mensaje_datos_invalidos(const QString& lista) {
+void ejecucion_base::mensaje_datos_invalidos(const QString& lista) {
     instalacion::mensaje_datos_invalidos(programa_, lista);
 }
 
-bool Ejecucion::validar_ruta_instalacion() {
+bool ejecucion_base::validar_ruta_instalacion() {
     const QString nativa = carpeta_instalacion_nativa();
     if (nativa.isEmpty()) {
         mensaje_error(QStringLiteral("La ruta especificada no es válida, el programa de ") + palabra() +
@@ -112,7 +113,7 @@ bool Ejecucion::validar_ruta_instalacion() {
     return true;
 }
 
-void Ejecucion::fin_del_programa() {
+void ejecucion_base::fin_del_programa() {
     cancelar_ = true;
     if (terminar_)
         return;
@@ -122,21 +123,21 @@ void Ejecucion::fin_del_programa() {
     emit terminar_programa();
 }
 
-void Ejecucion::cancelar() {
+void ejecucion_base::cancelar() {
     cancelar_ = true;
 }
 
-void Ejecucion::salir() {
+void ejecucion_base::salir() {
     fin_del_programa();
 }
 
-bool Ejecucion::bombear() {
+bool ejecucion_base::bombear() {
     if (!terminar_)
         QCoreApplication::processEvents();
     return !terminar_;
 }
 
-bool Ejecucion::pausa(qint64 kb) {
+bool ejecucion_base::pausa(qint64 kb) {
     const qint64 veces = std::llround(static_cast<double>(kb) * 10.0 * factor_pausa);
     for (qint64 i = 0; i < veces; ++i)
         if (!bombear())
@@ -144,35 +145,37 @@ bool Ejecucion::pausa(qint64 kb) {
     return !terminar_;
 }
 
-bool Ejecucion::seguir_tras_error(int error, const QString& nombre) {
+bool ejecucion_base::seguir_tras_error(int error, const QString& nombre) {
     const QString resto =
-        programa_ == Programa::instalador
+        programa_ == tipo_programa::instalador
             ? QStringLiteral(" no se ha podido copiar. Presione ACEPTAR si desea continuar con la "
                              "instalación o CANCELAR para salir")
             : QStringLiteral(", no se ha podido eliminar. Presione ACEPTAR si desea continuar con "
                              "la desinstalación o CANCELAR para salir");
-    const Respuesta r =
-        plataforma::mensaje(Estilo::critico, Botones::ok_cancelar,
+    const respuesta_mensaje r =
+        plataforma::mensaje(estilo_mensaje::critico, botones_mensaje::ok_cancelar,
                             QStringLiteral("Ocurrió el siguiente error:  ") + QString::number(error) +
                                 QStringLiteral(" y el archivo : ") + nombre.toUpper() + resto,
                             titulo_error);
-    if (r == Respuesta::cancelar)
+    if (r == respuesta_mensaje::cancelar)
         fin_del_programa();
     return !terminar_;
 }
 
-std::optional<Respuesta> Ejecucion::preguntar_por_registro(Botones botones, const QString& texto) {
-    const Respuesta respuesta = plataforma::mensaje(Estilo::critico, botones, texto, titulo_error);
+std::optional<respuesta_mensaje> ejecucion_base::preguntar_por_registro(botones_mensaje botones,
+                                                                        const QString& texto) {
+    const respuesta_mensaje respuesta =
+        plataforma::mensaje(estilo_mensaje::critico, botones, texto, titulo_error);
     if (terminar_)
         return std::nullopt;
-    if (respuesta == Respuesta::cancelar) {
+    if (respuesta == respuesta_mensaje::cancelar) {
         reiniciar_progreso();
         return std::nullopt;
     }
     return respuesta;
 }
 
-bool Ejecucion::pausa_y_avance() {
+bool ejecucion_base::pausa_y_avance() {
     const int i = indice_ - 1;
     if (!pausa(i >= 0 && i < tamanos_.size() ? tamanos_[i] : 0))
         return false;
@@ -180,20 +183,20 @@ bool Ejecucion::pausa_y_avance() {
     return true;
 }
 
-void Ejecucion::fijar_linea(int linea, const QString& texto, bool roja) {
+void ejecucion_base::fijar_linea(int linea, const QString& texto, bool roja) {
     estado_.lineas[linea] = texto;
     estado_.rojas[linea] = roja;
     emit cambiado();
 }
 
-void Ejecucion::marcar(int linea, const QString& texto) {
+void ejecucion_base::marcar(int linea, const QString& texto) {
     if (!texto.isNull())
         estado_.lineas[linea] = texto;
     estado_.rojas[linea] = true;
     emit cambiado();
 }
 
-void Ejecucion::inicializar_pasos() {
+void ejecucion_base::inicializar_pasos() {
     // A run started within the three seconds of the previous one's clean-up must not be cleaned up midway.
     temporizar_.stop();
     for (int i = 0; i < 9; ++i) {
@@ -209,7 +212,7 @@ void Ejecucion::inicializar_pasos() {
     emit cambiado();
 }
 
-void Ejecucion::finalizar_ejecucion() {
+void ejecucion_base::finalizar_ejecucion() {
     if (terminar_)
         return;
     estado_.boton_ejecutar = true;
@@ -217,7 +220,7 @@ void Ejecucion::finalizar_ejecucion() {
     emit cambiado();
 }
 
-void Ejecucion::limpiar_tras_ejecucion() {
+void ejecucion_base::limpiar_tras_ejecucion() {
     estado_.boton_ejecutar = true;
     estado_.boton_cancelar = false;
     estado_.ruta_origen.clear();
@@ -232,7 +235,7 @@ void Ejecucion::limpiar_tras_ejecucion() {
     emit cambiado();
 }
 
-void Ejecucion::reiniciar_progreso() {
+void ejecucion_base::reiniciar_progreso() {
     estado_.ruta_origen.clear();
     estado_.ruta_destino.clear();
     estado_.boton_ejecutar = true;
@@ -243,13 +246,13 @@ void Ejecucion::reiniciar_progreso() {
     emit cambiado();
 }
 
-void Ejecucion::mostrar_rutas(const QString& origen, const QString& destino) {
+void ejecucion_base::mostrar_rutas(const QString& origen, const QString& destino) {
     estado_.ruta_origen = origen;
     estado_.ruta_destino = destino;
     emit cambiado();
 }
 
-bool Ejecucion::tamanos_admitidos(const QList<RegistroCopia>& registros, const QString& lista) {
+bool ejecucion_base::tamanos_admitidos(const QList<copia_fichero>& registros, const QString& lista) {
     if (tamanos_validos(registros))
         return true;
     mensaje_datos_invalidos(lista);
@@ -257,23 +260,23 @@ bool Ejecucion::tamanos_admitidos(const QList<RegistroCopia>& registros, const Q
     return false;
 }
 
-void Ejecucion::calcular_porcentajes() {
+void ejecucion_base::calcular_porcentajes() {
     const auto lineas = leer_lista(base(), lista_config);
     if (!lineas) {
         mensaje_error(QStringLiteral("Falta el archivo config.inf"));
         return;
     }
-    const QList<RegistroCopia> registros = registros_copia(*lineas);
+    const QList<copia_fichero> registros = registros_copia(*lineas);
     if (!tamanos_admitidos(registros, lista_config))
         return;
     cancelar_ = false;
     tamanos_.clear();
-    for (const RegistroCopia& r : registros)
+    for (const copia_fichero& r : registros)
         tamanos_.append(r.tamano_kb);
     porcentaje_ = porcentajes(tamanos_);
 }
 
-void Ejecucion::avanzar_indicador() {
+void ejecucion_base::avanzar_indicador() {
     if (indice_ >= 1 && indice_ <= porcentaje_.size())
         acumulado_ += porcentaje_[indice_ - 1];
     const int ultimo = std::min(49, static_cast<int>(std::floor(acumulado_)));
@@ -291,7 +294,7 @@ bool carpeta_sistema_admitida(const QString& carpeta) {
 }
 } // namespace
 
-QStringList Ejecucion::raices_ficheros() const {
+QStringList ejecucion_base::raices_ficheros() const {
     QStringList raices{carpeta_instalacion_nativa()};
     if (const auto lineas = leer_lista(base(), lista_sistema))
         for (const QString& l : *lineas)
@@ -300,8 +303,8 @@ QStringList Ejecucion::raices_ficheros() const {
     return raices;
 }
 
-Ejecucion::RegistroActual Ejecucion::resolver_registro(const RegistroCopia& r) const {
-    RegistroActual a;
+ejecucion_base::registro_actual ejecucion_base::resolver_registro(const copia_fichero& r) const {
+    registro_actual a;
     a.nombre_fichero = r.nombre_fichero;
     a.origen = plataforma::con_separador(base() + separadores_nativos(r.origen));
     if (lista_cygwin_) {
@@ -318,7 +321,7 @@ Ejecucion::RegistroActual Ejecucion::resolver_registro(const RegistroCopia& r) c
     return a;
 }
 
-Ejecucion::Resultado Ejecucion::recorrer_lista(const QString& lista) {
+ejecucion_base::resultado_recorrido ejecucion_base::recorrer_lista(const QString& lista) {
     lista_cygwin_ = lista == lista_cygwin;
     estado_.boton_cancelar = true;
     estado_.boton_ejecutar = false;
@@ -327,56 +330,56 @@ Ejecucion::Resultado Ejecucion::recorrer_lista(const QString& lista) {
     if (!lineas) {
         mensaje_error(QStringLiteral("Falta el archivo: ") + lista);
         reiniciar_progreso();
-        return Resultado::fallo;
+        return resultado_recorrido::fallo;
     }
-    const QList<RegistroCopia> registros = registros_copia(*lineas);
+    const QList<copia_fichero> registros = registros_copia(*lineas);
     if (!tamanos_admitidos(registros, lista))
-        return Resultado::fin;
+        return resultado_recorrido::fin;
     cancelar_ = false;
     raices_ = raices_ficheros();
-    for (const RegistroCopia& registro : registros) {
+    for (const copia_fichero& registro : registros) {
         if (cancelar_)
             break;
         if (!bombear())
-            return Resultado::fin;
+            return resultado_recorrido::fin;
         estado_.borde = true;
         ++indice_;
-        const RegistroActual r = resolver_registro(registro);
+        const registro_actual r = resolver_registro(registro);
         if (!r.valido) {
-            const QString resto = programa_ == Programa::instalador
+            const QString resto = programa_ == tipo_programa::instalador
                                       ? QStringLiteral(" y no se copiará. Presione ACEPTAR para continuar o "
                                                        "CANCELAR para abortar la instalación")
                                       : QStringLiteral(" y no se eliminará del disco. Presione ACEPTAR para "
                                                        "continuar o CANCELAR para abortar la desinstalación");
-            if (!preguntar_por_registro(Botones::ok_cancelar,
+            if (!preguntar_por_registro(botones_mensaje::ok_cancelar,
                                         QStringLiteral("Faltan parámetros para el archivo: ") +
                                             r.nombre_fichero + resto))
-                return terminar_ ? Resultado::fin : Resultado::fallo;
+                return terminar_ ? resultado_recorrido::fin : resultado_recorrido::fallo;
             avanzar_indicador();
             continue;
         }
         if (!tratar_registro(r))
-            return terminar_ ? Resultado::fin : Resultado::fallo;
+            return terminar_ ? resultado_recorrido::fin : resultado_recorrido::fallo;
         if (terminar_)
-            return Resultado::fin;
+            return resultado_recorrido::fin;
     }
-    return cancelar_ ? Resultado::fallo : Resultado::hecho;
+    return cancelar_ ? resultado_recorrido::fallo : resultado_recorrido::hecho;
 }
 
-Ejecucion::Resultado Ejecucion::recorrer_carpetas(const QString& lista, bool crear) {
+ejecucion_base::resultado_recorrido ejecucion_base::recorrer_carpetas(const QString& lista, bool crear) {
     const auto lineas = leer_lista(base(), lista);
     if (!lineas) {
         mensaje_error(QStringLiteral("Falta el archivo: ") + lista);
-        return Resultado::fallo;
+        return resultado_recorrido::fallo;
     }
     cancelar_ = false;
     const bool sistema = lista == lista_sistema;
     const QString instalacion = carpeta_instalacion_nativa();
     for (const QString& bruta : *lineas) {
         if (cancelar_)
-            return Resultado::cancelado;
+            return resultado_recorrido::cancelado;
         if (!bombear())
-            return Resultado::fin;
+            return resultado_recorrido::fin;
         const QString linea = bruta.trimmed();
         QString carpeta;
         QString raiz;
@@ -392,26 +395,26 @@ Ejecucion::Resultado Ejecucion::recorrer_carpetas(const QString& lista, bool cre
         if (!admitida) {
             mensaje_datos_invalidos(lista);
             fin_del_programa();
-            return Resultado::fin;
+            return resultado_recorrido::fin;
         }
         if (crear) {
             QString nivel;
             if (const int e = crear_niveles(niveles_de(carpeta, raiz), &nivel)) {
                 mensaje_niveles(e, nivel);
                 fin_del_programa();
-                return Resultado::fin;
+                return resultado_recorrido::fin;
             }
         } else {
             eliminar_niveles(niveles_de(carpeta, raiz));
         }
     }
-    return Resultado::hecho;
+    return resultado_recorrido::hecho;
 }
 
-QList<RegistroAcceso> Ejecucion::leer_accesos(bool* abierta) {
-    rutinas::FicheroTexto f;
+QList<acceso_directo> ejecucion_base::leer_accesos(bool* abierta) {
+    rutinas::fichero_texto f;
     *abierta = rutinas::abrir_fichero(base(), lista_accesos, f, rutinas::modo_lectura);
-    QList<RegistroAcceso> r;
+    QList<acceso_directo> r;
     if (!*abierta)
         return r;
     for (const QString& l : f.lineas())
@@ -420,7 +423,7 @@ QList<RegistroAcceso> Ejecucion::leer_accesos(bool* abierta) {
     return r;
 }
 
-void Ejecucion::ejecutar() {
+void ejecucion_base::ejecutar() {
     if (en_curso_ || terminar_)
         return;
     en_curso_ = true;

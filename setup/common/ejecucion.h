@@ -12,14 +12,14 @@
 
 namespace instalacion {
 
-enum class Programa { instalador, desinstalador };
+enum class tipo_programa { instalador, desinstalador };
 
 // "El archivo: <lista> contiene datos inválidos, el programa de instalación se cerrará" (or
 // "desinstalación"), critical, titled "Error!". The caller then ends the program.
-void mensaje_datos_invalidos(Programa programa, const QString& lista);
+void mensaje_datos_invalidos(tipo_programa programa, const QString& lista);
 
 // What the run window shows; the window redraws itself from it whenever `cambiado` is emitted.
-struct EstadoEjecucion {
+struct estado_ejecucion {
     QStringList lineas;          // the step list, 9 lines
     QList<bool> rojas;           // a started step is red, a waiting one dark blue
     int segmentos = 0;           // segments shown, 0 to 50
@@ -33,17 +33,17 @@ struct EstadoEjecucion {
     bool papelera_llena = false; // the uninstaller's full waste bin
 };
 
-class Ejecucion : public QObject {
+class ejecucion_base : public QObject {
     Q_OBJECT
 public:
     // `carpeta_origen`: the folder of the running program (lists and, for the installer, the medium).
     // `carpeta_instalacion`: the chosen install folder, in Windows form or native.
     // `lineas_iniciales`: the step list as the window first shows it, and again at the start of each run.
-    Ejecucion(Programa programa, const QString& carpeta_origen, const QString& carpeta_instalacion,
-              const QStringList& lineas_iniciales, QObject* padre = nullptr);
+    ejecucion_base(tipo_programa programa, const QString& carpeta_origen, const QString& carpeta_instalacion,
+                   const QStringList& lineas_iniciales, QObject* padre = nullptr);
 
-    Programa programa() const { return programa_; }
-    const EstadoEjecucion& estado() const { return estado_; }
+    tipo_programa programa() const { return programa_; }
+    const estado_ejecucion& estado() const { return estado_; }
     bool terminando() const { return terminar_; }
 
     // Opening the window: checks the install folder and creates its missing levels. False when the program
@@ -69,11 +69,11 @@ signals:
     void terminar_programa();
 
 protected:
-    enum class Resultado { hecho, fallo, cancelado, fin };
+    enum class resultado_recorrido { hecho, fallo, cancelado, fin };
 
     // A record of a copy list, resolved: full folders, or `valido` false when it lacks a field or would leave
     // its roots.
-    struct RegistroActual {
+    struct registro_actual {
         QString origen;  // folder on the medium, with a trailing separator
         QString destino; // destination folder, with a trailing separator
         QString nombre_fichero;
@@ -82,7 +82,7 @@ protected:
 
     virtual void ejecutar_pasos() = 0;
     // One record of a copy list after its fields were checked; false stops the list (run interrupted).
-    virtual bool tratar_registro(const RegistroActual& r) = 0;
+    virtual bool tratar_registro(const registro_actual& r) = 0;
 
     void inicializar_pasos();
     void marcar(int linea, const QString& texto = QString());
@@ -101,15 +101,15 @@ protected:
     bool pausa_y_avance();
     // A question on one record of a copy list (critical, titled "Error!"). Empty when the list stops there:
     // the program is ending, or "Cancelar" was pressed and the bar starts again.
-    std::optional<plataforma::Respuesta> preguntar_por_registro(plataforma::Botones botones,
-                                                                const QString& texto);
+    std::optional<plataforma::respuesta_mensaje> preguntar_por_registro(plataforma::botones_mensaje botones,
+                                                                        const QString& texto);
 
     // The walk of config_IDE.inf or config_Cyg.inf.
-    Resultado recorrer_lista(const QString& lista);
+    resultado_recorrido recorrer_lista(const QString& lista);
     // The walk of system.inf or system_var.inf; `crear` makes missing levels, else removes empty ones.
-    Resultado recorrer_carpetas(const QString& lista, bool crear);
+    resultado_recorrido recorrer_carpetas(const QString& lista, bool crear);
     // The records of direct_acces.inf through the open-file routine; nothing when it cannot be opened.
-    QList<RegistroAcceso> leer_accesos(bool* abierta);
+    QList<acceso_directo> leer_accesos(bool* abierta);
     QStringList raices_ficheros() const; // where files may be written or deleted
 
     QString base() const;    // carpeta_origen with its trailing separator
@@ -118,14 +118,14 @@ protected:
     void mensaje_niveles(int error, const QString& nivel);
     void mensaje_datos_invalidos(const QString& lista);
     // False (after the invalid-data message, the program ending) when a size of `lista` is invalid data.
-    bool tamanos_admitidos(const QList<RegistroCopia>& registros, const QString& lista);
+    bool tamanos_admitidos(const QList<copia_fichero>& registros, const QString& lista);
 
-    Programa programa_;
+    tipo_programa programa_;
     QStringList lineas_iniciales_;
     QString carpeta_origen_;
     QString carpeta_instalacion_;
     QString programa_propio_;
-    EstadoEjecucion estado_;
+    estado_ejecucion estado_;
     bool cancelar_ = false;
     bool terminar_ = false;
     bool en_curso_ = false;
@@ -140,7 +140,7 @@ protected:
 
 private:
     void limpiar_tras_ejecucion();
-    RegistroActual resolver_registro(const RegistroCopia& r) const;
+    registro_actual resolver_registro(const copia_fichero& r) const;
 };
 
 } // namespace instalacion

@@ -18,11 +18,12 @@ const QStringList lineas_iniciales{
     QStringLiteral("Eliminando Accesos Directos"),   linea_completa};
 } // namespace
 
-EjecucionDesinstalacion::EjecucionDesinstalacion(const QString& carpeta_origen,
-                                                 const QString& carpeta_instalacion, QObject* padre)
-    : Ejecucion(Programa::desinstalador, carpeta_origen, carpeta_instalacion, lineas_iniciales, padre) {}
+ejecucion_desinstalacion::ejecucion_desinstalacion(const QString& carpeta_origen,
+                                                   const QString& carpeta_instalacion, QObject* padre)
+    : ejecucion_base(tipo_programa::desinstalador, carpeta_origen, carpeta_instalacion, lineas_iniciales,
+                     padre) {}
 
-bool EjecucionDesinstalacion::se_conserva(const QString& nombre, bool lista_cygwin) {
+bool ejecucion_desinstalacion::se_conserva(const QString& nombre, bool lista_cygwin) {
     const QString n = nombre.toUpper();
     if (lista_cygwin)
         return n.endsWith(QLatin1String("DLL")) || n.endsWith(QLatin1String("OCX"));
@@ -30,7 +31,7 @@ bool EjecucionDesinstalacion::se_conserva(const QString& nombre, bool lista_cygw
            n.endsWith(QLatin1String(".INF")) || n == QLatin1String("UNINSTALL.EXE");
 }
 
-void EjecucionDesinstalacion::ejecutar_pasos() {
+void ejecucion_desinstalacion::ejecutar_pasos() {
     inicializar_pasos();
     estado_.papelera_llena = false;
     marcar(0);
@@ -42,20 +43,20 @@ void EjecucionDesinstalacion::ejecutar_pasos() {
                              std::pair{-1, lista_sistema_var}}) {
         if (paso.first >= 0)
             marcar(paso.first);
-        Resultado r;
+        resultado_recorrido r;
         if (paso.second == lista_sistema) {
             r = recorrer_carpetas(paso.second, false);
             // "Cancelar" while the absolute folders go only ends that step.
-            if (r == Resultado::cancelado)
-                r = Resultado::hecho;
+            if (r == resultado_recorrido::cancelado)
+                r = resultado_recorrido::hecho;
         } else if (paso.second == lista_sistema_var) {
             r = recorrer_carpetas(paso.second, false);
         } else {
             r = recorrer_lista(paso.second);
         }
-        if (r == Resultado::fin)
+        if (r == resultado_recorrido::fin)
             return;
-        if (r == Resultado::fallo || r == Resultado::cancelado) {
+        if (r == resultado_recorrido::fallo || r == resultado_recorrido::cancelado) {
             completa = false;
             break;
         }
@@ -72,7 +73,7 @@ void EjecucionDesinstalacion::ejecutar_pasos() {
     finalizar_ejecucion();
 }
 
-bool EjecucionDesinstalacion::tratar_registro(const RegistroActual& r) {
+bool ejecucion_desinstalacion::tratar_registro(const registro_actual& r) {
     const QString presente = buscar_entrada(r.destino, r.nombre_fichero);
     if (presente.isEmpty())
         return eliminar_con_progreso(r, QString());
@@ -81,7 +82,7 @@ bool EjecucionDesinstalacion::tratar_registro(const RegistroActual& r) {
     return eliminar_con_progreso(r, presente);
 }
 
-bool EjecucionDesinstalacion::eliminar_con_progreso(const RegistroActual& r, const QString& ruta) {
+bool ejecucion_desinstalacion::eliminar_con_progreso(const registro_actual& r, const QString& ruta) {
     mostrar_rutas(r.origen + r.nombre_fichero, r.destino + r.nombre_fichero);
     if (!ruta.isEmpty()) {
         if (const int e = eliminar_fichero(ruta)) {
@@ -94,7 +95,7 @@ bool EjecucionDesinstalacion::eliminar_con_progreso(const RegistroActual& r, con
     return pausa_y_avance();
 }
 
-bool EjecucionDesinstalacion::eliminar_entrada(const QString& carpeta, const QString& nombre) {
+bool ejecucion_desinstalacion::eliminar_entrada(const QString& carpeta, const QString& nombre) {
     const QString ruta = buscar_entrada(carpeta, nombre);
     if (ruta.isEmpty() || !dentro_de(ruta, {carpeta}))
         return true;
@@ -103,10 +104,10 @@ bool EjecucionDesinstalacion::eliminar_entrada(const QString& carpeta, const QSt
     return true;
 }
 
-bool EjecucionDesinstalacion::eliminar_accesos_directos() {
+bool ejecucion_desinstalacion::eliminar_accesos_directos() {
     bool abierta = false;
-    const QList<RegistroAcceso> accesos = leer_accesos(&abierta);
-    for (const RegistroAcceso& a : accesos) {
+    const QList<acceso_directo> accesos = leer_accesos(&abierta);
+    for (const acceso_directo& a : accesos) {
         if (!bombear())
             return false;
         if (a.tipo == QLatin1String("P")) {

@@ -5,22 +5,22 @@
 
 namespace instalacion {
 
-class EjecucionDesinstalacion : public Ejecucion {
+class ejecucion_desinstalacion : public ejecucion_base {
     Q_OBJECT
 public:
-    EjecucionDesinstalacion(const QString& carpeta_origen, const QString& carpeta_instalacion,
-                            QObject* padre = nullptr);
+    ejecucion_desinstalacion(const QString& carpeta_origen, const QString& carpeta_instalacion,
+                             QObject* padre = nullptr);
 
     // Whether a present file of the list is kept (shared libraries, controls, the lists, the uninstaller).
     static bool se_conserva(const QString& nombre, bool lista_cygwin);
 
 protected:
     void ejecutar_pasos() override;
-    bool tratar_registro(const RegistroActual& r) override;
+    bool tratar_registro(const registro_actual& r) override;
 
 private:
     // Deletes one file (or only shows and paces when `ruta` is empty); false when the program ends.
-    bool eliminar_con_progreso(const RegistroActual& r, const QString& ruta);
+    bool eliminar_con_progreso(const registro_actual& r, const QString& ruta);
     bool eliminar_accesos_directos();
     bool eliminar_entrada(const QString& carpeta, const QString& nombre);
 };

@@ -15,9 +15,9 @@
 
 namespace instalacion {
 
-using plataforma::Botones;
-using plataforma::Estilo;
-using plataforma::Respuesta;
+using plataforma::botones_mensaje;
+using plataforma::estilo_mensaje;
+using plataforma::respuesta_mensaje;
 
 namespace {
 const QString linea_completa = QStringLiteral("Instalación Completa");
@@ -33,26 +33,27 @@ const QStringList lineas_iniciales{QStringLiteral("Calculando espacio"),
                                    linea_completa};
 } // namespace
 
-EjecucionInstalacion::EjecucionInstalacion(const QString& carpeta_origen, const QString& carpeta_instalacion,
-                                           QObject* padre)
-    : Ejecucion(Programa::instalador, carpeta_origen, carpeta_instalacion, lineas_iniciales, padre) {}
+ejecucion_instalacion::ejecucion_instalacion(const QString& carpeta_origen,
+                                             const QString& carpeta_instalacion, QObject* padre)
+    : ejecucion_base(tipo_programa::instalador, carpeta_origen, carpeta_instalacion, lineas_iniciales,
+                     padre) {}
 
-void EjecucionInstalacion::interrumpir() {
+void ejecucion_instalacion::interrumpir() {
     marcar(7, linea_interrumpida);
     finalizar_ejecucion();
 }
 
-void EjecucionInstalacion::ejecutar_pasos() {
+void ejecucion_instalacion::ejecutar_pasos() {
     inicializar_pasos();
     marcar(0);
     calcular_porcentajes();
     if (terminar_)
         return;
     marcar(1);
-    Resultado r = recorrer_carpetas(lista_sistema, true);
-    if (r == Resultado::fin)
+    resultado_recorrido r = recorrer_carpetas(lista_sistema, true);
+    if (r == resultado_recorrido::fin)
         return;
-    if (r != Resultado::hecho) {
+    if (r != resultado_recorrido::hecho) {
         fijar_linea(7, linea_interrumpida, false);
         finalizar_ejecucion();
         return;
@@ -63,18 +64,18 @@ void EjecucionInstalacion::ejecutar_pasos() {
             marcar(paso.first);
         r = paso.second == lista_sistema_var ? recorrer_carpetas(paso.second, true)
                                              : recorrer_lista(paso.second);
-        if (r == Resultado::fin)
+        if (r == resultado_recorrido::fin)
             return;
-        if (r != Resultado::hecho)
+        if (r != resultado_recorrido::hecho)
             return interrumpir();
     }
     marcar(4);
     registrar_componentes();
     marcar(5);
     r = crear_accesos_directos();
-    if (r == Resultado::fin)
+    if (r == resultado_recorrido::fin)
         return;
-    if (r == Resultado::fallo)
+    if (r == resultado_recorrido::fallo)
         return interrumpir();
     marcar(6);
     if (!registrar_montajes_cygwin()) {
@@ -86,10 +87,10 @@ void EjecucionInstalacion::ejecutar_pasos() {
     finalizar_ejecucion();
 }
 
-bool EjecucionInstalacion::tratar_registro(const RegistroActual& r) {
+bool ejecucion_instalacion::tratar_registro(const registro_actual& r) {
     const QString fuente = plataforma::buscar_fichero(r.origen, r.nombre_fichero);
     if (fuente.isEmpty()) {
-        if (!preguntar_por_registro(Botones::ok_cancelar,
+        if (!preguntar_por_registro(botones_mensaje::ok_cancelar,
                                     QStringLiteral("Falta el archivo: ") + r.nombre_fichero +
                                         QStringLiteral(" y no se copiará. Presione ACEPTAR para continuar o "
                                                        "CANCELAR para abortar la instalación")))
@@ -99,14 +100,14 @@ bool EjecucionInstalacion::tratar_registro(const RegistroActual& r) {
     }
     QString destino = buscar_entrada(r.destino, r.nombre_fichero);
     if (!destino.isEmpty()) {
-        const std::optional<Respuesta> resp = preguntar_por_registro(
-            Botones::si_no_cancelar,
+        const std::optional<respuesta_mensaje> resp = preguntar_por_registro(
+            botones_mensaje::si_no_cancelar,
             QStringLiteral("El archivo: ") + r.nombre_fichero +
                 QStringLiteral(" ya existe. Presione SI para reemplazarlo Presione NO para conservarlo, "
                                "Presione CANCELAR para salir de la instalación"));
         if (!resp)
             return false;
-        if (*resp == Respuesta::no) {
+        if (*resp == respuesta_mensaje::no) {
             avanzar_indicador();
             return true;
         }
@@ -117,8 +118,8 @@ bool EjecucionInstalacion::tratar_registro(const RegistroActual& r) {
     return !terminar_;
 }
 
-void EjecucionInstalacion::copiar_fichero_con_progreso(const RegistroActual& r, const QString& origen,
-                                                       const QString& destino) {
+void ejecucion_instalacion::copiar_fichero_con_progreso(const registro_actual& r, const QString& origen,
+                                                        const QString& destino) {
     mostrar_rutas(r.origen + r.nombre_fichero, r.destino + r.nombre_fichero);
     int e = crear_carpeta_destino(r.destino);
     if (e == 0)
@@ -131,7 +132,7 @@ void EjecucionInstalacion::copiar_fichero_con_progreso(const RegistroActual& r, 
     pausa_y_avance();
 }
 
-int EjecucionInstalacion::crear_carpeta_destino(const QString& carpeta) const {
+int ejecucion_instalacion::crear_carpeta_destino(const QString& carpeta) const {
     if (QFileInfo(carpeta).isDir())
         return 0;
     // The record was checked to lie inside a root: the levels missing below that root are made, and only
@@ -143,37 +144,39 @@ int EjecucionInstalacion::crear_carpeta_destino(const QString& carpeta) const {
     return plataforma::error_ruta;
 }
 
-void EjecucionInstalacion::registrar_componentes() {
+void ejecucion_instalacion::registrar_componentes() {
     // Nothing is registered on this platform; the list is still read, as the run always did.
-    rutinas::FicheroTexto f;
+    rutinas::fichero_texto f;
     if (!rutinas::abrir_fichero(base(), lista_componentes, f, rutinas::modo_lectura))
         return;
     f.cerrar();
 }
 
-Ejecucion::Resultado EjecucionInstalacion::crear_acceso(const QString& carpeta_destino, const QString& nombre,
-                                                        const QString& carpeta, const QString& ejecutable) {
+ejecucion_base::resultado_recorrido ejecucion_instalacion::crear_acceso(const QString& carpeta_destino,
+                                                                        const QString& nombre,
+                                                                        const QString& carpeta,
+                                                                        const QString& ejecutable) {
     const QString ruta = carpeta_destino + nombre_acceso(nombre);
     if (!dentro_de(ruta, {carpeta_destino}))
-        return Resultado::hecho;
+        return resultado_recorrido::hecho;
     if (const int e = escribir_acceso(ruta, carpeta, ejecutable)) {
         mensaje_error(QStringLiteral("Ocurrió el siguiente error:  ") + QString::number(e) +
                       QStringLiteral(" y el acceso directo : ") + nombre_acceso(nombre) +
                       QStringLiteral(" no se ha podido crear. La instalación se ha interrumpido"));
-        return Resultado::fallo;
+        return resultado_recorrido::fallo;
     }
-    return Resultado::hecho;
+    return resultado_recorrido::hecho;
 }
 
-Ejecucion::Resultado EjecucionInstalacion::crear_accesos_directos() {
+ejecucion_base::resultado_recorrido ejecucion_instalacion::crear_accesos_directos() {
     bool abierta = false;
-    const QList<RegistroAcceso> accesos = leer_accesos(&abierta);
+    const QList<acceso_directo> accesos = leer_accesos(&abierta);
     bool preguntado = false;
-    Respuesta respuesta = Respuesta::no;
+    respuesta_mensaje respuesta = respuesta_mensaje::no;
     const QString instalacion = carpeta_instalacion_nativa();
-    for (const RegistroAcceso& a : accesos) {
+    for (const acceso_directo& a : accesos) {
         if (!bombear())
-            return Resultado::fin;
+            return resultado_recorrido::fin;
         const bool programas = a.tipo == QLatin1String("P");
         if (!programas && a.tipo != QLatin1String("D"))
             continue;
@@ -189,14 +192,14 @@ Ejecucion::Resultado EjecucionInstalacion::crear_accesos_directos() {
             !es_relativa_segura(a.ejecutable) ||
             !dentro_de(carpeta + separadores_nativos(a.ejecutable), {instalacion}))
             continue;
-        Resultado r = Resultado::hecho;
+        resultado_recorrido r = resultado_recorrido::hecho;
         if (programas) {
             const QString menu = carpeta_menu();
             QDir().mkpath(menu);
             if (const int e = crear_carpeta(a.grupo, menu)) {
                 mensaje_niveles(e, a.grupo);
                 fin_del_programa();
-                return Resultado::fin;
+                return resultado_recorrido::fin;
             }
             const QString grupo = plataforma::con_separador(buscar_entrada(menu, a.grupo));
             if (!dentro_de(grupo, {menu}, true))
@@ -205,23 +208,23 @@ Ejecucion::Resultado EjecucionInstalacion::crear_accesos_directos() {
         } else {
             if (!preguntado) {
                 respuesta =
-                    plataforma::mensaje(Estilo::informacion, Botones::si_no,
+                    plataforma::mensaje(estilo_mensaje::informacion, botones_mensaje::si_no,
                                         QStringLiteral("Desea crear accesos directos en su escritorio?"),
                                         QStringLiteral("Acceso Directo?"));
                 preguntado = true;
                 if (terminar_)
-                    return Resultado::fin;
+                    return resultado_recorrido::fin;
             }
-            if (respuesta != Respuesta::si)
+            if (respuesta != respuesta_mensaje::si)
                 continue;
             const QString escritorio = carpeta_escritorio();
             QDir().mkpath(escritorio);
             r = crear_acceso(escritorio, a.grupo, instalacion, separadores_nativos(a.ejecutable));
         }
-        if (r != Resultado::hecho)
+        if (r != resultado_recorrido::hecho)
             return r;
     }
-    return Resultado::hecho;
+    return resultado_recorrido::hecho;
 }
 
 } // namespace instalacion

@@ -16,7 +16,7 @@
 
 namespace instalacion {
 
-using plataforma::Operacion;
+using plataforma::operacion_sistema;
 
 namespace {
 
@@ -60,7 +60,7 @@ QString buscar_entrada(const QString& carpeta, const QString& nombre) {
 
 int copiar_fichero(const QString& origen, const QString& destino_pedido) {
     const QString destino = plataforma::resolver_ruta(destino_pedido);
-    if (const int e = plataforma::fallo_inyectado(Operacion::copiar, destino))
+    if (const int e = plataforma::fallo_inyectado(operacion_sistema::copiar, destino))
         return e;
     const QFileInfo info(origen);
     if (!info.isFile())
@@ -104,7 +104,7 @@ int eliminar_fichero(const QString& ruta_pedida) {
     const QString encontrada =
         buscar_entrada(plataforma::carpeta_de(ruta_pedida), plataforma::nombre_de(ruta_pedida));
     const QString ruta = encontrada.isEmpty() ? ruta_pedida : encontrada;
-    if (const int e = plataforma::fallo_inyectado(Operacion::borrar, ruta))
+    if (const int e = plataforma::fallo_inyectado(operacion_sistema::borrar, ruta))
         return e;
     const QFileInfo info(ruta);
     if (!info.isSymLink()) {
@@ -124,7 +124,7 @@ int crear_carpeta(const QString& nombre, const QString& padre) {
     if (!existente.isEmpty() && QFileInfo(existente).isDir())
         return 0;
     const QString ruta = plataforma::con_separador(padre) + nombre;
-    if (const int e = plataforma::fallo_inyectado(Operacion::crear_carpeta, ruta))
+    if (const int e = plataforma::fallo_inyectado(operacion_sistema::crear_carpeta, ruta))
         return e;
     if (!existente.isEmpty())
         return plataforma::error_acceso;
@@ -138,7 +138,7 @@ bool eliminar_carpeta(const QString& nombre, const QString& padre) {
     const QString ruta = buscar_entrada(padre, nombre);
     if (ruta.isEmpty() || !es_carpeta_real(ruta))
         return false;
-    if (plataforma::fallo_inyectado(Operacion::quitar_carpeta, ruta) == 0)
+    if (plataforma::fallo_inyectado(operacion_sistema::quitar_carpeta, ruta) == 0)
         QDir().rmdir(ruta);
     return true;
 }
@@ -155,7 +155,7 @@ QStringList separar_niveles(const QString& ruta) {
     return niveles;
 }
 
-RutaNiveles niveles_de(const QString& carpeta, const QString& raiz) {
+ruta_niveles niveles_de(const QString& carpeta, const QString& raiz) {
     QString r = raiz;
     if (r.isEmpty()) {
         const QString c = plataforma::unidad_c();
@@ -165,7 +165,7 @@ RutaNiveles niveles_de(const QString& carpeta, const QString& raiz) {
     return {r, separar_niveles(plataforma::con_separador(carpeta).mid(r.size()))};
 }
 
-int crear_niveles(const RutaNiveles& ruta, QString* nivel_fallido) {
+int crear_niveles(const ruta_niveles& ruta, QString* nivel_fallido) {
     // The root stands for a drive, which is always there: the mapped drive C: is made on first use.
     QDir().mkpath(ruta.raiz);
     QString actual = ruta.raiz;
@@ -180,7 +180,7 @@ int crear_niveles(const RutaNiveles& ruta, QString* nivel_fallido) {
     return 0;
 }
 
-void eliminar_niveles(const RutaNiveles& ruta) {
+void eliminar_niveles(const ruta_niveles& ruta) {
     for (qsizetype k = ruta.niveles.size(); k >= 1; --k) {
         QString padre = ruta.raiz;
         for (qsizetype i = 0; i + 1 < k; ++i)

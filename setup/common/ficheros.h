@@ -31,18 +31,18 @@ QStringList separar_niveles(const QString& ruta);
 
 // A folder split into the root it hangs from (the mapped drive C: when it lies there, else "/") and its
 // levels below it.
-struct RutaNiveles {
+struct ruta_niveles {
     QString raiz; // with a trailing separator
     QStringList niveles;
 };
-RutaNiveles niveles_de(const QString& carpeta, const QString& raiz = QString());
+ruta_niveles niveles_de(const QString& carpeta, const QString& raiz = QString());
 
 // Creates every missing level from the root down. 0, or the error number of the level that could not be
 // created (its name in *nivel_fallido).
-int crear_niveles(const RutaNiveles& ruta, QString* nivel_fallido = nullptr);
+int crear_niveles(const ruta_niveles& ruta, QString* nivel_fallido = nullptr);
 
 // Removes the existing levels deepest first, each only when empty; the root itself stays.
-void eliminar_niveles(const RutaNiveles& ruta);
+void eliminar_niveles(const ruta_niveles& ruta);
 
 // The path with every link of its existing folders resolved, each level looked up as buscar_entrada finds
 // it (the exact name first, else any spelling), so that it names what a copy or a folder walk reaches; the

@@ -27,9 +27,9 @@ QString campo(const QStringList& campos, int i) {
 }
 } // namespace
 
-RegistroCopia registro_copia(const QString& linea) {
+copia_fichero registro_copia(const QString& linea) {
     const QStringList c = plataforma::campos_lista(linea);
-    RegistroCopia r;
+    copia_fichero r;
     r.origen = campo(c, 0);
     r.destino = campo(c, 1);
     r.nombre_fichero = campo(c, 2);
@@ -45,19 +45,19 @@ RegistroCopia registro_copia(const QString& linea) {
     return r;
 }
 
-QList<RegistroCopia> registros_copia(const QStringList& lineas) {
-    QList<RegistroCopia> r;
+QList<copia_fichero> registros_copia(const QStringList& lineas) {
+    QList<copia_fichero> r;
     for (int i = 1; i < lineas.size(); ++i)
         r.append(registro_copia(lineas[i]));
     return r;
 }
 
-bool tamanos_validos(const QList<RegistroCopia>& registros) {
+bool tamanos_validos(const QList<copia_fichero>& registros) {
     return std::all_of(registros.begin(), registros.end(),
-                       [](const RegistroCopia& r) { return r.tamano_valido; });
+                       [](const copia_fichero& r) { return r.tamano_valido; });
 }
 
-RegistroAcceso registro_acceso(const QString& linea) {
+acceso_directo registro_acceso(const QString& linea) {
     const QStringList c = plataforma::campos_lista(linea);
     return {campo(c, 0), campo(c, 1), campo(c, 2), campo(c, 3), campo(c, 4)};
 }

@@ -20,7 +20,7 @@ inline const QString lista_accesos = QStringLiteral("direct_acces.inf");
 inline constexpr qint64 tamano_maximo_kb = qint64(1) << 40;
 
 // One file to copy or remove (config.inf, config_IDE.inf, config_Cyg.inf): the fields as written, trimmed.
-struct RegistroCopia {
+struct copia_fichero {
     QString origen;            // folder on the medium, relative; blank = the medium folder
     QString destino;           // relative to the install folder (IDE list) or absolute (toolchain list)
     QString nombre_fichero;    // bare file name
@@ -29,7 +29,7 @@ struct RegistroCopia {
 };
 
 // One shortcut (direct_acces.inf).
-struct RegistroAcceso {
+struct acceso_directo {
     QString tipo; // "P" (program group) or "D" (desktop); anything else is skipped
     QString nombre;
     QString subcarpeta;
@@ -42,11 +42,11 @@ struct RegistroAcceso {
 std::optional<QStringList> leer_lista(const QString& carpeta, const QString& nombre);
 
 // A record list after its header line; every line (a blank one too) is one record.
-QList<RegistroCopia> registros_copia(const QStringList& lineas);
+QList<copia_fichero> registros_copia(const QStringList& lineas);
 // False when a record's size is invalid data: the list gets the invalid-data message and the program ends.
-bool tamanos_validos(const QList<RegistroCopia>& registros);
-RegistroCopia registro_copia(const QString& linea);
-RegistroAcceso registro_acceso(const QString& linea);
+bool tamanos_validos(const QList<copia_fichero>& registros);
+copia_fichero registro_copia(const QString& linea);
+acceso_directo registro_acceso(const QString& linea);
 
 // The Windows-form folder text of a list made native: "\" becomes the platform separator.
 QString separadores_nativos(const QString& texto);

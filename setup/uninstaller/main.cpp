@@ -2,5 +2,5 @@
 #include "programa.h"
 
 int main(int argc, char* argv[]) {
-    return ventanas_instalacion::ejecutar_programa(argc, argv, instalacion::Programa::desinstalador);
+    return ventanas_instalacion::ejecutar_programa(argc, argv, instalacion::tipo_programa::desinstalador);
 }

@@ -12,12 +12,12 @@
 
 namespace ventanas_instalacion {
 
-using instalacion::Programa;
+using instalacion::tipo_programa;
 
-asistente::asistente(Programa programa, const QString& carpeta_origen, QObject* padre)
+asistente::asistente(tipo_programa programa, const QString& carpeta_origen, QObject* padre)
     : QObject(padre), programa_(programa), carpeta_origen_(carpeta_origen),
       selector_([programa](QWidget* pagina) {
-          const mostrar_carpetas::Resultado r = mostrar_carpetas::elegir(programa, pagina);
+          const mostrar_carpetas::eleccion_carpeta r = mostrar_carpetas::elegir(programa, pagina);
           return r.elegida ? r.carpeta : QString();
       }) {}
 
@@ -26,7 +26,7 @@ asistente::~asistente() {
 }
 
 void asistente::empezar() {
-    if (programa_ == Programa::instalador)
+    if (programa_ == tipo_programa::instalador)
         mostrar_principal();
     else
         mostrar_directorio();
@@ -74,7 +74,7 @@ void asistente::mostrar_directorio() {
         }
     });
     connect(p->btn_continua, &QPushButton::clicked, this,
-            programa_ == Programa::instalador ? &asistente::mostrar_espacio : &asistente::mostrar_menu);
+            programa_ == tipo_programa::instalador ? &asistente::mostrar_espacio : &asistente::mostrar_menu);
     conectar_salir(p, p->btn_salir);
     mostrar(p);
 }
@@ -96,17 +96,18 @@ void asistente::mostrar_menu() {
     auto* p = new menu(programa_);
     connect(p->btn_instalatodo, &QToolButton::clicked, this, &asistente::mostrar_instalador);
     connect(p->atras, &QPushButton::clicked, this,
-            programa_ == Programa::instalador ? &asistente::mostrar_espacio : &asistente::mostrar_directorio);
+            programa_ == tipo_programa::instalador ? &asistente::mostrar_espacio
+                                                   : &asistente::mostrar_directorio);
     conectar_salir(p, p->btn_salir);
     mostrar(p);
 }
 
 void asistente::mostrar_instalador() {
-    std::unique_ptr<instalacion::Ejecucion> e;
-    if (programa_ == Programa::instalador)
-        e = std::make_unique<instalacion::EjecucionInstalacion>(carpeta_origen_, carpeta_instalacion_);
+    std::unique_ptr<instalacion::ejecucion_base> e;
+    if (programa_ == tipo_programa::instalador)
+        e = std::make_unique<instalacion::ejecucion_instalacion>(carpeta_origen_, carpeta_instalacion_);
     else
-        e = std::make_unique<instalacion::EjecucionDesinstalacion>(carpeta_origen_, carpeta_instalacion_);
+        e = std::make_unique<instalacion::ejecucion_desinstalacion>(carpeta_origen_, carpeta_instalacion_);
     auto* v = new instalador(std::move(e));
     connect(v, &instalador::terminar_programa, this, &asistente::fin);
     mostrar(v);

@@ -20,7 +20,7 @@ public:
     // Chooses a folder for "&Cambiar Carpeta..." (the folder chooser); empty keeps the folder as it was.
     using elegir_carpeta = std::function<QString(QWidget* pagina)>;
 
-    asistente(instalacion::Programa programa, const QString& carpeta_origen, QObject* padre = nullptr);
+    asistente(instalacion::tipo_programa programa, const QString& carpeta_origen, QObject* padre = nullptr);
     ~asistente() override;
 
     void empezar(); // the first page: welcome (installer) or install folder (uninstaller)
@@ -40,7 +40,7 @@ private:
     void conectar_salir(QWidget* pagina, QPushButton* boton);
     void fin();
 
-    instalacion::Programa programa_;
+    instalacion::tipo_programa programa_;
     QString carpeta_origen_;
     QString carpeta_instalacion_;
     QPointer<QWidget> actual_;

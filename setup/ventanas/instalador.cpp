@@ -15,7 +15,7 @@
 
 namespace ventanas_instalacion {
 
-using instalacion::Programa;
+using instalacion::tipo_programa;
 
 namespace {
 // Proportions of the bar in twips: the border 6015 wide and 615 high, a segment 135 wide every 120.
@@ -81,10 +81,10 @@ void barra_segmentos::paintEvent(QPaintEvent*) {
     }
 }
 
-instalador::instalador(std::unique_ptr<instalacion::Ejecucion> ejecucion, QWidget* padre)
+instalador::instalador(std::unique_ptr<instalacion::ejecucion_base> ejecucion, QWidget* padre)
     : QWidget(padre), ejecucion_(std::move(ejecucion)) {
     setObjectName(QStringLiteral("instalador"));
-    const bool instala = ejecucion_->programa() == Programa::instalador;
+    const bool instala = ejecucion_->programa() == tipo_programa::instalador;
     setWindowTitle(instala ? QStringLiteral("NORVESSA, S.A. Instalador")
                            : QStringLiteral("NORVESSA, S.A. Desinstalador"));
     plataforma::colocar_al_mostrar(*this);
@@ -165,11 +165,11 @@ instalador::instalador(std::unique_ptr<instalacion::Ejecucion> ejecucion, QWidge
     btn_salir->setToolTip(QStringLiteral("Sale y cancela el programa de instalación"));
     caja->addLayout(plataforma::fila_de_botones({btn_instalar, btn_cancelar, btn_salir}));
 
-    connect(btn_instalar, &QPushButton::clicked, ejecucion_.get(), &instalacion::Ejecucion::ejecutar);
-    connect(btn_cancelar, &QPushButton::clicked, ejecucion_.get(), &instalacion::Ejecucion::cancelar);
-    connect(btn_salir, &QPushButton::clicked, ejecucion_.get(), &instalacion::Ejecucion::salir);
-    connect(ejecucion_.get(), &instalacion::Ejecucion::cambiado, this, &instalador::mostrar_estado);
-    connect(ejecucion_.get(), &instalacion::Ejecucion::terminar_programa, this,
+    connect(btn_instalar, &QPushButton::clicked, ejecucion_.get(), &instalacion::ejecucion_base::ejecutar);
+    connect(btn_cancelar, &QPushButton::clicked, ejecucion_.get(), &instalacion::ejecucion_base::cancelar);
+    connect(btn_salir, &QPushButton::clicked, ejecucion_.get(), &instalacion::ejecucion_base::salir);
+    connect(ejecucion_.get(), &instalacion::ejecucion_base::cambiado, this, &instalador::mostrar_estado);
+    connect(ejecucion_.get(), &instalacion::ejecucion_base::terminar_programa, this,
             &instalador::terminar_programa);
     mostrar_estado();
 }
@@ -182,7 +182,7 @@ void instalador::closeEvent(QCloseEvent* evento) {
 }
 
 void instalador::mostrar_estado() {
-    const instalacion::EstadoEjecucion& e = ejecucion_->estado();
+    const instalacion::estado_ejecucion& e = ejecucion_->estado();
     for (int i = 0; i < txt_redactar.size(); ++i) {
         txt_redactar[i]->setText(e.lineas.value(i));
         txt_redactar[i]->setStyleSheet(e.rojas.value(i) ? QStringLiteral("color: rgb(255, 0, 0)")

@@ -32,10 +32,10 @@ class instalador : public QWidget {
     Q_OBJECT
 public:
     // Takes the engine of the program's run (its texts and steps).
-    explicit instalador(std::unique_ptr<instalacion::Ejecucion> ejecucion, QWidget* padre = nullptr);
+    explicit instalador(std::unique_ptr<instalacion::ejecucion_base> ejecucion, QWidget* padre = nullptr);
     ~instalador() override;
 
-    instalacion::Ejecucion& ejecucion() { return *ejecucion_; }
+    instalacion::ejecucion_base& ejecucion() { return *ejecucion_; }
 
     QList<QLabel*> txt_redactar;
     QLabel* flecha;
@@ -57,7 +57,7 @@ protected:
 
 private:
     void mostrar_estado();
-    std::unique_ptr<instalacion::Ejecucion> ejecucion_;
+    std::unique_ptr<instalacion::ejecucion_base> ejecucion_;
 };
 
 } // namespace ventanas_instalacion

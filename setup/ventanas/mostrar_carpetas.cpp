@@ -15,15 +15,15 @@
 
 namespace ventanas_instalacion {
 
-mostrar_carpetas::mostrar_carpetas(instalacion::Programa programa, QWidget* padre) : QDialog(padre) {
+mostrar_carpetas::mostrar_carpetas(instalacion::tipo_programa programa, QWidget* padre) : QDialog(padre) {
     setObjectName(QStringLiteral("mostrar_carpetas"));
     setWindowTitle(QStringLiteral("Seleccione la Ruta"));
     plataforma::colocar_al_mostrar(*this);
     auto* caja = new QVBoxLayout(this);
     // A drive that cannot be read sends the list back to the previous drive without a word.
-    plataforma::NavegadorCarpetas::Opciones opciones;
+    plataforma::opciones_navegador opciones;
     opciones.avisar_unidad_no_lista = false;
-    carpetas = new plataforma::NavegadorCarpetas(opciones, this);
+    carpetas = new plataforma::navegador_carpetas(opciones, this);
     carpetas->setObjectName(QStringLiteral("carpetas"));
     caja->addWidget(carpetas, 1);
     caja->addWidget(new QLabel(QStringLiteral("Ruta Seleccionada"), this));
@@ -34,7 +34,7 @@ mostrar_carpetas::mostrar_carpetas(instalacion::Programa programa, QWidget* padr
     btn_aceptar = new QPushButton(QStringLiteral("Seleccionar"), this);
     btn_aceptar->setObjectName(QStringLiteral("btn_aceptar"));
     QList<QWidget*> botones{btn_aceptar};
-    if (programa == instalacion::Programa::instalador) {
+    if (programa == instalacion::tipo_programa::instalador) {
         btn_crea_carp = new QPushButton(QStringLiteral("Crear Carpeta"), this);
         btn_crea_carp->setObjectName(QStringLiteral("btn_crea_carp"));
         botones.append(btn_crea_carp);
@@ -46,7 +46,7 @@ mostrar_carpetas::mostrar_carpetas(instalacion::Programa programa, QWidget* padr
     caja->addLayout(plataforma::fila_de_botones(botones));
 
     connect(
-        carpetas, &plataforma::NavegadorCarpetas::carpeta_cambiada, ruta_seleccion,
+        carpetas, &plataforma::navegador_carpetas::carpeta_cambiada, ruta_seleccion,
         [this](const QString& carpeta) { ruta_seleccion->setText(instalacion::carpeta_mostrada(carpeta)); });
     connect(btn_aceptar, &QPushButton::clicked, this, [this] {
         resultado_ = {true, instalacion::carpeta_mostrada(carpetas->carpeta())};
@@ -71,7 +71,8 @@ void mostrar_carpetas::crear_carpeta() {
         carpetas->fijar_carpeta(actual); // shows the new folder among the subfolders
 }
 
-mostrar_carpetas::Resultado mostrar_carpetas::elegir(instalacion::Programa programa, QWidget* padre) {
+mostrar_carpetas::eleccion_carpeta mostrar_carpetas::elegir(instalacion::tipo_programa programa,
+                                                            QWidget* padre) {
     mostrar_carpetas dialogo(programa, padre);
     dialogo.exec();
     return dialogo.resultado();

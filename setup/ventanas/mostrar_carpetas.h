@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 namespace plataforma {
-class NavegadorCarpetas;
+class navegador_carpetas;
 }
 
 namespace ventanas_instalacion {
@@ -16,18 +16,18 @@ namespace ventanas_instalacion {
 class mostrar_carpetas : public QDialog {
     Q_OBJECT
 public:
-    struct Resultado {
+    struct eleccion_carpeta {
         bool elegida = false; // false: left with "Salir", the folder stays as it was
         QString carpeta;
     };
 
-    explicit mostrar_carpetas(instalacion::Programa programa, QWidget* padre = nullptr);
-    Resultado resultado() const { return resultado_; }
+    explicit mostrar_carpetas(instalacion::tipo_programa programa, QWidget* padre = nullptr);
+    eleccion_carpeta resultado() const { return resultado_; }
 
     // Shows the chooser modally over `padre` and hands back the choice.
-    static Resultado elegir(instalacion::Programa programa, QWidget* padre);
+    static eleccion_carpeta elegir(instalacion::tipo_programa programa, QWidget* padre);
 
-    plataforma::NavegadorCarpetas* carpetas;
+    plataforma::navegador_carpetas* carpetas;
     QLineEdit* ruta_seleccion;
     QPushButton* btn_aceptar;
     QPushButton* btn_salir;
@@ -35,7 +35,7 @@ public:
 
 private:
     void crear_carpeta();
-    Resultado resultado_;
+    eleccion_carpeta resultado_;
 };
 
 } // namespace ventanas_instalacion

@@ -69,8 +69,8 @@ principal::principal(QWidget* padre) : QWidget(padre) {
     resize(ancho, std::max(sizeHint().height(), heightForWidth(ancho)));
 }
 
-directorio::directorio(Programa programa, QWidget* padre) : QWidget(padre) {
-    const bool instala = programa == Programa::instalador;
+directorio::directorio(tipo_programa programa, QWidget* padre) : QWidget(padre) {
+    const bool instala = programa == tipo_programa::instalador;
     auto* caja = preparar_pagina(*this, QStringLiteral("directorio"), QStringLiteral("NORVESSA S.A."));
     caja->addWidget(
         texto(instala ? QStringLiteral("Entorno de Desarrollo Integrado para Coldfire se instalará en la "
@@ -124,7 +124,7 @@ espaciodisco::espaciodisco(const QString& carpeta_origen, QWidget* padre) : QWid
 
     // Always drive C:, whatever folder was chosen; the figures are shown, never compared.
     espaciolibre->setText(instalacion::GetDiskSpace(QStringLiteral("c:\\")));
-    const instalacion::EspacioRequerido requerido = instalacion::calcular_espacio_requerido(carpeta_origen);
+    const instalacion::espacio_calculado requerido = instalacion::calcular_espacio_requerido(carpeta_origen);
     datos_invalidos_ = requerido.datos_invalidos;
     if (requerido.encontrada) {
         espaciorequerido->setText(requerido.texto);
@@ -132,7 +132,7 @@ espaciodisco::espaciodisco(const QString& carpeta_origen, QWidget* padre) : QWid
     }
 }
 
-menu::menu(Programa programa, QWidget* padre) : QWidget(padre) {
+menu::menu(tipo_programa programa, QWidget* padre) : QWidget(padre) {
     auto* caja = preparar_pagina(*this, QStringLiteral("menu"), QStringLiteral("NORVESSA S.A."));
     auto* fila = new QHBoxLayout;
     btn_instalatodo = new QToolButton(this);
@@ -140,15 +140,15 @@ menu::menu(Programa programa, QWidget* padre) : QWidget(padre) {
     btn_instalatodo->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
     btn_instalatodo->setIconSize(QSize(48, 48));
     fila->addWidget(btn_instalatodo);
-    fila->addWidget(texto(programa == Programa::instalador ? QStringLiteral("Comenzar la instalación")
-                                                           : QStringLiteral("Desinstalar Norvessa IDE"),
+    fila->addWidget(texto(programa == tipo_programa::instalador ? QStringLiteral("Comenzar la instalación")
+                                                                : QStringLiteral("Desinstalar Norvessa IDE"),
                           this),
                     1);
     caja->addLayout(fila);
     atras = boton(QStringLiteral("atras"), QStringLiteral("Atrás"), this);
     btn_salir = boton(QStringLiteral("btn_salir"),
-                      programa == Programa::instalador ? QStringLiteral("Salir de la instalación")
-                                                       : QStringLiteral("Salir "),
+                      programa == tipo_programa::instalador ? QStringLiteral("Salir de la instalación")
+                                                            : QStringLiteral("Salir "),
                       this);
     pie(caja, {atras, btn_salir});
 }

@@ -11,7 +11,7 @@
 
 namespace ventanas_instalacion {
 
-using instalacion::Programa;
+using instalacion::tipo_programa;
 
 // Welcome page of the installer.
 class principal : public QWidget {
@@ -26,7 +26,7 @@ public:
 class directorio : public QWidget {
     Q_OBJECT
 public:
-    explicit directorio(Programa programa, QWidget* padre = nullptr);
+    explicit directorio(tipo_programa programa, QWidget* padre = nullptr);
     QString carpeta_instalacion() const { return carpeta_instalacion_; }
     void fijar_carpeta(const QString& carpeta); // after the chooser closed
 
@@ -60,7 +60,7 @@ private:
 class menu : public QWidget {
     Q_OBJECT
 public:
-    explicit menu(Programa programa, QWidget* padre = nullptr);
+    explicit menu(tipo_programa programa, QWidget* padre = nullptr);
     QToolButton* btn_instalatodo;
     QPushButton* atras;
     QPushButton* btn_salir;

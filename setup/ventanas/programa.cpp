@@ -11,13 +11,13 @@
 
 namespace ventanas_instalacion {
 
-int ejecutar_programa(int& argc, char** argv, instalacion::Programa programa) {
+int ejecutar_programa(int& argc, char** argv, instalacion::tipo_programa programa) {
     QApplication aplicacion(argc, argv);
-    const QString nombre = programa == instalacion::Programa::instalador ? QStringLiteral("Brelvan")
-                                                                         : QStringLiteral("Uninstall");
+    const QString nombre = programa == instalacion::tipo_programa::instalador ? QStringLiteral("Brelvan")
+                                                                              : QStringLiteral("Uninstall");
     QApplication::setApplicationName(nombre);
     plataforma::instalar_traducciones_qt(aplicacion);
-    plataforma::MensajeroVentanas mensajero;
+    plataforma::mensajero_ventanas mensajero;
     plataforma::instalar_mensajero(&mensajero);
     plataforma::fijar_titulo_programa(nombre);
 

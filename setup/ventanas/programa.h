@@ -5,6 +5,6 @@
 
 namespace ventanas_instalacion {
 
-int ejecutar_programa(int& argc, char** argv, instalacion::Programa programa);
+int ejecutar_programa(int& argc, char** argv, instalacion::tipo_programa programa);
 
 } // namespace ventanas_instalacion

@@ -63,14 +63,14 @@ inline bool copiar_carpeta(const QString& origen, const QString& destino) {
 }
 
 // A fresh temporary folder and message recorder for each test function (call preparar() from init()).
-struct Entorno {
+struct entorno_prueba {
     std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<plataforma::MensajeroGrabador> grabador;
+    std::unique_ptr<plataforma::mensajero_grabador> grabador;
 
     bool preparar() {
         dir = std::make_unique<QTemporaryDir>();
         grabador.reset(); // the old recorder hands the message boxes back before the new one takes them
-        grabador = std::make_unique<plataforma::MensajeroGrabador>();
+        grabador = std::make_unique<plataforma::mensajero_grabador>();
         return dir->isValid();
     }
     QString ruta() const { return dir->path(); }

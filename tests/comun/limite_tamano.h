@@ -5,11 +5,11 @@
 #include <csignal>
 #include <sys/resource.h>
 
-class LimiteTamanoFichero {
+class limite_tamano_fichero {
 public:
     // No file of this process can then grow past `bytes`. The limit applies to every file it writes, its
     // logs included: keep the scope to the write under test.
-    explicit LimiteTamanoFichero(rlim_t bytes) {
+    explicit limite_tamano_fichero(rlim_t bytes) {
         senal_anterior_ = std::signal(SIGXFSZ, SIG_IGN);
         if (getrlimit(RLIMIT_FSIZE, &anterior_) != 0)
             return;
@@ -17,9 +17,9 @@ public:
         nuevo.rlim_cur = bytes;
         activo_ = setrlimit(RLIMIT_FSIZE, &nuevo) == 0;
     }
-    ~LimiteTamanoFichero() { levantar(); }
-    LimiteTamanoFichero(const LimiteTamanoFichero&) = delete;
-    LimiteTamanoFichero& operator=(const LimiteTamanoFichero&) = delete;
+    ~limite_tamano_fichero() { levantar(); }
+    limite_tamano_fichero(const limite_tamano_fichero&) = delete;
+    limite_tamano_fichero& operator=(const limite_tamano_fichero&) = delete;
 
     // False when the limit could not be lowered: the test cannot run and must say so.
     bool activo() const { return activo_; }

@@ -3,26 +3,26 @@
 
 namespace plataforma {
 
-MensajeroGrabador::MensajeroGrabador() : anterior_(mensajero_instalado()) {
+mensajero_grabador::mensajero_grabador() : anterior_(mensajero_instalado()) {
     instalar_mensajero(this);
 }
 
-MensajeroGrabador::~MensajeroGrabador() {
+mensajero_grabador::~mensajero_grabador() {
     if (mensajero_instalado() == this)
         instalar_mensajero(anterior_);
 }
 
-Respuesta MensajeroGrabador::mostrar(Estilo estilo, Botones botones, const QString& titulo,
-                                     const QString& texto) {
+respuesta_mensaje mensajero_grabador::mostrar(estilo_mensaje estilo, botones_mensaje botones,
+                                              const QString& titulo, const QString& texto) {
     mostrados.append({estilo, botones, titulo, texto});
     if (!respuestas.isEmpty())
         return respuestas.takeFirst();
     return respuesta_fija ? *respuesta_fija : primer_boton(botones);
 }
 
-QStringList MensajeroGrabador::textos() const {
+QStringList mensajero_grabador::textos() const {
     QStringList r;
-    for (const Mostrado& m : mostrados)
+    for (const mensaje_mostrado& m : mostrados)
         r.append(m.texto);
     return r;
 }

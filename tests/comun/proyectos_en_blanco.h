@@ -38,7 +38,7 @@ public:
     QString crear() { return crear(QStringLiteral("P%1").arg(++numero_)); }
 
 private:
-    UnidadCPrueba unidad_c_;
+    unidad_c_prueba unidad_c_;
     QTemporaryDir base_;
     int numero_ = 0;
 };

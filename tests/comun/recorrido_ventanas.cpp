@@ -278,16 +278,16 @@ double escala_de_datos() {
 
 } // namespace
 
-FilaEnCurso::FilaEnCurso(mensajes juzgados)
+fila_en_curso::fila_en_curso(mensajes juzgados)
     : fila_(fila_de_datos()), juzgados_(juzgados), letra_(escala_de_datos()) {}
 
-LetraEscalada::LetraEscalada(double escala) : anterior_(QApplication::font()) {
+letra_escalada::letra_escalada(double escala) : anterior_(QApplication::font()) {
     QFont letra = anterior_;
     letra.setPointSizeF(anterior_.pointSizeF() * escala);
     QApplication::setFont(letra);
 }
 
-LetraEscalada::~LetraEscalada() {
+letra_escalada::~letra_escalada() {
     QApplication::setFont(anterior_);
 }
 

@@ -24,13 +24,13 @@ QStringList defectos(const QWidget& ventana);
 
 // One window of a program's walk: how to open it, once the test's fixture stands. The row's name names the
 // window and, where it has several, its layout.
-template <class Entorno> struct Fila {
+template <class Entorno> struct fila_tabla {
     const char* nombre;
     std::function<QWidget*(Entorno&)> abrir;
 };
 
 // The rows of a walk's data function: every window of the table in the usual font and at twice its size,
-// in the columns "fila" (the window's index in the table) and "escala" (for LetraEscalada).
+// in the columns "fila" (the window's index in the table) and "escala" (for letra_escalada).
 void filas_de_datos(const QStringList& nombres);
 template <class Tabla> void filas_de_datos(const Tabla& ventanas) {
     QStringList nombres;
@@ -40,12 +40,12 @@ template <class Tabla> void filas_de_datos(const Tabla& ventanas) {
 }
 
 // The application's font scaled by `escala` for the life of this object; the font before comes back after.
-class LetraEscalada {
+class letra_escalada {
 public:
-    explicit LetraEscalada(double escala);
-    ~LetraEscalada();
-    LetraEscalada(const LetraEscalada&) = delete;
-    LetraEscalada& operator=(const LetraEscalada&) = delete;
+    explicit letra_escalada(double escala);
+    ~letra_escalada();
+    letra_escalada(const letra_escalada&) = delete;
+    letra_escalada& operator=(const letra_escalada&) = delete;
 
 private:
     QFont anterior_;
@@ -62,10 +62,10 @@ void medir(QWidget& ventana);
 // by "escala" and records the message boxes for the row's life; the test then makes its fixture in that
 // font, and medir_ventana opens the row's window on it, measures it and deletes it unless a parent owns it.
 // A message shown meanwhile fails the row, unless the walk's windows show one on their own.
-class FilaEnCurso {
+class fila_en_curso {
 public:
     enum class mensajes { fallan, sin_juzgar };
-    explicit FilaEnCurso(mensajes juzgados = mensajes::fallan);
+    explicit fila_en_curso(mensajes juzgados = mensajes::fallan);
 
     template <class Tabla, class Entorno> void medir_ventana(const Tabla& ventanas, Entorno& entorno) {
         const QPointer<QWidget> ventana = ventanas[fila_].abrir(entorno);
@@ -80,8 +80,8 @@ public:
 private:
     int fila_;
     mensajes juzgados_;
-    LetraEscalada letra_;
-    plataforma::MensajeroGrabador grabador_;
+    letra_escalada letra_;
+    plataforma::mensajero_grabador grabador_;
 };
 
 } // namespace recorrido

@@ -12,11 +12,11 @@ namespace prueba {
 
 // For the life of this object drive C: is a new temporary folder, or a folder the test names (which need
 // not exist: a drive that is not ready). The drive in force before comes back afterwards.
-class UnidadCPrueba {
+class unidad_c_prueba {
 public:
-    UnidadCPrueba() : temporal_(std::make_unique<QTemporaryDir>()) { apuntar(temporal_->path()); }
-    explicit UnidadCPrueba(const QString& carpeta) { apuntar(carpeta); }
-    ~UnidadCPrueba() {
+    unidad_c_prueba() : temporal_(std::make_unique<QTemporaryDir>()) { apuntar(temporal_->path()); }
+    explicit unidad_c_prueba(const QString& carpeta) { apuntar(carpeta); }
+    ~unidad_c_prueba() {
         if (qgetenv(variable) != QFile::encodeName(carpeta_))
             return; // another drive took over meanwhile: it puts back what it found
         if (anterior_)
@@ -24,8 +24,8 @@ public:
         else
             qunsetenv(variable);
     }
-    UnidadCPrueba(const UnidadCPrueba&) = delete;
-    UnidadCPrueba& operator=(const UnidadCPrueba&) = delete;
+    unidad_c_prueba(const unidad_c_prueba&) = delete;
+    unidad_c_prueba& operator=(const unidad_c_prueba&) = delete;
 
     // False when the temporary folder could not be made: the test cannot run.
     bool valida() const { return !temporal_ || temporal_->isValid(); }

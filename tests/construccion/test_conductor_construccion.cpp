@@ -14,32 +14,31 @@
 #include "ritmo_prueba.h"
 
 using namespace construccion;
-using R = ResultadoConstruccion;
-using E = EtapaConstruccion;
 using prueba::escribir;
 using prueba::leer;
 using prueba::primera_direccion;
 
-Q_DECLARE_METATYPE(construccion::ResultadoConstruccion)
-Q_DECLARE_METATYPE(construccion::EtapaConstruccion)
+Q_DECLARE_METATYPE(construccion::resultado_construccion)
+Q_DECLARE_METATYPE(construccion::etapa_construccion)
 
 namespace {
 
 const QString carpeta_kit = prueba::proyectos_en_blanco::carpeta_kit();
 
 // Everything one build reported, in order.
-struct Informe {
+struct informe_construccion {
     QStringList estados;
-    QList<EtapaConstruccion> etapas;
+    QList<etapa_construccion> etapas;
     QList<bool> progreso;
     QStringList logs;
     QStringList logs_sin_mensajes;
     int avisos_sonoros = 0;
-    QList<ResultadoConstruccion> terminadas;
+    QList<resultado_construccion> terminadas;
 
     void escuchar(conductor_construccion& obra) {
         QObject::connect(&obra, &conductor_construccion::estado, [this](const QString& t) { estados << t; });
-        QObject::connect(&obra, &conductor_construccion::etapa, [this](EtapaConstruccion e) { etapas << e; });
+        QObject::connect(&obra, &conductor_construccion::etapa,
+                         [this](etapa_construccion e) { etapas << e; });
         QObject::connect(&obra, &conductor_construccion::progreso, [this](bool b) { progreso << b; });
         QObject::connect(&obra, &conductor_construccion::log_errores,
                          [this](const QString& l) { logs << l; });
@@ -47,7 +46,7 @@ struct Informe {
                          [this](const QString& l) { logs_sin_mensajes << l; });
         QObject::connect(&obra, &conductor_construccion::aviso_sonoro, [this] { ++avisos_sonoros; });
         QObject::connect(&obra, &conductor_construccion::terminada,
-                         [this](ResultadoConstruccion r) { terminadas << r; });
+                         [this](resultado_construccion r) { terminadas << r; });
     }
 };
 
@@ -57,15 +56,15 @@ class test_conductor_construccion : public QObject {
     Q_OBJECT
 
     prueba::proyectos_en_blanco proyectos;
-    std::optional<prueba::RitmoPrueba> ritmo;
-    std::unique_ptr<plataforma::MensajeroGrabador> mensajes;
+    std::optional<prueba::ritmo_prueba> ritmo;
+    std::unique_ptr<plataforma::mensajero_grabador> mensajes;
 
     // A new project from the blank template, opened.
-    Proyecto nuevo_proyecto() {
+    proyecto_actual nuevo_proyecto() {
         const QString fichero = proyectos.crear();
-        Proyecto proyecto(carpeta_kit);
+        proyecto_actual proyecto(carpeta_kit);
         if (fichero.isEmpty() || !proyecto.abrir(fichero))
-            return Proyecto(carpeta_kit);
+            return proyecto_actual(carpeta_kit);
         return proyecto;
     }
 
@@ -74,7 +73,7 @@ private slots:
 
     void init() {
         ritmo.emplace(0.05);
-        mensajes = std::make_unique<plataforma::MensajeroGrabador>();
+        mensajes = std::make_unique<plataforma::mensajero_grabador>();
     }
 
     void cleanup() {
@@ -84,7 +83,7 @@ private slots:
 
     // A clean build: the image, and every report in the order the main window shows them.
     void proyecto_nuevo_compila() {
-        const Proyecto proyecto = nuevo_proyecto();
+        const proyecto_actual proyecto = nuevo_proyecto();
         QVERIFY(!proyecto.fichero_proyecto().isEmpty());
         const QString carpeta = proyecto.ruta_proyecto();
         // A stale image and the log of an earlier build must not survive into this one.
@@ -92,23 +91,25 @@ private slots:
         QVERIFY(escribir(carpeta + QStringLiteral("ERROR.LOG"), "MAIN.C:1: error: de antes\n"));
         const QString antes = QDir::currentPath();
         conductor_construccion obra(proyecto);
-        Informe informe;
+        informe_construccion informe;
         informe.escuchar(obra);
         QStringList al_empezar_vio;
         obra.al_empezar = [&] { al_empezar_vio = informe.estados; };
 
-        QCOMPARE(obra.ejecutar(), R::sin_errores);
+        QCOMPARE(obra.ejecutar(), resultado_construccion::sin_errores);
         QCOMPARE(mensajes->textos(), QStringList());
         QCOMPARE(al_empezar_vio, QStringList{QStringLiteral("Compilando en ") + carpeta});
         QCOMPARE(informe.estados, (QStringList{QStringLiteral("Compilando en ") + carpeta,
                                                QStringLiteral("No se encontraron errores")}));
-        QCOMPARE(informe.etapas, (QList<E>{E::borrado, E::compilacion, E::espera_resultado, E::conversion}));
+        QCOMPARE(informe.etapas, (QList<etapa_construccion>{
+                                     etapa_construccion::borrado, etapa_construccion::compilacion,
+                                     etapa_construccion::espera_resultado, etapa_construccion::conversion}));
         QCOMPARE(informe.progreso, (QList<bool>{true, false, false}));
         QCOMPARE(informe.logs, QStringList());
         // The compiler left an empty log: a window that shows the log of an earlier build must empty.
         QCOMPARE(informe.logs_sin_mensajes, QStringList{carpeta + QStringLiteral("ERROR.LOG")});
         QCOMPARE(informe.avisos_sonoros, 1);
-        QCOMPARE(informe.terminadas, QList<R>{R::sin_errores});
+        QCOMPARE(informe.terminadas, QList<resultado_construccion>{resultado_construccion::sin_errores});
         QVERIFY(!QFile::exists(carpeta + QStringLiteral("main.s19")));
         QCOMPARE(leer(carpeta + QStringLiteral("ERROR.LOG")), QByteArray());
         QString informe_s19;
@@ -133,9 +134,11 @@ private slots:
         QTest::addColumn<QString>("estado");
         QTest::addColumn<bool>("imagen");
         QTest::newRow("error") << QByteArray("vueltas++;") << QByteArray("vueltas++; no_declarada = 3;")
-                               << "-w" << int(R::con_errores) << "Se han encontrado errores" << false;
+                               << "-w" << int(resultado_construccion::con_errores)
+                               << "Se han encontrado errores" << false;
         QTest::newRow("aviso") << QByteArray("vueltas++;") << QByteArray("vueltas++; { int sin_usar; }")
-                               << "-Wall" << int(R::con_avisos) << "Se han encontrado warnings" << true;
+                               << "-Wall" << int(resultado_construccion::con_avisos)
+                               << "Se han encontrado warnings" << true;
     }
 
     void resultados() {
@@ -145,16 +148,16 @@ private slots:
         QFETCH(int, resultado);
         QFETCH(QString, estado);
         QFETCH(bool, imagen);
-        const Proyecto proyecto = nuevo_proyecto();
+        const proyecto_actual proyecto = nuevo_proyecto();
         const QString carpeta = proyecto.ruta_proyecto();
         QByteArray fuente = leer(carpeta + QStringLiteral("MAIN.C"));
         QVERIFY(fuente.contains(de));
         QVERIFY(escribir(carpeta + QStringLiteral("MAIN.C"), fuente.replace(de, a)));
-        AjustesConstruccion ajustes = proyecto.ajustes();
+        ajustes_construccion ajustes = proyecto.ajustes();
         ajustes.opcion_warnings = warnings;
 
         conductor_construccion obra(carpeta, ajustes, proyecto.listas());
-        Informe informe;
+        informe_construccion informe;
         informe.escuchar(obra);
         QCOMPARE(int(obra.ejecutar()), resultado);
         QCOMPARE(mensajes->textos(), QStringList());
@@ -169,13 +172,13 @@ private slots:
 
     // The link order of the lists is the order given: two sources swapped still build one image.
     void orden_de_enlace() {
-        const Proyecto proyecto = nuevo_proyecto();
+        const proyecto_actual proyecto = nuevo_proyecto();
         const QString carpeta = proyecto.ruta_proyecto();
         QVERIFY(escribir(carpeta + QStringLiteral("OTRO.C"), "int otro(void) { return 7; }\n"));
-        ListasConstruccion listas = proyecto.listas();
+        listas_construccion listas = proyecto.listas();
         listas.files_to_compile.prepend(carpeta + QStringLiteral("OTRO.C"));
         conductor_construccion obra(carpeta, proyecto.ajustes(), listas);
-        QCOMPARE(obra.ejecutar(), R::sin_errores);
+        QCOMPARE(obra.ejecutar(), resultado_construccion::sin_errores);
         const QByteArray rungcc = leer(carpeta + QStringLiteral("RUNGCC.BAT"));
         QVERIFY2(rungcc.indexOf("OTRO.C") < rungcc.indexOf("MAIN.C"), rungcc.constData());
     }
@@ -183,7 +186,7 @@ private slots:
     // Include and library folders, warnings and optimisation of the settings and the link order of the
     // lists all reach the compiler: a second source whose header lies in a folder of its own builds.
     void carpetas_opciones_y_orden_de_las_listas() {
-        const Proyecto proyecto = nuevo_proyecto();
+        const proyecto_actual proyecto = nuevo_proyecto();
         const QString carpeta = proyecto.ruta_proyecto();
         QVERIFY(escribir(carpeta + QStringLiteral("UART.C"), "int uart_lista(void) { return 1; }\r\n"));
         QVERIFY(QDir().mkpath(carpeta + QStringLiteral("cabeceras")));
@@ -192,11 +195,11 @@ private slots:
         fuente.replace("#include \"MCF521X.H\"", "#include \"MCF521X.H\"\r\n#include \"UART.H\"");
         fuente.replace("vueltas++;", "vueltas += uart_lista();");
         QVERIFY(escribir(carpeta + QStringLiteral("MAIN.C"), fuente));
-        AjustesConstruccion ajustes = proyecto.ajustes();
+        ajustes_construccion ajustes = proyecto.ajustes();
         ajustes.opcion_warnings = QStringLiteral("-Wall");
         ajustes.opcion_optimizar = QStringLiteral("-O2");
         ajustes.fichero_s19 = QStringLiteral("DOS.S19");
-        ListasConstruccion listas = proyecto.listas();
+        listas_construccion listas = proyecto.listas();
         listas.files_to_compile =
             QStringList{carpeta + QStringLiteral("INICIO.S"), carpeta + QStringLiteral("UART.C"),
                         carpeta + QStringLiteral("MAIN.C")};
@@ -204,7 +207,7 @@ private slots:
         listas.libs_to_compile = QStringList{carpeta};
 
         conductor_construccion obra(carpeta, ajustes, listas);
-        QCOMPARE(obra.ejecutar(), R::sin_errores);
+        QCOMPARE(obra.ejecutar(), resultado_construccion::sin_errores);
         QCOMPARE(mensajes->textos(), QStringList());
         const QByteArray rungcc = leer(carpeta + QStringLiteral("RUNGCC.BAT"));
         const qsizetype inicio = rungcc.indexOf("INICIO.S'"), uart = rungcc.indexOf("UART.C'"),
@@ -219,13 +222,13 @@ private slots:
 
     // The debug ELF is written under the name of the settings, and the image is still made from it.
     void elf_de_depuracion_con_su_nombre() {
-        const Proyecto proyecto = nuevo_proyecto();
+        const proyecto_actual proyecto = nuevo_proyecto();
         const QString carpeta = proyecto.ruta_proyecto();
-        AjustesConstruccion ajustes = proyecto.ajustes();
+        ajustes_construccion ajustes = proyecto.ajustes();
         ajustes.crear_elf_depuracion = true;
         ajustes.fichero_elf = QStringLiteral("Depura.elf");
         conductor_construccion obra(carpeta, ajustes, proyecto.listas());
-        QCOMPARE(obra.ejecutar(), R::sin_errores);
+        QCOMPARE(obra.ejecutar(), resultado_construccion::sin_errores);
         QCOMPARE(mensajes->textos(), QStringList());
         QVERIFY(QFile::exists(carpeta + QStringLiteral("Depura.elf")));
         QCOMPARE(primera_direccion(carpeta + QStringLiteral("MAIN.S19")), 0);
@@ -253,26 +256,26 @@ private slots:
         QFETCH(QString, fuente);
         QFETCH(QString, s19);
         QFETCH(bool, compila);
-        const Proyecto proyecto = nuevo_proyecto();
+        const proyecto_actual proyecto = nuevo_proyecto();
         const QString carpeta = proyecto.ruta_proyecto();
-        ListasConstruccion listas = proyecto.listas();
+        listas_construccion listas = proyecto.listas();
         if (fuente != QStringLiteral("MAIN.C")) {
             QVERIFY(QFile::rename(carpeta + QStringLiteral("MAIN.C"), carpeta + fuente));
             listas.files_to_compile.replaceInStrings(QStringLiteral("MAIN.C"), fuente);
         }
-        AjustesConstruccion ajustes = proyecto.ajustes();
+        ajustes_construccion ajustes = proyecto.ajustes();
         ajustes.fichero_s19 = s19;
         conductor_construccion obra(carpeta, ajustes, listas);
-        Informe informe;
+        informe_construccion informe;
         informe.escuchar(obra);
-        const R resultado = obra.ejecutar();
+        const resultado_construccion resultado = obra.ejecutar();
         if (compila) {
-            QCOMPARE(resultado, R::sin_errores);
+            QCOMPARE(resultado, resultado_construccion::sin_errores);
             QCOMPARE(mensajes->textos(), QStringList());
             QCOMPARE(informe.estados.last(), QStringLiteral("No se encontraron errores"));
             QCOMPARE(primera_direccion(carpeta + s19), 0);
         } else {
-            QCOMPARE(resultado, R::nombres_rechazados);
+            QCOMPARE(resultado, resultado_construccion::nombres_rechazados);
             QCOMPARE(mensajes->mostrados.size(), 1);
             QVERIFY(mensajes->textos().first().startsWith(
                 QStringLiteral("Imposible compilar: el nombre del fichero S19")));
@@ -287,13 +290,13 @@ private slots:
 
     // An image that the conversion could not write is reported; the build never says all went well over it.
     void s19_que_no_se_crea() {
-        const Proyecto proyecto = nuevo_proyecto();
+        const proyecto_actual proyecto = nuevo_proyecto();
         const QString carpeta = proyecto.ruta_proyecto();
         QVERIFY(QDir(carpeta).mkdir(QStringLiteral("MAIN.S19")));
         conductor_construccion obra(proyecto);
-        Informe informe;
+        informe_construccion informe;
         informe.escuchar(obra);
-        QCOMPARE(obra.ejecutar(), R::s19_no_creado);
+        QCOMPARE(obra.ejecutar(), resultado_construccion::s19_no_creado);
         QCOMPARE(informe.estados.last(), QStringLiteral("No se ha podido crear el fichero MAIN.S19"));
         QCOMPARE(mensajes->mostrados.size(), 1);
         QVERIFY(mensajes->textos().first().contains(QStringLiteral("ERROR_19.LOG")));
@@ -301,14 +304,14 @@ private slots:
 
     // A source of the link order that is not there is the compiler's to report, in its log.
     void fuente_que_falta_llega_al_compilador() {
-        const Proyecto proyecto = nuevo_proyecto();
+        const proyecto_actual proyecto = nuevo_proyecto();
         const QString carpeta = proyecto.ruta_proyecto();
-        ListasConstruccion listas = proyecto.listas();
+        listas_construccion listas = proyecto.listas();
         listas.files_to_compile.append(carpeta + QStringLiteral("FALTA.C"));
         conductor_construccion obra(carpeta, proyecto.ajustes(), listas);
-        Informe informe;
+        informe_construccion informe;
         informe.escuchar(obra);
-        QCOMPARE(obra.ejecutar(), R::con_errores);
+        QCOMPARE(obra.ejecutar(), resultado_construccion::con_errores);
         QCOMPARE(informe.estados.last(), QStringLiteral("Se han encontrado errores"));
         QVERIFY(leer(carpeta + QStringLiteral("ERROR.LOG")).contains("FALTA.C"));
     }
@@ -326,7 +329,7 @@ private slots:
     void elf_de_depuracion_igual_tras_abrir_las_opciones() {
         QFETCH(QString, linea);
         QFETCH(bool, elf);
-        Proyecto proyecto = nuevo_proyecto();
+        proyecto_actual proyecto = nuevo_proyecto();
         const QString carpeta = proyecto.ruta_proyecto();
         const QString settings = carpeta + QStringLiteral("SETTINGS.NVS");
         QList<QByteArray> lineas = leer(settings).split('\n');
@@ -337,7 +340,7 @@ private slots:
 
         const auto construir = [&] {
             conductor_construccion obra(proyecto);
-            QCOMPARE(obra.ejecutar(), R::sin_errores);
+            QCOMPARE(obra.ejecutar(), resultado_construccion::sin_errores);
             QCOMPARE(QFile::exists(carpeta + QStringLiteral("MAIN.ELF")), elf);
             QCOMPARE(QFile::exists(carpeta + QStringLiteral("Salida.o")), !elf);
             QCOMPARE(primera_direccion(carpeta + QStringLiteral("MAIN.S19")), 0);
@@ -348,7 +351,7 @@ private slots:
         const QByteArray rungcc_al_abrir = leer(carpeta + QStringLiteral("RUNGCC.BAT"));
         QCOMPARE(rungcc_al_abrir.contains("-gdwarf-2"), elf);
 
-        const opciones::ValoresOpciones valores = opciones::cargar_ventana(proyecto);
+        const opciones::valores_opciones valores = opciones::cargar_ventana(proyecto);
         QCOMPARE(valores.ajustes.crear_elf_depuracion, elf);
         construir();
         QCOMPARE(leer(carpeta + QStringLiteral("RUNGCC.BAT")), rungcc_al_abrir);
@@ -356,29 +359,29 @@ private slots:
 
     // Builds that stop early: the message they show and nothing left running.
     void paradas() {
-        Proyecto sin_abrir(carpeta_kit);
+        proyecto_actual sin_abrir(carpeta_kit);
         conductor_construccion sin_proyecto(sin_abrir);
-        Informe informe_sin_proyecto;
+        informe_construccion informe_sin_proyecto;
         informe_sin_proyecto.escuchar(sin_proyecto);
         bool empezo = false;
         sin_proyecto.al_empezar = [&] { empezo = true; };
-        QCOMPARE(sin_proyecto.ejecutar(), R::sin_proyecto);
+        QCOMPARE(sin_proyecto.ejecutar(), resultado_construccion::sin_proyecto);
         QCOMPARE(mensajes->textos(),
                  QStringList{QStringLiteral("Imposible compilar, no hay ningún proyecto activo")});
         QCOMPARE(mensajes->mostrados.first().titulo, QStringLiteral("Atención, imposible compilar"));
-        QCOMPARE(mensajes->mostrados.first().estilo, plataforma::Estilo::informacion);
+        QCOMPARE(mensajes->mostrados.first().estilo, plataforma::estilo_mensaje::informacion);
         QVERIFY(!empezo);
         QVERIFY(informe_sin_proyecto.logs.isEmpty()); // no log window to show
         mensajes->limpiar();
 
-        const Proyecto proyecto = nuevo_proyecto();
+        const proyecto_actual proyecto = nuevo_proyecto();
         const QString carpeta = proyecto.ruta_proyecto();
-        AjustesConstruccion fuera = proyecto.ajustes();
+        ajustes_construccion fuera = proyecto.ajustes();
         fuera.fichero_s19 = QStringLiteral("../FUERA.S19");
         QVERIFY(escribir(carpeta + QStringLiteral("ERROR.LOG"), "MAIN.C:1: error: de antes\n"));
         conductor_construccion rechazada(carpeta, fuera, proyecto.listas());
         QSignalSpy sin_mensajes_rechazada(&rechazada, &conductor_construccion::log_sin_mensajes);
-        QCOMPARE(rechazada.ejecutar(), R::nombres_rechazados);
+        QCOMPARE(rechazada.ejecutar(), resultado_construccion::nombres_rechazados);
         QCOMPARE(sin_mensajes_rechazada.size(), 0); // the log of the build before is still there
         QCOMPARE(mensajes->mostrados.size(), 1);
         QVERIFY(mensajes->textos().first().startsWith(QStringLiteral("Imposible compilar: el nombre")));
@@ -387,12 +390,12 @@ private slots:
 
         // The project's own files are never taken for old outputs: an image named as the project file is
         // refused.
-        Proyecto sobre_si_mismo = proyecto;
-        AjustesConstruccion propios = proyecto.ajustes();
+        proyecto_actual sobre_si_mismo = proyecto;
+        ajustes_construccion propios = proyecto.ajustes();
         propios.fichero_s19 = QFileInfo(proyecto.fichero_proyecto()).fileName();
         sobre_si_mismo.aplicar_ajustes(propios);
         conductor_construccion propia(sobre_si_mismo);
-        QCOMPARE(propia.ejecutar(), R::nombres_rechazados);
+        QCOMPARE(propia.ejecutar(), resultado_construccion::nombres_rechazados);
         QCOMPARE(mensajes->mostrados.size(), 1);
         QVERIFY(QFile::exists(proyecto.fichero_proyecto()));
         mensajes->limpiar();
@@ -401,9 +404,9 @@ private slots:
         qputenv("PATH", QByteArray("/nonexistent"));
         conductor_construccion sin_compilador(proyecto);
         QSignalSpy sin_mensajes(&sin_compilador, &conductor_construccion::log_sin_mensajes);
-        const R r = sin_compilador.ejecutar();
+        const resultado_construccion r = sin_compilador.ejecutar();
         qputenv("PATH", path);
-        QCOMPARE(r, R::herramienta_fallida);
+        QCOMPARE(r, resultado_construccion::herramienta_fallida);
         // The old log went with the other outputs and no compiler wrote another.
         QVERIFY(!QFile::exists(carpeta + QStringLiteral("ERROR.LOG")));
         QCOMPARE(sin_mensajes.size(), 1);

@@ -15,17 +15,17 @@ using namespace construccion;
 namespace {
 
 // Vector number and the routine it must point at.
-using Vectores = QList<QPair<int, QString>>;
+using tabla_vectores = QList<QPair<int, QString>>;
 
 const QString datos_kit = QStringLiteral(NORVESSA_SOURCE_DIR "/kit_data/");
 
-struct Resultado {
+struct resultado_programa {
     int codigo = -1;
     QByteArray salida;
 };
 
-Resultado ejecutar(const QString& programa, const QStringList& argumentos,
-                   const QString& carpeta = QString()) {
+resultado_programa ejecutar(const QString& programa, const QStringList& argumentos,
+                            const QString& carpeta = QString()) {
     QProcess p;
     p.setWorkingDirectory(carpeta);
     p.setProcessChannelMode(QProcess::MergedChannels);
@@ -68,17 +68,17 @@ quint32 largo_en(const QMap<quint32, quint8>& memoria, quint32 direccion) {
 
 } // namespace
 
-class TestConstruccionReal : public QObject {
+class test_construccion_real : public QObject {
     Q_OBJECT
 
     // A drive C: with no m68k-elf toolchain, so that Debian's compiler builds.
-    prueba::UnidadCPrueba unidad_c_;
+    prueba::unidad_c_prueba unidad_c_;
 
 private slots:
     void initTestCase() {
         QVERIFY(unidad_c_.valida());
-        const HerramientaEncontrada gcc =
-            buscar_herramienta(Herramienta::gcc, QProcessEnvironment::systemEnvironment(), QString());
+        const herramienta_encontrada gcc =
+            buscar_herramienta(tipo_herramienta::gcc, QProcessEnvironment::systemEnvironment(), QString());
         QVERIFY2(!gcc.programa.isEmpty(), "m68k-linux-gnu-gcc no está en el PATH");
     }
 
@@ -108,19 +108,19 @@ private slots:
         QTest::addColumn<QString>("origen");
         QTest::addColumn<bool>("elf");
         QTest::addColumn<QString>("opciones");
-        QTest::addColumn<Vectores>("vectores");
-        const Vectores blanco{{1, "_inicio"},
-                              {2, "excepcion_no_tratada"},
-                              {119, "excepcion_no_tratada"},
-                              {255, "excepcion_no_tratada"}};
+        QTest::addColumn<tabla_vectores>("vectores");
+        const tabla_vectores blanco{{1, "_inicio"},
+                                    {2, "excepcion_no_tratada"},
+                                    {119, "excepcion_no_tratada"},
+                                    {255, "excepcion_no_tratada"}};
         QTest::newRow("proyecto en blanco") << "SOURCE" << false << "-w -O0" << blanco;
         QTest::newRow("proyecto en blanco, ELF de depuracion") << "SOURCE" << true << "-w -O0" << blanco;
         QTest::newRow("proyecto en blanco, -Wall -O2 sin avisos")
             << "SOURCE" << false << "-Wall -O2" << blanco;
-        const Vectores pit{{1, "_inicio"},
-                           {118, "excepcion_no_tratada"},
-                           {119, "interrupcion_pit0"},
-                           {120, "excepcion_no_tratada"}};
+        const tabla_vectores pit{{1, "_inicio"},
+                                 {118, "excepcion_no_tratada"},
+                                 {119, "interrupcion_pit0"},
+                                 {120, "excepcion_no_tratada"}};
         QTest::newRow("plantilla de parpadeo") << "PLANTILLAS/PARPADEO" << false << "-w -O0" << pit;
         QTest::newRow("plantilla de parpadeo, -Wall -O2 sin avisos")
             << "PLANTILLAS/PARPADEO" << false << "-Wall -O2" << pit;
@@ -129,7 +129,7 @@ private slots:
         QFETCH(QString, origen);
         QFETCH(bool, elf);
         QFETCH(QString, opciones);
-        QFETCH(Vectores, vectores);
+        QFETCH(tabla_vectores, vectores);
 
         // A project folder whose name holds blanks, quotes and a command that must never run.
         QTemporaryDir raiz;
@@ -137,11 +137,11 @@ private slots:
         QVERIFY(prueba::copiar_carpeta(datos_kit + origen, carpeta));
 
         // The settings and link order as a new project gets them: the template's names in the new folder.
-        AjustesConstruccion ajustes;
+        ajustes_construccion ajustes;
         ajustes.crear_elf_depuracion = elf;
         ajustes.opcion_warnings = opciones.section(' ', 0, 0);
         ajustes.opcion_optimizar = opciones.section(' ', 1, 1);
-        ListasConstruccion listas;
+        listas_construccion listas;
         for (const QString& fuente : prueba::leer_lineas(carpeta + "SETTINGS.NVS").mid(9))
             listas.files_to_compile.append(carpeta + fuente);
         listas.incl_to_compile = QStringList{carpeta.chopped(1)};
@@ -149,7 +149,7 @@ private slots:
         QCOMPARE(comprobar_nombres(ajustes, listas, carpeta, QDir(carpeta).entryList(QDir::Files)),
                  QString());
 
-        OrdenHerramienta gcc = orden_gcc(ajustes, listas, carpeta, QProcessEnvironment::systemEnvironment());
+        orden_herramienta gcc = orden_gcc(ajustes, listas, carpeta, QProcessEnvironment::systemEnvironment());
         gcc.argumentos.append("-Wl,-Map=salida.map");
         QProcess compilacion;
         preparar_proceso(compilacion, gcc);
@@ -158,7 +158,7 @@ private slots:
         QCOMPARE(compilacion.exitCode(), 0);
         QCOMPARE(prueba::leer_lineas(gcc.ruta_errores()).join('\n'), QString());
 
-        const OrdenHerramienta objcopy =
+        const orden_herramienta objcopy =
             orden_objcopy(ajustes, carpeta, QProcessEnvironment::systemEnvironment());
         QProcess conversion;
         preparar_proceso(conversion, objcopy);
@@ -170,7 +170,7 @@ private slots:
         QVERIFY(QFile::exists(elf_salida));
 
         // srecord accepts the file, and the image leaves the flash configuration field empty.
-        const Resultado info = ejecutar("srec_info", {carpeta + "MAIN.S19"});
+        const resultado_programa info = ejecutar("srec_info", {carpeta + "MAIN.S19"});
         QCOMPARE(info.codigo, 0);
         const QRegularExpression rango("([0-9A-F]{4,8}) - ([0-9A-F]{4,8})");
         bool hay_datos = false;
@@ -190,7 +190,7 @@ private slots:
         const QMap<quint32, quint8> memoria = memoria_srec(carpeta + "MAIN.S19", &primera);
         QCOMPARE(primera, quint32(0));
         QCOMPARE(largo_en(memoria, 0), quint32(0x20008000));
-        const Resultado nm = ejecutar("m68k-linux-gnu-nm", {elf_salida});
+        const resultado_programa nm = ejecutar("m68k-linux-gnu-nm", {elf_salida});
         QCOMPARE(nm.codigo, 0);
         QHash<QString, quint32> simbolos;
         for (const QString& l : QString::fromLatin1(nm.salida).split('\n', Qt::SkipEmptyParts))
@@ -213,7 +213,7 @@ private slots:
         }();
         QVERIFY(mapa.contains("libgcc.a")); // offered to the linker, and nothing taken from it
         QVERIFY2(!mapa.contains("Archive member included"), mapa.constData());
-        const Resultado desensamblado =
+        const resultado_programa desensamblado =
             ejecutar("m68k-linux-gnu-objdump", {"-d", "-m", "m68k:521x", "-j", ".text", elf_salida});
         QCOMPARE(desensamblado.codigo, 0);
         QVERIFY(desensamblado.salida.contains("<main>:"));
@@ -238,5 +238,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestConstruccionReal)
+QTEST_GUILESS_MAIN(test_construccion_real)
 #include "test_construccion_real.moc"

@@ -6,7 +6,7 @@
 
 using namespace construccion;
 
-class TestNombresConstruccion : public QObject {
+class test_nombres_construccion : public QObject {
     Q_OBJECT
 
 private slots:
@@ -118,10 +118,10 @@ private slots:
         QFETCH(QString, valor);
         QTemporaryDir dir;
         const QString carpeta = dir.path() + "/";
-        AjustesConstruccion ajustes;
-        ListasConstruccion listas;
+        ajustes_construccion ajustes;
+        listas_construccion listas;
         listas.files_to_compile = QStringList{carpeta + "MAIN.C", "/otra/UART.C"};
-        // As Proyecto::ficheros() lists them.
+        // As proyecto_actual::ficheros() lists them.
         const QStringList ficheros{
             carpeta + "DEMO.NVP",     carpeta + "SETTINGS.NVS", carpeta + "INCLUDES.NVI",
             carpeta + "LIBRERIA.NVL", carpeta + "LIBPROP.NVL",  carpeta + "VISTAS.NVV",
@@ -157,7 +157,7 @@ private slots:
     }
 
     void nombre_de_la_salida() {
-        AjustesConstruccion ajustes;
+        ajustes_construccion ajustes;
         QCOMPARE(nombre_salida(ajustes), QStringLiteral("SALIDA.O"));
         ajustes.fichero_elf = "prog.elf";
         ajustes.crear_elf_depuracion = true;
@@ -165,5 +165,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestNombresConstruccion)
+QTEST_GUILESS_MAIN(test_nombres_construccion)
 #include "test_nombres_construccion.moc"

@@ -9,14 +9,14 @@
 
 using namespace construccion;
 
-Q_DECLARE_METATYPE(AjustesConstruccion)
-Q_DECLARE_METATYPE(ListasConstruccion)
+Q_DECLARE_METATYPE(ajustes_construccion)
+Q_DECLARE_METATYPE(listas_construccion)
 
-class TestOrdenes : public QObject {
+class test_ordenes : public QObject {
     Q_OBJECT
 
     QTemporaryDir raiz_;
-    prueba::UnidadCPrueba unidad_{raiz_.path() + "/C/"};
+    prueba::unidad_c_prueba unidad_{raiz_.path() + "/C/"};
     QString unidad_c_ = unidad_.ruta(), bin_, proyecto_;
 
     QProcessEnvironment entorno() const { return prueba::entorno_con_path(bin_); }
@@ -42,23 +42,23 @@ private slots:
 
     // Each row shows one row of the translation table at work on Debian's compiler.
     void traduccion_data() {
-        QTest::addColumn<AjustesConstruccion>("ajustes");
-        QTest::addColumn<ListasConstruccion>("listas");
+        QTest::addColumn<ajustes_construccion>("ajustes");
+        QTest::addColumn<listas_construccion>("listas");
         QTest::addColumn<QStringList>("seguidos");
         QTest::addColumn<QStringList>("ausentes");
 
         const QString p = raiz_.path() + "/P/";
-        ListasConstruccion main_c;
+        listas_construccion main_c;
         main_c.files_to_compile = QStringList{p + "MAIN.C"};
-        AjustesConstruccion defecto;
+        ajustes_construccion defecto;
 
         QTest::newRow("-m5200 -mmac es el nucleo 5213")
             << defecto << main_c << QStringList{"-mcpu=5213", "-w", "-O0"} << QStringList{"-m5200", "-mmac"};
-        AjustesConstruccion solo;
+        ajustes_construccion solo;
         solo.parametros_gcc = "-m5200";
         QTest::newRow("-m5200 solo") << solo << main_c << QStringList{"-mcpu=5213", "-w"}
                                      << QStringList{"-m5200"};
-        AjustesConstruccion otro;
+        ajustes_construccion otro;
         otro.parametros_gcc = "-m5307 -mmac";
         otro.opcion_warnings = "-Wall";
         otro.opcion_optimizar = "-O2";
@@ -75,13 +75,13 @@ private slots:
         QTest::newRow("sin aviso de pila")
             << defecto << main_c << QStringList{"-Wl,-z,noexecstack"} << QStringList();
 
-        ListasConstruccion propias = main_c;
+        listas_construccion propias = main_c;
         propias.libp_to_compile = QStringList{"libuser.a"};
         QTest::newRow("libgcc tras las librerias propias")
             << defecto << propias << QStringList{"-x", "none", "-luser", "-lgcc", "-o", "Salida.o"}
             << QStringList();
 
-        ListasConstruccion mezcla;
+        listas_construccion mezcla;
         mezcla.files_to_compile = QStringList{p + "INICIO.S", p + "MAIN.C", p + "UART.S", p + "b.c"};
         QTest::newRow("-x c solo alrededor de las fuentes C")
             << defecto << mezcla << QStringList{p + "INICIO.S", "-x", "c", p + "MAIN.C", "-x", "none",
@@ -90,18 +90,18 @@ private slots:
         QTest::newRow("carpetas de la toolchain fuera")
             << defecto << main_c << QStringList{"-T", "MCF521x.ld", "-nostartfiles", "-x", "c"}
             << QStringList{"-Xlinker", "-L"};
-        AjustesConstruccion elf;
+        ajustes_construccion elf;
         elf.crear_elf_depuracion = true;
         QTest::newRow("ELF de depuracion")
             << elf << main_c << QStringList{"-w", "-gdwarf-2", "-O0"} + QStringList{}
             << QStringList{"Salida.o"};
     }
     void traduccion() {
-        QFETCH(AjustesConstruccion, ajustes);
-        QFETCH(ListasConstruccion, listas);
+        QFETCH(ajustes_construccion, ajustes);
+        QFETCH(listas_construccion, listas);
         QFETCH(QStringList, seguidos);
         QFETCH(QStringList, ausentes);
-        const OrdenHerramienta orden = orden_gcc(ajustes, listas, proyecto_, entorno());
+        const orden_herramienta orden = orden_gcc(ajustes, listas, proyecto_, entorno());
         QCOMPARE(orden.herramienta.programa, bin_ + "/m68k-linux-gnu-gcc");
         QVERIFY(!orden.herramienta.elf_real);
         QVERIFY2(contiene_seguidos(orden.argumentos, seguidos), qPrintable(orden.argumentos.join(' ')));
@@ -116,26 +116,26 @@ private slots:
     void entorno_de_debian() {
         QProcessEnvironment base = prueba::entorno_con_path(".:" + proyecto_ + ":" + bin_);
         base.insert("LC_ALL", "es_ES.UTF-8");
-        const OrdenHerramienta orden =
-            orden_gcc(AjustesConstruccion(), ListasConstruccion(), proyecto_, base);
+        const orden_herramienta orden =
+            orden_gcc(ajustes_construccion(), listas_construccion(), proyecto_, base);
         const QList<QPair<QString, QString>> variables{{"LC_ALL", "C"}, {"PATH", bin_}};
         QCOMPARE(orden.variables, variables);
         QCOMPARE(orden.entorno.value("LC_ALL"), QStringLiteral("C"));
         QCOMPARE(orden.entorno.value("PATH"), bin_);
         QCOMPARE(orden.entorno.value("HOME"), base.value("HOME"));
         // An inherited PATH that is already safe is left alone.
-        QCOMPARE(orden_gcc(AjustesConstruccion(), ListasConstruccion(), proyecto_, entorno()).variables,
+        QCOMPARE(orden_gcc(ajustes_construccion(), listas_construccion(), proyecto_, entorno()).variables,
                  (QList<QPair<QString, QString>>{{"LC_ALL", "C"}}));
     }
 
     void toolchain_real_tal_cual() {
         const QString toolchain = unidad_c_ + "cygwin/gcc-m68k/";
         QVERIFY(prueba::escribir_herramienta_falsa(toolchain + "bin/m68k-elf-gcc"));
-        ListasConstruccion listas;
+        listas_construccion listas;
         listas.files_to_compile = QStringList{proyecto_ + "MAIN.C"};
         listas.libp_to_compile = QStringList{"libuser.a"};
-        const OrdenHerramienta gcc = orden_gcc(AjustesConstruccion(), listas, proyecto_, entorno());
-        const OrdenHerramienta objcopy = orden_objcopy(AjustesConstruccion(), proyecto_, entorno());
+        const orden_herramienta gcc = orden_gcc(ajustes_construccion(), listas, proyecto_, entorno());
+        const orden_herramienta objcopy = orden_objcopy(ajustes_construccion(), proyecto_, entorno());
         QFile::remove(toolchain + "bin/m68k-elf-gcc");
 
         QCOMPARE(gcc.herramienta.programa, toolchain + "bin/m68k-elf-gcc");
@@ -194,8 +194,8 @@ private slots:
              {proyecto_, raiz_.path() + "/", raiz_.path() + "/rel/", raiz_.path() + "/otro/"})
             QVERIFY(prueba::escribir_herramienta_falsa(carpeta + "m68k-linux-gnu-gcc"));
         QFile(raiz_.path() + "/otro/m68k-linux-gnu-gcc").setPermissions(QFile::ReadOwner);
-        const HerramientaEncontrada h =
-            buscar_herramienta(Herramienta::gcc, prueba::entorno_con_path(path), proyecto_);
+        const herramienta_encontrada h =
+            buscar_herramienta(tipo_herramienta::gcc, prueba::entorno_con_path(path), proyecto_);
         QFile::remove(proyecto_ + "m68k-linux-gnu-gcc");
         QDir::setCurrent(anterior);
         QCOMPARE(h.programa, esperado);
@@ -208,12 +208,12 @@ private slots:
         const QString carpeta = dir.path() + "/";
         for (const char* f : {"MCF521x.ld", "Salida.o", "error.log", "MAIN.C", "main.elf"})
             QVERIFY(QFile(carpeta + f).open(QIODevice::WriteOnly));
-        AjustesConstruccion ajustes;
+        ajustes_construccion ajustes;
         ajustes.script_enlazador = "mcf521X.LD";
-        ListasConstruccion listas;
+        listas_construccion listas;
         listas.files_to_compile =
             QStringList{"main.c", "  ", "-oFALTA.C", "C:\\P\\UART.C", carpeta + "falta.c", "@ARGS.S"};
-        const OrdenHerramienta gcc = orden_gcc(ajustes, listas, carpeta, entorno());
+        const orden_herramienta gcc = orden_gcc(ajustes, listas, carpeta, entorno());
         QVERIFY(contiene_seguidos(gcc.argumentos, {"-T", "MCF521x.ld"}));
         QCOMPARE(gcc.fichero_errores, QStringLiteral("error.log"));
         QCOMPARE(gcc.ruta_errores(), carpeta + "error.log");
@@ -249,13 +249,13 @@ private slots:
                  (QStringList{"-O", "srec", "main.elf", "MAIN.S19"}));
         QFile::remove(carpeta + "Salida.o");
         ajustes.crear_elf_depuracion = false;
-        const OrdenHerramienta objcopy = orden_objcopy(ajustes, carpeta, entorno());
+        const orden_herramienta objcopy = orden_objcopy(ajustes, carpeta, entorno());
         QCOMPARE(objcopy.argumentos, (QStringList{"-O", "srec", "SALIDA.O", "MAIN.S19"}));
         QCOMPARE(objcopy.fichero_errores, QStringLiteral("ERROR_19.LOG"));
     }
 
     void proceso_preparado() {
-        const OrdenHerramienta orden = orden_objcopy(AjustesConstruccion(), proyecto_, entorno());
+        const orden_herramienta orden = orden_objcopy(ajustes_construccion(), proyecto_, entorno());
         QProcess proceso;
         preparar_proceso(proceso, orden);
         QCOMPARE(proceso.program(), bin_ + "/m68k-linux-gnu-objcopy");
@@ -271,5 +271,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOrdenes)
+QTEST_GUILESS_MAIN(test_ordenes)
 #include "test_ordenes.moc"

@@ -23,10 +23,10 @@ QByteArray ejecutar_sh(const QString& carpeta, const QStringList& argumentos) {
 
 } // namespace
 
-class TestTextoSh : public QObject {
+class test_texto_sh : public QObject {
     Q_OBJECT
 
-    const prueba::UnidadCPrueba sin_unidad_c_{QStringLiteral(NORVESSA_PROGRAM_DIR "/no-hay-unidad-c")};
+    const prueba::unidad_c_prueba sin_unidad_c_{QStringLiteral(NORVESSA_PROGRAM_DIR "/no-hay-unidad-c")};
 
 private slots:
 
@@ -65,17 +65,17 @@ private slots:
         const QString carpeta = raiz.path() + "/P; $(touch marcador) 'q' \"x\" `touch marcador`/";
         QVERIFY(QDir().mkpath(carpeta));
 
-        AjustesConstruccion ajustes;
+        ajustes_construccion ajustes;
         ajustes.parametros_gcc = "-m5200 \"-DTEXTO=a b;$(touch marcador)\"";
         ajustes.fichero_errores = "err $(touch marcador) '.log";
         ajustes.script_enlazador = "mi script;rm.ld";
-        ListasConstruccion listas;
+        listas_construccion listas;
         listas.files_to_compile =
             QStringList{carpeta + "main $(touch marcador).c", "it's `touch marcador`.S"};
         listas.incl_to_compile = QStringList{raiz.path() + "/inc; touch marcador"};
         listas.libp_to_compile = QStringList{"lib$(touch marcador).a"};
         QProcessEnvironment entorno = prueba::entorno_con_path(bin);
-        const OrdenHerramienta orden = orden_gcc(ajustes, listas, carpeta, entorno);
+        const orden_herramienta orden = orden_gcc(ajustes, listas, carpeta, entorno);
         QCOMPARE(orden.herramienta.programa, bin + "/m68k-linux-gnu-gcc");
 
         const QStringList lineas = texto_sh(orden);
@@ -111,5 +111,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTextoSh)
+QTEST_GUILESS_MAIN(test_texto_sh)
 #include "test_texto_sh.moc"

@@ -5,8 +5,8 @@
 
 using namespace construccion;
 
-Q_DECLARE_METATYPE(AjustesConstruccion)
-Q_DECLARE_METATYPE(ListasConstruccion)
+Q_DECLARE_METATYPE(ajustes_construccion)
+Q_DECLARE_METATYPE(listas_construccion)
 
 namespace {
 
@@ -29,63 +29,63 @@ const QString fijo_enlace =
 
 } // namespace
 
-class TestTextosWindows : public QObject {
+class test_textos_windows : public QObject {
     Q_OBJECT
 
 private slots:
     void rungcc_data() {
-        QTest::addColumn<AjustesConstruccion>("ajustes");
-        QTest::addColumn<ListasConstruccion>("listas");
+        QTest::addColumn<ajustes_construccion>("ajustes");
+        QTest::addColumn<listas_construccion>("listas");
         QTest::addColumn<QString>("gcc");
 
         const QString inicio = QStringLiteral("m68k-elf-gcc.exe -m5200 -mmac -w -O0 -T MCF521x.ld");
-        ListasConstruccion main_c;
+        listas_construccion main_c;
         main_c.files_to_compile = QStringList{QStringLiteral("C:\\P\\MAIN.C")};
         QTest::newRow("valores por defecto")
-            << AjustesConstruccion() << main_c
+            << ajustes_construccion() << main_c
             << inicio + fijo_enlace + " C:\\P\\MAIN.C -o Salida.o 2> ERROR.LOG";
 
-        AjustesConstruccion elf;
+        ajustes_construccion elf;
         elf.crear_elf_depuracion = true;
         QTest::newRow("ELF de depuracion") << elf << main_c
                                            << "m68k-elf-gcc.exe -m5200 -mmac -w -gdwarf-2 -O0 -T MCF521x.ld" +
                                                   fijo_enlace + " C:\\P\\MAIN.C -o MAIN.ELF 2> ERROR.LOG";
 
-        ListasConstruccion largas;
+        listas_construccion largas;
         largas.files_to_compile = QStringList{QStringLiteral("C:\\Proyectos\\Motor\\MAIN.C")};
         QTest::newRow("sin ELF toda fuente va en forma corta")
-            << AjustesConstruccion() << largas
+            << ajustes_construccion() << largas
             << inicio + fijo_enlace + " C:\\PROYEC~1\\Motor\\MAIN.C -o Salida.o 2> ERROR.LOG";
         QTest::newRow("con ELF solo la fuente con componentes largos")
             << elf << largas
             << "m68k-elf-gcc.exe -m5200 -mmac -w -gdwarf-2 -O0 -T MCF521x.ld" + fijo_enlace +
                    " C:\\PROYEC~1\\Motor\\MAIN.C -o MAIN.ELF 2> ERROR.LOG";
 
-        ListasConstruccion ausente;
+        listas_construccion ausente;
         ausente.files_to_compile =
             QStringList{QStringLiteral("C:\\P\\FALTA.C"), QStringLiteral("C:\\P\\UART.C")};
         QTest::newRow("fuente sin forma corta deja un blanco")
-            << AjustesConstruccion() << ausente
+            << ajustes_construccion() << ausente
             << inicio + fijo_enlace + "  C:\\P\\UART.C -o Salida.o 2> ERROR.LOG";
 
-        ListasConstruccion carpetas = main_c;
+        listas_construccion carpetas = main_c;
         carpetas.incl_to_compile =
             QStringList{QStringLiteral("C:\\Archivos de programa\\inc"), QStringLiteral("C:\\mis inc\\h")};
         carpetas.libs_to_compile =
             QStringList{QStringLiteral("C:\\Archivos de programa\\lib"), QStringLiteral("C:\\lib")};
         QTest::newRow("carpetas con y sin componentes largos")
-            << AjustesConstruccion() << carpetas
+            << ajustes_construccion() << carpetas
             << inicio + " -IC:\\ARCHIV~1\\inc -IC:\\mis inc\\h -LC:\\ARCHIV~1\\lib -LC:\\lib" + fijo_enlace +
                    " C:\\P\\MAIN.C -o Salida.o 2> ERROR.LOG";
 
-        ListasConstruccion propias = main_c;
+        listas_construccion propias = main_c;
         propias.libp_to_compile = QStringList{QStringLiteral("libuser.a"), QStringLiteral("libm.a"),
                                               QStringLiteral("libArchivosLargos.a")};
         QTest::newRow("librerias propias")
-            << AjustesConstruccion() << propias
+            << ajustes_construccion() << propias
             << inicio + fijo_enlace + " C:\\P\\MAIN.C -luser -lm -lArchivosLargos -o Salida.o 2> ERROR.LOG";
 
-        AjustesConstruccion propios;
+        ajustes_construccion propios;
         propios.parametros_gcc = QStringLiteral("-m5307");
         propios.opcion_warnings = QStringLiteral("-Wall");
         propios.opcion_optimizar = QStringLiteral("-O2");
@@ -93,7 +93,7 @@ private slots:
         propios.fichero_errores = QStringLiteral("Fallos.txt");
         propios.fichero_elf = QStringLiteral("prog.elf");
         propios.crear_elf_depuracion = true;
-        ListasConstruccion dos;
+        listas_construccion dos;
         dos.files_to_compile = QStringList{QStringLiteral("C:\\P\\MAIN.C"), QStringLiteral("C:\\P\\UART.C")};
         QTest::newRow("ajustes propios y dos fuentes en orden")
             << propios << dos
@@ -101,8 +101,8 @@ private slots:
                    " C:\\P\\MAIN.C C:\\P\\UART.C -o prog.elf 2> Fallos.txt";
     }
     void rungcc() {
-        QFETCH(AjustesConstruccion, ajustes);
-        QFETCH(ListasConstruccion, listas);
+        QFETCH(ajustes_construccion, ajustes);
+        QFETCH(listas_construccion, listas);
         const QStringList texto =
             texto_rungcc_windows(ajustes, listas, QStringLiteral("C:\\P\\"), forma_corta);
         QCOMPARE(texto.size(), 2);
@@ -121,7 +121,7 @@ private slots:
     }
     void runobjcopy() {
         QFETCH(bool, elf);
-        AjustesConstruccion ajustes;
+        ajustes_construccion ajustes;
         ajustes.crear_elf_depuracion = elf;
         ajustes.fichero_elf = QStringLiteral("prog.elf");
         const QStringList texto = texto_runobjcopy_windows(ajustes, QStringLiteral("C:\\P\\"));
@@ -152,5 +152,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTextosWindows)
+QTEST_GUILESS_MAIN(test_textos_windows)
 #include "test_textos_windows.moc"

@@ -22,14 +22,14 @@ QString imagen_proyecto_en_blanco(const QString& carpeta, QString& motivo) {
         return {};
     }
     motivo = QStringLiteral("la construcción del proyecto en blanco ha fallado");
-    const prueba::UnidadCPrueba unidad_c;
+    const prueba::unidad_c_prueba unidad_c;
     QString s19;
     const QString fichero = crear_proyecto_nuevo(carpeta_kit, carpeta + QLatin1Char('/'),
                                                  QStringLiteral("E2E"), QStringLiteral("E2E"));
-    Proyecto proyecto(carpeta_kit);
+    proyecto_actual proyecto(carpeta_kit);
     if (!fichero.isEmpty() && proyecto.abrir(fichero)) {
         construccion::conductor_construccion obra(proyecto);
-        if (obra.ejecutar() == construccion::ResultadoConstruccion::sin_errores)
+        if (obra.ejecutar() == construccion::resultado_construccion::sin_errores)
             s19 = plataforma::buscar_fichero(proyecto.ruta_proyecto(), QStringLiteral("MAIN.S19"));
     }
     return s19;

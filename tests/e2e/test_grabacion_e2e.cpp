@@ -16,7 +16,7 @@ using namespace programador;
 class test_grabacion_e2e : public QObject {
     Q_OBJECT
 
-    const prueba::RitmoPrueba ritmo{0.2};
+    const prueba::ritmo_prueba ritmo{0.2};
 
 private slots:
     void camino_completo_data() {

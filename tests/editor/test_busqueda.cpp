@@ -9,7 +9,7 @@
 
 using namespace editor;
 
-class TestBusqueda : public QObject {
+class test_busqueda : public QObject {
     Q_OBJECT
 
 private slots:
@@ -108,7 +108,7 @@ private slots:
 
         // In a document: the same text, one undo step, plain replacements.
         QTextDocument d;
-        QTextCursor(&d).insertText(texto, formato_de(EstiloColor::palabra_clave));
+        QTextCursor(&d).insertText(texto, formato_de(estilo_color::palabra_clave));
         estado_busqueda e;
         e.inicio_busqueda = 2;
         QCOMPARE(editor::reemplazar_todos(e, d, buscado, reemplazo, {false, completas}), cuantas);
@@ -160,5 +160,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestBusqueda)
+QTEST_MAIN(test_busqueda)
 #include "test_busqueda.moc"

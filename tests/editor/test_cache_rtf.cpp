@@ -12,7 +12,7 @@
 
 using namespace editor;
 
-class TestCacheRtf : public QObject {
+class test_cache_rtf : public QObject {
     Q_OBJECT
 
     static palabras_reservadas palabras_c() {
@@ -168,5 +168,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCacheRtf)
+QTEST_MAIN(test_cache_rtf)
 #include "test_cache_rtf.moc"

@@ -14,10 +14,10 @@
 
 using namespace editor;
 
-using Tokens = QList<QPair<QString, int>>;
+using lista_tokens = QList<QPair<QString, int>>;
 using prueba::escribir;
 
-class TestColoreado : public QObject {
+class test_coloreado : public QObject {
     Q_OBJECT
 
     static palabras_reservadas palabras_c() {
@@ -30,31 +30,31 @@ class TestColoreado : public QObject {
     static void poner_texto(QTextDocument& d, const QString& texto) {
         d.clear();
         QTextCursor c(&d);
-        c.insertText(texto, formato_de(EstiloColor::plano));
+        c.insertText(texto, formato_de(estilo_color::plano));
     }
 
 private slots:
     void tokenizador_data() {
         QTest::addColumn<QString>("texto");
-        QTest::addColumn<Tokens>("esperados"); // text and 0-based end, as the token buffer holds them
+        QTest::addColumn<lista_tokens>("esperados"); // text and 0-based end, as the token buffer holds them
         QTest::newRow("palabra, punto y coma, comentario")
-            << "int x; // hola" << Tokens{{"int", 3}, {"x", 5}, {"// hola", 14}};
-        QTest::newRow("barra entre letras") << "a/b" << Tokens{{"a", 1}, {"/b", 3}, {"b", 3}};
-        QTest::newRow("barra al final de la linea") << "a/" << Tokens{{"a", 1}, {"/", 2}};
-        QTest::newRow("/* pasa los blancos") << "/*  x" << Tokens{{"/*", 4}, {"x", 5}};
-        QTest::newRow("/* no es comentario") << "/* int */" << Tokens{{"/*", 3}, {"int", 6}, {"/", 9}};
-        QTest::newRow("// tras /* se pasa por alto") << "/* // a" << Tokens{{"/*", 6}, {"a", 7}};
+            << "int x; // hola" << lista_tokens{{"int", 3}, {"x", 5}, {"// hola", 14}};
+        QTest::newRow("barra entre letras") << "a/b" << lista_tokens{{"a", 1}, {"/b", 3}, {"b", 3}};
+        QTest::newRow("barra al final de la linea") << "a/" << lista_tokens{{"a", 1}, {"/", 2}};
+        QTest::newRow("/* pasa los blancos") << "/*  x" << lista_tokens{{"/*", 4}, {"x", 5}};
+        QTest::newRow("/* no es comentario") << "/* int */" << lista_tokens{{"/*", 3}, {"int", 6}, {"/", 9}};
+        QTest::newRow("// tras /* se pasa por alto") << "/* // a" << lista_tokens{{"/*", 6}, {"a", 7}};
         QTest::newRow("comentario sin CR, fin en el LF")
-            << "x; // c\r\ny" << Tokens{{"x", 1}, {"// c", 8}, {"y", 10}};
-        QTest::newRow("letra acentuada separa") << "añb" << Tokens{{"a", 1}, {"b", 3}};
-        QTest::newRow("digitos y letras juntos") << "0x1F+b2" << Tokens{{"0x1F", 4}, {"b2", 7}};
-        QTest::newRow("solo separadores") << " ;\t(\r\n" << Tokens{};
+            << "x; // c\r\ny" << lista_tokens{{"x", 1}, {"// c", 8}, {"y", 10}};
+        QTest::newRow("letra acentuada separa") << "añb" << lista_tokens{{"a", 1}, {"b", 3}};
+        QTest::newRow("digitos y letras juntos") << "0x1F+b2" << lista_tokens{{"0x1F", 4}, {"b2", 7}};
+        QTest::newRow("solo separadores") << " ;\t(\r\n" << lista_tokens{};
     }
     void tokenizador() {
         QFETCH(QString, texto);
-        QFETCH(Tokens, esperados);
+        QFETCH(lista_tokens, esperados);
         separar_tokens(texto);
-        Tokens obtenidos;
+        lista_tokens obtenidos;
         for (int k = 1; k <= rutinas::num_tokens; ++k)
             obtenidos.append({rutinas::tokens[k], rutinas::fin_tokens[k]});
         QCOMPARE(obtenidos, esperados);
@@ -93,7 +93,7 @@ private slots:
         QString obtenido(texto.size(), u'.');
         for (const rango_color& r : rangos_color(texto, palabras_c()))
             for (int i = r.inicio; i < r.inicio + r.longitud; ++i)
-                obtenido[i] = r.estilo == EstiloColor::palabra_clave ? u'k' : u'c';
+                obtenido[i] = r.estilo == estilo_color::palabra_clave ? u'k' : u'c';
         QCOMPARE(obtenido, estilo);
     }
 
@@ -132,7 +132,7 @@ private slots:
         escribir(tmp.filePath("palab_c.txt"), "int\r\n\r\n  char  \r\n");
         escribir(tmp.filePath("palab_c++.txt"), "class, \"new\"\nint\n");
         escribir(tmp.filePath("PALAB_ASM.TXT"), "rts\r\nmovea\r\n"); // found whatever its case
-        plataforma::MensajeroGrabador grabador;
+        plataforma::mensajero_grabador grabador;
         palabras_reservadas p;
         p.anadir({"viejo"});
         p.definir_tipo(nombre, tmp.path() + "/");
@@ -143,7 +143,7 @@ private slots:
 
     void lista_que_falta_no_anade_nada() {
         QTemporaryDir tmp;
-        plataforma::MensajeroGrabador grabador;
+        plataforma::mensajero_grabador grabador;
         palabras_reservadas p;
         p.definir_tipo("main.c", tmp.path() + "/");
         QVERIFY(p.l_p_reservadas().isEmpty());
@@ -183,7 +183,7 @@ private slots:
         QTextCursor c(&d);
         // Typed text is plain; a keyword turned into another word must lose its colour.
         c.setPosition(7 + 3);
-        c.insertText("x if", formato_de(EstiloColor::plano));
+        c.insertText("x if", formato_de(estilo_color::plano));
         QCOMPARE(estilos(d), QString("kkk...\nkkk.......\nkkk..."));
         colorear_linea(d, 1, palabras_c());
         QCOMPARE(d.toPlainText(), QString("int a;\nintx if b;\nint c;"));
@@ -214,5 +214,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestColoreado)
+QTEST_MAIN(test_coloreado)
 #include "test_coloreado.moc"

@@ -22,13 +22,13 @@ class test_ficheros_documento : public QObject {
     QString ruta(const char* nombre) const { return carpeta.filePath(QString::fromLatin1(nombre)); }
 
     // `bytes` on disk, read back as a document; the read's error number is 0 when it went well.
-    struct Lectura {
+    struct lectura_de_disco {
         int error = -1;
         QString texto;
-        FormatoDocumento formato;
+        formato_documento formato;
     };
-    Lectura leer_de_disco(const QByteArray& bytes) const {
-        Lectura l;
+    lectura_de_disco leer_de_disco(const QByteArray& bytes) const {
+        lectura_de_disco l;
         if (escribir(ruta("documento.c"), bytes))
             l.error = leer_documento(ruta("documento.c"), l.texto, l.formato);
         return l;
@@ -52,7 +52,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, texto);
         QFETCH(bool, utf8);
-        Lectura leido = leer_de_disco(bytes);
+        lectura_de_disco leido = leer_de_disco(bytes);
         QCOMPARE(leido.error, 0);
         QCOMPARE(leido.texto, texto);
         QCOMPARE(leido.formato.utf8, utf8);
@@ -84,7 +84,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, editado);
         QFETCH(QByteArray, guardado);
-        Lectura leido = leer_de_disco(bytes);
+        lectura_de_disco leido = leer_de_disco(bytes);
         QCOMPARE(leido.error, 0);
         QCOMPARE(leido.texto.count(QLatin1Char('\r')), 0);
         QCOMPARE(bytes_documento(editado, leido.formato), guardado);
@@ -94,7 +94,7 @@ private slots:
 
     // A character Windows-1252 cannot hold turns the document into UTF-8 rather than into "?".
     void caracter_fuera_de_windows_1252() {
-        FormatoDocumento formato;
+        formato_documento formato;
         formato.utf8 = false;
         formato.fin_linea = "\n";
         QCOMPARE(bytes_documento(u"a ? b"_qs, formato), QByteArray("a ? b"));
@@ -105,16 +105,16 @@ private slots:
 
     void leer_lo_que_falta() {
         QString texto;
-        FormatoDocumento formato;
+        formato_documento formato;
         QVERIFY(leer_documento(ruta("no_existe.c"), texto, formato) != 0);
     }
 
     // A save leaves the cache beside the document, dated as it, and the next load trusts it only so.
     void cache_al_dia() {
         QTextDocument coloreado(u"int x;"_qs);
-        FormatoDocumento formato;
+        formato_documento formato;
         formato.fin_linea = "\n";
-        const EscrituraDocumento e = escribir_documento(ruta("c.c"), u"int x;"_qs, formato, coloreado);
+        const escritura_documento e = escribir_documento(ruta("c.c"), u"int x;"_qs, formato, coloreado);
         QCOMPARE(e.error, 0);
         QCOMPARE(e.error_cache, 0);
         QCOMPARE(e.cache, ruta("c.c.old"));
@@ -143,8 +143,8 @@ private slots:
     void cache_en_otra_caja() {
         QVERIFY(escribir(ruta("D.C.OLD"), "viejo"));
         QTextDocument coloreado(u"x"_qs);
-        FormatoDocumento formato;
-        const EscrituraDocumento e = escribir_documento(ruta("d.c"), u"x"_qs, formato, coloreado);
+        formato_documento formato;
+        const escritura_documento e = escribir_documento(ruta("d.c"), u"x"_qs, formato, coloreado);
         QCOMPARE(e.cache, ruta("D.C.OLD"));
         QVERIFY(!QFile::exists(ruta("d.c.old")));
         QVERIFY(leer(ruta("D.C.OLD")).startsWith("{\\rtf"));
@@ -153,10 +153,10 @@ private slots:
     // A document that cannot be written leaves its format and writes no cache.
     void escritura_fallida() {
         QTextDocument coloreado(u"x\n→"_qs);
-        FormatoDocumento formato;
+        formato_documento formato;
         formato.utf8 = false;
         const QString destino = ruta("no_hay_carpeta/e.c");
-        const EscrituraDocumento e = escribir_documento(destino, u"x\n→"_qs, formato, coloreado);
+        const escritura_documento e = escribir_documento(destino, u"x\n→"_qs, formato, coloreado);
         QVERIFY(e.error != 0);
         QVERIFY(!formato.utf8);
         QVERIFY(e.cache.isEmpty());

@@ -5,32 +5,33 @@
 
 using namespace editor;
 
-using Posiciones = QVector<int>;
+using lista_posiciones = QVector<int>;
 
-class TestIndiceLineas : public QObject {
+class test_indice_lineas : public QObject {
     Q_OBJECT
 
 private slots:
     void reconstruir_data() {
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QStringList>("lineas");
-        QTest::addColumn<Posiciones>("posiciones");
-        QTest::newRow("una linea") << "ab" << QStringList{"ab"} << Posiciones{3};
+        QTest::addColumn<lista_posiciones>("posiciones");
+        QTest::newRow("una linea") << "ab" << QStringList{"ab"} << lista_posiciones{3};
         QTest::newRow("CR LF final: linea vacia al final") << "ab\r\n"
-                                                           << QStringList{"ab", ""} << Posiciones{4, 5};
+                                                           << QStringList{"ab", ""} << lista_posiciones{4, 5};
         QTest::newRow("linea vacia en medio")
-            << "a\r\n\r\nb" << QStringList{"a", "", "b"} << Posiciones{3, 5, 7};
-        QTest::newRow("CR LF") << "ab\r\nc" << QStringList{"ab", "c"} << Posiciones{4, 6};
+            << "a\r\n\r\nb" << QStringList{"a", "", "b"} << lista_posiciones{3, 5, 7};
+        QTest::newRow("CR LF") << "ab\r\nc" << QStringList{"ab", "c"} << lista_posiciones{4, 6};
         // A document's own text ends its lines with LF alone: the last character is not dropped.
-        QTest::newRow("LF solo") << "ab\nc" << QStringList{"ab", "c"} << Posiciones{3, 5};
+        QTest::newRow("LF solo") << "ab\nc" << QStringList{"ab", "c"} << lista_posiciones{3, 5};
         QTest::newRow("LF solo tras linea vacia")
-            << "\n\nx" << QStringList{"", "", "x"} << Posiciones{1, 2, 4};
-        QTest::newRow("CR suelto se queda en la linea") << "a\rb" << QStringList{"a\rb"} << Posiciones{4};
+            << "\n\nx" << QStringList{"", "", "x"} << lista_posiciones{1, 2, 4};
+        QTest::newRow("CR suelto se queda en la linea")
+            << "a\rb" << QStringList{"a\rb"} << lista_posiciones{4};
     }
     void reconstruir() {
         QFETCH(QString, texto);
         QFETCH(QStringList, lineas);
-        QFETCH(Posiciones, posiciones);
+        QFETCH(lista_posiciones, posiciones);
         indice_lineas i;
         i.actual_cambios(u"uno\ndos\ntres\ncuatro\ncinco\nseis"); // a longer index first: it must shrink
         i.actual_cambios(texto);
@@ -46,7 +47,7 @@ private slots:
         QCOMPARE(i.list_ver_linas, QStringList({"a", "b"})); // left as it was
         i.actual_todo(u"");
         QCOMPARE(i.list_ver_linas, QStringList({""}));
-        QCOMPARE(i.list_posicion_ini, Posiciones({1}));
+        QCOMPARE(i.list_posicion_ini, lista_posiciones({1}));
     }
 
     void lineas_tocadas_data() {
@@ -115,5 +116,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestIndiceLineas)
+QTEST_GUILESS_MAIN(test_indice_lineas)
 #include "test_indice_lineas.moc"

@@ -7,7 +7,7 @@
 
 using namespace editor;
 
-class TestMensajesCompilador : public QObject {
+class test_mensajes_compilador : public QObject {
     Q_OBJECT
 
 private slots:
@@ -122,5 +122,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestMensajesCompilador)
+QTEST_GUILESS_MAIN(test_mensajes_compilador)
 #include "test_mensajes_compilador.moc"

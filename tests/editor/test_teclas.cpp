@@ -3,7 +3,7 @@
 
 #include "teclas.h"
 
-class TestTeclas : public QObject {
+class test_teclas : public QObject {
     Q_OBJECT
 
 private slots:
@@ -36,5 +36,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTeclas)
+QTEST_GUILESS_MAIN(test_teclas)
 #include "test_teclas.moc"

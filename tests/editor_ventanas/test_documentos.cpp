@@ -27,12 +27,12 @@
 #include "mensajero_grabador.h"
 #include "procesador.h"
 
-using plataforma::Respuesta;
+using plataforma::respuesta_mensaje;
 using prueba::escribir;
 using prueba::leer;
 using ventanas_editor::procesador;
 using ventanas_ide::MDIform_ini;
-using E = ventanas_ide::marco_principal::entrada;
+using entrada_menu = ventanas_ide::marco_principal::entrada;
 
 namespace {
 
@@ -43,11 +43,11 @@ void fechar(const QString& ruta, const QDateTime& fecha) {
 }
 
 // Colour and weight of the character at `posicion` of a document window.
-struct Aspecto {
+struct aspecto_caracter {
     QColor color;
     bool negrita;
 };
-Aspecto aspecto(procesador* w, int posicion) {
+aspecto_caracter aspecto(procesador* w, int posicion) {
     QTextCursor c(w->RTB->document());
     c.setPosition(posicion + 1);
     const QTextCharFormat f = c.charFormat();
@@ -69,12 +69,12 @@ const QColor rojo(255, 0, 0);
 
 } // namespace
 
-class TestDocumentos : public QObject {
+class test_documentos : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<MDIform_ini> principal;
-    std::unique_ptr<plataforma::MensajeroGrabador> mensajes;
+    std::unique_ptr<plataforma::mensajero_grabador> mensajes;
     QStringList rutas_dialogo; // answers of the Open/Save dialogs, front first ("" = cancel)
     QStringList dialogos;      // names proposed to the dialogs
 
@@ -110,9 +110,9 @@ private slots:
         escribir(ruta("prog/palab_c.txt"), "int\r\nreturn\r\n");
         escribir(ruta("prog/palab_c++.txt"), "class\r\n");
         escribir(ruta("prog/palab_asm.txt"), "move\r\n");
-        mensajes = std::make_unique<plataforma::MensajeroGrabador>();
+        mensajes = std::make_unique<plataforma::mensajero_grabador>();
         principal = std::make_unique<MDIform_ini>();
-        acceso(*principal).proyecto() = Proyecto(ruta("prog/"));
+        acceso(*principal).proyecto() = proyecto_actual(ruta("prog/"));
         rutas_dialogo.clear();
         dialogos.clear();
         acceso(*principal).documentos().dialogo_ficheros = [this](bool, const QString& propuesto) {
@@ -249,7 +249,7 @@ private slots:
         ir_al_final(w);
         teclear(w, "return b;");
         pulsar(w, Qt::Key_Return);
-        acceso(*principal).accion(E::menu_guardar_arc)->trigger();
+        acceso(*principal).accion(entrada_menu::menu_guardar_arc)->trigger();
         QVERIFY(!w->si_cambio);
         QVERIFY(!w->modificado());
         QCOMPARE(leer(ruta("c.c")), QByteArray("int a;\r\nreturn b;\r\n"));
@@ -275,9 +275,9 @@ private slots:
         pulsar(w, Qt::Key_Return);
         const QString texto = w->texto();
         {
-            LimiteTamanoFichero lleno(original.size() + 3);
+            limite_tamano_fichero lleno(original.size() + 3);
             QVERIFY2(lleno.activo(), "No se puede bajar el límite de tamaño de fichero (RLIMIT_FSIZE)");
-            acceso(*principal).accion(E::menu_guardar_arc)->trigger();
+            acceso(*principal).accion(entrada_menu::menu_guardar_arc)->trigger();
         }
         QCOMPARE(mensajes->textos(),
                  QStringList{"Se ha producido el siguiente error:  61, al intentar abrir el fichero: " +
@@ -289,7 +289,7 @@ private slots:
         QVERIFY(w->si_cambio);
         QVERIFY(w->modificado());
 
-        acceso(*principal).accion(E::menu_guardar_arc)->trigger(); // room again
+        acceso(*principal).accion(entrada_menu::menu_guardar_arc)->trigger(); // room again
         QCOMPARE(QString::fromUtf8(leer(ruta("MAIN.C"))), QString(texto).replace("\n", "\r\n"));
         QVERIFY(!w->si_cambio);
     }
@@ -309,7 +309,7 @@ private slots:
         QFETCH(QByteArray, datos);
         escribir(ruta("d.c"), datos);
         procesador* w = abrir("d.c");
-        acceso(*principal).accion(E::menu_guardar_arc)->trigger();
+        acceso(*principal).accion(entrada_menu::menu_guardar_arc)->trigger();
         QCOMPARE(leer(ruta("d.c")), datos);
         QVERIFY(mensajes->mostrados.isEmpty());
         Q_UNUSED(w);
@@ -321,31 +321,33 @@ private slots:
         ir_al_final(w);
         teclear(w, QStringLiteral("ñ"));
         pulsar(w, Qt::Key_Return);
-        acceso(*principal).accion(E::menu_guardar_arc)->trigger();
+        acceso(*principal).accion(entrada_menu::menu_guardar_arc)->trigger();
         QCOMPARE(leer(ruta("e.c")), QByteArray("a\xf1\n\xf1\n"));
         // A character Windows-1252 cannot hold is not lost: the file goes to UTF-8.
         teclear(w, QStringLiteral("ł"));
-        acceso(*principal).accion(E::menu_guardar_arc)->trigger();
+        acceso(*principal).accion(entrada_menu::menu_guardar_arc)->trigger();
         QCOMPARE(leer(ruta("e.c")), QByteArray("a\xc3\xb1\n\xc3\xb1\n\xc5\x82"));
     }
 
     void guardar_como_data() {
         QTest::addColumn<bool>("proyecto");
         QTest::addColumn<bool>("miembro");
-        QTest::addColumn<QList<Respuesta>>("respuestas");
+        QTest::addColumn<QList<respuesta_mensaje>>("respuestas");
         QTest::addColumn<QStringList>("nodos");
-        QTest::newRow("sin proyecto") << false << false << QList<Respuesta>{} << QStringList{"otro.c"};
+        QTest::newRow("sin proyecto")
+            << false << false << QList<respuesta_mensaje>{} << QStringList{"otro.c"};
         QTest::newRow("miembro: pasa al final")
-            << true << true << QList<Respuesta>{} << QStringList{"otro.c", "nuevo.c"};
+            << true << true << QList<respuesta_mensaje>{} << QStringList{"otro.c", "nuevo.c"};
         QTest::newRow("no miembro, incluir")
-            << true << false << QList<Respuesta>{Respuesta::si} << QStringList{"otro.c", "nuevo.c"};
+            << true << false << QList<respuesta_mensaje>{respuesta_mensaje::si}
+            << QStringList{"otro.c", "nuevo.c"};
         QTest::newRow("no miembro, no incluir")
-            << true << false << QList<Respuesta>{Respuesta::no} << QStringList{"otro.c"};
+            << true << false << QList<respuesta_mensaje>{respuesta_mensaje::no} << QStringList{"otro.c"};
     }
     void guardar_como() {
         QFETCH(bool, proyecto);
         QFETCH(bool, miembro);
-        QFETCH(QList<Respuesta>, respuestas);
+        QFETCH(QList<respuesta_mensaje>, respuestas);
         QFETCH(QStringList, nodos);
         escribir(ruta("f.c"), "int f;\r\n");
         escribir(ruta("otro.c"), "\r\n");
@@ -379,7 +381,7 @@ private slots:
         // A following Save writes to the new path.
         ir_al_final(w);
         teclear(w, "x");
-        acceso(*principal).accion(E::menu_guardar_arc)->trigger();
+        acceso(*principal).accion(entrada_menu::menu_guardar_arc)->trigger();
         QCOMPARE(leer(ruta("nuevo.c")), QByteArray("int f;\r\nx"));
     }
 
@@ -398,8 +400,8 @@ private slots:
     }
 
     void ficheros_nuevos_numerados() {
-        acceso(*principal).accion(E::menu_nuevo_arc)->trigger();
-        acceso(*principal).accion(E::menu_nuevo_arc)->trigger();
+        acceso(*principal).accion(entrada_menu::menu_nuevo_arc)->trigger();
+        acceso(*principal).accion(entrada_menu::menu_nuevo_arc)->trigger();
         QStringList titulos;
         for (procesador* d : principal->documentos())
             titulos.append(d->windowTitle());
@@ -407,10 +409,10 @@ private slots:
         QCOMPARE(principal->documentos().last()->texto(), QStringLiteral(" "));
         QVERIFY(!principal->documentos().last()->modificado());
         acceso(*principal).panel().anadir_fichero_proyecto("Fichero (3)");
-        acceso(*principal).accion(E::menu_nuevo_arc)->trigger();
+        acceso(*principal).accion(entrada_menu::menu_nuevo_arc)->trigger();
         QCOMPARE(principal->documentos().last()->windowTitle(), QStringLiteral("Fichero (4)"));
         acceso(*principal).contador_ficheros_nuevos() = 250;
-        acceso(*principal).accion(E::menu_nuevo_arc)->trigger();
+        acceso(*principal).accion(entrada_menu::menu_nuevo_arc)->trigger();
         QCOMPARE(principal->documentos().size(), 3);
         QCOMPARE(int(acceso(*principal).contador_ficheros_nuevos()), 251);
     }
@@ -452,7 +454,7 @@ private slots:
 
     void cierre_data() {
         QTest::addColumn<QString>("caso");
-        QTest::addColumn<QList<Respuesta>>("respuestas");
+        QTest::addColumn<QList<respuesta_mensaje>>("respuestas");
         QTest::addColumn<QStringList>("rutas");
         QTest::addColumn<bool>("cerrada");
         QTest::addColumn<QByteArray>("en_disco");
@@ -460,29 +462,31 @@ private slots:
         const QString pregunta_guardar = "Desea guardar el fichero antes de salir";
         const QString pregunta_nuevo = "No se ha guardado el fichero, desea hacerlo";
         QTest::newRow("cambio guardado: Si")
-            << "commit" << QList<Respuesta>{Respuesta::si} << QStringList{} << true
+            << "commit" << QList<respuesta_mensaje>{respuesta_mensaje::si} << QStringList{} << true
             << QByteArray("a\r\nint\r\n") << QStringList{pregunta_guardar};
-        QTest::newRow("cambio: No") << "commit" << QList<Respuesta>{Respuesta::no} << QStringList{} << true
-                                    << QByteArray("a\r\n") << QStringList{pregunta_guardar};
+        QTest::newRow("cambio: No") << "commit" << QList<respuesta_mensaje>{respuesta_mensaje::no}
+                                    << QStringList{} << true << QByteArray("a\r\n")
+                                    << QStringList{pregunta_guardar};
         QTest::newRow("cambio sin commit cuenta")
-            << "tecleado" << QList<Respuesta>{Respuesta::si} << QStringList{} << true
+            << "tecleado" << QList<respuesta_mensaje>{respuesta_mensaje::si} << QStringList{} << true
             << QByteArray("a\r\nint") << QStringList{pregunta_guardar};
-        QTest::newRow("sin cambios: sin pregunta")
-            << "nada" << QList<Respuesta>{} << QStringList{} << true << QByteArray("a\r\n") << QStringList{};
-        QTest::newRow("nuevo: Si y cancela") << "nuevo" << QList<Respuesta>{Respuesta::si} << QStringList{""}
-                                             << false << QByteArray() << QStringList{pregunta_nuevo};
-        QTest::newRow("nuevo: Si y guarda")
-            << "nuevo" << QList<Respuesta>{Respuesta::si} << QStringList{"n.c"} << true << QByteArray(" ")
-            << QStringList{pregunta_nuevo};
-        QTest::newRow("nuevo: No") << "nuevo" << QList<Respuesta>{Respuesta::no} << QStringList{} << true
-                                   << QByteArray() << QStringList{pregunta_nuevo};
-        QTest::newRow("nuevo: guardado fallido")
-            << "nuevo" << QList<Respuesta>{Respuesta::si} << QStringList{"no_hay/n.c"} << false
+        QTest::newRow("sin cambios: sin pregunta") << "nada" << QList<respuesta_mensaje>{} << QStringList{}
+                                                   << true << QByteArray("a\r\n") << QStringList{};
+        QTest::newRow("nuevo: Si y cancela")
+            << "nuevo" << QList<respuesta_mensaje>{respuesta_mensaje::si} << QStringList{""} << false
             << QByteArray() << QStringList{pregunta_nuevo};
+        QTest::newRow("nuevo: Si y guarda")
+            << "nuevo" << QList<respuesta_mensaje>{respuesta_mensaje::si} << QStringList{"n.c"} << true
+            << QByteArray(" ") << QStringList{pregunta_nuevo};
+        QTest::newRow("nuevo: No") << "nuevo" << QList<respuesta_mensaje>{respuesta_mensaje::no}
+                                   << QStringList{} << true << QByteArray() << QStringList{pregunta_nuevo};
+        QTest::newRow("nuevo: guardado fallido")
+            << "nuevo" << QList<respuesta_mensaje>{respuesta_mensaje::si} << QStringList{"no_hay/n.c"}
+            << false << QByteArray() << QStringList{pregunta_nuevo};
     }
     void cierre() {
         QFETCH(QString, caso);
-        QFETCH(QList<Respuesta>, respuestas);
+        QFETCH(QList<respuesta_mensaje>, respuestas);
         QFETCH(QStringList, rutas);
         QFETCH(bool, cerrada);
         QFETCH(QByteArray, en_disco);
@@ -491,7 +495,7 @@ private slots:
         procesador* w = nullptr;
         QString fichero = ruta("a.c");
         if (caso == "nuevo") {
-            acceso(*principal).accion(E::menu_nuevo_arc)->trigger();
+            acceso(*principal).accion(entrada_menu::menu_nuevo_arc)->trigger();
             w = principal->documento_activo();
             fichero = ruta("n.c");
         } else {
@@ -513,24 +517,24 @@ private slots:
         if (caso == "nuevo" && rutas.value(0) == "no_hay/n.c")
             QVERIFY(mensajes->textos().value(1).startsWith("Se ha producido el siguiente error: "));
         QCOMPARE(leer(fichero), en_disco);
-        QCOMPARE(acceso(*principal).accion(E::menu_guardar_arc)->isEnabled(), !cerrada);
+        QCOMPARE(acceso(*principal).accion(entrada_menu::menu_guardar_arc)->isEnabled(), !cerrada);
         if (caso == "nuevo" && cerrada && !en_disco.isEmpty())
             QCOMPARE(acceso(*principal).proyecto().direcciones(),
                      QStringList{ruta("n.c")}); // added even with no project open
     }
 
     void comandos_de_texto_siguen_a_los_documentos() {
-        QVERIFY(!acceso(*principal).accion(E::menu_guardar_arc)->isEnabled());
+        QVERIFY(!acceso(*principal).accion(entrada_menu::menu_guardar_arc)->isEnabled());
         escribir(ruta("a.c"), "a");
         escribir(ruta("b.c"), "b");
         procesador* a = abrir("a.c");
-        QVERIFY(acceso(*principal).accion(E::menu_guardar_arc)->isEnabled());
+        QVERIFY(acceso(*principal).accion(entrada_menu::menu_guardar_arc)->isEnabled());
         QVERIFY(acceso(*principal).barra(2)->isEnabled());
         procesador* b = abrir("b.c");
         QVERIFY(principal->cerrar_ventana(a));
-        QVERIFY(acceso(*principal).accion(E::menu_guardar_arc)->isEnabled());
+        QVERIFY(acceso(*principal).accion(entrada_menu::menu_guardar_arc)->isEnabled());
         QVERIFY(principal->cerrar_ventana(b));
-        QVERIFY(!acceso(*principal).accion(E::menu_guardar_arc)->isEnabled());
+        QVERIFY(!acceso(*principal).accion(entrada_menu::menu_guardar_arc)->isEnabled());
         QVERIFY(!acceso(*principal).barra(2)->isEnabled());
     }
 
@@ -575,14 +579,14 @@ private slots:
         const QString desaparecido = "El fichero no existe en el disco, es psible que este fichero haya sido "
                                      "eliminado por un programa externo";
         QCOMPARE(mensajes->textos(), (QStringList{desaparecido, desaparecido}));
-        QVERIFY(!acceso(*principal).accion(E::menu_guardar_arc)->isEnabled());
+        QVERIFY(!acceso(*principal).accion(entrada_menu::menu_guardar_arc)->isEnabled());
     }
 
     void pegar_colorea_el_bloque() {
         escribir(ruta("p.c"), "\r\n");
         procesador* w = abrir("p.c");
         QApplication::clipboard()->setText(QStringLiteral("x; // c\r\nint y"));
-        acceso(*principal).accion(E::menu_pegar)->trigger();
+        acceso(*principal).accion(entrada_menu::menu_pegar)->trigger();
         QCOMPARE(w->texto(), QStringLiteral("x; // c\nint y\n"));
         QCOMPARE(aspecto(w, 0).color, negro);
         QCOMPARE(aspecto(w, 3).color, verde);
@@ -592,7 +596,7 @@ private slots:
         QVERIFY(w->modificado());
         // Line and paragraph separators from another program's text are line ends too.
         QApplication::clipboard()->setText(QStringLiteral("a\u2028b\u2029c"));
-        acceso(*principal).accion(E::menu_pegar)->trigger();
+        acceso(*principal).accion(entrada_menu::menu_pegar)->trigger();
         QCOMPARE(w->texto(), QStringLiteral("x; // c\nint ya\nb\nc\n"));
         QCOMPARE(w->RTB->blockCount(), 5);
     }
@@ -616,9 +620,9 @@ private slots:
         procesador* w = abrir("a.c");
         ir_al_final(w);
         QTest::keyClicks(w->RTB, "int x");
-        mensajes->respuestas = {Respuesta::si};
+        mensajes->respuestas = {respuesta_mensaje::si};
         if (salida == "salir")
-            acceso(*principal).accion(E::menu_salir)->trigger();
+            acceso(*principal).accion(entrada_menu::menu_salir)->trigger();
         else if (salida == "barra")
             acceso(*principal).barra(9)->click();
         else if (salida == "principal")
@@ -626,7 +630,7 @@ private slots:
         else if (salida == "documento")
             w->marco()->close();
         else if (salida == "cerrar_proyecto")
-            acceso(*principal).accion(E::menu_cerrar_proy)->trigger();
+            acceso(*principal).accion(entrada_menu::menu_cerrar_proy)->trigger();
         else
             principal->abre_este_proy(ruta("q.nvp"));
         plataforma::reiniciar_esperas_para_pruebas();
@@ -654,7 +658,7 @@ private slots:
         QTest::keyClick(w->RTB, Qt::Key_Return);
         QCOMPARE(w->list_ver_linas, (QStringList{"int a;", "b", QStringLiteral("á"), ""}));
         QCOMPARE(w->RTB->blockCount(), 4);
-        acceso(*principal).accion(E::menu_guardar_arc)->trigger();
+        acceso(*principal).accion(entrada_menu::menu_guardar_arc)->trigger();
         // Still Windows-1252, as the file was read.
         QCOMPARE(leer(ruta("s.c")), QByteArray("int a;\r\nb\r\n\xe1\r\n"));
     }
@@ -675,7 +679,7 @@ private slots:
             elegida = dialogo->currentFont();
             dialogo->accept();
         });
-        acceso(*principal).accion(E::menu_opciones_e)->trigger();
+        acceso(*principal).accion(entrada_menu::menu_opciones_e)->trigger();
         QCOMPARE(inicial.family(), QFontInfo(actual).family());
         QCOMPARE(inicial.pointSizeF(), actual.pointSizeF());
         QCOMPARE(w->RTB->font().family(), elegida.family());
@@ -694,5 +698,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDocumentos)
+QTEST_MAIN(test_documentos)
 #include "test_documentos.moc"

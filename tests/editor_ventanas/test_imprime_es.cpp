@@ -34,7 +34,7 @@
 using impresion::impresora_instalada;
 using ventanas_editor::frm_imprime_es;
 using ventanas_editor::procesador;
-using E = ventanas_ide::marco_principal::entrada;
+using entrada_menu = ventanas_ide::marco_principal::entrada;
 
 namespace {
 
@@ -147,7 +147,7 @@ private slots:
         QFile::remove(catalogo.fichero_limitada);
         pedido_pdf = ruta(QStringLiteral("MAIN.pdf"));
         QFile::remove(pedido_pdf);
-        QVERIFY(abrir_principal(plataforma::Respuesta::no));
+        QVERIFY(abrir_principal(plataforma::respuesta_mensaje::no));
     }
     void cleanup() { cerrar_principal(); }
 
@@ -174,13 +174,13 @@ private slots:
             QCOMPARE(v.lbl_puerto->text(), pedido_pdf);
             QVERIFY(v.isVisible()); // stays open for another print
         });
-        acceso(*w).accion(E::menu_imprimir)->trigger();
+        acceso(*w).accion(entrada_menu::menu_imprimir)->trigger();
         QVERIFY(vista);
         QCOMPARE(acceso(*w).ventanas().indice_encontrado(), qint16(1));
         QCOMPARE(mensajes->mostrados.size(), 1);
         QCOMPARE(mensajes->mostrados[0].texto, QStringLiteral("            Imprimiendo...             "));
         QCOMPARE(mensajes->mostrados[0].titulo, QStringLiteral(" norvessa.example "));
-        QCOMPARE(mensajes->mostrados[0].estilo, plataforma::Estilo::ninguno);
+        QCOMPARE(mensajes->mostrados[0].estilo, plataforma::estilo_mensaje::ninguno);
         const QStringList paginas = pdf_prueba::paginas(pedido_pdf);
         QCOMPARE(paginas.size(), 1);
         QVERIFY(paginas[0].simplified().contains(QStringLiteral("Pág 1/1 Fecha:")));
@@ -220,18 +220,19 @@ private slots:
             v.txt_copias->setText(copias);
             v.btn_acepta->click();
         });
-        acceso(*w).accion(E::menu_imprimir)->trigger();
+        acceso(*w).accion(entrada_menu::menu_imprimir)->trigger();
         QCOMPARE(mensajes->textos(), QStringList{QStringLiteral("Hubo un problema al imprimir.")});
-        QCOMPARE(mensajes->mostrados[0].estilo, plataforma::Estilo::ninguno);
+        QCOMPARE(mensajes->mostrados[0].estilo, plataforma::estilo_mensaje::ninguno);
         QVERIFY(!QFile::exists(pedido_pdf));
     }
 
     void fallo_al_imprimir_avisa_y_no_deja_nada() {
         abrir(ruta(QStringLiteral("MAIN.C")), pdf_prueba::lineas_numeradas(200).join('\n'));
         impresion::impresora_actual().impresora = impresion::nombre_pdf;
-        plataforma::inyectar_fallo_para_pruebas(plataforma::Operacion::imprimir, QStringLiteral("*"), 61);
+        plataforma::inyectar_fallo_para_pruebas(plataforma::operacion_sistema::imprimir, QStringLiteral("*"),
+                                                61);
         const en_la_ventana vigia([&](frm_imprime_es& v) { v.btn_acepta->click(); });
-        acceso(*w).accion(E::menu_imprimir)->trigger();
+        acceso(*w).accion(entrada_menu::menu_imprimir)->trigger();
         plataforma::quitar_fallos_para_pruebas();
         QCOMPARE(mensajes->textos(), QStringList{QStringLiteral("Hubo un problema al imprimir.")});
         QVERIFY(!QFile::exists(pedido_pdf));
@@ -247,13 +248,13 @@ private slots:
             QVERIFY(!v.fra_impresora->isEnabled());
             QVERIFY(!v.fra_copias->isEnabled());
         });
-        acceso(*w).accion(E::menu_imprimir)->trigger();
+        acceso(*w).accion(entrada_menu::menu_imprimir)->trigger();
         QVERIFY(vista);
         QCOMPARE(mensajes->mostrados.size(), 1);
         QCOMPARE(mensajes->mostrados[0].texto,
                  QStringLiteral("No existen Impresoras instaladas en su sistema"));
         QCOMPARE(mensajes->mostrados[0].titulo, QStringLiteral("Impresora no instalada"));
-        QCOMPARE(mensajes->mostrados[0].estilo, plataforma::Estilo::critico);
+        QCOMPARE(mensajes->mostrados[0].estilo, plataforma::estilo_mensaje::critico);
     }
 
     // Paper, orientation and font recount the pages and reset the range; a refused one keeps the old.
@@ -297,7 +298,7 @@ private slots:
             QCOMPARE(impresion::impresora_actual().ajustes.fuente.family(), QStringLiteral("Courier"));
             QCOMPARE(impresion::impresora_actual().ajustes.fuente.pointSize(), 24);
         });
-        acceso(*w).accion(E::menu_imprimir)->trigger();
+        acceso(*w).accion(entrada_menu::menu_imprimir)->trigger();
         QCOMPARE(impresion::impresora_actual().ajustes.papel, std::optional(impresion::tipo_papel::a4));
         QCOMPARE(impresion::impresora_actual().ajustes.sentido,
                  std::optional(impresion::orientacion::horizontal));
@@ -321,7 +322,7 @@ private slots:
             QCOMPARE(v.UpD_hasta->minimo(), 1);
             v.btn_acepta->click();
         });
-        acceso(*w).accion(E::menu_imprimir)->trigger();
+        acceso(*w).accion(entrada_menu::menu_imprimir)->trigger();
         QCOMPARE(mensajes->textos(), QStringList{QStringLiteral("            Imprimiendo...             ")});
         QCOMPARE(pdf_prueba::paginas(pedido_pdf).size(), oficio);
     }
@@ -356,7 +357,7 @@ private slots:
             sube ? v.UpDown->subir() : v.UpDown->bajar();
             visto = v.txt_copias->text();
         });
-        acceso(*w).accion(E::menu_imprimir)->trigger();
+        acceso(*w).accion(entrada_menu::menu_imprimir)->trigger();
         QCOMPARE(visto, queda);
     }
 
@@ -399,7 +400,7 @@ private slots:
             QCOMPARE(v.opb_dir[2]->isChecked(), sentido_visto == 2);
             v.btn_acepta->click();
         });
-        acceso(*w).accion(E::menu_imprimir)->trigger();
+        acceso(*w).accion(entrada_menu::menu_imprimir)->trigger();
         QCOMPARE(mensajes->textos(), QStringList{QStringLiteral("            Imprimiendo...             ")});
         const QString impreso = impresora == impresion::nombre_pdf ? pedido_pdf : catalogo.fichero_limitada;
         QVERIFY2(tamano_pagina(impreso).startsWith(tamano), qPrintable(tamano_pagina(impreso)));
@@ -422,7 +423,7 @@ private slots:
             QCOMPARE(v.txt_copias->text(), QStringLiteral("3"));
             v.btn_acepta->click();
         });
-        acceso(*w).accion(E::menu_imprimir_t_s)->trigger();
+        acceso(*w).accion(entrada_menu::menu_imprimir_t_s)->trigger();
         QVERIFY(mensajes->mostrados.isEmpty());
         const QStringList paginas = pdf_prueba::paginas(pedido_pdf);
         QCOMPARE(paginas.size(), 3);
@@ -435,12 +436,12 @@ private slots:
         bool vista = false;
         const en_la_ventana vigia([&](frm_imprime_es&) { vista = true; });
         // The entries are off with no document; the commands check for one themselves too.
-        for (E e : {E::menu_imprimir, E::menu_imprimir_t_s}) {
+        for (entrada_menu e : {entrada_menu::menu_imprimir, entrada_menu::menu_imprimir_t_s}) {
             acceso(*w).accion(e)->setEnabled(true);
             acceso(*w).accion(e)->trigger();
         }
         abrir(ruta(QStringLiteral("MAIN.C")), QStringLiteral("uno"));
-        acceso(*w).accion(E::menu_imprimir_t_s)->trigger();
+        acceso(*w).accion(entrada_menu::menu_imprimir_t_s)->trigger();
         QTest::qWait(50);
         QVERIFY(!vista);
         QVERIFY(mensajes->mostrados.isEmpty());
@@ -460,7 +461,7 @@ private slots:
             QCOMPARE(v.btn_acepta->text(), QStringLiteral("Aceptar"));
             v.btn_acepta->click();
         });
-        acceso(*w).accion(E::menu_conf_imp)->trigger();
+        acceso(*w).accion(entrada_menu::menu_conf_imp)->trigger();
         QCOMPARE(impresion::impresora_actual().impresora, impresion::nombre_pdf);
         QCOMPARE(impresion::impresora_actual().ajustes.papel, std::optional(impresion::tipo_papel::a4));
         QCOMPARE(impresion::impresora_actual().ajustes.sentido,
@@ -474,7 +475,7 @@ private slots:
             v.opt_tipo_papel[0]->click();
             v.btn_cancel->click();
         });
-        acceso(*w).accion(E::menu_conf_imp)->trigger();
+        acceso(*w).accion(entrada_menu::menu_conf_imp)->trigger();
         QCOMPARE(impresion::impresora_actual().impresora, impresion::nombre_pdf);
         QCOMPARE(impresion::impresora_actual().ajustes.papel, std::optional(impresion::tipo_papel::a4));
         QVERIFY(mensajes->mostrados.isEmpty());

@@ -22,7 +22,7 @@ using prueba::escribir;
 
 namespace {
 
-enum class Escritor {
+enum class tipo_escritor {
     documento,
     settings,
     lista_reciente,
@@ -33,7 +33,7 @@ enum class Escritor {
     listas_medio
 };
 
-struct Resultado {
+struct resultado_escritura {
     bool correcto = true;
     int numero = 0; // the number the writer hands back; 0 when it has none (it shows it in its message)
     QString aviso;  // the text of the failure a writer hands back instead of showing it
@@ -66,40 +66,40 @@ QString texto_largo(int lineas) {
 
 } // namespace
 
-class TestEscrituras : public QObject {
+class test_escrituras : public QObject {
     Q_OBJECT
 
     // The write of `escritor` onto the file `fichero` of `carpeta`, with no file allowed past `limite` bytes.
-    Resultado escribir_con_limite(Escritor escritor, const QString& carpeta, const QString& fichero,
-                                  qint64 limite, qsizetype tamano_nuevo) {
+    resultado_escritura escribir_con_limite(tipo_escritor escritor, const QString& carpeta,
+                                            const QString& fichero, qint64 limite, qsizetype tamano_nuevo) {
         const QString ruta = carpeta + fichero;
-        Resultado r;
+        resultado_escritura r;
         switch (escritor) {
-        case Escritor::documento: {
+        case tipo_escritor::documento: {
             const QString texto = texto_largo(int(tamano_nuevo / 50) + 1);
             QTextDocument coloreado(texto);
-            editor::FormatoDocumento formato;
-            LimiteTamanoFichero lleno(limite);
+            editor::formato_documento formato;
+            limite_tamano_fichero lleno(limite);
             if (!lleno.activo())
                 break;
             r.numero = editor::escribir_documento(ruta, texto, formato, coloreado).error;
             r.correcto = r.numero == 0;
             return r;
         }
-        case Escritor::settings: {
-            AjustesConstruccion ajustes;
+        case tipo_escritor::settings: {
+            ajustes_construccion ajustes;
             ajustes.parametros_gcc = QStringLiteral("-m5200 -mmac -DUNA_OPCION_LARGA_DE_VERDAD");
-            LimiteTamanoFichero lleno(limite);
+            limite_tamano_fichero lleno(limite);
             if (!lleno.activo())
                 break;
             r.correcto = guardar_settings_proy(carpeta, ajustes, {QStringLiteral("MAIN.C")});
             return r;
         }
-        case Escritor::lista_reciente: {
-            ListaReciente lista(carpeta, ListaReciente::fichero_ficheros);
+        case tipo_escritor::lista_reciente: {
+            lista_reciente lista(carpeta, lista_reciente::fichero_ficheros);
             lista.cargar();
             const QStringList antes = lista.entradas();
-            LimiteTamanoFichero lleno(limite);
+            limite_tamano_fichero lleno(limite);
             if (!lleno.activo())
                 break;
             // A failed add also leaves the menu as the file is.
@@ -107,18 +107,18 @@ class TestEscrituras : public QObject {
                 lista.anadir(QStringLiteral("/home/u/proyectos/NUEVO.C")) || lista.entradas() != antes;
             return r;
         }
-        case Escritor::registro: {
-            LimiteTamanoFichero lleno(limite);
+        case tipo_escritor::registro: {
+            limite_tamano_fichero lleno(limite);
             if (!lleno.activo())
                 break;
             r.correcto = plataforma::escribir_valor_registro(
-                plataforma::RaizRegistro::maquina,
+                plataforma::raiz_registro::maquina,
                 QStringLiteral("SOFTWARE\\Cygnus Solutions\\cygwin\\mounts v2\\/"), QStringLiteral("native"),
-                {plataforma::ValorRegistro::texto, QStringLiteral("C:\\Cygwin"), 0}, &r.numero);
+                {plataforma::valor_registro::texto, QStringLiteral("C:\\Cygwin"), 0}, &r.numero);
             return r;
         }
-        case Escritor::acceso: {
-            LimiteTamanoFichero lleno(limite);
+        case tipo_escritor::acceso: {
+            limite_tamano_fichero lleno(limite);
             if (!lleno.activo())
                 break;
             r.numero = instalacion::escribir_acceso(ruta, QStringLiteral("/opt/norvessa/IDE-NORVESSA/"),
@@ -126,28 +126,28 @@ class TestEscrituras : public QObject {
             r.correcto = r.numero == 0;
             return r;
         }
-        case Escritor::copia_instalador: {
+        case tipo_escritor::copia_instalador: {
             const QString origen = carpeta + QStringLiteral("medio/") + fichero;
             escribir(origen, QByteArray(tamano_nuevo, 'x'));
-            LimiteTamanoFichero lleno(limite);
+            limite_tamano_fichero lleno(limite);
             if (!lleno.activo())
                 break;
             r.numero = instalacion::copiar_fichero(origen, ruta);
             r.correcto = r.numero == 0;
             return r;
         }
-        case Escritor::proyecto_nuevo: {
+        case tipo_escritor::proyecto_nuevo: {
             const QString plantilla = carpeta + QStringLiteral("medio/");
             escribir(plantilla + QStringLiteral("FICHEROS.NVF"), '"' + fichero.toUtf8() + "\"\r\n");
             escribir(plantilla + fichero, QByteArray(tamano_nuevo, 'x'));
-            LimiteTamanoFichero lleno(limite);
+            limite_tamano_fichero lleno(limite);
             if (!lleno.activo())
                 break;
             r.correcto = copiar_plantilla(plantilla, plantilla, carpeta, fichero);
             return r;
         }
-        case Escritor::listas_medio: {
-            LimiteTamanoFichero lleno(limite);
+        case tipo_escritor::listas_medio: {
+            limite_tamano_fichero lleno(limite);
             if (!lleno.activo())
                 break;
             r.correcto = instalacion::escribir_listas_medio(carpeta, &r.aviso);
@@ -162,7 +162,7 @@ class TestEscrituras : public QObject {
 
 private slots:
     void escritor_con_el_disco_lleno_data() {
-        QTest::addColumn<Escritor>("escritor");
+        QTest::addColumn<tipo_escritor>("escritor");
         QTest::addColumn<QString>("fichero");
         QTest::addColumn<QByteArray>("original");    // null: there is no such file before the write
         QTest::addColumn<qsizetype>("tamano_nuevo"); // what the write tries to put in the file, about
@@ -175,39 +175,39 @@ private slots:
         const QByteArray fuente("int main(void)\r\n{\r\n    return 0;\r\n}\r\n");
         // A few bytes go to Qt's buffer and fail only when flushed; more than the buffer fail in write().
         QTest::newRow("documento, pocos bytes")
-            << Escritor::documento << "MAIN.C" << fuente << qsizetype(300) << 61 << QString();
+            << tipo_escritor::documento << "MAIN.C" << fuente << qsizetype(300) << 61 << QString();
         QTest::newRow("documento, mas que el bufer")
-            << Escritor::documento << "MAIN.C" << fuente << qsizetype(200000) << 61 << QString();
+            << tipo_escritor::documento << "MAIN.C" << fuente << qsizetype(200000) << 61 << QString();
         QTest::newRow("SETTINGS.NVS")
-            << Escritor::settings << "SETTINGS.NVS" << QByteArray("-m5200\r\n-w\r\n-O0\r\nMAIN.C\r\n")
+            << tipo_escritor::settings << "SETTINGS.NVS" << QByteArray("-m5200\r\n-w\r\n-O0\r\nMAIN.C\r\n")
             << qsizetype(0) << 0 << escritura;
         QTest::newRow("lista reciente, linea anadida")
-            << Escritor::lista_reciente << "MENU_IDE_F.TXT" << QByteArray("\"/home/u/a.c\"\r\n")
+            << tipo_escritor::lista_reciente << "MENU_IDE_F.TXT" << QByteArray("\"/home/u/a.c\"\r\n")
             << qsizetype(0) << 0 << escritura;
-        QTest::newRow("registro") << Escritor::registro << "norvessa/registro.reg"
+        QTest::newRow("registro") << tipo_escritor::registro << "norvessa/registro.reg"
                                   << QByteArray(
                                          "REGEDIT4\r\n\r\n; mio\r\n[HKEY_CURRENT_USER\\SOFTWARE\\Otro]\r\n"
                                          "\"clave\"=\"valor\"\r\n")
                                   << qsizetype(0) << 61 << QString();
-        QTest::newRow("acceso directo") << Escritor::acceso << "IDE Norvessa.desktop"
+        QTest::newRow("acceso directo") << tipo_escritor::acceso << "IDE Norvessa.desktop"
                                         << QByteArray("[Desktop Entry]\n") << qsizetype(0) << 61 << QString();
         QTest::newRow("copia del instalador, pocos bytes")
-            << Escritor::copia_instalador << "IDE" << QByteArray("viejo") << qsizetype(4000) << 61
+            << tipo_escritor::copia_instalador << "IDE" << QByteArray("viejo") << qsizetype(4000) << 61
             << QString();
         QTest::newRow("copia del instalador, fichero nuevo")
-            << Escritor::copia_instalador << "IDE" << QByteArray() << qsizetype(4000) << 61 << QString();
+            << tipo_escritor::copia_instalador << "IDE" << QByteArray() << qsizetype(4000) << 61 << QString();
         QTest::newRow("copia del instalador, varios bloques")
-            << Escritor::copia_instalador << "IDE" << QByteArray("viejo") << qsizetype(3 << 20) << 61
+            << tipo_escritor::copia_instalador << "IDE" << QByteArray("viejo") << qsizetype(3 << 20) << 61
             << QString();
         QTest::newRow("proyecto nuevo, copia de la plantilla")
-            << Escritor::proyecto_nuevo << "MAIN.C" << QByteArray("viejo") << qsizetype(4000) << 0
+            << tipo_escritor::proyecto_nuevo << "MAIN.C" << QByteArray("viejo") << qsizetype(4000) << 0
             << QString();
         QTest::newRow("listas del medio")
-            << Escritor::listas_medio << "config_Cyg.inf" << QByteArray("viejo") << qsizetype(0) << 0
+            << tipo_escritor::listas_medio << "config_Cyg.inf" << QByteArray("viejo") << qsizetype(0) << 0
             << QStringLiteral("No se ha podido escribir el archivo: %1");
     }
     void escritor_con_el_disco_lleno() {
-        QFETCH(Escritor, escritor);
+        QFETCH(tipo_escritor, escritor);
         QFETCH(QString, fichero);
         QFETCH(QByteArray, original);
         QFETCH(qsizetype, tamano_nuevo);
@@ -217,13 +217,13 @@ private slots:
         QTemporaryDir dir;
         const QString carpeta = dir.path() + QLatin1Char('/');
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()));
-        plataforma::MensajeroGrabador mensajes;
+        plataforma::mensajero_grabador mensajes;
         if (!original.isNull())
             escribir(carpeta + fichero, original);
         const QStringList antes = contenido(carpeta);
 
         // The disk fills a few bytes past what the file holds now: an append stops in its middle.
-        const Resultado r =
+        const resultado_escritura r =
             escribir_con_limite(escritor, carpeta, fichero, original.size() + 3, tamano_nuevo);
         qunsetenv("XDG_CONFIG_HOME");
         if (QTest::currentTestFailed())
@@ -247,5 +247,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEscrituras)
+QTEST_MAIN(test_escrituras)
 #include "test_escrituras.moc"

@@ -293,8 +293,8 @@ private slots:
 
     void fallo_a_mitad_no_deja_fichero() {
         const QString ruta = fichero(QStringLiteral("salida.pdf"));
-        plataforma::inyectar_fallo_para_pruebas(plataforma::Operacion::imprimir, QStringLiteral("salida.pdf"),
-                                                61);
+        plataforma::inyectar_fallo_para_pruebas(plataforma::operacion_sistema::imprimir,
+                                                QStringLiteral("salida.pdf"), 61);
         ajustes_pagina carta;
         carta.papel = tipo_papel::carta;
         const impreso r = imprimir(pdf_prueba::lineas_numeradas(3 * por_pagina), {1, 3, 1}, carta);

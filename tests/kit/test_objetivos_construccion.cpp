@@ -21,11 +21,11 @@ QJsonObject leer_json(const QString& ruta) {
 }
 
 // Every logic library, with the Qt modules besides QtCore whose headers it may reach.
-struct BibliotecaLogica {
+struct biblioteca_logica {
     const char* nombre;
     QStringList modulos_qt;
 };
-const BibliotecaLogica logica[] = {
+const biblioteca_logica logica[] = {
     {"plataforma", {}},
     {"rutinas", {}},
     {"proyecto_logica", {}},
@@ -45,7 +45,7 @@ const BibliotecaLogica logica[] = {
 
 } // namespace
 
-class TestObjetivosConstruccion : public QObject {
+class test_objetivos_construccion : public QObject {
     Q_OBJECT
 
     QTemporaryDir arbol;
@@ -116,7 +116,7 @@ private slots:
     void capas_de_la_logica_data() {
         QTest::addColumn<QString>("biblioteca");
         QTest::addColumn<QStringList>("modulos_qt");
-        for (const BibliotecaLogica& b : logica)
+        for (const biblioteca_logica& b : logica)
             QTest::newRow(b.nombre) << QString::fromLatin1(b.nombre) << b.modulos_qt;
     }
     void capas_de_la_logica() {
@@ -140,12 +140,13 @@ private slots:
             if (otra["type"].toString() == QLatin1String("UTILITY"))
                 continue; // the library's own generated sources
             const QString nombre = otra["name"].toString();
-            const bool es_logica = std::any_of(std::begin(logica), std::end(logica),
-                                               [&](const BibliotecaLogica& b) { return nombre == b.nombre; });
+            const bool es_logica =
+                std::any_of(std::begin(logica), std::end(logica),
+                            [&](const biblioteca_logica& b) { return nombre == b.nombre; });
             QVERIFY2(es_logica, qPrintable(biblioteca + " depende de " + nombre));
         }
     }
 };
 
-QTEST_GUILESS_MAIN(TestObjetivosConstruccion)
+QTEST_GUILESS_MAIN(test_objetivos_construccion)
 #include "test_objetivos_construccion.moc"

@@ -9,13 +9,13 @@
 
 namespace {
 
-struct Configuracion {
+struct resultado_configuracion {
     bool correcta = false;
     QString errores;
 };
 
 // Configures a project whose CMakeLists.txt ends in `cuerpo`, with the given files beside it.
-Configuracion configurar(const QString& cuerpo, const QMap<QString, QByteArray>& ficheros) {
+resultado_configuracion configurar(const QString& cuerpo, const QMap<QString, QByteArray>& ficheros) {
     QTemporaryDir dir;
     const QString fuente = dir.path() + QStringLiteral("/fuente/");
     const QString cabecera = QStringLiteral("cmake_minimum_required(VERSION 3.25)\n"
@@ -37,7 +37,7 @@ Configuracion configurar(const QString& cuerpo, const QMap<QString, QByteArray>&
 
 } // namespace
 
-class TestReglasConfiguracion : public QObject {
+class test_reglas_configuracion : public QObject {
     Q_OBJECT
 private slots:
     void lista_de_carpetas_data() {
@@ -61,7 +61,7 @@ private slots:
         for (const QString& carpeta : en_disco)
             ficheros.insert(carpeta + QStringLiteral("/CMakeLists.txt"),
                             "message(STATUS \"" + carpeta.toUtf8() + "\")\n");
-        const Configuracion c =
+        const resultado_configuracion c =
             configurar(QStringLiteral("norvessa_subdirectories(%1)").arg(lista), ficheros);
         QVERIFY2(c.correcta == error.isEmpty(), qPrintable(c.errores));
         QVERIFY2(c.errores.contains(error), qPrintable(c.errores));
@@ -88,7 +88,7 @@ private slots:
         QFETCH(QString, opcion);
         QFETCH(QString, main);
         QFETCH(QString, error);
-        const Configuracion c = configurar(
+        const resultado_configuracion c = configurar(
             QStringLiteral("find_package(Qt6 REQUIRED COMPONENTS Core Test)\n"
                            "enable_testing()\n"
                            "norvessa_add_test(test_x %1 SOURCES test_x.cpp)")
@@ -99,5 +99,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestReglasConfiguracion)
+QTEST_GUILESS_MAIN(test_reglas_configuracion)
 #include "test_reglas_configuracion.moc"

@@ -15,7 +15,7 @@
 
 using namespace plataforma;
 
-class TestPlataforma : public QObject {
+class test_plataforma : public QObject {
     Q_OBJECT
 private slots:
     void campos_data() {
@@ -66,7 +66,7 @@ private slots:
         QFETCH(QString, texto);
         QFETCH(bool, utf8);
         QFETCH(QByteArray, fin);
-        FormatoTexto f;
+        formato_texto f;
         QCOMPARE(plataforma::decodificar(bytes, &f), texto);
         QCOMPARE(f.utf8, utf8);
         QCOMPARE(f.fin_linea, fin);
@@ -80,7 +80,7 @@ private slots:
     }
 
     void unidad() {
-        const prueba::UnidadCPrueba unidad_c;
+        const prueba::unidad_c_prueba unidad_c;
         const QString c = unidad_c.ruta().chopped(1); // the folder as the variable names it
         bool lista = false;
         QCOMPARE(ruta_nativa("C:\\cygwin\\gcc-m68k\\bin", &lista), c + "/cygwin/gcc-m68k/bin");
@@ -138,15 +138,15 @@ private slots:
         });
         QElapsedTimer t;
         t.start();
-        QVERIFY(esperar_hasta([&] { return listo; }, 5000) == FinEspera::hecho);
+        QVERIFY(esperar_hasta([&] { return listo; }, 5000) == fin_espera::hecho);
         QVERIFY(t.elapsed() < 4000);
-        QVERIFY(esperar_hasta([] { return false; }, 20) == FinEspera::tiempo_agotado);
+        QVERIFY(esperar_hasta([] { return false; }, 20) == fin_espera::tiempo_agotado);
         QVERIFY(esperar_ms(10));
     }
 
     void terminar_corta_las_esperas() {
         QTimer::singleShot(20, [] { terminar_esperas(); });
-        QVERIFY(esperar_hasta([] { return false; }, -1) == FinEspera::programa_terminando);
+        QVERIFY(esperar_hasta([] { return false; }, -1) == fin_espera::programa_terminando);
         QVERIFY(!esperar_ms(1000)); // later waits return at once too
         reiniciar_esperas_para_pruebas();
         QVERIFY(esperar_ms(1));
@@ -155,7 +155,7 @@ private slots:
     void salir_de_la_aplicacion_corta_las_esperas() {
         // A quit asked without terminar_esperas() must end the wait, not spin on loops that return at once.
         QTimer::singleShot(20, [] { QCoreApplication::exit(0); });
-        QVERIFY(esperar_hasta([] { return false; }, 5000) == FinEspera::programa_terminando);
+        QVERIFY(esperar_hasta([] { return false; }, 5000) == fin_espera::programa_terminando);
         reiniciar_esperas_para_pruebas();
     }
 
@@ -172,29 +172,30 @@ private slots:
         QTemporaryDir raiz;
         qputenv("XDG_CONFIG_HOME", raiz.path().toUtf8());
         const QString clave = QStringLiteral("SOFTWARE\\Cygnus Solutions\\cygwin\\mounts v2\\/gcc-m68K/bin");
-        QVERIFY(!leer_valor_registro(RaizRegistro::maquina, clave, QStringLiteral("native")));
-        QVERIFY(escribir_valor_registro(RaizRegistro::maquina, clave, QStringLiteral("native"),
-                                        {ValorRegistro::texto, QStringLiteral("C:\\Cygwin\\\"x\""), 0}));
-        QVERIFY(escribir_valor_registro(RaizRegistro::maquina, clave, QStringLiteral("flags"),
-                                        {ValorRegistro::numero, {}, 10}));
-        QVERIFY(escribir_valor_registro(RaizRegistro::usuario, clave, QStringLiteral("flags"),
-                                        {ValorRegistro::numero, {}, 11}));
+        QVERIFY(!leer_valor_registro(raiz_registro::maquina, clave, QStringLiteral("native")));
+        QVERIFY(escribir_valor_registro(raiz_registro::maquina, clave, QStringLiteral("native"),
+                                        {valor_registro::texto, QStringLiteral("C:\\Cygwin\\\"x\""), 0}));
+        QVERIFY(escribir_valor_registro(raiz_registro::maquina, clave, QStringLiteral("flags"),
+                                        {valor_registro::numero, {}, 10}));
+        QVERIFY(escribir_valor_registro(raiz_registro::usuario, clave, QStringLiteral("flags"),
+                                        {valor_registro::numero, {}, 11}));
         const auto texto =
-            leer_valor_registro(RaizRegistro::maquina, clave.toUpper(), QStringLiteral("NATIVE"));
+            leer_valor_registro(raiz_registro::maquina, clave.toUpper(), QStringLiteral("NATIVE"));
         QVERIFY(texto);
-        QCOMPARE(texto->tipo, ValorRegistro::texto);
+        QCOMPARE(texto->tipo, valor_registro::texto);
         QCOMPARE(texto->cadena, QStringLiteral("C:\\Cygwin\\\"x\""));
-        QCOMPARE(leer_valor_registro(RaizRegistro::maquina, clave, QStringLiteral("flags"))->dword, 10u);
-        QCOMPARE(leer_valor_registro(RaizRegistro::usuario, clave, QStringLiteral("flags"))->dword, 11u);
+        QCOMPARE(leer_valor_registro(raiz_registro::maquina, clave, QStringLiteral("flags"))->dword, 10u);
+        QCOMPARE(leer_valor_registro(raiz_registro::usuario, clave, QStringLiteral("flags"))->dword, 11u);
 
         QFile f(fichero_registro());
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray antes = f.readAll();
         f.close();
         QVERIFY(antes.startsWith("REGEDIT4\r\n"));
-        inyectar_fallo_para_pruebas(Operacion::escribir, QStringLiteral("registro.reg"), error_acceso);
-        QVERIFY(!escribir_valor_registro(RaizRegistro::maquina, clave, QStringLiteral("flags"),
-                                         {ValorRegistro::numero, {}, 12}));
+        inyectar_fallo_para_pruebas(operacion_sistema::escribir, QStringLiteral("registro.reg"),
+                                    error_acceso);
+        QVERIFY(!escribir_valor_registro(raiz_registro::maquina, clave, QStringLiteral("flags"),
+                                         {valor_registro::numero, {}, 12}));
         quitar_fallos_para_pruebas();
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), antes);
@@ -234,22 +235,22 @@ private slots:
         f.write(fichero(inicio));
         f.close();
 
-        QCOMPARE(leer_valor_registro(RaizRegistro::maquina, montajes, "native")->cadena,
+        QCOMPARE(leer_valor_registro(raiz_registro::maquina, montajes, "native")->cadena,
                  QString("C:\\Viejo"));
-        QCOMPARE(leer_valor_registro(RaizRegistro::maquina, montajes, "otro")->cadena, QString("y"));
-        QCOMPARE(leer_valor_registro(RaizRegistro::usuario, "Software\\Otro", "")->cadena,
+        QCOMPARE(leer_valor_registro(raiz_registro::maquina, montajes, "otro")->cadena, QString("y"));
+        QCOMPARE(leer_valor_registro(raiz_registro::usuario, "Software\\Otro", "")->cadena,
                  QString("por defecto"));
         QVERIFY(
-            !leer_valor_registro(RaizRegistro::usuario, "Software\\Otro", "binario")); // not a kind we use
+            !leer_valor_registro(raiz_registro::usuario, "Software\\Otro", "binario")); // not a kind we use
 
         int numero = -1;
-        QVERIFY(escribir_valor_registro(RaizRegistro::maquina, montajes, "native",
-                                        {ValorRegistro::texto, "C:\\Cygwin", 0}, &numero));
+        QVERIFY(escribir_valor_registro(raiz_registro::maquina, montajes, "native",
+                                        {valor_registro::texto, "C:\\Cygwin", 0}, &numero));
         QCOMPARE(numero, 0);
-        QVERIFY(escribir_valor_registro(RaizRegistro::maquina, montajes, "nuevo",
-                                        {ValorRegistro::numero, {}, 10}));
-        QVERIFY(escribir_valor_registro(RaizRegistro::usuario, "Software\\Otro", "binario",
-                                        {ValorRegistro::numero, {}, 7}));
+        QVERIFY(escribir_valor_registro(raiz_registro::maquina, montajes, "nuevo",
+                                        {valor_registro::numero, {}, 10}));
+        QVERIFY(escribir_valor_registro(raiz_registro::usuario, "Software\\Otro", "binario",
+                                        {valor_registro::numero, {}, 7}));
         QStringList esperado = inicio;
         esperado[10] = "\"native\"=\"C:\\\\Cygwin\"";
         esperado.append("\"nuevo\"=dword:0000000a");
@@ -258,13 +259,13 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(f.readAll()), QString::fromUtf8(fichero(esperado)));
         f.close();
-        QCOMPARE(leer_valor_registro(RaizRegistro::maquina, montajes.toUpper(), "NATIVE")->cadena,
+        QCOMPARE(leer_valor_registro(raiz_registro::maquina, montajes.toUpper(), "NATIVE")->cadena,
                  QString("C:\\Cygwin"));
-        QCOMPARE(leer_valor_registro(RaizRegistro::maquina, montajes, "nuevo")->dword, 10u);
-        QCOMPARE(leer_valor_registro(RaizRegistro::usuario, "Software\\Otro", "binario")->dword, 7u);
+        QCOMPARE(leer_valor_registro(raiz_registro::maquina, montajes, "nuevo")->dword, 10u);
+        QCOMPARE(leer_valor_registro(raiz_registro::usuario, "Software\\Otro", "binario")->dword, 7u);
         qunsetenv("XDG_CONFIG_HOME");
     }
 };
 
-QTEST_GUILESS_MAIN(TestPlataforma)
+QTEST_GUILESS_MAIN(test_plataforma)
 #include "test_plataforma.moc"

@@ -16,7 +16,7 @@
 namespace {
 
 // Asked last: notes every text that neither Qt's catalogue nor the kit's own texts translate.
-class SinTraducir : public QTranslator {
+class anotador_sin_traducir : public QTranslator {
 public:
     mutable QStringList textos;
     QString translate(const char* contexto, const char* original, const char*, int) const override {
@@ -40,10 +40,10 @@ QStringList botones(QWidget& dialogo) {
 
 } // namespace
 
-class TestTraducciones : public QObject {
+class test_traducciones : public QObject {
     Q_OBJECT
 
-    SinTraducir sin_traducir;
+    anotador_sin_traducir sin_traducir;
 
 private slots:
     void initTestCase() {
@@ -103,5 +103,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTraducciones)
+QTEST_MAIN(test_traducciones)
 #include "test_traducciones.moc"

@@ -25,7 +25,7 @@ using namespace plataforma;
 namespace {
 
 // A window whose close can be refused, as a document with unsaved changes refuses it.
-class Ventana : public QWidget {
+class ventana_prueba : public QWidget {
 public:
     bool negarse = false;
 
@@ -46,17 +46,17 @@ class test_ventanas_plataforma : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> tmp;
-    std::unique_ptr<prueba::UnidadCPrueba> unidad_c; // a folder called C, as the injected faults name it
-    std::unique_ptr<MensajeroGrabador> mensajes;
+    std::unique_ptr<prueba::unidad_c_prueba> unidad_c; // a folder called C, as the injected faults name it
+    std::unique_ptr<mensajero_grabador> mensajes;
     QString unidad; // stands for drive C:
 
-    static QComboBox* unidades(NavegadorCarpetas& n) {
+    static QComboBox* unidades(navegador_carpetas& n) {
         return n.findChild<QComboBox*>(QStringLiteral("Drive"));
     }
-    static QListWidget* carpetas(NavegadorCarpetas& n) {
+    static QListWidget* carpetas(navegador_carpetas& n) {
         return n.findChild<QListWidget*>(QStringLiteral("Dir_folder"));
     }
-    static QListWidget* ficheros(NavegadorCarpetas& n) {
+    static QListWidget* ficheros(navegador_carpetas& n) {
         return n.findChild<QListWidget*>(QStringLiteral("ficheros"));
     }
 
@@ -64,13 +64,13 @@ private slots:
     void init() {
         tmp = std::make_unique<QTemporaryDir>();
         QVERIFY(tmp->isValid());
-        unidad_c = std::make_unique<prueba::UnidadCPrueba>(tmp->path() + QStringLiteral("/C/"));
+        unidad_c = std::make_unique<prueba::unidad_c_prueba>(tmp->path() + QStringLiteral("/C/"));
         unidad = unidad_c->ruta();
         for (const char* c : {"b", "A/dentro"})
             QVERIFY(QDir().mkpath(unidad + QLatin1String(c)));
         for (const char* f : {"x.H", "y.h", "z.c", "sin_extension", "A/w.h"})
             QVERIFY(prueba::escribir(unidad + QLatin1String(f), QByteArray()));
-        mensajes = std::make_unique<MensajeroGrabador>();
+        mensajes = std::make_unique<mensajero_grabador>();
     }
 
     void cleanup() {
@@ -91,14 +91,14 @@ private slots:
     }
 
     void ventana_unica_se_crea_una_vez_y_se_olvida_al_cerrar() {
-        VentanaUnica<Ventana> unica;
+        ventana_unica<ventana_prueba> unica;
         QVERIFY(!unica.ventana());
         int creadas = 0;
         auto crear = [&creadas] {
             ++creadas;
-            return new Ventana;
+            return new ventana_prueba;
         };
-        Ventana* primera = unica.mostrar(crear);
+        ventana_prueba* primera = unica.mostrar(crear);
         QVERIFY(primera && primera->isVisible());
         QVERIFY(primera->testAttribute(Qt::WA_DeleteOnClose));
         primera->hide();
@@ -106,13 +106,13 @@ private slots:
         QVERIFY(primera->isVisible());
         QCOMPARE(creadas, 1);
 
-        QPointer<Ventana> vigilada(primera);
+        QPointer<ventana_prueba> vigilada(primera);
         primera->close(); // its own Salir
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!vigilada);
         QVERIFY(!unica.ventana());
 
-        Ventana* segunda = unica.mostrar(crear);
+        ventana_prueba* segunda = unica.mostrar(crear);
         QCOMPARE(creadas, 2);
         segunda->negarse = true;
         unica.cerrar();
@@ -179,14 +179,14 @@ private slots:
     }
 
     void navegador_abre_en_la_unidad_c_y_baja_por_sus_carpetas() {
-        NavegadorCarpetas n;
+        navegador_carpetas n;
         QCOMPARE(n.unidad(), QStringLiteral("C:"));
         QCOMPARE(n.carpeta(), unidad);
         QCOMPARE(textos(carpetas(n)), (QStringList{"C:", "  A", "  b"}));
         QVERIFY(!ficheros(n));
         QCOMPARE(n.fichero(), QString());
 
-        QSignalSpy cambios(&n, &NavegadorCarpetas::carpeta_cambiada);
+        QSignalSpy cambios(&n, &navegador_carpetas::carpeta_cambiada);
         emit carpetas(n)->itemActivated(carpetas(n)->item(1));
         QCOMPARE(n.carpeta(), unidad + QStringLiteral("A/"));
         QCOMPARE(cambios.size(), 1);
@@ -224,7 +224,7 @@ private slots:
     void ficheros_por_patron() {
         QFETCH(QString, patron);
         QFETCH(QStringList, nombres);
-        NavegadorCarpetas n({true, QStringLiteral("*.lib")});
+        navegador_carpetas n({true, QStringLiteral("*.lib")});
         QVERIFY(ficheros(n));
         QCOMPARE(ficheros(n)->count(), 0);
         n.fijar_patron(patron);
@@ -232,8 +232,8 @@ private slots:
     }
 
     void fichero_elegido_y_activado() {
-        NavegadorCarpetas n({true, QStringLiteral("*.h")});
-        QSignalSpy activados(&n, &NavegadorCarpetas::fichero_activado);
+        navegador_carpetas n({true, QStringLiteral("*.h")});
+        QSignalSpy activados(&n, &navegador_carpetas::fichero_activado);
         ficheros(n)->setCurrentRow(1);
         QCOMPARE(n.fichero(), QStringLiteral("y.h"));
         emit ficheros(n)->itemActivated(ficheros(n)->item(0));
@@ -257,27 +257,27 @@ private slots:
     void unidad_que_no_esta_lista() {
         QFETCH(bool, falta);
         QFETCH(bool, avisar);
-        std::optional<prueba::UnidadCPrueba> sin_unidad;
+        std::optional<prueba::unidad_c_prueba> sin_unidad;
         if (falta)
             sin_unidad.emplace(tmp->path() + QStringLiteral("/no_hay_unidad/"));
-        NavegadorCarpetas::Opciones opciones;
+        opciones_navegador opciones;
         opciones.avisar_unidad_no_lista = avisar;
-        NavegadorCarpetas n(opciones);
+        navegador_carpetas n(opciones);
         if (falta) {
             QCOMPARE(n.unidad(), QStringLiteral("/")); // opens on the system's root instead
         } else {
             QVERIFY(n.fijar_carpeta(QDir::rootPath()));
-            inyectar_fallo_para_pruebas(Operacion::leer_carpeta, QStringLiteral("C"), 21);
+            inyectar_fallo_para_pruebas(operacion_sistema::leer_carpeta, QStringLiteral("C"), 21);
         }
         const QString antes = n.carpeta();
-        QSignalSpy cambios(&n, &NavegadorCarpetas::carpeta_cambiada);
+        QSignalSpy cambios(&n, &navegador_carpetas::carpeta_cambiada);
         unidades(n)->setCurrentIndex(0);
         QCOMPARE(mensajes->textos(),
                  avisar ? QStringList{QStringLiteral("La unidad no está lista")} : QStringList());
         if (avisar) {
             QCOMPARE(mensajes->mostrados[0].titulo, QStringLiteral("Error al leer unidad"));
-            QCOMPARE(mensajes->mostrados[0].estilo, Estilo::critico);
-            QCOMPARE(mensajes->mostrados[0].botones, Botones::ok);
+            QCOMPARE(mensajes->mostrados[0].estilo, estilo_mensaje::critico);
+            QCOMPARE(mensajes->mostrados[0].botones, botones_mensaje::ok);
         }
         QCOMPARE(unidades(n)->currentIndex(), 1);
         QCOMPARE(n.unidad(), QStringLiteral("/"));

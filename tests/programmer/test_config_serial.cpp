@@ -119,8 +119,8 @@ private slots:
                  QByteArray("\"115200\",\"n\",\"8\",\"1\"\r\n\"COM3\"\r\n"));
 
         // The IDE's window reports a failed write with the file's own message; the file keeps what it held.
-        plataforma::MensajeroGrabador grabador;
-        plataforma::inyectar_fallo_para_pruebas(plataforma::Operacion::escribir, "SETTINGS.TXT", 61);
+        plataforma::mensajero_grabador grabador;
+        plataforma::inyectar_fallo_para_pruebas(plataforma::operacion_sistema::escribir, "SETTINGS.TXT", 61);
         QVERIFY(!guardar_config_serial({"9600", "n", "8", "1", "COM2"}, carpeta, true, true));
         plataforma::quitar_fallos_para_pruebas();
         QCOMPARE(grabador.textos(),
@@ -182,7 +182,7 @@ private slots:
         QFETCH(QString, texto);
         pseudoterminal pty;
         QVERIFY(!pty.ruta.isEmpty());
-        plataforma::MensajeroGrabador grabador;
+        plataforma::mensajero_grabador grabador;
         enlace_ezport enlace;
         enlace.ajustes = {ajustes[0], ajustes[1], ajustes[2], ajustes[3],
                           ajustes[4] == QLatin1String("PTY") ? pty.ruta : ajustes[4]};
@@ -193,7 +193,7 @@ private slots:
         } else {
             QCOMPARE(grabador.textos(), QStringList{texto});
             QCOMPARE(grabador.mostrados.first().titulo, titulo);
-            QVERIFY(grabador.mostrados.first().estilo == plataforma::Estilo::exclamacion);
+            QVERIFY(grabador.mostrados.first().estilo == plataforma::estilo_mensaje::exclamacion);
         }
         enlace.cerrar_puerto();
         QVERIFY(!enlace.puerto_abierto());
@@ -203,7 +203,7 @@ private slots:
     // operation that runs, and a second opening is refused without a word.
     void puerto_ya_abierto() {
         pseudoterminal pty;
-        plataforma::MensajeroGrabador grabador;
+        plataforma::mensajero_grabador grabador;
         enlace_ezport zentaro;
         zentaro.ajustes = {"57600", "n", "8", "1", pty.ruta};
         QVERIFY(zentaro.abrir_puerto());
@@ -230,7 +230,7 @@ private slots:
         pseudoterminal pty;
         QVERIFY(!pty.ruta.isEmpty());
         ::fcntl(pty.maestro, F_SETFL, ::fcntl(pty.maestro, F_GETFL) | O_NONBLOCK);
-        plataforma::MensajeroGrabador grabador;
+        plataforma::mensajero_grabador grabador;
         enlace_ezport enlace;
         enlace.ajustes = {"57600", "n", "8", "1", pty.ruta};
         QVERIFY(enlace.abrir_puerto());

@@ -11,7 +11,7 @@
 #include "trama.h"
 
 using namespace programador;
-using plataforma::Respuesta;
+using plataforma::respuesta_mensaje;
 
 namespace {
 
@@ -32,7 +32,7 @@ respuesta pedir(enlace_ezport& enlace, const QByteArray& comando) {
 class test_enlace : public QObject {
     Q_OBJECT
 private:
-    const prueba::RitmoPrueba ritmo{0.2};
+    const prueba::ritmo_prueba ritmo{0.2};
     QTemporaryDir dir_;
     proceso_simulador sim_;
     enlace_ezport* enlace_ = nullptr;
@@ -67,51 +67,51 @@ private slots:
     void fallos_data() {
         QTest::addColumn<QStringList>("argumentos");
         QTest::addColumn<QByteArrayList>("comandos");
-        QTest::addColumn<QList<Respuesta>>("respuestas");
+        QTest::addColumn<QList<respuesta_mensaje>>("respuestas");
         QTest::addColumn<QStringList>("mensajes");
         QTest::addColumn<int>("registro");  // the last register read (-1: none)
         QTest::addColumn<bool>("completa"); // every wait ended with its reply
         const QByteArrayList sesion{"A", "c", "D"};
-        QTest::newRow("normal") << QStringList{} << sesion << QList<Respuesta>{} << QStringList{} << 0
+        QTest::newRow("normal") << QStringList{} << sesion << QList<respuesta_mensaje>{} << QStringList{} << 0
                                 << true;
-        QTest::newRow("partida") << QStringList{"--split"} << sesion << QList<Respuesta>{} << QStringList{}
-                                 << 0 << true;
-        QTest::newRow("ruido") << QStringList{"--garbage"} << sesion << QList<Respuesta>{} << QStringList{}
-                               << 0 << true;
-        QTest::newRow("retardo") << QStringList{"--delay", "50"} << sesion << QList<Respuesta>{}
+        QTest::newRow("partida") << QStringList{"--split"} << sesion << QList<respuesta_mensaje>{}
                                  << QStringList{} << 0 << true;
-        QTest::newRow("a 57600 baudios")
-            << QStringList{"--baud", "57600"} << sesion << QList<Respuesta>{} << QStringList{} << 0 << true;
+        QTest::newRow("ruido") << QStringList{"--garbage"} << sesion << QList<respuesta_mensaje>{}
+                               << QStringList{} << 0 << true;
+        QTest::newRow("retardo") << QStringList{"--delay", "50"} << sesion << QList<respuesta_mensaje>{}
+                                 << QStringList{} << 0 << true;
+        QTest::newRow("a 57600 baudios") << QStringList{"--baud", "57600"} << sesion
+                                         << QList<respuesta_mensaje>{} << QStringList{} << 0 << true;
         QTest::newRow("silencio") << QStringList{"--silence"} << sesion
-                                  << QList<Respuesta>{Respuesta::cancelar} << QStringList{pregunta} << -1
-                                  << false;
+                                  << QList<respuesta_mensaje>{respuesta_mensaje::cancelar}
+                                  << QStringList{pregunta} << -1 << false;
         QTest::newRow("silencio tras A")
-            << QStringList{"--silence-after", "1"} << sesion << QList<Respuesta>{Respuesta::cancelar}
-            << QStringList{pregunta} << -1 << false;
+            << QStringList{"--silence-after", "1"} << sesion
+            << QList<respuesta_mensaje>{respuesta_mensaje::cancelar} << QStringList{pregunta} << -1 << false;
         QTest::newRow("estado FF")
-            << QStringList{"--status-ff"} << sesion << QList<Respuesta>{}
+            << QStringList{"--status-ff"} << sesion << QList<respuesta_mensaje>{}
             << QStringList{"Verifique la conexión con el dispositivo, y compruebe que el "
                            "EzPort está activo"}
             << 0xFF << true;
-        QTest::newRow("protegida") << QStringList{"--secured"} << sesion << QList<Respuesta>{}
+        QTest::newRow("protegida") << QStringList{"--secured"} << sesion << QList<respuesta_mensaje>{}
                                    << QStringList{} << 0x80 << true;
         // A reply that fails the checksum is no reply: after the silence the question; Yes tries again.
         QTest::newRow("checksum erroneo")
-            << QStringList{"--bad-checksum", "1"} << sesion << QList<Respuesta>{Respuesta::si}
+            << QStringList{"--bad-checksum", "1"} << sesion << QList<respuesta_mensaje>{respuesta_mensaje::si}
             << QStringList{texto_checksum, pregunta} << 0 << true;
-        QTest::newRow("reset") << QStringList{"--reset", "2"} << sesion << QList<Respuesta>{}
+        QTest::newRow("reset") << QStringList{"--reset", "2"} << sesion << QList<respuesta_mensaje>{}
                                << QStringList{"Se ha recibido una señal de RESET"} << -1 << true;
-        QTest::newRow("sin sesion") << QStringList{} << QByteArrayList{"c"} << QList<Respuesta>{}
+        QTest::newRow("sin sesion") << QStringList{} << QByteArrayList{"c"} << QList<respuesta_mensaje>{}
                                     << QStringList{"Ez Port no está activado"} << -1 << true;
     }
     void fallos() {
         QFETCH(QStringList, argumentos);
         QFETCH(QByteArrayList, comandos);
-        QFETCH(QList<Respuesta>, respuestas);
+        QFETCH(QList<respuesta_mensaje>, respuestas);
         QFETCH(QStringList, mensajes);
         QFETCH(int, registro);
         QFETCH(bool, completa);
-        plataforma::MensajeroGrabador grabador;
+        plataforma::mensajero_grabador grabador;
         grabador.respuestas = respuestas;
         enlace_ezport& enlace = preparar(argumentos);
         QVERIFY(enlace.abrir_puerto());
@@ -144,7 +144,7 @@ private slots:
         QFETCH(QStringList, argumentos);
         QFETCH(int, sondeos);
         QFETCH(int, error);
-        plataforma::MensajeroGrabador grabador;
+        plataforma::mensajero_grabador grabador;
         enlace_ezport& enlace = preparar(argumentos);
         QVERIFY(enlace.abrir_puerto());
         for (const QByteArray& c : QByteArrayList{"A", "a", "i"})
@@ -163,22 +163,22 @@ private slots:
 
     void pregunta_si() {
         // Yes sends "A" again and the question comes back a period later.
-        plataforma::MensajeroGrabador grabador;
-        grabador.respuestas = {Respuesta::si, Respuesta::si, Respuesta::cancelar};
+        plataforma::mensajero_grabador grabador;
+        grabador.respuestas = {respuesta_mensaje::si, respuesta_mensaje::si, respuesta_mensaje::cancelar};
         enlace_ezport& enlace = preparar({"--silence"});
         QVERIFY(enlace.abrir_puerto());
         enlace.enviar_trama("A");
         QVERIFY(!enlace.esperar_respuesta().llego);
         QCOMPARE(grabador.textos(), QStringList(3, pregunta));
         QCOMPARE(grabador.mostrados.first().titulo, QStringLiteral("Atención error de comunicación"));
-        QVERIFY(grabador.mostrados.first().botones == plataforma::Botones::si_no_cancelar);
+        QVERIFY(grabador.mostrados.first().botones == plataforma::botones_mensaje::si_no_cancelar);
         QCOMPARE(enviadas("A"), 3);
     }
 
     void pregunta_si_tras_otro_comando() {
         // Outside "A" and "D", Yes repeats the command whose reply was lost.
-        plataforma::MensajeroGrabador grabador;
-        grabador.respuestas = {Respuesta::si, Respuesta::cancelar};
+        plataforma::mensajero_grabador grabador;
+        grabador.respuestas = {respuesta_mensaje::si, respuesta_mensaje::cancelar};
         enlace_ezport& enlace = preparar({"--silence-after", "1"});
         QVERIFY(enlace.abrir_puerto());
         QVERIFY(pedir(enlace, "A").llego);
@@ -189,8 +189,8 @@ private slots:
     }
 
     void pregunta_no() {
-        plataforma::MensajeroGrabador grabador;
-        grabador.respuestas = {Respuesta::no};
+        plataforma::mensajero_grabador grabador;
+        grabador.respuestas = {respuesta_mensaje::no};
         enlace_ezport& enlace = preparar({"--silence"});
         QSignalSpy salida(&enlace, &enlace_ezport::salida_pedida);
         QVERIFY(enlace.abrir_puerto());
@@ -204,8 +204,8 @@ private slots:
 
     void pregunta_cancelar() {
         // Cancel stops the operation: every later wait ends at once, until the port is opened again.
-        plataforma::MensajeroGrabador grabador;
-        grabador.respuestas = {Respuesta::cancelar};
+        plataforma::mensajero_grabador grabador;
+        grabador.respuestas = {respuesta_mensaje::cancelar};
         enlace_ezport& enlace = preparar({"--silence"});
         QVERIFY(enlace.abrir_puerto());
         enlace.enviar_trama("A");
@@ -222,7 +222,7 @@ private slots:
 
     void programa_terminando() {
         // Ending the program ends a wait that would otherwise ask.
-        plataforma::MensajeroGrabador grabador;
+        plataforma::mensajero_grabador grabador;
         enlace_ezport& enlace = preparar({"--silence"});
         QVERIFY(enlace.abrir_puerto());
         enlace.enviar_trama("A");
@@ -233,7 +233,7 @@ private slots:
 
     void bloques_de_cinco() {
         // The programming mode: each five-character reply ends one wait.
-        plataforma::MensajeroGrabador grabador;
+        plataforma::mensajero_grabador grabador;
         enlace_ezport& enlace = preparar({});
         QVERIFY(enlace.abrir_puerto());
         QVERIFY(pedir(enlace, "A").exito());
@@ -254,7 +254,7 @@ private slots:
     }
 
     void bloque_de_rango() {
-        plataforma::MensajeroGrabador grabador;
+        plataforma::mensajero_grabador grabador;
         enlace_ezport& enlace = preparar({});
         QVERIFY(enlace.abrir_puerto());
         QVERIFY(pedir(enlace, "A").exito());

@@ -27,7 +27,7 @@
 #include "trama.h"
 #include "unidad_c_prueba.h"
 
-using plataforma::Respuesta;
+using plataforma::respuesta_mensaje;
 using prueba::escribir;
 using ventanas_programador::frm_principal;
 
@@ -42,7 +42,7 @@ const QString pregunta =
 class test_frm_principal : public QObject {
     Q_OBJECT
 private:
-    const prueba::RitmoPrueba ritmo{0.2};
+    const prueba::ritmo_prueba ritmo{0.2};
     QTemporaryDir dir_;
     QString carpeta() const { return dir_.path() + QLatin1Char('/'); }
     QString enlace() const { return dir_.filePath(QStringLiteral("ezport")); }
@@ -61,47 +61,49 @@ private slots:
     void arranque_data() {
         QTest::addColumn<bool>("con_ajustes");
         QTest::addColumn<QStringList>("argumentos");
-        QTest::addColumn<QList<Respuesta>>("respuestas");
+        QTest::addColumn<QList<respuesta_mensaje>>("respuestas");
         QTest::addColumn<QStringList>("mensajes");
         QTest::addColumn<bool>("continua"); // the window is then shown
         QTest::addColumn<int>("a");         // "A" frames sent
         QTest::addColumn<int>("d");         // "D" frames sent
-        QTest::newRow("adaptador") << true << QStringList{} << QList<Respuesta>{} << QStringList{} << true
-                                   << 1 << 1;
+        QTest::newRow("adaptador") << true << QStringList{} << QList<respuesta_mensaje>{} << QStringList{}
+                                   << true << 1 << 1;
         QTest::newRow("sin SETTINGS.TXT")
-            << false << QStringList{} << QList<Respuesta>{}
+            << false << QStringList{} << QList<respuesta_mensaje>{}
             << QStringList{"Debe escribir un puerto válido, o seleccionar uno de la lista"} << true << 0 << 0;
         QTest::newRow("silencioso, Cancelar")
-            << true << QStringList{"--silence"} << QList<Respuesta>{Respuesta::cancelar}
+            << true << QStringList{"--silence"} << QList<respuesta_mensaje>{respuesta_mensaje::cancelar}
             << QStringList{pregunta} << true << 1 << 0;
         QTest::newRow("silencioso, Si y Cancelar")
-            << true << QStringList{"--silence"} << QList<Respuesta>{Respuesta::si, Respuesta::cancelar}
+            << true << QStringList{"--silence"}
+            << QList<respuesta_mensaje>{respuesta_mensaje::si, respuesta_mensaje::cancelar}
             << QStringList{pregunta, pregunta} << true << 2 << 0;
-        QTest::newRow("silencioso, No") << true << QStringList{"--silence"} << QList<Respuesta>{Respuesta::no}
-                                        << QStringList{pregunta} << false << 1 << 0;
-        QTest::newRow("silencio tras A")
-            << true << QStringList{"--silence-after", "1"} << QList<Respuesta>{Respuesta::cancelar}
-            << QStringList{pregunta} << true << 1 << 1;
+        QTest::newRow("silencioso, No")
+            << true << QStringList{"--silence"} << QList<respuesta_mensaje>{respuesta_mensaje::no}
+            << QStringList{pregunta} << false << 1 << 0;
+        QTest::newRow("silencio tras A") << true << QStringList{"--silence-after", "1"}
+                                         << QList<respuesta_mensaje>{respuesta_mensaje::cancelar}
+                                         << QStringList{pregunta} << true << 1 << 1;
         QTest::newRow("checksum erroneo")
-            << true << QStringList{"--bad-checksum", "1"} << QList<Respuesta>{Respuesta::si}
+            << true << QStringList{"--bad-checksum", "1"} << QList<respuesta_mensaje>{respuesta_mensaje::si}
             << QStringList{"Error en la comunicación, el Cheksum ha fallado, verifique la conexión y el "
                            "cableado",
                            pregunta}
             << true << 2 << 1;
-        QTest::newRow("reset") << true << QStringList{"--reset", "1"} << QList<Respuesta>{}
+        QTest::newRow("reset") << true << QStringList{"--reset", "1"} << QList<respuesta_mensaje>{}
                                << QStringList{"Se ha recibido una señal de RESET"} << true << 2 << 1;
         // A line that keeps sending noise never brings a reply: the question still comes, and the window.
-        QTest::newRow("ruido continuo, Cancelar")
-            << true << QStringList{"--noise", "--silence"} << QList<Respuesta>{Respuesta::cancelar}
-            << QStringList{pregunta} << true << 1 << 0;
+        QTest::newRow("ruido continuo, Cancelar") << true << QStringList{"--noise", "--silence"}
+                                                  << QList<respuesta_mensaje>{respuesta_mensaje::cancelar}
+                                                  << QStringList{pregunta} << true << 1 << 0;
         QTest::newRow("ruido, partida y lenta")
             << true << QStringList{"--garbage", "--split", "--delay", "30", "--baud", "9600"}
-            << QList<Respuesta>{} << QStringList{} << true << 1 << 1;
+            << QList<respuesta_mensaje>{} << QStringList{} << true << 1 << 1;
     }
     void arranque() {
         QFETCH(bool, con_ajustes);
         QFETCH(QStringList, argumentos);
-        QFETCH(QList<Respuesta>, respuestas);
+        QFETCH(QList<respuesta_mensaje>, respuestas);
         QFETCH(QStringList, mensajes);
         QFETCH(bool, continua);
         QFETCH(int, a);
@@ -110,7 +112,7 @@ private slots:
         QVERIFY(sim.iniciar(enlace(), argumentos));
         if (con_ajustes)
             escribir_ajustes();
-        plataforma::MensajeroGrabador grabador;
+        plataforma::mensajero_grabador grabador;
         grabador.respuestas = respuestas;
         frm_principal ventana(carpeta());
         QList<QByteArray> enviadas;
@@ -129,7 +131,7 @@ private slots:
     void recientes_al_arrancar() {
         escribir(carpeta() + "MENU.TXT", "\"/datos/uno.s19\"\r\n\"/datos/dos.bin\"\r\n");
         QDir::setCurrent(QDir::tempPath());
-        plataforma::MensajeroGrabador grabador;
+        plataforma::mensajero_grabador grabador;
         frm_principal ventana(carpeta());
         QVERIFY(!ventana.separa_1->isVisible());
         ventana.Form_Load();
@@ -195,7 +197,7 @@ private slots:
         proceso_simulador sim;
         QVERIFY(sim.iniciar(enlace()));
         escribir_ajustes();
-        plataforma::MensajeroGrabador grabador;
+        plataforma::mensajero_grabador grabador;
         frm_principal ide(carpeta(), programador::configuracion::ventana_ide());
         ide.grabador.cargar(carpeta());
         QList<QByteArray> enviadas;
@@ -208,7 +210,7 @@ private slots:
 
         // "&Salir" asks first, and closes only this window.
         grabador.limpiar();
-        grabador.respuestas = {Respuesta::no, Respuesta::si};
+        grabador.respuestas = {respuesta_mensaje::no, respuesta_mensaje::si};
         ide.show();
         ide.men_salir->trigger();
         QVERIFY(ide.isVisible());
@@ -224,7 +226,7 @@ private slots:
         proceso_simulador sim;
         QVERIFY(sim.iniciar(enlace(), {"--silence"}));
         escribir_ajustes();
-        plataforma::MensajeroGrabador grabador;
+        plataforma::mensajero_grabador grabador;
         frm_principal ide(carpeta(), programador::configuracion::ventana_ide());
         ide.grabador.cargar(carpeta());
         bool saludo_terminado = false;
@@ -235,8 +237,9 @@ private slots:
         });
         QTimer::singleShot(100, &ide, [&] { ide.close(); });
         QTimer::singleShot(400, this, [&] { construccion_lista = true; });
-        const plataforma::FinEspera fin = plataforma::esperar_hasta([&] { return construccion_lista; }, 5000);
-        QCOMPARE(int(fin), int(plataforma::FinEspera::hecho));
+        const plataforma::fin_espera fin =
+            plataforma::esperar_hasta([&] { return construccion_lista; }, 5000);
+        QCOMPARE(int(fin), int(plataforma::fin_espera::hecho));
         QVERIFY(saludo_terminado);
         QVERIFY(grabador.mostrados.isEmpty());
         QVERIFY(!ide.enlace.puerto_abierto());
@@ -249,7 +252,7 @@ private slots:
         proceso_simulador sim;
         QVERIFY(sim.iniciar(enlace(), {"--silence"}));
         escribir_ajustes();
-        plataforma::MensajeroGrabador grabador;
+        plataforma::mensajero_grabador grabador;
         frm_principal ventana(carpeta());
         ventana.grabador.cargar(carpeta());
         ventana.show();
@@ -265,7 +268,7 @@ private slots:
         });
         QTimer::singleShot(100, &ventana, [&] { ventana.close(); });
         QVERIFY(plataforma::esperar_hasta([&] { return borrado_terminado; }, 5000) ==
-                plataforma::FinEspera::hecho);
+                plataforma::fin_espera::hecho);
         QVERIFY(plataforma::esperar_ms(50));
         QVERIFY(!ventana.isVisible());
         QVERIFY(!ventana.enlace.puerto_abierto());
@@ -277,7 +280,7 @@ private slots:
         QVERIFY(ajustes && ajustes->isVisible());
         ajustes->close();
         QCOMPARE(int(plataforma::esperar_hasta([] { return false; }, 2000)),
-                 int(plataforma::FinEspera::programa_terminando));
+                 int(plataforma::fin_espera::programa_terminando));
     }
 
     void barra() {
@@ -305,7 +308,7 @@ private slots:
     // A view shows the image as it was when it opened; asked for again it comes forward unchanged, and
     // opened afresh it shows the image as it is now.
     void vista_de_salida() {
-        plataforma::MensajeroGrabador mensajes;
+        plataforma::mensajero_grabador mensajes;
         frm_principal v(carpeta());
         v.imagenes.buffer_salida[0] = char(0x41);
         v.imagenes.fin_buffer_salida = 0x1F;
@@ -339,7 +342,7 @@ private slots:
 
     // Zentaro's about box stays open beside the window; the IDE's window shows the IDE's box and waits.
     void acerca_de() {
-        plataforma::MensajeroGrabador mensajes;
+        plataforma::mensajero_grabador mensajes;
         frm_principal zentaro(carpeta());
         zentaro.men_acerca_Click();
         auto* propia = zentaro.findChild<ventanas_comunes::frmAbout*>();
@@ -367,7 +370,7 @@ private slots:
     void grabar_desde_la_ventana() {
         QTemporaryDir dir;
         const QString raiz = dir.path() + QLatin1Char('/');
-        const prueba::UnidadCPrueba unidad_c(raiz + "C");
+        const prueba::unidad_c_prueba unidad_c(raiz + "C");
         proceso_simulador simulador;
         QVERIFY(simulador.iniciar(raiz + "ezport", {"--flash", raiz + "flash.bin"}));
         const QString s19 = imagen_srec_cat(dir.path(), datos_prueba(0x2000));
@@ -375,7 +378,7 @@ private slots:
                  "\"57600\",\"n\",\"8\",\"1\"\r\n\"" + (raiz + "ezport").toUtf8() + "\"\r\n");
         escribir(raiz + "MENU.TXT", "\"" + s19.toUtf8() + "\"\r\n");
 
-        plataforma::MensajeroGrabador mensajes;
+        plataforma::mensajero_grabador mensajes;
         frm_principal v(raiz);
         QVERIFY(v.Form_Load());
         QVERIFY(mensajes.textos().isEmpty());
@@ -439,7 +442,7 @@ private slots:
         proceso_simulador sim;
         QVERIFY(sim.iniciar(enlace(), {"--silence"}));
         escribir_ajustes();
-        plataforma::MensajeroGrabador grabador;
+        plataforma::mensajero_grabador grabador;
         frm_principal ventana(carpeta());
         QTimer::singleShot(30, &ventana, [&] { ventana.men_salir->trigger(); });
         QVERIFY(!ventana.Form_Load());

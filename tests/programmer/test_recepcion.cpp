@@ -7,7 +7,7 @@
 #include "trama.h"
 
 using namespace programador;
-using plataforma::Estilo;
+using plataforma::estilo_mensaje;
 
 namespace {
 const QString texto_checksum =
@@ -90,7 +90,7 @@ private slots:
         QFETCH(QString, titulo);
         QFETCH(QString, texto);
         QFETCH(int, registro);
-        plataforma::MensajeroGrabador grabador;
+        plataforma::mensajero_grabador grabador;
         enlace_ezport enlace;
         // Earlier status: 0x22 (write enable, configuration).
         enlace.enviar_trama("c");
@@ -109,7 +109,7 @@ private slots:
         } else {
             QCOMPARE(grabador.textos(), QStringList{texto});
             QCOMPARE(grabador.mostrados.first().titulo, titulo);
-            QVERIFY(grabador.mostrados.first().estilo == Estilo::critico);
+            QVERIFY(grabador.mostrados.first().estilo == estilo_mensaje::critico);
         }
         QCOMPARE(r.registro.has_value(), registro >= 0);
         if (registro >= 0)
@@ -134,7 +134,7 @@ private slots:
     void estado_por_bits() {
         QFETCH(QByteArray, registro);
         QFETCH(QList<bool>, bits);
-        plataforma::MensajeroGrabador grabador;
+        plataforma::mensajero_grabador grabador;
         enlace_ezport enlace;
         enlace.enviar_trama("c");
         enlace.recibir(componer_trama("0" + registro));
@@ -156,7 +156,7 @@ private slots:
         QFETCH(char, comando);
         QFETCH(QByteArray, texto);
         QFETCH(QByteArray, datos);
-        plataforma::MensajeroGrabador grabador;
+        plataforma::mensajero_grabador grabador;
         enlace_ezport enlace;
         enlace.enviar_trama(QByteArray(1, comando));
         enlace.recibir(componer_trama(texto));
@@ -166,7 +166,7 @@ private slots:
     void reset() {
         // A valid "1RESET" shows the reset message, starts a new session and shows no chip error; the reply
         // the wait then hands back is the one to the new "A".
-        plataforma::MensajeroGrabador grabador;
+        plataforma::mensajero_grabador grabador;
         enlace_ezport enlace;
         QList<QByteArray> enviadas;
         connect(&enlace, &enlace_ezport::trama_enviada, this, [&](const QByteArray& t) { enviadas << t; });
@@ -174,7 +174,7 @@ private slots:
         enlace.recibir(componer_trama("1RESET"));
         QCOMPARE(grabador.textos(), QStringList{"Se ha recibido una señal de RESET"});
         QCOMPARE(grabador.mostrados.first().titulo, QStringLiteral("Atención"));
-        QVERIFY(grabador.mostrados.first().estilo == Estilo::informacion);
+        QVERIFY(grabador.mostrados.first().estilo == estilo_mensaje::informacion);
         QCOMPARE(enviadas.last(), componer_trama("A"));
         enlace.recibir(componer_trama("0"));
         const respuesta r = enlace.esperar_respuesta();
@@ -184,7 +184,7 @@ private slots:
 
     void texto_anterior_descartado() {
         // Characters before an STX join the previous text and are dropped at the next STX.
-        plataforma::MensajeroGrabador grabador;
+        plataforma::mensajero_grabador grabador;
         enlace_ezport enlace;
         enlace.enviar_trama("A");
         enlace.recibir("\x02"
@@ -197,7 +197,7 @@ private slots:
 
     void texto_sin_fin_acotado() {
         // A stream without ETX cannot grow the reply text without bound; its ETX finds it too long.
-        plataforma::MensajeroGrabador grabador;
+        plataforma::mensajero_grabador grabador;
         enlace_ezport enlace;
         enlace.enviar_trama("A");
         enlace.recibir("\x02" + QByteArray(5000, '0'));
@@ -245,7 +245,7 @@ private slots:
         QFETCH(char, codigo);
         QFETCH(int, borrado);
         QFETCH(qint64, suma);
-        plataforma::MensajeroGrabador grabador;
+        plataforma::mensajero_grabador grabador;
         enlace_ezport enlace;
         enlace.fijar_recepcion(umbral, 0);
         enlace.enviar_trama("C");

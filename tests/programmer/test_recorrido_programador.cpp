@@ -29,7 +29,7 @@ struct entorno {
 
     QString ruta() const { return carpeta.path() + QLatin1Char('/'); }
 };
-using Fila = recorrido::Fila<entorno>;
+using fila_tabla = recorrido::fila_tabla<entorno>;
 
 frm_principal* principal(const entorno& e, const programador::configuracion& config, bool con_rango) {
     auto* v = new frm_principal(e.ruta(), config);
@@ -57,7 +57,7 @@ QWidget* ajustes_puerto(entorno& e, const QByteArray& ajustes) {
     return new ventanas_programador::frm_cfg_pto_serial(e.enlace, programador::configuracion::zentaro(), &p);
 }
 
-const Fila ventanas[] = {
+const fila_tabla ventanas[] = {
     {"frm_principal, Zentaro",
      [](entorno& e) -> QWidget* { return principal(e, programador::configuracion::zentaro(), false); }},
     {"frm_principal, Zentaro con el rango",
@@ -88,7 +88,7 @@ private slots:
     void textos_enteros() {
         // The IDE's window greets the adapter when it becomes active; with no settings that is refused
         // with its message, which the walk does not judge.
-        recorrido::FilaEnCurso fila(recorrido::FilaEnCurso::mensajes::sin_juzgar);
+        recorrido::fila_en_curso fila(recorrido::fila_en_curso::mensajes::sin_juzgar);
         entorno e;
         QVERIFY(e.carpeta.isValid());
         fila.medir_ventana(ventanas, e);

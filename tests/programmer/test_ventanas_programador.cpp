@@ -66,7 +66,7 @@ private slots:
         QFETCH(bool, velocidad);
         QFETCH(QString, tecleado);
         QFETCH(QString, fin);
-        plataforma::MensajeroGrabador mensajes;
+        plataforma::mensajero_grabador mensajes;
         const auto enlace = enlace_con(ajustes_57600_com1);
         QWidget otra;
         frm_cfg_pto_serial d(*enlace, programador::configuracion::zentaro());
@@ -112,7 +112,7 @@ private slots:
     // Destroying the shown dialog (its owner unloaded) with the focus in a box whose typed text names an
     // entry other than the chosen one runs no handler of the half-destroyed dialog: the choice stays.
     void destruir_con_el_foco_en_una_caja() {
-        plataforma::MensajeroGrabador mensajes;
+        plataforma::mensajero_grabador mensajes;
         const auto enlace = enlace_con(ajustes_57600_com1);
         auto* dueno = new QWidget;
         auto* d = new frm_cfg_pto_serial(*enlace, programador::configuracion::zentaro(), dueno);
@@ -155,7 +155,7 @@ private slots:
         const QString ruta_enlace = carpeta() + "ezport";
         proceso_simulador sim;
         QVERIFY(sim.iniciar(ruta_enlace));
-        plataforma::MensajeroGrabador grabador;
+        plataforma::mensajero_grabador grabador;
         const auto enlace = enlace_con(ajustes_57600_com1);
         frm_cfg_pto_serial d(*enlace, programador::configuracion::zentaro());
         QCOMPARE(d.windowTitle(), QStringLiteral("Opciones del puerto serial"));
@@ -172,7 +172,7 @@ private slots:
         if (caso == "en_uso")
             QVERIFY(enlace->abrir_puerto());
         if (caso == "sin_permiso")
-            plataforma::inyectar_fallo_para_pruebas(plataforma::Operacion::abrir_puerto, "ezport",
+            plataforma::inyectar_fallo_para_pruebas(plataforma::operacion_sistema::abrir_puerto, "ezport",
                                                     plataforma::error_acceso);
         d.btn_guardar->click();
         QStringList esperados;
@@ -189,7 +189,7 @@ private slots:
     void puerto_largo_desde_su_comienzo() {
         const QString largo =
             QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A900ABCD-if00-port0");
-        plataforma::MensajeroGrabador mensajes;
+        plataforma::mensajero_grabador mensajes;
         const auto enlace = enlace_con("\"57600\",\"n\",\"8\",\"1\"\r\n\"" + largo.toUtf8() + "\"\r\n");
         frm_cfg_pto_serial d(*enlace, programador::configuracion::zentaro());
         d.show();

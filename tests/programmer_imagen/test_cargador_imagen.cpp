@@ -90,7 +90,7 @@ estado foto(const imagenes_flash& im) {
 class test_cargador_imagen : public QObject {
     Q_OBJECT
     QTemporaryDir dir_;
-    plataforma::MensajeroGrabador grabador_;
+    plataforma::mensajero_grabador grabador_;
 
     QString ruta(const QString& nombre) const { return dir_.path() + QLatin1Char('/') + nombre; }
 
@@ -282,7 +282,7 @@ private slots:
         QVERIFY(!r.imagen_cambiada);
         QCOMPARE(r.mensaje.texto, texto);
         QCOMPARE(r.mensaje.titulo, QStringLiteral("Atención ocurrió un problema"));
-        QVERIFY(r.mensaje.estilo == plataforma::Estilo::critico);
+        QVERIFY(r.mensaje.estilo == plataforma::estilo_mensaje::critico);
         QVERIFY(foto(im) == antes);
     }
 

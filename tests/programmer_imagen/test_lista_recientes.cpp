@@ -30,7 +30,7 @@ QString ruta_n(int n) {
 
 class test_lista_recientes : public QObject {
     Q_OBJECT
-    plataforma::MensajeroGrabador grabador_;
+    plataforma::mensajero_grabador grabador_;
     QTemporaryDir dir_;
 
     QString carpeta() const { return dir_.path() + QLatin1Char('/'); }

@@ -34,8 +34,8 @@ public:
     QList<int> progresos;
 
     QTemporaryDir carpeta;
-    prueba::UnidadCPrueba unidad_c{carpeta.filePath(QStringLiteral("C"))};
-    plataforma::MensajeroGrabador mensajes;
+    prueba::unidad_c_prueba unidad_c{carpeta.filePath(QStringLiteral("C"))};
+    plataforma::mensajero_grabador mensajes;
     proceso_simulador simulador;
     programador::grabador grabador;
     programador::enlace_ezport& enlace = grabador.enlace;

@@ -10,7 +10,7 @@
 #include "ficheros_prueba.h"
 
 using namespace programador;
-using plataforma::Respuesta;
+using plataforma::respuesta_mensaje;
 using prueba::leer;
 
 namespace {
@@ -51,13 +51,13 @@ private slots:
 
         // The same file again: Yes reloads it without the dialog.
         b.mensajes.limpiar();
-        b.mensajes.respuestas = {Respuesta::si};
+        b.mensajes.respuestas = {respuesta_mensaje::si};
         apertura.abrir_programa([](const QString&) { return QStringLiteral("no se pregunta"); });
         QCOMPARE(b.mensajes.textos(), (QStringList{mismo, cargado}));
 
         // No, then a cancel in the dialog: the dialog keeps the earlier name, which is loaded again.
         b.mensajes.limpiar();
-        b.mensajes.respuestas = {Respuesta::no};
+        b.mensajes.respuestas = {respuesta_mensaje::no};
         QString visto;
         apertura.abrir_programa([&](const QString& actual) {
             visto = actual;
@@ -82,7 +82,7 @@ private slots:
         f.write("S1070000010203FF00\r\n");
         f.close();
         b.mensajes.limpiar();
-        b.mensajes.respuestas = {Respuesta::no};
+        b.mensajes.respuestas = {respuesta_mensaje::no};
         apertura.abrir_programa([&](const QString&) { return malo; });
         QCOMPARE(b.mensajes.mostrados.size(), 2);
         QVERIFY(b.mensajes.mostrados.at(1).texto.contains("línea 1"));
@@ -139,7 +139,7 @@ private slots:
         QVERIFY(QFile::exists(b.enlace.ruta_config + "SETTINGS.TXT"));
 
         b.mensajes.limpiar();
-        b.mensajes.respuestas = {Respuesta::no};
+        b.mensajes.respuestas = {respuesta_mensaje::no};
         apertura.abrir_programa([&](const QString&) { return b.carpeta.filePath("NO_ESTA.S19"); });
         QCOMPARE(b.mensajes.textos(), QStringList{"Desea cargar el mismo proyecto?"});
         QCOMPARE(b.imagenes.fin_buffer_salida, 0L);

@@ -13,8 +13,8 @@
 #include "trama.h"
 
 using namespace programador;
-using plataforma::Respuesta;
-Q_DECLARE_METATYPE(plataforma::Respuesta)
+using plataforma::respuesta_mensaje;
+Q_DECLARE_METATYPE(plataforma::respuesta_mensaje)
 
 namespace {
 
@@ -48,7 +48,7 @@ QString escribir(const QString& ruta, const QByteArray& texto) {
 class test_operaciones : public QObject {
     Q_OBJECT
 
-    const prueba::RitmoPrueba ritmo{0.2};
+    const prueba::ritmo_prueba ritmo{0.2};
 
 private slots:
     void progreso_data() {
@@ -224,7 +224,7 @@ private slots:
         banco_simulador b;
         QVERIFY(b.iniciar(argumentos));
         QVERIFY(b.cargar(imagen_srec_cat(b.carpeta.path(), datos_prueba(0x100))));
-        b.mensajes.respuestas = {Respuesta::cancelar};
+        b.mensajes.respuestas = {respuesta_mensaje::cancelar};
         b.operaciones.programar();
         QCOMPARE(b.mensajes.textos(), textos);
         QCOMPARE(b.enviados.last() == "D", fin_de_sesion);
@@ -241,39 +241,40 @@ private slots:
     void sin_falso_exito_data() {
         QTest::addColumn<QStringList>("argumentos");
         QTest::addColumn<QString>("operacion");
-        QTest::addColumn<QList<Respuesta>>("respuestas");
+        QTest::addColumn<QList<respuesta_mensaje>>("respuestas");
         QTest::addColumn<QStringList>("textos");
         QTest::newRow("escrituras que no quedan")
-            << QStringList{"--write-fail"} << "programar" << QList<Respuesta>{}
+            << QStringList{"--write-fail"} << "programar" << QList<respuesta_mensaje>{}
             << QStringList{"Error al grabar la Flash, el dispositivo no ha aceptado los datos"};
         QTest::newRow("protegida tras el borrado")
-            << QStringList{"--secured", "--keep-secured"} << "programar" << QList<Respuesta>{Respuesta::si}
+            << QStringList{"--secured", "--keep-secured"} << "programar"
+            << QList<respuesta_mensaje>{respuesta_mensaje::si}
             << QStringList{"La Flash del microcontrolador se encuentra protegida, desea borrarla para grabar "
                            "un programa nuevo?",
                            "La Flash del microcontrolador sigue protegida después de borrarla, no se ha "
                            "grabado el programa"};
         QTest::newRow("código desconocido al grabar")
-            << QStringList{"--reply-code", "12:X"} << "programar" << QList<Respuesta>{}
+            << QStringList{"--reply-code", "12:X"} << "programar" << QList<respuesta_mensaje>{}
             << QStringList{"El chip ha respondido con un código desconocido: X"};
-        QTest::newRow("sonda alterada") << QStringList{"--corrupt", "8"} << "borrado" << QList<Respuesta>{}
-                                        << QStringList{error_checksum};
+        QTest::newRow("sonda alterada") << QStringList{"--corrupt", "8"} << "borrado"
+                                        << QList<respuesta_mensaje>{} << QStringList{error_checksum};
         QTest::newRow("sonda rechazada")
-            << QStringList{"--reply-code", "8:9"} << "borrado" << QList<Respuesta>{}
+            << QStringList{"--reply-code", "8:9"} << "borrado" << QList<respuesta_mensaje>{}
             << QStringList{"Error parámetros fuera de rango"};
-        QTest::newRow("bloque alterado") << QStringList{"--corrupt", "12"} << "borrado" << QList<Respuesta>{}
-                                         << QStringList{error_checksum};
+        QTest::newRow("bloque alterado") << QStringList{"--corrupt", "12"} << "borrado"
+                                         << QList<respuesta_mensaje>{} << QStringList{error_checksum};
         QTest::newRow("suma en minúsculas") << QStringList{"--lowercase-checksum", "8"} << "rapida"
-                                            << QList<Respuesta>{} << QStringList{error_checksum};
-        QTest::newRow("suma de bloque alterada")
-            << QStringList{"--corrupt", "9"} << "rapida" << QList<Respuesta>{} << QStringList{error_checksum};
+                                            << QList<respuesta_mensaje>{} << QStringList{error_checksum};
+        QTest::newRow("suma de bloque alterada") << QStringList{"--corrupt", "9"} << "rapida"
+                                                 << QList<respuesta_mensaje>{} << QStringList{error_checksum};
         QTest::newRow("suma rechazada")
-            << QStringList{"--reply-code", "9:5"} << "rapida" << QList<Respuesta>{}
+            << QStringList{"--reply-code", "9:5"} << "rapida" << QList<respuesta_mensaje>{}
             << QStringList{"El comando enviado tiene un formato incorrecto"};
     }
     void sin_falso_exito() {
         QFETCH(QStringList, argumentos);
         QFETCH(QString, operacion);
-        QFETCH(QList<Respuesta>, respuestas);
+        QFETCH(QList<respuesta_mensaje>, respuestas);
         QFETCH(QStringList, textos);
         banco_simulador b;
         QVERIFY(b.iniciar(argumentos));
@@ -300,7 +301,7 @@ private slots:
     void programar_protegida_data() {
         QTest::addColumn<bool>("ide");
         QTest::addColumn<QStringList>("argumentos");
-        QTest::addColumn<QList<Respuesta>>("respuestas");
+        QTest::addColumn<QList<respuesta_mensaje>>("respuestas");
         QTest::addColumn<QStringList>("textos");
         QTest::addColumn<QByteArray>("ultima");
         const QString protegida = QStringLiteral(
@@ -309,26 +310,27 @@ private slots:
         for (const bool ide : {false, true}) {
             const char* ventana = ide ? "IDE" : "Zentaro";
             QTest::addRow("%s, adaptador corriente", ventana)
-                << ide << QStringList{} << QList<Respuesta>{} << QStringList{grabado} << QByteArray("D");
+                << ide << QStringList{} << QList<respuesta_mensaje>{} << QStringList{grabado}
+                << QByteArray("D");
             QTest::addRow("%s, bit retenido hasta la sesión", ventana)
-                << ide << QStringList{"--latch-secured"} << QList<Respuesta>{Respuesta::si}
+                << ide << QStringList{"--latch-secured"} << QList<respuesta_mensaje>{respuesta_mensaje::si}
                 << QStringList{protegida, grabado} << QByteArray("D");
             QTest::addRow("%s, sigue protegida", ventana)
-                << ide << QStringList{"--keep-secured"} << QList<Respuesta>{Respuesta::si}
+                << ide << QStringList{"--keep-secured"} << QList<respuesta_mensaje>{respuesta_mensaje::si}
                 << QStringList{protegida, "La Flash del microcontrolador sigue protegida después de "
                                           "borrarla, no se ha grabado el programa"}
                 << QByteArray("D");
             // Cancel after the new "A" ends the run as after the command's own: no "D".
             QTest::addRow("%s, sin respuesta al reabrir", ventana)
                 << ide << QStringList{"--latch-secured", "--silence-after", "23"}
-                << QList<Respuesta>{Respuesta::si, Respuesta::cancelar} << QStringList{protegida, pregunta}
-                << QByteArray("A");
+                << QList<respuesta_mensaje>{respuesta_mensaje::si, respuesta_mensaje::cancelar}
+                << QStringList{protegida, pregunta} << QByteArray("A");
         }
     }
     void programar_protegida() {
         QFETCH(bool, ide);
         QFETCH(QStringList, argumentos);
-        QFETCH(QList<Respuesta>, respuestas);
+        QFETCH(QList<respuesta_mensaje>, respuestas);
         QFETCH(QStringList, textos);
         QFETCH(QByteArray, ultima);
         banco_simulador b(ide ? configuracion::ventana_ide() : configuracion::zentaro());
@@ -416,7 +418,7 @@ private slots:
         // Commands: "A", then the reads of 0x00 (2), 0x20 (3), 0x40 (4); the reply to the second is late by
         // more than one no-reply period.
         QVERIFY(b.iniciar({"--late", "3:350"}));
-        b.mensajes.respuestas = {Respuesta::si};
+        b.mensajes.respuestas = {respuesta_mensaje::si};
         QVERIFY(b.lectura.leer_rango(rango_lectura::desde_textos("0", "40")));
         QCOMPARE(b.mensajes.textos(), (QStringList{pregunta, "¡Ha terminado de Leer!"}));
         QCOMPARE(b.imagenes.buffer_entrada.left(0x60), flash.left(0x60));
@@ -439,7 +441,7 @@ private slots:
         QFETCH(QString, texto);
         banco_simulador b;
         QVERIFY(b.iniciar());
-        plataforma::inyectar_fallo_para_pruebas(plataforma::Operacion::abrir_puerto, "ezport", error);
+        plataforma::inyectar_fallo_para_pruebas(plataforma::operacion_sistema::abrir_puerto, "ezport", error);
         b.operaciones.borrar();
         plataforma::quitar_fallos_para_pruebas();
         QCOMPARE(b.mensajes.textos(), QStringList{texto.arg(b.enlace.ajustes.nombre_puerto)});
@@ -560,7 +562,7 @@ private slots:
         QVERIFY(b.cargar(imagen_srec_cat(b.carpeta.path(), datos_prueba(0x40))));
         b.mensajes.limpiar();
         b.enviados.clear();
-        b.mensajes.respuestas = {Respuesta::no};
+        b.mensajes.respuestas = {respuesta_mensaje::no};
         QVERIFY(b.enlace.abrir_puerto());
         QCOMPARE(b.sesion.abrir_sesion(), paso::hecho);
         QCOMPARE(b.operaciones.grabar_programa(), paso::hecho);

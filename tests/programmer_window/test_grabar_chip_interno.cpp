@@ -16,7 +16,7 @@
 #include "trama.h"
 
 using namespace programador;
-using plataforma::Respuesta;
+using plataforma::respuesta_mensaje;
 using prueba::escribir;
 using ventanas_programador::frm_principal;
 
@@ -79,7 +79,7 @@ struct principal_simulada {
 class test_grabar_chip_interno : public QObject {
     Q_OBJECT
 private:
-    const prueba::RitmoPrueba ritmo{0.2};
+    const prueba::ritmo_prueba ritmo{0.2};
 
     static QString carpeta(const banco_simulador& b) { return b.carpeta.path() + QLatin1Char('/'); }
     static void escribir_ajustes(const banco_simulador& b) {
@@ -174,7 +174,7 @@ private slots:
         QVERIFY(b.iniciar({"--silence"}));
         escribir_ajustes(b);
         const QString proyecto = proyecto_con(b, imagen_srec_cat(b.carpeta.path(), datos_prueba(0x100)));
-        b.mensajes.respuestas = {Respuesta::ok, Respuesta::no};
+        b.mensajes.respuestas = {respuesta_mensaje::ok, respuesta_mensaje::no};
         principal_simulada ide;
         bool entrega_terminada = false;
         bool construccion_lista = false;
@@ -183,9 +183,9 @@ private slots:
             entrega_terminada = true;
         });
         QTimer::singleShot(1500, this, [&] { construccion_lista = true; });
-        const plataforma::FinEspera fin =
+        const plataforma::fin_espera fin =
             plataforma::esperar_hasta([&] { return construccion_lista; }, 10000);
-        QCOMPARE(int(fin), int(plataforma::FinEspera::hecho));
+        QCOMPARE(int(fin), int(plataforma::fin_espera::hecho));
         QVERIFY(entrega_terminada);
         QCOMPARE(b.mensajes.textos(), (QStringList{cargado, pregunta}));
         QVERIFY(ide.ventana);

@@ -9,7 +9,7 @@
 
 using namespace rutinas;
 
-class TestRutinas : public QObject {
+class test_rutinas : public QObject {
     Q_OBJECT
 
 private slots:
@@ -55,12 +55,12 @@ private slots:
         QFETCH(bool, resultado);
         QFETCH(QString, mensaje);
         QTemporaryDir tmp;
-        plataforma::MensajeroGrabador grabador;
+        plataforma::mensajero_grabador grabador;
         if (!en_disco.isEmpty()) {
             QDir(tmp.path()).mkpath(QFileInfo(tmp.path() + "/" + en_disco).path());
             prueba::escribir(tmp.path() + "/" + en_disco, "uno\r\ndos\r\n");
         }
-        FicheroTexto f;
+        fichero_texto f;
         QCOMPARE(abrir_fichero(tmp.path() + carpeta_extra, nombre, f, modo), resultado);
         if (resultado && modo == modo_lectura)
             QCOMPARE(f.lineas(), QStringList({"uno", "dos"}));
@@ -74,7 +74,7 @@ private slots:
             QCOMPARE(grabador.mostrados.size(), 1);
             QCOMPARE(grabador.mostrados[0].texto, mensaje.arg(tmp.path()));
             QCOMPARE(grabador.mostrados[0].titulo, QString("Atención"));
-            QVERIFY(grabador.mostrados[0].estilo == plataforma::Estilo::critico);
+            QVERIFY(grabador.mostrados[0].estilo == plataforma::estilo_mensaje::critico);
         }
     }
 
@@ -85,7 +85,7 @@ private slots:
         QVERIFY(escribir_lineas_fichero(carpeta, "LISTA.TXT", {"á", "b"}));
         // Written to the existing spelling, never a second file.
         QCOMPARE(QDir(carpeta).entryList(QDir::Files), QStringList({"Lista.txt"}));
-        FicheroTexto f;
+        fichero_texto f;
         QVERIFY(abrir_fichero(carpeta, "lista.txt", f, modo_anadir));
         f.escribir_linea("c");
         QVERIFY(f.cerrar());
@@ -99,7 +99,7 @@ private slots:
         const QString carpeta = tmp.path() + "/";
         prueba::escribir(carpeta + "a.txt", "guardado\r\n");
         {
-            FicheroTexto f;
+            fichero_texto f;
             QVERIFY(abrir_fichero(carpeta, "a.txt", f, modo_escritura));
             f.escribir_linea("a medias");
         }
@@ -134,5 +134,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRutinas)
+QTEST_GUILESS_MAIN(test_rutinas)
 #include "test_rutinas.moc"

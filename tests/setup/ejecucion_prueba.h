@@ -10,23 +10,23 @@
 
 // For the life of this object the kit's timers run at `factor` of their period and the runs make no pause
 // after each file.
-class RitmoInstalacionPrueba {
+class ritmo_instalacion_prueba {
 public:
-    explicit RitmoInstalacionPrueba(double factor) : ritmo_(factor) {
-        instalacion::Ejecucion::fijar_factor_pausa_para_pruebas(0);
+    explicit ritmo_instalacion_prueba(double factor) : ritmo_(factor) {
+        instalacion::ejecucion_base::fijar_factor_pausa_para_pruebas(0);
     }
-    ~RitmoInstalacionPrueba() { instalacion::Ejecucion::fijar_factor_pausa_para_pruebas(1.0); }
-    RitmoInstalacionPrueba(const RitmoInstalacionPrueba&) = delete;
-    RitmoInstalacionPrueba& operator=(const RitmoInstalacionPrueba&) = delete;
+    ~ritmo_instalacion_prueba() { instalacion::ejecucion_base::fijar_factor_pausa_para_pruebas(1.0); }
+    ritmo_instalacion_prueba(const ritmo_instalacion_prueba&) = delete;
+    ritmo_instalacion_prueba& operator=(const ritmo_instalacion_prueba&) = delete;
 
 private:
-    prueba::RitmoPrueba ritmo_;
+    prueba::ritmo_prueba ritmo_;
 };
 
-// An install run (`Tipo` EjecucionInstalacion) or an uninstall run (EjecucionDesinstalacion).
-template <class Tipo> class EjecucionPrueba : public Tipo {
+// An install run (`Tipo` ejecucion_instalacion) or an uninstall run (ejecucion_desinstalacion).
+template <class Tipo> class ejecucion_prueba : public Tipo {
 public:
-    EjecucionPrueba(const QString& carpeta_origen, const QString& carpeta_instalacion)
+    ejecucion_prueba(const QString& carpeta_origen, const QString& carpeta_instalacion)
         : Tipo(carpeta_origen, carpeta_instalacion) {}
 
     // The window opening (the install folder checked and made), then one press of the run button. False,
@@ -38,5 +38,5 @@ public:
         return true;
     }
 
-    QSignalSpy fin{this, &instalacion::Ejecucion::terminar_programa};
+    QSignalSpy fin{this, &instalacion::ejecucion_base::terminar_programa};
 };

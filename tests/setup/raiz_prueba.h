@@ -13,9 +13,9 @@
 #include "ficheros_prueba.h"
 #include "unidad_c_prueba.h"
 
-class RaizPrueba {
+class raiz_prueba {
 public:
-    RaizPrueba() {
+    raiz_prueba() {
         raiz = dir.path() + QLatin1Char('/');
         unidad_c.emplace(raiz + QStringLiteral("C"));
         qputenv("HOME", QFile::encodeName(raiz + QStringLiteral("home")));
@@ -59,6 +59,6 @@ public:
 
     QTemporaryDir dir;
     QString raiz;
-    std::optional<prueba::UnidadCPrueba> unidad_c;
+    std::optional<prueba::unidad_c_prueba> unidad_c;
     QString medio() const { return raiz + QStringLiteral("medio"); }
 };

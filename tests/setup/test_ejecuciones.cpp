@@ -15,7 +15,7 @@
 #include <functional>
 
 using namespace instalacion;
-using plataforma::Respuesta;
+using plataforma::respuesta_mensaje;
 
 namespace {
 
@@ -42,7 +42,7 @@ QString datos_invalidos(const QString& lista, const QString& programa = QStringL
 }
 
 // A medium: the IDE and the uninstaller, a source file, a toolchain program and library, and the lists.
-void medio_normal(RaizPrueba& raiz) {
+void medio_normal(raiz_prueba& raiz) {
     raiz.escribir("medio/IDE", "#!/bin/sh\n" + QString(5000, '#') + "\n");
     QFile::setPermissions(raiz.medio() + "/IDE", QFile::permissions(raiz.medio() + "/IDE") | QFile::ExeOwner);
     raiz.escribir("medio/Uninstall", "u");
@@ -66,24 +66,24 @@ void medio_normal(RaizPrueba& raiz) {
 }
 
 // A recorder that also lets a test act at a given message (press "Salir", start another run...).
-class MensajeroConAccion : public plataforma::MensajeroGrabador {
+class mensajero_con_accion : public plataforma::mensajero_grabador {
 public:
     std::function<void(const QString&)> accion;
-    Respuesta mostrar(plataforma::Estilo e, plataforma::Botones b, const QString& t,
-                      const QString& x) override {
-        const Respuesta r = MensajeroGrabador::mostrar(e, b, t, x);
+    respuesta_mensaje mostrar(plataforma::estilo_mensaje e, plataforma::botones_mensaje b, const QString& t,
+                              const QString& x) override {
+        const respuesta_mensaje r = mensajero_grabador::mostrar(e, b, t, x);
         if (accion)
             accion(x);
         return r;
     }
 };
 
-QStringList intactos(const RaizPrueba& raiz) {
+QStringList intactos(const raiz_prueba& raiz) {
     return raiz.fuera_de({"C", "home", "medio"});
 }
 
 // Every file of the root (folders aside), with its size.
-QStringList ficheros(const RaizPrueba& raiz) {
+QStringList ficheros(const raiz_prueba& raiz) {
     QStringList r;
     QDirIterator it(raiz.raiz, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -96,20 +96,20 @@ QStringList ficheros(const RaizPrueba& raiz) {
 
 } // namespace
 
-class TestEjecuciones : public QObject {
+class test_ejecuciones : public QObject {
     Q_OBJECT
 
-    const RitmoInstalacionPrueba ritmo{0.001};
+    const ritmo_instalacion_prueba ritmo{0.001};
 
 private slots:
     void cleanup() { plataforma::quitar_fallos_para_pruebas(); }
 
     void instalacion_completa_y_reinstalaciones() {
-        RaizPrueba raiz;
+        raiz_prueba raiz;
         medio_normal(raiz);
-        plataforma::MensajeroGrabador grabador;
-        grabador.respuestas = {Respuesta::si};
-        EjecucionInstalacion e(raiz.medio(), carpeta);
+        plataforma::mensajero_grabador grabador;
+        grabador.respuestas = {respuesta_mensaje::si};
+        ejecucion_instalacion e(raiz.medio(), carpeta);
         QVERIFY(e.validar_ruta_instalacion());
         QVERIFY(QFileInfo(raiz.raiz + instalada).isDir()); // made when the window opens
         e.ejecutar();
@@ -134,7 +134,7 @@ private slots:
                          QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser |
                          QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
                          QFileDevice::ExeOther);
-        QCOMPARE(plataforma::leer_valor_registro(plataforma::RaizRegistro::usuario,
+        QCOMPARE(plataforma::leer_valor_registro(plataforma::raiz_registro::usuario,
                                                  "SOFTWARE\\Cygnus Solutions\\cygwin\\mounts v2\\/", "native")
                      ->cadena,
                  QStringLiteral("C:\\Cygwin"));
@@ -146,7 +146,7 @@ private slots:
         raiz.escribir(instalada + "SOURCE/MAIN.C", "mio");
         grabador.limpiar();
         grabador.respuestas.clear();
-        grabador.respuesta_fija = Respuesta::no;
+        grabador.respuesta_fija = respuesta_mensaje::no;
         e.ejecutar();
         QStringList esperados;
         for (const char* n : {"IDE", "Uninstall", "MAIN.C", "config_IDE.inf", "m68k-elf-gcc", "cygwin1.dll"})
@@ -159,7 +159,7 @@ private slots:
 
         // Cancel at the first question: interrupted, nothing further asked.
         grabador.limpiar();
-        grabador.respuesta_fija = Respuesta::cancelar;
+        grabador.respuesta_fija = respuesta_mensaje::cancelar;
         e.ejecutar();
         QCOMPARE(grabador.textos(), QStringList{"El archivo: IDE" + ya_existe});
         QCOMPARE(e.estado().lineas[7], QStringLiteral("Instalación Interrumpida"));
@@ -169,16 +169,16 @@ private slots:
     }
 
     void preguntas_por_registro() {
-        RaizPrueba raiz;
+        raiz_prueba raiz;
         medio_normal(raiz);
         QFile::remove(raiz.medio() + "/SOURCE/MAIN.C");
-        plataforma::MensajeroGrabador grabador;
-        grabador.respuestas = {Respuesta::ok, Respuesta::no};
-        EjecucionPrueba<EjecucionInstalacion> e(raiz.medio(), carpeta);
+        plataforma::mensajero_grabador grabador;
+        grabador.respuestas = {respuesta_mensaje::ok, respuesta_mensaje::no};
+        ejecucion_prueba<ejecucion_instalacion> e(raiz.medio(), carpeta);
         QVERIFY(e.abrir_y_ejecutar());
         QCOMPARE(grabador.textos(),
                  (QStringList{"Falta el archivo: MAIN.C" + faltan_copia, pregunta_escritorio}));
-        QCOMPARE(grabador.mostrados[0].botones, plataforma::Botones::ok_cancelar);
+        QCOMPARE(grabador.mostrados[0].botones, plataforma::botones_mensaje::ok_cancelar);
         QVERIFY(!raiz.existe(instalada + "SOURCE/MAIN.C"));
         QCOMPARE(e.estado().segmentos, 50); // the skipped record still advanced the bar
         // "No" to the desktop: the group's shortcut is made regardless.
@@ -187,28 +187,28 @@ private slots:
     }
 
     void fallo_de_copia() {
-        RaizPrueba raiz;
+        raiz_prueba raiz;
         medio_normal(raiz);
-        plataforma::inyectar_fallo_para_pruebas(plataforma::Operacion::copiar, "Uninstall", 61);
+        plataforma::inyectar_fallo_para_pruebas(plataforma::operacion_sistema::copiar, "Uninstall", 61);
         const QString aviso =
             QStringLiteral("Ocurrió el siguiente error:  61 y el archivo : UNINSTALL no se ha podido "
                            "copiar. Presione ACEPTAR si desea continuar con la instalación o "
                            "CANCELAR para salir");
         {
-            plataforma::MensajeroGrabador grabador;
-            grabador.respuestas = {Respuesta::ok, Respuesta::no};
-            EjecucionPrueba<EjecucionInstalacion> e(raiz.medio(), carpeta);
+            plataforma::mensajero_grabador grabador;
+            grabador.respuestas = {respuesta_mensaje::ok, respuesta_mensaje::no};
+            ejecucion_prueba<ejecucion_instalacion> e(raiz.medio(), carpeta);
             QVERIFY(e.abrir_y_ejecutar());
             QCOMPARE(grabador.textos(), (QStringList{aviso, pregunta_escritorio}));
             QCOMPARE(e.estado().lineas[7], QStringLiteral("Instalación Completa"));
             QVERIFY(raiz.existe(instalada + "SOURCE/MAIN.C"));
         }
         // Cancel ends the installer at once: nothing further is copied or asked.
-        RaizPrueba otra;
+        raiz_prueba otra;
         medio_normal(otra);
-        plataforma::MensajeroGrabador grabador;
-        grabador.respuestas = {Respuesta::cancelar};
-        EjecucionPrueba<EjecucionInstalacion> e(otra.medio(), carpeta);
+        plataforma::mensajero_grabador grabador;
+        grabador.respuestas = {respuesta_mensaje::cancelar};
+        ejecucion_prueba<ejecucion_instalacion> e(otra.medio(), carpeta);
         QVERIFY(e.abrir_y_ejecutar());
         QCOMPARE(grabador.textos(), QStringList{aviso});
         QCOMPARE(e.fin.size(), 1);
@@ -276,15 +276,15 @@ private slots:
         QFETCH(QStringList, lineas);
         QFETCH(QString, mensaje);
         QFETCH(bool, termina);
-        RaizPrueba raiz;
+        raiz_prueba raiz;
         medio_normal(raiz);
         if (lineas.isEmpty())
             QFile::remove(raiz.medio() + "/" + lista);
         else
             raiz.escribir_lista(lista, lineas);
-        plataforma::MensajeroGrabador grabador;
-        grabador.respuestas = {Respuesta::cancelar};
-        EjecucionPrueba<EjecucionInstalacion> e(raiz.medio(), carpeta);
+        plataforma::mensajero_grabador grabador;
+        grabador.respuestas = {respuesta_mensaje::cancelar};
+        ejecucion_prueba<ejecucion_instalacion> e(raiz.medio(), carpeta);
         QVERIFY(e.abrir_y_ejecutar());
         QCOMPARE(grabador.textos().value(0), mensaje);
         QCOMPARE(grabador.mostrados[0].titulo, QStringLiteral("Error!"));
@@ -300,15 +300,15 @@ private slots:
     }
 
     void accesos_que_salen_se_omiten() {
-        RaizPrueba raiz;
+        raiz_prueba raiz;
         medio_normal(raiz);
         raiz.escribir_lista("direct_acces.inf",
                             {"\"P\",\"IDE\",\"\",\"IDE\",\"..\"",
                              "\"P\",\"../../../../fuera/x\",\"\",\"IDE\",\"G\"",
                              "\"P\",\"IDE\",\"..\\..\",\"IDE\",\"G\"", "\"P\",\"IDE\",\"\",\"/bin/sh\",\"G\"",
                              "\"D\",\"\",\"\",\"IDE\",\"..\\..\\fuera\\y\""});
-        plataforma::MensajeroGrabador grabador;
-        EjecucionPrueba<EjecucionInstalacion> e(raiz.medio(), carpeta);
+        plataforma::mensajero_grabador grabador;
+        ejecucion_prueba<ejecucion_instalacion> e(raiz.medio(), carpeta);
         QVERIFY(e.abrir_y_ejecutar());
         QVERIFY(grabador.mostrados.isEmpty());
         QCOMPARE(e.estado().lineas[7], QStringLiteral("Instalación Completa"));
@@ -329,15 +329,15 @@ private slots:
     void fallos_de_registro_y_accesos() {
         QFETCH(QString, fichero);
         QFETCH(QString, mensaje);
-        RaizPrueba raiz;
+        raiz_prueba raiz;
         medio_normal(raiz);
         if (mensaje.isEmpty())
             mensaje = "No se ha podido actualizar el registro de inicio en el archivo: " +
                       plataforma::fichero_registro() + ". La instalación se ha interrumpido";
-        plataforma::inyectar_fallo_para_pruebas(plataforma::Operacion::escribir, fichero, 75);
-        plataforma::MensajeroGrabador grabador;
-        grabador.respuesta_fija = Respuesta::no;
-        EjecucionPrueba<EjecucionInstalacion> e(raiz.medio(), carpeta);
+        plataforma::inyectar_fallo_para_pruebas(plataforma::operacion_sistema::escribir, fichero, 75);
+        plataforma::mensajero_grabador grabador;
+        grabador.respuesta_fija = respuesta_mensaje::no;
+        ejecucion_prueba<ejecucion_instalacion> e(raiz.medio(), carpeta);
         QVERIFY(e.abrir_y_ejecutar());
         QCOMPARE(grabador.textos().last(), mensaje);
         QCOMPARE(e.estado().lineas[7], QStringLiteral("Instalación Interrumpida"));
@@ -347,18 +347,18 @@ private slots:
     // and the run stops at the first shortcut that cannot be written, never "Completa". No file is left
     // half written or empty, and the registry stand-in keeps what it held.
     void disco_lleno_desde_el_principio() {
-        RaizPrueba raiz;
+        raiz_prueba raiz;
         medio_normal(raiz);
         const QString registro = "REGEDIT4\r\n\r\n; del usuario\r\n[HKEY_CURRENT_USER\\SOFTWARE\\Otro]\r\n"
                                  "\"clave\"=\"valor\"\r\n";
         raiz.escribir("home/.config/norvessa/registro.reg", registro);
-        plataforma::MensajeroGrabador grabador;
-        grabador.respuesta_fija = Respuesta::ok;
-        EjecucionInstalacion e(raiz.medio(), carpeta);
+        plataforma::mensajero_grabador grabador;
+        grabador.respuesta_fija = respuesta_mensaje::ok;
+        ejecucion_instalacion e(raiz.medio(), carpeta);
         QVERIFY(e.validar_ruta_instalacion());
         const QStringList antes = ficheros(raiz);
         {
-            LimiteTamanoFichero lleno(0);
+            limite_tamano_fichero lleno(0);
             QVERIFY2(lleno.activo(), "No se puede bajar el límite de tamaño de fichero (RLIMIT_FSIZE)");
             e.ejecutar();
         }
@@ -386,15 +386,16 @@ private slots:
     }
     void carpeta_de_destino_nueva() {
         QFETCH(int, fallo);
-        RaizPrueba raiz;
+        raiz_prueba raiz;
         medio_normal(raiz);
         raiz.escribir_lista("config_IDE.inf",
                             {"cabecera", "\"SOURCE\\\",\"SOURCE\\NUEVA\\OTRA\\\",\"MAIN.C\",\"1\""});
         if (fallo != 0)
-            plataforma::inyectar_fallo_para_pruebas(plataforma::Operacion::crear_carpeta, "NUEVA", fallo);
-        plataforma::MensajeroGrabador grabador;
-        grabador.respuestas = {Respuesta::ok, Respuesta::no};
-        EjecucionPrueba<EjecucionInstalacion> e(raiz.medio(), carpeta);
+            plataforma::inyectar_fallo_para_pruebas(plataforma::operacion_sistema::crear_carpeta, "NUEVA",
+                                                    fallo);
+        plataforma::mensajero_grabador grabador;
+        grabador.respuestas = {respuesta_mensaje::ok, respuesta_mensaje::no};
+        ejecucion_prueba<ejecucion_instalacion> e(raiz.medio(), carpeta);
         QVERIFY(e.abrir_y_ejecutar());
         if (fallo == 0) {
             QCOMPARE(grabador.textos(), QStringList{pregunta_escritorio});
@@ -423,14 +424,14 @@ private slots:
     void carpeta_no_valida() {
         QFETCH(QString, carpeta);
         QFETCH(bool, instalador);
-        RaizPrueba raiz;
-        plataforma::MensajeroGrabador grabador;
-        std::unique_ptr<Ejecucion> e;
+        raiz_prueba raiz;
+        plataforma::mensajero_grabador grabador;
+        std::unique_ptr<ejecucion_base> e;
         if (instalador)
-            e = std::make_unique<EjecucionInstalacion>(raiz.medio(), carpeta);
+            e = std::make_unique<ejecucion_instalacion>(raiz.medio(), carpeta);
         else
-            e = std::make_unique<EjecucionDesinstalacion>(raiz.medio(), carpeta);
-        QSignalSpy fin(e.get(), &Ejecucion::terminar_programa);
+            e = std::make_unique<ejecucion_desinstalacion>(raiz.medio(), carpeta);
+        QSignalSpy fin(e.get(), &ejecucion_base::terminar_programa);
         QVERIFY(!e->validar_ruta_instalacion());
         QCOMPARE(fin.size(), 1);
         QCOMPARE(grabador.textos(),
@@ -439,11 +440,11 @@ private slots:
     }
 
     void salir_y_nueva_ejecucion() {
-        RaizPrueba raiz;
+        raiz_prueba raiz;
         medio_normal(raiz);
-        MensajeroConAccion mensajero;
-        mensajero.respuesta_fija = Respuesta::si;
-        EjecucionPrueba<EjecucionInstalacion> e(raiz.medio(), carpeta);
+        mensajero_con_accion mensajero;
+        mensajero.respuesta_fija = respuesta_mensaje::si;
+        ejecucion_prueba<ejecucion_instalacion> e(raiz.medio(), carpeta);
         QVERIFY(e.abrir_y_ejecutar());
         QVERIFY(!e.estado().terminada);
         // A new run at once: the clean-up timer of the first must not fire in its middle.
@@ -460,7 +461,7 @@ private slots:
         mensajero.limpiar();
         raiz.escribir(instalada + "IDE", "viejo");
         mensajero.accion = [&](const QString&) { e.salir(); };
-        QSignalSpy fin(&e, &Ejecucion::terminar_programa);
+        QSignalSpy fin(&e, &ejecucion_base::terminar_programa);
         e.ejecutar();
         QCOMPARE(mensajero.mostrados.size(), 1);
         QCOMPARE(fin.size(), 1);
@@ -470,20 +471,20 @@ private slots:
     }
 
     void desinstalacion() {
-        RaizPrueba raiz;
+        raiz_prueba raiz;
         medio_normal(raiz);
         {
-            plataforma::MensajeroGrabador grabador;
-            grabador.respuesta_fija = Respuesta::si;
-            EjecucionPrueba<EjecucionInstalacion> e(raiz.medio(), carpeta);
+            plataforma::mensajero_grabador grabador;
+            grabador.respuesta_fija = respuesta_mensaje::si;
+            ejecucion_prueba<ejecucion_instalacion> e(raiz.medio(), carpeta);
             QVERIFY(e.abrir_y_ejecutar());
             QCOMPARE(e.estado().lineas[7], QStringLiteral("Instalación Completa"));
         }
         for (const QString& l : QDir(raiz.medio()).entryList({"*.inf"}, QDir::Files))
             QFile::copy(raiz.medio() + "/" + l, raiz.raiz + instalada + l);
         raiz.escribir(instalada + "creado_despues.txt", "x");
-        plataforma::MensajeroGrabador grabador;
-        EjecucionPrueba<EjecucionDesinstalacion> d(raiz.raiz + instalada, carpeta);
+        plataforma::mensajero_grabador grabador;
+        ejecucion_prueba<ejecucion_desinstalacion> d(raiz.raiz + instalada, carpeta);
         d.fijar_programa_propio_para_pruebas(raiz.raiz + instalada + "Uninstall");
         QVERIFY(d.abrir_y_ejecutar());
         QVERIFY2(grabador.mostrados.isEmpty(), qPrintable(grabador.textos().join('\n')));
@@ -511,7 +512,7 @@ private slots:
     }
 
     void desinstalacion_con_problemas() {
-        RaizPrueba raiz;
+        raiz_prueba raiz;
         medio_normal(raiz);
         raiz.escribir(instalada + "SOURCE/MAIN.C/dentro.txt", "una carpeta con el nombre de un fichero");
         raiz.escribir(instalada + "IDE", "x");
@@ -519,10 +520,11 @@ private slots:
         raiz.escribir_lista("config_IDE.inf",
                             {"cabecera", "\"\",\"\",\"IDE\",\"5\"", "\"\",\"..\\\",\"x\",\"1\"",
                              "\"SOURCE\\\",\"SOURCE\\\",\"MAIN.C\",\"1\"", "\"\",\"\",\"Uninstall\",\"1\""});
-        plataforma::inyectar_fallo_para_pruebas(plataforma::Operacion::borrar, "IDE", 70);
-        plataforma::MensajeroGrabador grabador;
-        grabador.respuestas = {Respuesta::ok, Respuesta::ok, Respuesta::ok, Respuesta::cancelar};
-        EjecucionPrueba<EjecucionDesinstalacion> d(raiz.medio(), carpeta);
+        plataforma::inyectar_fallo_para_pruebas(plataforma::operacion_sistema::borrar, "IDE", 70);
+        plataforma::mensajero_grabador grabador;
+        grabador.respuestas = {respuesta_mensaje::ok, respuesta_mensaje::ok, respuesta_mensaje::ok,
+                               respuesta_mensaje::cancelar};
+        ejecucion_prueba<ejecucion_desinstalacion> d(raiz.medio(), carpeta);
         QVERIFY(d.abrir_y_ejecutar());
         const QString resto =
             QStringLiteral(", no se ha podido eliminar. Presione ACEPTAR si desea continuar con la "
@@ -539,7 +541,7 @@ private slots:
         // Cancel at a deletion error ends the uninstaller at once.
         raiz.escribir(instalada + "Uninstall", "x");
         grabador.limpiar();
-        grabador.respuestas = {Respuesta::cancelar};
+        grabador.respuestas = {respuesta_mensaje::cancelar};
         d.ejecutar();
         QCOMPARE(grabador.mostrados.size(), 1);
         QCOMPARE(d.fin.size(), 1);
@@ -548,14 +550,14 @@ private slots:
 
     void enlace_que_sale_de_la_unidad() {
         // The toolchain folder is a link to a folder outside: the uninstaller deletes nothing there.
-        RaizPrueba raiz;
+        raiz_prueba raiz;
         medio_normal(raiz);
         raiz.escribir("fuera/m68k-elf-gcc", "ajeno");
         QDir().mkpath(raiz.raiz + "C/cygwin/gcc-m68k");
         QVERIFY(QFile::link(raiz.raiz + "fuera", raiz.raiz + "C/cygwin/gcc-m68k/bin"));
-        plataforma::MensajeroGrabador grabador;
-        grabador.respuesta_fija = Respuesta::ok;
-        EjecucionPrueba<EjecucionDesinstalacion> d(raiz.medio(), carpeta);
+        plataforma::mensajero_grabador grabador;
+        grabador.respuesta_fija = respuesta_mensaje::ok;
+        ejecucion_prueba<ejecucion_desinstalacion> d(raiz.medio(), carpeta);
         QVERIFY(d.abrir_y_ejecutar());
         QCOMPARE(grabador.textos().value(0), faltan + "m68k-elf-gcc" + faltan_borrado);
         QCOMPARE(grabador.textos().last(), datos_invalidos("system.inf", "desinstalación"));
@@ -581,7 +583,7 @@ private slots:
         // A link on drive C: in any spelling the lookup matches: neither run writes or deletes outside.
         QFETCH(QString, enlace);
         QFETCH(QString, debajo);
-        RaizPrueba raiz;
+        raiz_prueba raiz;
         medio_normal(raiz);
         raiz.escribir("fuera/destino/" + debajo + "m68k-elf-gcc", "ajeno");
         QDir().mkpath(raiz.raiz + "C/" + QFileInfo(enlace).path());
@@ -593,41 +595,41 @@ private slots:
             QCOMPARE(raiz.leer("fuera/centinela.txt"), QStringLiteral("no tocar\r\n"));
         };
         {
-            plataforma::MensajeroGrabador grabador;
-            grabador.respuesta_fija = Respuesta::si;
-            EjecucionPrueba<EjecucionInstalacion> e(raiz.medio(), carpeta);
+            plataforma::mensajero_grabador grabador;
+            grabador.respuesta_fija = respuesta_mensaje::si;
+            ejecucion_prueba<ejecucion_instalacion> e(raiz.medio(), carpeta);
             QVERIFY(e.abrir_y_ejecutar());
             comprobar_fuera();
             QCOMPARE(e.fin.size(), 1);
             QVERIFY(!e.estado().rojas[7]); // "Instalación Completa" never reached
             QCOMPARE(grabador.textos().value(0), datos_invalidos("system.inf"));
         }
-        plataforma::MensajeroGrabador grabador;
-        grabador.respuesta_fija = Respuesta::ok;
-        EjecucionPrueba<EjecucionDesinstalacion> d(raiz.medio(), carpeta);
+        plataforma::mensajero_grabador grabador;
+        grabador.respuesta_fija = respuesta_mensaje::ok;
+        ejecucion_prueba<ejecucion_desinstalacion> d(raiz.medio(), carpeta);
         QVERIFY(d.abrir_y_ejecutar());
         comprobar_fuera();
     }
 
     void carpeta_de_sistema_que_es_la_unidad() {
         // A folder of system.inf that is drive C: itself through a link makes no root of the whole drive.
-        RaizPrueba raiz;
+        raiz_prueba raiz;
         medio_normal(raiz);
         raiz.escribir("C/Datos/MAIN.C", "mio");
         QVERIFY(QFile::link(raiz.raiz + "C", raiz.raiz + "C/raiz"));
         raiz.escribir_lista("system.inf", {"C:\\cygwin\\gcc-m68k\\bin", "C:\\RAIZ"});
         raiz.escribir_lista("config_Cyg.inf", {"cabecera", "\"SOURCE\\\",\"C:\\Datos\\\",\"MAIN.C\",\"1\""});
         {
-            plataforma::MensajeroGrabador grabador;
-            grabador.respuesta_fija = Respuesta::si;
-            EjecucionPrueba<EjecucionInstalacion> e(raiz.medio(), carpeta);
+            plataforma::mensajero_grabador grabador;
+            grabador.respuesta_fija = respuesta_mensaje::si;
+            ejecucion_prueba<ejecucion_instalacion> e(raiz.medio(), carpeta);
             QVERIFY(e.abrir_y_ejecutar());
             QCOMPARE(grabador.textos().value(0), datos_invalidos("system.inf"));
             QCOMPARE(e.fin.size(), 1);
         }
-        plataforma::MensajeroGrabador grabador;
-        grabador.respuesta_fija = Respuesta::ok;
-        EjecucionPrueba<EjecucionDesinstalacion> d(raiz.medio(), carpeta);
+        plataforma::mensajero_grabador grabador;
+        grabador.respuesta_fija = respuesta_mensaje::ok;
+        ejecucion_prueba<ejecucion_desinstalacion> d(raiz.medio(), carpeta);
         QVERIFY(d.abrir_y_ejecutar());
         QCOMPARE(grabador.textos().value(0), faltan + "MAIN.C" + faltan_borrado);
         QCOMPARE(raiz.leer("C/Datos/MAIN.C"), QStringLiteral("mio"));
@@ -635,12 +637,12 @@ private slots:
 
     void fichero_en_carpeta_de_otra_grafia() {
         // The toolchain folder already on the drive as "Cygwin": its file is found, so the run asks first.
-        RaizPrueba raiz;
+        raiz_prueba raiz;
         medio_normal(raiz);
         raiz.escribir("C/Cygwin/gcc-m68k/bin/m68k-elf-gcc", "mio");
-        plataforma::MensajeroGrabador grabador;
-        grabador.respuesta_fija = Respuesta::no;
-        EjecucionPrueba<EjecucionInstalacion> e(raiz.medio(), carpeta);
+        plataforma::mensajero_grabador grabador;
+        grabador.respuesta_fija = respuesta_mensaje::no;
+        ejecucion_prueba<ejecucion_instalacion> e(raiz.medio(), carpeta);
         QVERIFY(e.abrir_y_ejecutar());
         QVERIFY2(grabador.textos().contains("El archivo: m68k-elf-gcc" + ya_existe),
                  qPrintable(grabador.textos().join('\n')));
@@ -651,19 +653,19 @@ private slots:
 
     void cancelar_mientras_se_quitan_carpetas() {
         // "Cancelar" while the absolute folders go ends that step only; the run goes on and completes.
-        RaizPrueba raiz;
+        raiz_prueba raiz;
         medio_normal(raiz);
         raiz.escribir_lista("system.inf", {"C:\\a", "C:\\b"});
         QDir().mkpath(raiz.raiz + "C/a");
         QDir().mkpath(raiz.raiz + "C/b");
-        plataforma::MensajeroGrabador grabador;
-        EjecucionDesinstalacion d(raiz.medio(), carpeta);
+        plataforma::mensajero_grabador grabador;
+        ejecucion_desinstalacion d(raiz.medio(), carpeta);
         QVERIFY(d.validar_ruta_instalacion());
         bool pulsado = false;
-        connect(&d, &Ejecucion::cambiado, this, [&] {
+        connect(&d, &ejecucion_base::cambiado, this, [&] {
             if (d.estado().rojas[3] && !pulsado) {
                 pulsado = true;
-                QTimer::singleShot(0, &d, &Ejecucion::cancelar); // pressed while the step runs
+                QTimer::singleShot(0, &d, &ejecucion_base::cancelar); // pressed while the step runs
             }
         });
         d.ejecutar();
@@ -691,9 +693,9 @@ private slots:
         QFETCH(QString, nombre);
         QFETCH(bool, cygwin);
         QFETCH(bool, conservado);
-        QCOMPARE(EjecucionDesinstalacion::se_conserva(nombre, cygwin), conservado);
+        QCOMPARE(ejecucion_desinstalacion::se_conserva(nombre, cygwin), conservado);
     }
 };
 
-QTEST_GUILESS_MAIN(TestEjecuciones)
+QTEST_GUILESS_MAIN(test_ejecuciones)
 #include "test_ejecuciones.moc"

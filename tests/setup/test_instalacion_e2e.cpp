@@ -17,7 +17,7 @@
 #include <QStandardPaths>
 
 using namespace instalacion;
-using plataforma::Respuesta;
+using plataforma::respuesta_mensaje;
 
 namespace {
 
@@ -45,15 +45,15 @@ QString programa_exec(const QString& entrada) {
 
 } // namespace
 
-class TestInstalacionE2e : public QObject {
+class test_instalacion_e2e : public QObject {
     Q_OBJECT
 
-    const RitmoInstalacionPrueba ritmo{0.001};
+    const ritmo_instalacion_prueba ritmo{0.001};
 
 private slots:
 
     void medio_instalar_usar_desinstalar() {
-        RaizPrueba raiz;
+        raiz_prueba raiz;
         const QString centinela = raiz.raiz + "fuera/centinela.txt";
         const QByteArray huella_centinela = huella(centinela);
 
@@ -75,18 +75,18 @@ private slots:
                  huella(raiz.medio() + "/SOURCE/MCF521X.H"));
         const auto lineas_ide = leer_lista(raiz.medio() + "/", lista_ide);
         QVERIFY(lineas_ide.has_value());
-        const QList<RegistroCopia> ficheros = registros_copia(*lineas_ide);
+        const QList<copia_fichero> ficheros = registros_copia(*lineas_ide);
 
         // Install.
-        plataforma::MensajeroGrabador grabador;
-        grabador.respuestas = {Respuesta::si};
+        plataforma::mensajero_grabador grabador;
+        grabador.respuestas = {respuesta_mensaje::si};
         {
-            EjecucionPrueba<EjecucionInstalacion> e(raiz.medio(), carpeta);
+            ejecucion_prueba<ejecucion_instalacion> e(raiz.medio(), carpeta);
             QVERIFY(e.abrir_y_ejecutar());
             QCOMPARE(grabador.textos(), QStringList{"Desea crear accesos directos en su escritorio?"});
             QCOMPARE(e.estado().lineas[7], QStringLiteral("Instalación Completa"));
         }
-        for (const RegistroCopia& r : ficheros) {
+        for (const copia_fichero& r : ficheros) {
             const QString rel = separadores_nativos(r.origen) + r.nombre_fichero;
             QCOMPARE(huella(raiz.raiz + instalada + rel), huella(raiz.medio() + "/" + rel));
         }
@@ -122,10 +122,10 @@ private slots:
         QVERIFY(raiz.existe("C/Datos/PRUEBA/MAIN.C"));
 
         // Built with the IDE's build driver from the installed program folder into an S-record image.
-        Proyecto abierto(raiz.raiz + instalada);
+        proyecto_actual abierto(raiz.raiz + instalada);
         QVERIFY(abierto.abrir(proyecto));
         construccion::conductor_construccion obra(abierto);
-        QCOMPARE(obra.ejecutar(), construccion::ResultadoConstruccion::sin_errores);
+        QCOMPARE(obra.ejecutar(), construccion::resultado_construccion::sin_errores);
         const QString s19 = raiz.raiz + "C/Datos/PRUEBA/MAIN.S19";
         QVERIFY(QFileInfo(s19).size() > 0);
         const QString srec_info = QStandardPaths::findExecutable("srec_info");
@@ -139,9 +139,9 @@ private slots:
         // Re-install: keep the first file, then cancel.
         raiz.escribir(instalada + "FICHEROS.NVF", "cambiado");
         grabador.limpiar();
-        grabador.respuestas = {Respuesta::no, Respuesta::cancelar};
+        grabador.respuestas = {respuesta_mensaje::no, respuesta_mensaje::cancelar};
         {
-            EjecucionPrueba<EjecucionInstalacion> e(raiz.medio(), carpeta);
+            ejecucion_prueba<ejecucion_instalacion> e(raiz.medio(), carpeta);
             QVERIFY(e.abrir_y_ejecutar());
             QCOMPARE(grabador.mostrados.size(), 2);
             QVERIFY(grabador.textos()[0].contains(" ya existe. "));
@@ -152,7 +152,7 @@ private slots:
         // Uninstall from the install folder, as the installed uninstaller runs.
         grabador.limpiar();
         {
-            EjecucionPrueba<EjecucionDesinstalacion> d(raiz.raiz + instalada, carpeta);
+            ejecucion_prueba<ejecucion_desinstalacion> d(raiz.raiz + instalada, carpeta);
             d.fijar_programa_propio_para_pruebas(raiz.raiz + instalada + "Uninstall");
             QVERIFY(d.abrir_y_ejecutar());
             QVERIFY2(grabador.mostrados.isEmpty(), qPrintable(grabador.textos().join('\n')));
@@ -160,7 +160,7 @@ private slots:
         }
         // What stays: the lists, the uninstaller and what the programs made later; the registry values.
         QStringList listados;
-        for (const RegistroCopia& r : ficheros)
+        for (const copia_fichero& r : ficheros)
             listados << separadores_nativos(r.origen) + r.nombre_fichero;
         QStringList quedan;
         QDirIterator it(raiz.raiz + instalada, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
@@ -181,12 +181,13 @@ private slots:
         QVERIFY(raiz.existe("C/Datos/PRUEBA/MAIN.C"));
         QVERIFY(!raiz.existe("home/.local/share/applications/Norvessa"));
         QVERIFY(!raiz.existe("home/Desktop/IDE Norvessa.desktop"));
-        QVERIFY(plataforma::leer_valor_registro(
-            plataforma::RaizRegistro::maquina, "SOFTWARE\\Cygnus Solutions\\cygwin\\mounts v2\\/", "native"));
+        QVERIFY(plataforma::leer_valor_registro(plataforma::raiz_registro::maquina,
+                                                "SOFTWARE\\Cygnus Solutions\\cygwin\\mounts v2\\/",
+                                                "native"));
         QCOMPARE(huella(centinela), huella_centinela);
         QCOMPARE(raiz.fuera_de({"C", "home", "medio"}), (QStringList{"fuera", "fuera/centinela.txt"}));
     }
 };
 
-QTEST_GUILESS_MAIN(TestInstalacionE2e)
+QTEST_GUILESS_MAIN(test_instalacion_e2e)
 #include "test_instalacion_e2e.moc"

@@ -15,7 +15,7 @@
 
 using namespace instalacion;
 
-class TestInstalacionLogica : public QObject {
+class test_instalacion_logica : public QObject {
     Q_OBJECT
 private slots:
     void cleanup() { plataforma::quitar_fallos_para_pruebas(); }
@@ -47,7 +47,7 @@ private slots:
         QFETCH(QStringList, campos);
         QFETCH(qint64, kb);
         QFETCH(bool, valido);
-        const RegistroCopia r = registro_copia(linea);
+        const copia_fichero r = registro_copia(linea);
         QCOMPARE((QStringList{r.origen, r.destino, r.nombre_fichero}), campos);
         QCOMPARE(r.tamano_kb, kb);
         QCOMPARE(r.tamano_valido, valido);
@@ -56,14 +56,14 @@ private slots:
 
     void un_registro_por_linea() {
         // A record missing its last fields does not take them from the next line.
-        const QList<RegistroCopia> r =
+        const QList<copia_fichero> r =
             registros_copia({"cabecera", "\"\",\"\",\"A\"", "\"\",\"\",\"B\",\"7\""});
         QCOMPARE(r.size(), 2);
         QCOMPARE(r[0].nombre_fichero, QStringLiteral("A"));
         QCOMPARE(r[0].tamano_kb, qint64(0));
         QCOMPARE(r[1].nombre_fichero, QStringLiteral("B"));
         QCOMPARE(r[1].tamano_kb, qint64(7));
-        const RegistroAcceso a = registro_acceso("\"P\",\"IDE, 1\",\"\",\"IDE\",\"Norvessa\"");
+        const acceso_directo a = registro_acceso("\"P\",\"IDE, 1\",\"\",\"IDE\",\"Norvessa\"");
         QCOMPARE((QStringList{a.tipo, a.nombre, a.subcarpeta, a.ejecutable, a.grupo}),
                  (QStringList{"P", "IDE, 1", "", "IDE", "Norvessa"}));
     }
@@ -111,7 +111,7 @@ private slots:
                                         << "";
     }
     void carpetas_de_lista() {
-        RaizPrueba raiz;
+        raiz_prueba raiz;
         QFETCH(QString, linea);
         QFETCH(QString, bajo_c);
         QCOMPARE(carpeta_sistema(linea), bajo_c.isEmpty() ? QString() : plataforma::unidad_c() + bajo_c);
@@ -129,7 +129,7 @@ private slots:
             veinticinco << QString::number(i);
         QCOMPARE(separar_niveles(veinticinco.join('/')), veinticinco.mid(0, 20));
 
-        RaizPrueba raiz;
+        raiz_prueba raiz;
         const QString c = plataforma::unidad_c();
         QDir().mkpath(c + "uno");
         QFile::setPermissions(c + "uno", QFile::permissions(c + "uno"));
@@ -137,7 +137,7 @@ private slots:
                  0); // the first level found without regard to case
         QVERIFY(QFileInfo(c + "uno/dos").isDir());
         QVERIFY(!QFileInfo::exists(c + "UNO"));
-        plataforma::inyectar_fallo_para_pruebas(plataforma::Operacion::crear_carpeta, "tres", 75);
+        plataforma::inyectar_fallo_para_pruebas(plataforma::operacion_sistema::crear_carpeta, "tres", 75);
         QString fallido;
         QCOMPARE(crear_niveles(niveles_de(c + "uno/dos/tres/cuatro/"), &fallido), 75);
         QCOMPARE(fallido, QStringLiteral("tres"));
@@ -155,7 +155,7 @@ private slots:
     }
 
     void copia() {
-        RaizPrueba raiz;
+        raiz_prueba raiz;
         raiz.escribir("medio/PROG", "#!/bin/sh\n");
         const QString origen = raiz.medio() + "/PROG";
         QFile::setPermissions(origen, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
@@ -188,7 +188,7 @@ private slots:
         QCOMPARE(copiar_fichero(origen, raiz.raiz + "C/no/hay/PROG"), int(plataforma::error_ruta));
         QCOMPARE(copiar_fichero(raiz.medio() + "/NADA", raiz.raiz + "C/NADA"),
                  int(plataforma::error_no_encontrado));
-        plataforma::inyectar_fallo_para_pruebas(plataforma::Operacion::copiar, "PROG2", 61);
+        plataforma::inyectar_fallo_para_pruebas(plataforma::operacion_sistema::copiar, "PROG2", 61);
         QCOMPARE(copiar_fichero(origen, raiz.raiz + "C/PROG2"), 61);
         QVERIFY(!raiz.existe("C/PROG2"));
     }
@@ -204,7 +204,7 @@ private slots:
     void copia_de_nombre_largo() {
         QFETCH(int, largo);
         QFETCH(int, error);
-        RaizPrueba raiz;
+        raiz_prueba raiz;
         raiz.escribir("medio/PROG", "programa");
         const QString nombre(largo, QLatin1Char('n'));
         QCOMPARE(copiar_fichero(raiz.medio() + "/PROG", raiz.raiz + "C/" + nombre), error);
@@ -216,7 +216,7 @@ private slots:
     }
 
     void borrado() {
-        RaizPrueba raiz;
+        raiz_prueba raiz;
         raiz.escribir("C/carpeta/dentro.txt", "x");
         raiz.escribir("C/a.txt", "x");
         QCOMPARE(eliminar_fichero(raiz.raiz + "C/carpeta"), int(plataforma::error_acceso));
@@ -228,13 +228,13 @@ private slots:
         QCOMPARE(eliminar_fichero(raiz.raiz + "C/enlace"), 0);
         QCOMPARE(raiz.leer("fuera/centinela.txt"), QStringLiteral("no tocar\r\n"));
         raiz.escribir("C/b.txt", "x");
-        plataforma::inyectar_fallo_para_pruebas(plataforma::Operacion::borrar, "b.txt", 70);
+        plataforma::inyectar_fallo_para_pruebas(plataforma::operacion_sistema::borrar, "b.txt", 70);
         QCOMPARE(eliminar_fichero(raiz.raiz + "C/b.txt"), 70);
         QVERIFY(raiz.existe("C/b.txt"));
     }
 
     void contencion() {
-        RaizPrueba raiz;
+        raiz_prueba raiz;
         const QString c = plataforma::unidad_c();
         QVERIFY(QFile::link(raiz.raiz + "fuera", c + "salida"));
         QVERIFY(dentro_de(c + "a/b.txt", {c}));
@@ -277,9 +277,9 @@ private slots:
         QCOMPARE(texto_espacio_requerido(500), QStringLiteral(" 500 KB"));
         QCOMPARE(texto_espacio_requerido(0), QStringLiteral(" 0 KB"));
         QCOMPARE(texto_espacio_requerido(3 << 20), QStringLiteral(" 3 GB"));
-        RaizPrueba raiz;
-        plataforma::MensajeroGrabador grabador;
-        EspacioRequerido e = calcular_espacio_requerido(raiz.medio());
+        raiz_prueba raiz;
+        plataforma::mensajero_grabador grabador;
+        espacio_calculado e = calcular_espacio_requerido(raiz.medio());
         QVERIFY(!e.encontrada);
         QCOMPARE(grabador.textos(), QStringList{"Falta el archivo config.inf"});
         QCOMPARE(grabador.mostrados[0].titulo, QStringLiteral("Error!"));
@@ -310,7 +310,7 @@ private slots:
     }
 
     void paginas() {
-        RaizPrueba raiz;
+        raiz_prueba raiz;
         // A folder of the mapped drive C: shows in its "C:\" form, any other as Linux writes it.
         QCOMPARE(carpeta_tras_elegir("/"), QStringLiteral("/"));
         QCOMPARE(carpeta_tras_elegir(raiz.raiz + "C/uno"), QStringLiteral("C:\\uno\\"));
@@ -322,7 +322,7 @@ private slots:
         QCOMPARE(carpeta_mostrada(plataforma::unidad_c()), QStringLiteral("C:\\"));
         QCOMPARE(carpeta_mostrada(raiz.raiz + "fuera/"), raiz.raiz + "fuera");
         QCOMPARE(carpeta_mostrada("/"), QStringLiteral("/"));
-        plataforma::MensajeroGrabador grabador;
+        plataforma::mensajero_grabador grabador;
         QVERIFY(!crear_carpeta_nueva(raiz.raiz + "C", "   "));
         QVERIFY(grabador.mostrados.isEmpty());
         QVERIFY(crear_carpeta_nueva(raiz.raiz + "C", "nueva"));
@@ -333,9 +333,9 @@ private slots:
                              "no está usando caracteres especiales "});
         QCOMPARE(grabador.mostrados[0].titulo, QStringLiteral("Error al crear carpeta"));
         grabador.limpiar();
-        grabador.respuestas = {plataforma::Respuesta::no, plataforma::Respuesta::si};
-        QVERIFY(!preguntar_salir(Programa::instalador));
-        QVERIFY(preguntar_salir(Programa::desinstalador));
+        grabador.respuestas = {plataforma::respuesta_mensaje::no, plataforma::respuesta_mensaje::si};
+        QVERIFY(!preguntar_salir(tipo_programa::instalador));
+        QVERIFY(preguntar_salir(tipo_programa::desinstalador));
         QCOMPARE(grabador.textos(),
                  (QStringList{
                      "¿Está seguro de abandonar la instalación de IDE para coldfire de NORVESSA S.A.?",
@@ -350,12 +350,12 @@ private slots:
         QCOMPARE(linea_exec("/a b/IDE"), QStringLiteral("\"/a b/IDE\""));
         QCOMPARE(linea_exec("/a\"$%/IDE"), QStringLiteral("\"/a\\\\\"\\\\$%%/IDE\""));
 
-        RaizPrueba raiz;
+        raiz_prueba raiz;
         QVERIFY(carpeta_escritorio().startsWith(raiz.raiz + "home/"));
         QVERIFY(carpeta_menu().startsWith(raiz.raiz + "home/.local/share/applications"));
         QVERIFY(registrar_montajes_cygwin());
         const QString clave = "SOFTWARE\\Cygnus Solutions\\cygwin\\mounts v2\\";
-        for (const auto r : {plataforma::RaizRegistro::maquina, plataforma::RaizRegistro::usuario}) {
+        for (const auto r : {plataforma::raiz_registro::maquina, plataforma::raiz_registro::usuario}) {
             QCOMPARE(plataforma::leer_valor_registro(r, clave + "/", "native")->cadena,
                      QStringLiteral("C:\\Cygwin"));
             QCOMPARE(plataforma::leer_valor_registro(r, clave + "/gcc-m68K/bin", "native")->cadena,
@@ -364,12 +364,12 @@ private slots:
         }
         const QString texto = raiz.leer("home/.config/norvessa/registro.reg");
         QVERIFY(texto.indexOf("HKEY_LOCAL_MACHINE") < texto.indexOf("HKEY_CURRENT_USER"));
-        plataforma::inyectar_fallo_para_pruebas(plataforma::Operacion::escribir, "registro.reg", 75);
+        plataforma::inyectar_fallo_para_pruebas(plataforma::operacion_sistema::escribir, "registro.reg", 75);
         QVERIFY(!registrar_montajes_cygwin());
     }
 
     void medio() {
-        RaizPrueba raiz;
+        raiz_prueba raiz;
         raiz.escribir("medio/IDE", QString(3000, 'x'));
         raiz.escribir("medio/Uninstall", "u");
         raiz.escribir("medio/SETTINGS.TXT", "");
@@ -380,7 +380,7 @@ private slots:
         const auto ide = leer_lista(raiz.medio() + "/", lista_ide);
         QVERIFY(ide.has_value());
         QStringList nombres;
-        for (const RegistroCopia& r : registros_copia(*ide)) {
+        for (const copia_fichero& r : registros_copia(*ide)) {
             nombres << r.origen + r.nombre_fichero;
             QCOMPARE(r.origen, r.destino);
             const QString ruta = raiz.medio() + "/" + separadores_nativos(r.origen) + r.nombre_fichero;
@@ -418,7 +418,7 @@ private slots:
     void medio_con_nombres_ilegibles() {
         QFETCH(QString, relativa);
         QFETCH(QString, rechazada);
-        RaizPrueba raiz;
+        raiz_prueba raiz;
         raiz.escribir("medio/IDE", "x");
         raiz.escribir("medio/" + relativa, "x");
         QString error;
@@ -428,5 +428,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestInstalacionLogica)
+QTEST_GUILESS_MAIN(test_instalacion_logica)
 #include "test_instalacion_logica.moc"

@@ -14,31 +14,31 @@
 #include <memory>
 
 using namespace ventanas_instalacion;
-using instalacion::Programa;
+using instalacion::tipo_programa;
 
 namespace {
 
 // A medium with empty lists: the disk page has its figures and a run completes.
-struct Entorno {
-    Entorno() {
+struct entorno_instalacion {
+    entorno_instalacion() {
         for (const char* l : {"config.inf", "config_IDE.inf", "config_Cyg.inf"})
             raiz.escribir_lista(l, {"cabecera"});
         raiz.escribir_lista("system.inf", {"C:\\cygwin"});
         raiz.escribir_lista("system_var.inf", {});
     }
-    RaizPrueba raiz;
+    raiz_prueba raiz;
     std::unique_ptr<QWidget> pagina; // the page a chooser opens from
 };
-using Fila = recorrido::Fila<Entorno>;
+using fila_tabla = recorrido::fila_tabla<entorno_instalacion>;
 
 // The run window after a complete run, its longest texts shown.
-QWidget* tras_ejecucion(Entorno& e, Programa p) {
+QWidget* tras_ejecucion(entorno_instalacion& e, tipo_programa p) {
     const QString carpeta = QStringLiteral("C:\\ARCHIVOS DE PROGRAMA\\IDE-NORVESSA\\");
-    std::unique_ptr<instalacion::Ejecucion> ejecucion;
-    if (p == Programa::instalador)
-        ejecucion = std::make_unique<instalacion::EjecucionInstalacion>(e.raiz.medio(), carpeta);
+    std::unique_ptr<instalacion::ejecucion_base> ejecucion;
+    if (p == tipo_programa::instalador)
+        ejecucion = std::make_unique<instalacion::ejecucion_instalacion>(e.raiz.medio(), carpeta);
     else
-        ejecucion = std::make_unique<instalacion::EjecucionDesinstalacion>(e.raiz.medio(), carpeta);
+        ejecucion = std::make_unique<instalacion::ejecucion_desinstalacion>(e.raiz.medio(), carpeta);
     auto* v = new instalador(std::move(ejecucion));
     v->ejecucion().validar_ruta_instalacion();
     v->ejecucion().ejecutar();
@@ -46,42 +46,48 @@ QWidget* tras_ejecucion(Entorno& e, Programa p) {
 }
 
 // The folder chooser as "&Cambiar Carpeta..." opens it, over the install-folder page.
-QWidget* selector(Entorno& e, Programa p) {
+QWidget* selector(entorno_instalacion& e, tipo_programa p) {
     e.pagina = std::make_unique<directorio>(p);
     e.pagina->show();
     return new mostrar_carpetas(p, e.pagina.get());
 }
 
-const Fila ventanas[] = {
-    {"principal", [](Entorno&) -> QWidget* { return new principal; }},
-    {"directorio, instalador", [](Entorno&) -> QWidget* { return new directorio(Programa::instalador); }},
+const fila_tabla ventanas[] = {
+    {"principal", [](entorno_instalacion&) -> QWidget* { return new principal; }},
+    {"directorio, instalador",
+     [](entorno_instalacion&) -> QWidget* { return new directorio(tipo_programa::instalador); }},
     {"directorio, desinstalador",
-     [](Entorno&) -> QWidget* { return new directorio(Programa::desinstalador); }},
-    {"espaciodisco", [](Entorno& e) -> QWidget* { return new espaciodisco(e.raiz.medio()); }},
-    {"menu, instalador", [](Entorno&) -> QWidget* { return new menu(Programa::instalador); }},
-    {"menu, desinstalador", [](Entorno&) -> QWidget* { return new menu(Programa::desinstalador); }},
-    {"instalador", [](Entorno& e) { return tras_ejecucion(e, Programa::instalador); }},
-    {"instalador, desinstalación", [](Entorno& e) { return tras_ejecucion(e, Programa::desinstalador); }},
-    {"mostrar_carpetas, instalador", [](Entorno& e) { return selector(e, Programa::instalador); }},
-    {"mostrar_carpetas, desinstalador", [](Entorno& e) { return selector(e, Programa::desinstalador); }},
+     [](entorno_instalacion&) -> QWidget* { return new directorio(tipo_programa::desinstalador); }},
+    {"espaciodisco", [](entorno_instalacion& e) -> QWidget* { return new espaciodisco(e.raiz.medio()); }},
+    {"menu, instalador",
+     [](entorno_instalacion&) -> QWidget* { return new menu(tipo_programa::instalador); }},
+    {"menu, desinstalador",
+     [](entorno_instalacion&) -> QWidget* { return new menu(tipo_programa::desinstalador); }},
+    {"instalador", [](entorno_instalacion& e) { return tras_ejecucion(e, tipo_programa::instalador); }},
+    {"instalador, desinstalación",
+     [](entorno_instalacion& e) { return tras_ejecucion(e, tipo_programa::desinstalador); }},
+    {"mostrar_carpetas, instalador",
+     [](entorno_instalacion& e) { return selector(e, tipo_programa::instalador); }},
+    {"mostrar_carpetas, desinstalador",
+     [](entorno_instalacion& e) { return selector(e, tipo_programa::desinstalador); }},
 };
 
 } // namespace
 
-class TestRecorridoInstalacion : public QObject {
+class test_recorrido_instalacion : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { instalacion::Ejecucion::fijar_factor_pausa_para_pruebas(0); }
+    void initTestCase() { instalacion::ejecucion_base::fijar_factor_pausa_para_pruebas(0); }
 
     void textos_enteros_data() { recorrido::filas_de_datos(ventanas); }
 
     void textos_enteros() {
-        recorrido::FilaEnCurso fila;
-        Entorno entorno;
+        recorrido::fila_en_curso fila;
+        entorno_instalacion entorno;
         fila.medir_ventana(ventanas, entorno);
     }
 };
 
-QTEST_MAIN(TestRecorridoInstalacion)
+QTEST_MAIN(test_recorrido_instalacion)
 #include "test_recorrido_instalacion.moc"

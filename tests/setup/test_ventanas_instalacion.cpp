@@ -16,7 +16,7 @@
 #include <QTimer>
 
 using namespace ventanas_instalacion;
-using plataforma::Respuesta;
+using plataforma::respuesta_mensaje;
 
 namespace {
 
@@ -25,7 +25,7 @@ template <class P> P* pagina(const asistente& a) {
     return p && QTest::qWaitForWindowExposed(p) ? p : nullptr;
 }
 
-void medio_pequeno(const RaizPrueba& raiz) {
+void medio_pequeno(const raiz_prueba& raiz) {
     raiz.escribir("medio/A.TXT", "a");
     const QStringList ide{"cabecera", "\"\",\"\",\"A.TXT\",\"1536\""};
     raiz.escribir_lista("config_IDE.inf", ide);
@@ -37,26 +37,26 @@ void medio_pequeno(const RaizPrueba& raiz) {
 
 // A wizard of one program on the small medium, not yet started (a test may change the medium first): its
 // messages recorded and its ends of the program counted.
-struct AsistenteConMedio {
-    explicit AsistenteConMedio(instalacion::Programa programa) : a(programa, raiz.medio()) {
+struct asistente_con_medio {
+    explicit asistente_con_medio(instalacion::tipo_programa programa) : a(programa, raiz.medio()) {
         medio_pequeno(raiz);
     }
-    RaizPrueba raiz;
-    plataforma::MensajeroGrabador grabador;
+    raiz_prueba raiz;
+    plataforma::mensajero_grabador grabador;
     asistente a;
     QSignalSpy fin{&a, &asistente::terminar_programa};
 };
 
 } // namespace
 
-class TestVentanasInstalacion : public QObject {
+class test_ventanas_instalacion : public QObject {
     Q_OBJECT
 
-    const RitmoInstalacionPrueba ritmo{0.01};
+    const ritmo_instalacion_prueba ritmo{0.01};
 
 private slots:
     void instalador_de_principio_a_fin() {
-        AsistenteConMedio entorno(instalacion::Programa::instalador);
+        asistente_con_medio entorno(instalacion::tipo_programa::instalador);
         auto& [raiz, grabador, a, fin] = entorno;
         a.empezar();
         auto* p = pagina<principal>(a);
@@ -71,7 +71,7 @@ private slots:
                      qPrintable(l->text()));
 
         // The exit question: No leaves the page as it was.
-        grabador.respuestas = {Respuesta::no};
+        grabador.respuestas = {respuesta_mensaje::no};
         p->btn_salir->click();
         QCOMPARE(
             grabador.textos(),
@@ -130,7 +130,7 @@ private slots:
 
     void espacio_con_datos_invalidos() {
         // A size above the limit in config.inf: the disk page's message, and the installer ends.
-        AsistenteConMedio entorno(instalacion::Programa::instalador);
+        asistente_con_medio entorno(instalacion::tipo_programa::instalador);
         auto& [raiz, grabador, a, fin] = entorno;
         raiz.escribir_lista("config.inf", {"cabecera", "\"\",\"\",\"A.TXT\",\"4611686018427387904\""});
         a.empezar();
@@ -144,10 +144,10 @@ private slots:
     }
 
     void selector_de_carpetas() {
-        RaizPrueba raiz;
-        plataforma::MensajeroGrabador grabador;
+        raiz_prueba raiz;
+        plataforma::mensajero_grabador grabador;
         QDir().mkpath(raiz.raiz + "C/uno");
-        mostrar_carpetas d(instalacion::Programa::instalador);
+        mostrar_carpetas d(instalacion::tipo_programa::instalador);
         d.show();
         QCOMPARE(d.carpetas->carpeta(), plataforma::unidad_c());
         QCOMPARE(d.ruta_seleccion->text(), QStringLiteral("C:\\"));
@@ -179,14 +179,14 @@ private slots:
         d.btn_aceptar->click();
         QVERIFY(d.resultado().elegida);
         QCOMPARE(d.resultado().carpeta, QStringLiteral("C:\\uno"));
-        mostrar_carpetas sin_crear(instalacion::Programa::desinstalador);
+        mostrar_carpetas sin_crear(instalacion::tipo_programa::desinstalador);
         QVERIFY(!sin_crear.btn_crea_carp);
         sin_crear.btn_salir->click();
         QVERIFY(!sin_crear.resultado().elegida);
     }
 
     void desinstalador() {
-        AsistenteConMedio entorno(instalacion::Programa::desinstalador);
+        asistente_con_medio entorno(instalacion::tipo_programa::desinstalador);
         auto& [raiz, grabador, a, fin] = entorno;
         a.empezar();
         auto* d = pagina<directorio>(a);
@@ -210,7 +210,7 @@ private slots:
         QTRY_VERIFY(v->lbl_terminada->isVisible());
         QCOMPARE(v->lbl_terminada->text(), QStringLiteral("Desinstalación terminada"));
 
-        grabador.respuestas = {Respuesta::si};
+        grabador.respuestas = {respuesta_mensaje::si};
         a.empezar();
         pagina<directorio>(a)->btn_salir->click();
         QCOMPARE(grabador.textos().last(),
@@ -220,5 +220,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestVentanasInstalacion)
+QTEST_MAIN(test_ventanas_instalacion)
 #include "test_ventanas_instalacion.moc"

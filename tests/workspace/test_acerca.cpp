@@ -7,8 +7,8 @@
 #include "rutas.h"
 #include "unidad_c_prueba.h"
 
-using plataforma::RaizRegistro;
-using plataforma::ValorRegistro;
+using plataforma::raiz_registro;
+using plataforma::valor_registro;
 
 namespace {
 
@@ -16,9 +16,9 @@ const QString clave_msinfo = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\
 const QString clave_carpeta = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location");
 
 bool poner(const QString& clave, const QString& nombre, const QString& texto) {
-    ValorRegistro v;
+    valor_registro v;
     v.cadena = texto;
-    return plataforma::escribir_valor_registro(RaizRegistro::maquina, clave, nombre, v);
+    return plataforma::escribir_valor_registro(raiz_registro::maquina, clave, nombre, v);
 }
 
 } // namespace
@@ -26,8 +26,8 @@ bool poner(const QString& clave, const QString& nombre, const QString& texto) {
 class test_acerca : public QObject {
     Q_OBJECT
 
-    prueba::Entorno e;
-    std::optional<prueba::UnidadCPrueba> unidad_c;
+    prueba::entorno_prueba e;
+    std::optional<prueba::unidad_c_prueba> unidad_c;
 
 private slots:
     void init() {
@@ -38,7 +38,7 @@ private slots:
     }
 
     void textos_de_los_dos_programas() {
-        const acerca::ConfiguracionAcerca ide = acerca::configuracion_ide();
+        const acerca::configuracion_acerca ide = acerca::configuracion_ide();
         QCOMPARE(ide.titulo_ventana, QStringLiteral("Acerca de IDE"));
         QCOMPARE(ide.titulo, QStringLiteral("Entorno de Desarrollo Integrado"));
         QCOMPARE(ide.version, QStringLiteral("Versión 1.0.0"));
@@ -49,7 +49,7 @@ private slots:
         QCOMPARE(acerca::enlace_web(ide.web), QStringLiteral("https://norvessa.example"));
         QVERIFY(!ide.advertencia.isEmpty());
 
-        const acerca::ConfiguracionAcerca zentaro =
+        const acerca::configuracion_acerca zentaro =
             acerca::configuracion_programador(QStringLiteral("Zentaro"));
         QCOMPARE(zentaro.titulo_ventana, QStringLiteral("Acerca de Zentaro"));
         QCOMPARE(zentaro.titulo, QStringLiteral("Zentaro"));
@@ -61,19 +61,19 @@ private slots:
 
     void valores_del_registro() {
         QString valor = QStringLiteral("antes");
-        QVERIFY(!acerca::GetKeyValue(RaizRegistro::maquina, clave_msinfo, QStringLiteral("PATH"), valor));
+        QVERIFY(!acerca::GetKeyValue(raiz_registro::maquina, clave_msinfo, QStringLiteral("PATH"), valor));
         QVERIFY(valor.isEmpty());
         QVERIFY(poner(clave_msinfo, QStringLiteral("PATH"), QStringLiteral("C:\\info\\msinfo32.exe")));
-        ValorRegistro numero;
-        numero.tipo = ValorRegistro::numero;
+        valor_registro numero;
+        numero.tipo = valor_registro::numero;
         numero.dword = 4000000000u;
-        QVERIFY(plataforma::escribir_valor_registro(RaizRegistro::maquina, clave_msinfo, QStringLiteral("N"),
+        QVERIFY(plataforma::escribir_valor_registro(raiz_registro::maquina, clave_msinfo, QStringLiteral("N"),
                                                     numero));
-        QVERIFY(acerca::GetKeyValue(RaizRegistro::maquina, clave_msinfo, QStringLiteral("path"), valor));
+        QVERIFY(acerca::GetKeyValue(raiz_registro::maquina, clave_msinfo, QStringLiteral("path"), valor));
         QCOMPARE(valor, QStringLiteral("C:\\info\\msinfo32.exe"));
-        QVERIFY(acerca::GetKeyValue(RaizRegistro::maquina, clave_msinfo, QStringLiteral("N"), valor));
+        QVERIFY(acerca::GetKeyValue(raiz_registro::maquina, clave_msinfo, QStringLiteral("N"), valor));
         QCOMPARE(valor, QStringLiteral("4000000000"));
-        QVERIFY(!acerca::GetKeyValue(RaizRegistro::usuario, clave_msinfo, QStringLiteral("PATH"), valor));
+        QVERIFY(!acerca::GetKeyValue(raiz_registro::usuario, clave_msinfo, QStringLiteral("PATH"), valor));
     }
 
     void programa_de_informacion_data() {

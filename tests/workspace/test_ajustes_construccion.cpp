@@ -5,7 +5,7 @@
 #include "ajustes_construccion.h"
 #include "ficheros_prueba.h"
 
-class TestAjustesConstruccion : public QObject {
+class test_ajustes_construccion : public QObject {
     Q_OBJECT
 
 private slots:
@@ -16,8 +16,8 @@ private slots:
     void cleanup() { QCOMPARE(entorno_.grabador->textos(), QStringList()); }
 
     void sin_fichero_valen_los_valores_por_defecto() {
-        const LecturaSettings leido = leer_settings_proy(carpeta_);
-        QCOMPARE(leido.ajustes, AjustesConstruccion());
+        const lectura_settings leido = leer_settings_proy(carpeta_);
+        QCOMPARE(leido.ajustes, ajustes_construccion());
         QCOMPARE(leido.files_to_compile, QStringList());
         QVERIFY(!leido.existe);
         QCOMPARE(leido.lineas_ajustes, 0);
@@ -57,7 +57,7 @@ private slots:
     void lectura_linea_a_linea() {
         QFETCH(QByteArray, contenido);
         prueba::escribir(carpeta_ + "SETTINGS.NVS", contenido);
-        const LecturaSettings leido = leer_settings_proy(carpeta_);
+        const lectura_settings leido = leer_settings_proy(carpeta_);
         QVERIFY(leido.existe);
         QTEST(leido.ajustes.opcion_optimizar, "optimizar");
         QTEST(leido.ajustes.crear_elf_depuracion, "elf");
@@ -74,7 +74,7 @@ private slots:
     }
     void ida_y_vuelta() {
         QFETCH(bool, elf);
-        AjustesConstruccion ajustes;
+        ajustes_construccion ajustes;
         ajustes.parametros_gcc = QStringLiteral("-m5200");
         ajustes.opcion_warnings = QStringLiteral("-Wall");
         ajustes.opcion_optimizar = QStringLiteral(" -O2");
@@ -91,7 +91,7 @@ private slots:
         QCOMPARE(lineas.value(6), elf ? QStringLiteral("True") : QStringLiteral("False"));
         QCOMPARE(lineas.mid(9), enlace);
 
-        const LecturaSettings leido = leer_settings_proy(carpeta_);
+        const lectura_settings leido = leer_settings_proy(carpeta_);
         QCOMPARE(leido.ajustes, ajustes);
         QCOMPARE(leido.files_to_compile, enlace);
         QCOMPARE(leido.lineas_ilegibles, QList<int>());
@@ -101,12 +101,12 @@ private slots:
         prueba::escribir(carpeta_ + "INCLUDES.NVI", "   \r\n  /opt/inc  \r\n\r\n/usr/h\r\n");
         prueba::escribir(carpeta_ + "libreria.nvl", "/opt/lib\n");
         prueba::escribir(carpeta_ + "LIBPROP.NVL", " libuart.a\r\nlibspi.a");
-        QCOMPARE(leer_lista_rutas(carpeta_, TipoLista::includes), (QStringList{"/opt/inc", "/usr/h"}));
-        QCOMPARE(leer_lista_rutas(carpeta_, TipoLista::librerias), QStringList{"/opt/lib"});
-        QCOMPARE(leer_lista_rutas(carpeta_, TipoLista::lib_propias), (QStringList{"libuart.a", "libspi.a"}));
+        QCOMPARE(leer_lista_rutas(carpeta_, tipo_lista::includes), (QStringList{"/opt/inc", "/usr/h"}));
+        QCOMPARE(leer_lista_rutas(carpeta_, tipo_lista::librerias), QStringList{"/opt/lib"});
+        QCOMPARE(leer_lista_rutas(carpeta_, tipo_lista::lib_propias), (QStringList{"libuart.a", "libspi.a"}));
 
         QTemporaryDir vacia;
-        QCOMPARE(leer_lista_rutas(vacia.path() + QLatin1Char('/'), TipoLista::librerias), QStringList());
+        QCOMPARE(leer_lista_rutas(vacia.path() + QLatin1Char('/'), tipo_lista::librerias), QStringList());
     }
 
     void copiar_includes_anade_la_carpeta_nueva() {
@@ -126,9 +126,9 @@ private slots:
     }
 
 private:
-    prueba::Entorno entorno_;
+    prueba::entorno_prueba entorno_;
     QString carpeta_;
 };
 
-QTEST_GUILESS_MAIN(TestAjustesConstruccion)
+QTEST_GUILESS_MAIN(test_ajustes_construccion)
 #include "test_ajustes_construccion.moc"

@@ -13,7 +13,7 @@ using namespace ayuda;
 class test_ayuda : public QObject {
     Q_OBJECT
 
-    prueba::Entorno e;
+    prueba::entorno_prueba e;
     QString carpeta() const { return e.ruta() + QLatin1Char('/'); }
 
 private slots:
@@ -26,7 +26,7 @@ private slots:
                          "\r\n"
                          "\"A\",\"Tres, con coma\",\"tres.doc\"\r\n"
                          "\"A\",\"Tres, con coma\",\"otro.rtf\"\r\n");
-        const QList<GrupoAyuda> grupos = leer_indice_ayuda(carpeta());
+        const QList<grupo_ayuda> grupos = leer_indice_ayuda(carpeta());
         QCOMPARE(grupos.size(), 3); // A, B, then A again as a node of its own
         QCOMPARE(grupos[0].titulo, QStringLiteral("A"));
         QCOMPARE(grupos[0].clave, QStringLiteral("A_ 1"));
@@ -54,7 +54,7 @@ private slots:
     void clases_de_tema() {
         QFETCH(QString, archivo);
         QFETCH(bool, en_panel);
-        QCOMPARE(clase_tema(archivo) == ClaseTema::en_panel, en_panel);
+        QCOMPARE(clase_tema(archivo) == clase_de_tema::en_panel, en_panel);
     }
 
     void carga_de_temas() {
@@ -82,11 +82,11 @@ private slots:
     // The help the kit ships: every topic of its index is there and reads as rich text.
     void ayuda_del_kit() {
         const QString carpeta = carpeta_ayuda(QStringLiteral(NORVESSA_PROGRAM_DIR "/"));
-        const QList<GrupoAyuda> grupos = leer_indice_ayuda(carpeta);
+        const QList<grupo_ayuda> grupos = leer_indice_ayuda(carpeta);
         QVERIFY(grupos.size() >= 5);
         QStringList archivos{presentacion};
-        for (const GrupoAyuda& g : grupos)
-            for (const TemaAyuda& t : g.temas)
+        for (const grupo_ayuda& g : grupos)
+            for (const tema_ayuda& t : g.temas)
                 archivos.append(t.archivo);
         QVERIFY(archivos.size() >= 8);
         for (const QString& a : archivos) {

@@ -24,7 +24,7 @@ QStringList rutas(int desde, int hasta) {
 
 } // namespace
 
-class TestListaReciente : public QObject {
+class test_lista_reciente : public QObject {
     Q_OBJECT
 
 private slots:
@@ -34,7 +34,7 @@ private slots:
     }
 
     void anadir_repetidas_y_caja() {
-        ListaReciente lista(carpeta_, ListaReciente::fichero_proyectos);
+        lista_reciente lista(carpeta_, lista_reciente::fichero_proyectos);
         lista.cargar();
         QVERIFY(lista.anadir("/p/A.NVP"));
         QVERIFY(lista.anadir("/p/B.NVP"));
@@ -47,7 +47,7 @@ private slots:
     }
 
     void decima_y_undecima() {
-        ListaReciente lista(carpeta_, ListaReciente::fichero_ficheros);
+        lista_reciente lista(carpeta_, lista_reciente::fichero_ficheros);
         for (const QString& r : rutas(1, 10))
             QVERIFY(lista.anadir(r));
         QCOMPARE(lista.entradas(), rutas(1, 10));
@@ -57,7 +57,7 @@ private slots:
         QCOMPARE(lista.entradas(), rutas(2, 11));
         QCOMPARE(prueba::leer_lineas(carpeta_ + "MENU_IDE_F.TXT"), entrecomilladas(rutas(2, 11)));
 
-        ListaReciente releida(carpeta_, ListaReciente::fichero_ficheros);
+        lista_reciente releida(carpeta_, lista_reciente::fichero_ficheros);
         releida.cargar();
         QCOMPARE(releida.entradas(), rutas(2, 11));
     }
@@ -80,14 +80,14 @@ private slots:
     void cargar() {
         QFETCH(QByteArray, contenido);
         prueba::escribir(carpeta_ + "MENU_IDE_P.TXT", contenido);
-        ListaReciente lista(carpeta_, ListaReciente::fichero_proyectos);
+        lista_reciente lista(carpeta_, lista_reciente::fichero_proyectos);
         lista.cargar();
         QTEST(lista.entradas(), "entradas");
     }
 
     void lista_larga_se_recorta_al_anadir() {
         prueba::escribir_lineas(carpeta_ + "MENU_IDE_P.TXT", entrecomilladas(rutas(1, 13)));
-        ListaReciente lista(carpeta_, ListaReciente::fichero_proyectos);
+        lista_reciente lista(carpeta_, lista_reciente::fichero_proyectos);
         lista.cargar();
         QVERIFY(lista.anadir("/nuevo.nvp"));
         QCOMPARE(prueba::leer_lineas(carpeta_ + "MENU_IDE_P.TXT"),
@@ -96,7 +96,7 @@ private slots:
 
     void fichero_con_otra_caja_no_pierde_entradas() {
         prueba::escribir_lineas(carpeta_ + "menu_ide_p.txt", entrecomilladas({"/p/A", "/p/B"}));
-        ListaReciente lista(carpeta_, ListaReciente::fichero_proyectos);
+        lista_reciente lista(carpeta_, lista_reciente::fichero_proyectos);
         lista.cargar();
         QVERIFY(lista.anadir("/p/C"));
         // One file, never a second spelling of it, with all three entries.
@@ -105,7 +105,7 @@ private slots:
     }
 
     void fallo_al_reescribir_deja_la_lista() {
-        ListaReciente lista(carpeta_, ListaReciente::fichero_proyectos);
+        lista_reciente lista(carpeta_, lista_reciente::fichero_proyectos);
         for (const QString& r : rutas(1, 10))
             lista.anadir(r);
         // A folder in the way of the list file makes the rewrite fail.
@@ -127,7 +127,7 @@ private slots:
     }
     void texto_menu() {
         QFETCH(QString, ruta);
-        QTEST(ListaReciente::texto_menu(ruta), "texto");
+        QTEST(lista_reciente::texto_menu(ruta), "texto");
     }
 
     void elegir_un_proyecto_reciente() {
@@ -138,7 +138,8 @@ private slots:
         QVERIFY(confirmar_proyecto_reciente(demo, carpeta_ + "OTRO.NVP"));
         QCOMPARE(entorno_.grabador->textos(), QStringList());
 
-        entorno_.grabador->respuestas = {plataforma::Respuesta::no, plataforma::Respuesta::si};
+        entorno_.grabador->respuestas = {plataforma::respuesta_mensaje::no,
+                                         plataforma::respuesta_mensaje::si};
         QVERIFY(!confirmar_proyecto_reciente(demo, demo));
         QVERIFY(confirmar_proyecto_reciente(demo, demo));
         QCOMPARE(entorno_.grabador->mostrados.size(), 2);
@@ -147,8 +148,8 @@ private slots:
                  QStringLiteral("Está intentando reabrir el proyecto que esta acualmente activo, "
                                 "desea continuar S/N?"));
         QCOMPARE(pregunta.titulo, QStringLiteral("Atención"));
-        QCOMPARE(pregunta.botones, plataforma::Botones::si_no);
-        QCOMPARE(pregunta.estilo, plataforma::Estilo::informacion);
+        QCOMPARE(pregunta.botones, plataforma::botones_mensaje::si_no);
+        QCOMPARE(pregunta.estilo, plataforma::estilo_mensaje::informacion);
 
         entorno_.grabador->limpiar();
         QVERIFY(!confirmar_proyecto_reciente(carpeta_ + "NO_ESTA.NVP", QString()));
@@ -156,13 +157,13 @@ private slots:
         const QString no_existe =
             QStringLiteral("El Proyecto que intenta abrir no existe o la ruta especificada ya no es válida");
         QCOMPARE(entorno_.grabador->textos(), (QStringList{no_existe, no_existe}));
-        QCOMPARE(entorno_.grabador->mostrados.first().estilo, plataforma::Estilo::critico);
+        QCOMPARE(entorno_.grabador->mostrados.first().estilo, plataforma::estilo_mensaje::critico);
     }
 
 private:
-    prueba::Entorno entorno_;
+    prueba::entorno_prueba entorno_;
     QString carpeta_;
 };
 
-QTEST_GUILESS_MAIN(TestListaReciente)
+QTEST_GUILESS_MAIN(test_lista_reciente)
 #include "test_lista_reciente.moc"

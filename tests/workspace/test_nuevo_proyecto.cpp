@@ -21,7 +21,7 @@ QStringList ficheros_en(const QString& carpeta) {
 
 } // namespace
 
-class TestNuevoProyecto : public QObject {
+class test_nuevo_proyecto : public QObject {
     Q_OBJECT
 
 private slots:
@@ -83,7 +83,7 @@ private slots:
         QFETCH(QList<int>, iconos);
         QFETCH(QStringList, rutas);
         prueba::escribir(programa_ + "TEMPLATES.NVT", contenido);
-        const QList<Plantilla> plantillas = ::cargar_plantillas(programa_);
+        const QList<plantilla_proyecto> plantillas = ::cargar_plantillas(programa_);
         QCOMPARE(plantillas.size(), nombres.size());
         for (int i = 0; i < plantillas.size(); ++i) {
             QCOMPARE(plantillas[i].nombre, nombres[i]);
@@ -94,7 +94,7 @@ private slots:
 
     void sin_lista_de_plantillas() {
         QVERIFY(QFile::remove(programa_ + "TEMPLATES.NVT"));
-        QCOMPARE(::cargar_plantillas(programa_), QList<Plantilla>());
+        QCOMPARE(::cargar_plantillas(programa_), QList<plantilla_proyecto>());
         QVERIFY(es_proyecto_en_blanco("  proyecto EN blanco "));
         QVERIFY(!es_proyecto_en_blanco("LED"));
         QCOMPARE(entorno_.grabador->textos(), QStringList());
@@ -115,7 +115,7 @@ private slots:
         QCOMPARE(settings.mid(9), (QStringList{p1 + "startup.s", p1 + "MAIN.C"}));
         QCOMPARE(prueba::leer_lineas(p1 + "INCLUDES.NVI"), (QStringList{"/opt/m68k/include", base_ + "/P1"}));
 
-        Proyecto proyecto(programa_);
+        proyecto_actual proyecto(programa_);
         QVERIFY(proyecto.abrir(ruta));
         QCOMPARE(proyecto.nombres(), (QStringList{"MAIN.C", "startup.s"}));
         QCOMPARE(proyecto.listas().incl_to_compile.last(), base_ + "/P1");
@@ -144,14 +144,14 @@ private slots:
         QCOMPARE(ficheros_en(p1), (QStringList{"DEMO.NVP", "INCLUDES.NVI", "SETTINGS.NVS"}));
         QCOMPARE(prueba::leer(p1 + "DEMO.NVP"), QByteArray());
         QCOMPARE(prueba::leer_lineas(p1 + "SETTINGS.NVS").size(), 9);
-        Proyecto proyecto(programa_);
+        proyecto_actual proyecto(programa_);
         QVERIFY(proyecto.abrir(ruta));
         QCOMPARE(proyecto.nombres(), QStringList());
         QCOMPARE(entorno_.grabador->textos(), QStringList());
     }
 
     void desde_una_plantilla_de_ejemplo() {
-        const QList<Plantilla> plantillas = ::cargar_plantillas(programa_);
+        const QList<plantilla_proyecto> plantillas = ::cargar_plantillas(programa_);
         QCOMPARE(plantillas.size(), 2);
         const QString led = programa_ + "EJEMPLOS/LED/";
         const QStringList antes = ficheros_en(led);
@@ -210,7 +210,7 @@ private slots:
         for (const QString& ruta : {blanco, ejemplo}) {
             QVERIFY(!ruta.isEmpty());
             QCOMPARE(prueba::leer_lineas(plataforma::carpeta_de(ruta) + "SETTINGS.NVS").value(6), escrita);
-            Proyecto proyecto(programa_);
+            proyecto_actual proyecto(programa_);
             QVERIFY(proyecto.abrir(ruta));
             QCOMPARE(proyecto.ajustes().crear_elf_depuracion, escrita == QLatin1String("True"));
         }
@@ -263,7 +263,7 @@ private slots:
         QCOMPARE(entorno_.grabador->textos(), mensaje.isEmpty() ? QStringList() : QStringList{mensaje});
         if (!mensaje.isEmpty()) {
             QCOMPARE(entorno_.grabador->mostrados.first().titulo, QStringLiteral("Error al crear carpeta"));
-            QCOMPARE(entorno_.grabador->mostrados.first().estilo, plataforma::Estilo::critico);
+            QCOMPARE(entorno_.grabador->mostrados.first().estilo, plataforma::estilo_mensaje::critico);
         }
     }
 
@@ -280,7 +280,7 @@ private slots:
         QVERIFY2(QFileInfo::exists(programa + "TEMPLATES.NVT") &&
                      QFileInfo::exists(programa + "FICHEROS.NVF") && QFileInfo(programa + "SOURCE").isDir(),
                  "the build folder holds no kit data: build the kit_data target");
-        const QList<Plantilla> plantillas = ::cargar_plantillas(programa);
+        const QList<plantilla_proyecto> plantillas = ::cargar_plantillas(programa);
         QVERIFY(!plantillas.isEmpty());
         QVERIFY(es_proyecto_en_blanco(plantillas.first().nombre));
         for (int i = 0; i < plantillas.size(); ++i) {
@@ -289,7 +289,7 @@ private slots:
                                                       i == 0 ? QString() : plantillas[i].ruta);
             QCOMPARE(entorno_.grabador->textos(), QStringList());
             QCOMPARE(ruta, base_ + "/" + carpeta + "/DEMO.NVP");
-            Proyecto proyecto(programa);
+            proyecto_actual proyecto(programa);
             QVERIFY(proyecto.abrir(ruta));
             QVERIFY2(!proyecto.nombres().isEmpty(), qPrintable(plantillas[i].nombre));
             for (const QString& miembro : proyecto.direcciones())
@@ -301,10 +301,10 @@ private slots:
     }
 
 private:
-    prueba::Entorno entorno_;
+    prueba::entorno_prueba entorno_;
     QString programa_;
     QString base_;
 };
 
-QTEST_GUILESS_MAIN(TestNuevoProyecto)
+QTEST_GUILESS_MAIN(test_nuevo_proyecto)
 #include "test_nuevo_proyecto.moc"

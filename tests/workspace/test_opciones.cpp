@@ -15,14 +15,14 @@ using namespace opciones;
 class test_opciones : public QObject {
     Q_OBJECT
 
-    prueba::Entorno e;
+    prueba::entorno_prueba e;
     QString carpeta() const { return e.ruta() + QLatin1Char('/'); }
     QString settings() const { return carpeta() + QStringLiteral("SETTINGS.NVS"); }
 
     // The project of the temporary folder, open, with the settings and lists its files have now.
-    Proyecto abierto() const {
+    proyecto_actual abierto() const {
         prueba::escribir_lineas(carpeta() + QStringLiteral("P.NVP"), {QStringLiteral("MAIN.C")});
-        Proyecto proyecto(carpeta() + QStringLiteral("programa/"));
+        proyecto_actual proyecto(carpeta() + QStringLiteral("programa/"));
         proyecto.abrir(carpeta() + QStringLiteral("P.NVP"));
         return proyecto;
     }
@@ -40,11 +40,11 @@ private slots:
     }
 
     void fichero_completo_y_guardar() {
-        Proyecto p = abierto(); // opened before the file was written: the defaults are in force
+        proyecto_actual p = abierto(); // opened before the file was written: the defaults are in force
         QVERIFY(p.abierto());
         prueba::escribir_lineas(settings(), completo);
-        ValoresOpciones v = cargar_ventana(p);
-        const AjustesConstruccion& a = p.ajustes();
+        valores_opciones v = cargar_ventana(p);
+        const ajustes_construccion& a = p.ajustes();
         QCOMPARE(v.ajustes.parametros_gcc, QStringLiteral("-m5200"));
         QVERIFY(!v.desactivar_warnings);
         QCOMPARE(v.nivel_optimizacion, 2);
@@ -58,7 +58,7 @@ private slots:
         QCOMPARE(a.fichero_s19, QStringLiteral("SALIDA.S19"));
         QVERIFY(a.crear_elf_depuracion);
         // parametros_gcc and the link order follow only a Guardar.
-        QCOMPARE(a.parametros_gcc, AjustesConstruccion().parametros_gcc);
+        QCOMPARE(a.parametros_gcc, ajustes_construccion().parametros_gcc);
         QCOMPARE(p.listas().files_to_compile, QStringList());
 
         // Change, move, Guardar: the file, the controls and the settings in force agree.
@@ -84,13 +84,13 @@ private slots:
     }
 
     void fichero_de_cinco_lineas() {
-        Proyecto p = abierto();
-        AjustesConstruccion elf;
+        proyecto_actual p = abierto();
+        ajustes_construccion elf;
         elf.crear_elf_depuracion = true;
         p.aplicar_ajustes(elf);
         prueba::escribir_lineas(settings(), completo.mid(0, 5));
-        const ValoresOpciones v = cargar_ventana(p);
-        ValoresOpciones esperado;
+        const valores_opciones v = cargar_ventana(p);
+        valores_opciones esperado;
         esperado.ajustes.parametros_gcc = QStringLiteral("-m5200");
         esperado.ajustes.opcion_warnings = QStringLiteral("-Wall");
         esperado.desactivar_warnings = false;
@@ -103,12 +103,12 @@ private slots:
     }
 
     void sin_fichero_pone_w_y_o0() {
-        Proyecto p = abierto();
-        AjustesConstruccion a;
+        proyecto_actual p = abierto();
+        ajustes_construccion a;
         a.opcion_warnings = QStringLiteral("-Wall");
         a.opcion_optimizar = QStringLiteral("-O3");
         p.aplicar_ajustes(a);
-        QCOMPARE(cargar_ventana(p), ValoresOpciones());
+        QCOMPARE(cargar_ventana(p), valores_opciones());
         QCOMPARE(p.ajustes().opcion_warnings, QStringLiteral("-w"));
         QCOMPARE(p.ajustes().opcion_optimizar, QStringLiteral("-O0"));
         QCOMPARE(e.grabador->textos(), QStringList());
@@ -121,8 +121,8 @@ private slots:
         lineas[1] = QStringLiteral("-Wextra");
         lineas[2] = QStringLiteral("-Os");
         prueba::escribir_lineas(settings(), lineas);
-        Proyecto p = abierto();
-        ValoresOpciones v = cargar_ventana(p);
+        proyecto_actual p = abierto();
+        valores_opciones v = cargar_ventana(p);
         QVERIFY(v.desactivar_warnings);
         QCOMPARE(v.nivel_optimizacion, 0);
         QCOMPARE(v.ajustes.opcion_warnings, QStringLiteral("-Wextra"));
@@ -148,11 +148,11 @@ private slots:
     }
 
     void linea_7_ilegible() {
-        Proyecto p = abierto();
+        proyecto_actual p = abierto();
         QStringList lineas = completo;
         lineas[6] = QStringLiteral("quizá");
         prueba::escribir_lineas(settings(), lineas);
-        ValoresOpciones v;
+        valores_opciones v;
         v.ajustes.crear_elf_depuracion = true;
         cargar_opciones(p, v);
         QCOMPARE(
@@ -160,7 +160,7 @@ private slots:
             QStringList{QStringLiteral("Se ha producido un error:  13, al leer el fichero: SETTINGS.NVS, es "
                                        "posible que los datos no sean válidos")});
         QCOMPARE(e.grabador->mostrados.first().titulo, QStringLiteral("Atención"));
-        QCOMPARE(e.grabador->mostrados.first().estilo, plataforma::Estilo::critico);
+        QCOMPARE(e.grabador->mostrados.first().estilo, plataforma::estilo_mensaje::critico);
         QVERIFY(!v.ajustes.crear_elf_depuracion && !p.ajustes().crear_elf_depuracion);
         // Reading goes on, so a Guardar keeps the link order.
         QCOMPARE(v.ajustes.script_enlazador, QStringLiteral("otro.ld"));
@@ -207,14 +207,14 @@ private slots:
         prueba::escribir_lineas(proyecto + QStringLiteral("SETTINGS.NVS"), lineas);
         prueba::escribir_lineas(proyecto + QStringLiteral("P.NVP"), {QStringLiteral("MAIN.C")});
 
-        Proyecto ide(programa);
+        proyecto_actual ide(programa);
         QCOMPARE(ide.ajustes().crear_elf_depuracion, valor);
         QVERIFY(ide.abrir(proyecto + QStringLiteral("P.NVP")));
         QCOMPARE(ide.ajustes().crear_elf_depuracion, valor);
         QCOMPARE(ide.listas().files_to_compile, completo.mid(9));
         QCOMPARE(e.grabador->textos(), QStringList());
 
-        ValoresOpciones v;
+        valores_opciones v;
         v.ajustes.crear_elf_depuracion = !valor;
         cargar_opciones(ide, v);
         QCOMPARE(v.ajustes.crear_elf_depuracion, valor);
@@ -230,12 +230,13 @@ private slots:
         prueba::escribir_lineas(settings(), completo);
         prueba::escribir_lineas(carpeta() + QStringLiteral("LIBPROP.NVL"), {QStringLiteral("libviejo.a")});
         const QByteArray antes = prueba::leer(settings());
-        Proyecto p = abierto();
-        ValoresOpciones v = cargar_ventana(p);
+        proyecto_actual p = abierto();
+        valores_opciones v = cargar_ventana(p);
         v.files_to_compile.clear();
         v.ajustes.fichero_s19 = QStringLiteral("OTRO.S19");
-        plataforma::inyectar_fallo_para_pruebas(
-            plataforma::Operacion::escribir, QStringLiteral("SETTINGS.NVS"), plataforma::error_disco_lleno);
+        plataforma::inyectar_fallo_para_pruebas(plataforma::operacion_sistema::escribir,
+                                                QStringLiteral("SETTINGS.NVS"),
+                                                plataforma::error_disco_lleno);
         QVERIFY(!guardar_opciones(p, v));
         QCOMPARE(prueba::leer(settings()), antes);
         QCOMPARE(p.listas().files_to_compile, completo.mid(9));
@@ -246,9 +247,9 @@ private slots:
         QCOMPARE(e.grabador->mostrados.first().titulo, QStringLiteral("Atención"));
 
         // The path lists say the same with their own file's name.
-        plataforma::inyectar_fallo_para_pruebas(plataforma::Operacion::escribir,
+        plataforma::inyectar_fallo_para_pruebas(plataforma::operacion_sistema::escribir,
                                                 QStringLiteral("LIBPROP.NVL"), plataforma::error_acceso);
-        QVERIFY(!guardar_lista(p, TipoLista::lib_propias, {QStringLiteral("libnuevo.a")}));
+        QVERIFY(!guardar_lista(p, tipo_lista::lib_propias, {QStringLiteral("libnuevo.a")}));
         QCOMPARE(prueba::leer_lineas(carpeta() + QStringLiteral("LIBPROP.NVL")),
                  QStringList{QStringLiteral("libviejo.a")});
         QCOMPARE(p.listas().libp_to_compile, QStringList{QStringLiteral("libviejo.a")});
@@ -285,11 +286,11 @@ private slots:
     // the same there and in the project's build list.
     void lista_recortada_y_guardada() {
         prueba::escribir(carpeta() + QStringLiteral("includes.nvi"), "  C:\\inc  \r\n\r\nC:\\other\r\n");
-        Proyecto p = abierto();
-        const QStringList entradas = leer_lista_rutas(carpeta(), TipoLista::includes);
+        proyecto_actual p = abierto();
+        const QStringList entradas = leer_lista_rutas(carpeta(), tipo_lista::includes);
         QCOMPARE(entradas, (QStringList{QStringLiteral("C:\\inc"), QStringLiteral("C:\\other")}));
         QCOMPARE(p.listas().incl_to_compile, entradas);
-        QVERIFY(guardar_lista(p, TipoLista::includes,
+        QVERIFY(guardar_lista(p, tipo_lista::includes,
                               entradas + QStringList{QStringLiteral(" C:\\inc "), QStringLiteral("")}));
         // Written under the name it already had, never as a second spelling.
         QCOMPARE(QDir(e.ruta()).entryList({QStringLiteral("*.nvi")}, QDir::Files),
@@ -300,10 +301,10 @@ private slots:
                               QStringLiteral(" C:\\inc "), QStringLiteral("")}));
         const QStringList leidas{QStringLiteral("C:\\inc"), QStringLiteral("C:\\other"),
                                  QStringLiteral("C:\\inc")};
-        QCOMPARE(leer_lista_rutas(carpeta(), TipoLista::includes), leidas);
+        QCOMPARE(leer_lista_rutas(carpeta(), tipo_lista::includes), leidas);
         QCOMPARE(p.listas().incl_to_compile, leidas);
         QVERIFY(p.listas().libs_to_compile.isEmpty() && p.listas().libp_to_compile.isEmpty());
-        QVERIFY(leer_lista_rutas(carpeta(), TipoLista::librerias).isEmpty()); // missing file, no message
+        QVERIFY(leer_lista_rutas(carpeta(), tipo_lista::librerias).isEmpty()); // missing file, no message
         QCOMPARE(e.grabador->textos(), QStringList());
     }
 

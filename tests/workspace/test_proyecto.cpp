@@ -6,7 +6,7 @@
 #include "mensajes.h"
 #include "proyecto.h"
 
-class TestProyecto : public QObject {
+class test_proyecto : public QObject {
     Q_OBJECT
 
 private slots:
@@ -21,7 +21,7 @@ private slots:
     void abrir_un_proyecto() {
         prueba::escribir_lineas(p_ + "DEMO.NVP", {"MAIN.C", "UART.C"});
         prueba::escribir(p_ + "leeme.txt", "hola\r\n");
-        Proyecto proyecto(programa_);
+        proyecto_actual proyecto(programa_);
         QVERIFY(!proyecto.abierto());
         QCOMPARE(proyecto.ruta_proyecto(), programa_);
         QVERIFY(proyecto.abrir(p_ + "DEMO.NVP"));
@@ -29,7 +29,7 @@ private slots:
         QCOMPARE(proyecto.nombres(), (QStringList{"MAIN.C", "UART.C"}));
         QCOMPARE(proyecto.direcciones(), (QStringList{p_ + "MAIN.C", p_ + "UART.C"}));
         QCOMPARE(proyecto.ruta_proyecto(), p_);
-        QCOMPARE(Proyecto::titulo_ventana(proyecto.fichero_proyecto()),
+        QCOMPARE(proyecto_actual::titulo_ventana(proyecto.fichero_proyecto()),
                  "Norvessa EDI - " + (p_ + "DEMO.NVP").toUpper());
         // The readme is opened under the name it has on disk, so a second window on it is never made.
         QCOMPARE(proyecto.leeme(), p_ + "leeme.txt");
@@ -55,7 +55,7 @@ private slots:
         QFETCH(QByteArray, contenido);
         QFETCH(QStringList, nombres);
         prueba::escribir(p_ + "RARO.NVP", contenido);
-        Proyecto proyecto(programa_);
+        proyecto_actual proyecto(programa_);
         QVERIFY(proyecto.abrir(p_ + "RARO.NVP"));
         QVERIFY(proyecto.abierto()); // an empty project is still an open project
         QCOMPARE(proyecto.nombres(), nombres);
@@ -68,7 +68,7 @@ private slots:
     void un_fichero_que_falta_no_cambia_nada() {
         prueba::escribir_lineas(p_ + "DEMO.NVP", {"MAIN.C"});
         prueba::escribir_lineas(p_ + "INCLUDES.NVI", {"/inc"});
-        Proyecto proyecto(programa_);
+        proyecto_actual proyecto(programa_);
         QVERIFY(proyecto.abrir(p_ + "DEMO.NVP"));
         int avisos = 0;
         const auto antes = [&avisos] { ++avisos; };
@@ -87,7 +87,7 @@ private slots:
         prueba::escribir_lineas(p_ + "DEMO.NVP", {"MAIN.C"});
         const QString q = entorno_.ruta() + "/Q/";
         prueba::escribir_lineas(q + "OTRO.NVP", {"B.C"});
-        Proyecto proyecto(programa_);
+        proyecto_actual proyecto(programa_);
         QVERIFY(proyecto.abrir(p_ + "DEMO.NVP"));
         QString visto;
         QVERIFY(proyecto.abrir(q + "OTRO.NVP", [&] {
@@ -100,7 +100,7 @@ private slots:
 
     void carpeta_sin_proyecto_sigue_al_fichero_abierto() {
         prueba::escribir_lineas(p_ + "DEMO.NVP", {"MAIN.C"});
-        Proyecto proyecto(programa_);
+        proyecto_actual proyecto(programa_);
         proyecto.seguir_fichero("/otra/carpeta/A.C");
         QCOMPARE(proyecto.ruta_proyecto(), QStringLiteral("/otra/carpeta/"));
         QVERIFY(proyecto.abrir(p_ + "DEMO.NVP"));
@@ -112,7 +112,7 @@ private slots:
 
     void miembros() {
         prueba::escribir_lineas(p_ + "DEMO.NVP", {"MAIN.C", "UART.C", "SPI.C"});
-        Proyecto proyecto(programa_);
+        proyecto_actual proyecto(programa_);
         QVERIFY(proyecto.abrir(p_ + "DEMO.NVP"));
         // A file with the name of a member, from any folder, is not added.
         QVERIFY(!proyecto.anadir_fichero_proyecto("/lib/UART.C"));
@@ -143,7 +143,7 @@ private slots:
     // Every file the build must leave alone: the project's own files, its members, the link order and the
     // linker script.
     void ficheros_del_proyecto() {
-        Proyecto proyecto(programa_);
+        proyecto_actual proyecto(programa_);
         QCOMPARE(proyecto.ficheros(), QStringList());
         prueba::escribir_lineas(p_ + "DEMO.NVP", {"MAIN.C", "LEEME.TXT"});
         prueba::escribir_lineas(p_ + "SETTINGS.NVS",
@@ -162,7 +162,7 @@ private slots:
     // A file line with a folder in it and a member added from that folder share a path, not a name.
     void eliminar_distingue_miembros_de_igual_ruta() {
         prueba::escribir_lineas(p_ + "DEMO.NVP", {"sub/A.C"});
-        Proyecto proyecto(programa_);
+        proyecto_actual proyecto(programa_);
         QVERIFY(proyecto.abrir(p_ + "DEMO.NVP"));
         QVERIFY(proyecto.anadir_fichero_proyecto(p_ + "sub/A.C"));
         QCOMPARE(proyecto.eliminar_miembro("A.C", p_ + "sub/A.C"), 1);
@@ -180,13 +180,13 @@ private slots:
         prueba::escribir_lineas(p_ + "LIBRERIA.NVL", {"/opt/lib"});
         prueba::escribir_lineas(p_ + "LIBPROP.NVL", {"libuart.a"});
 
-        Proyecto proyecto(programa_);
+        proyecto_actual proyecto(programa_);
         QCOMPARE(proyecto.ajustes().opcion_optimizar, QStringLiteral("-O1"));
         QVERIFY(proyecto.abrir(p_ + "DEMO.NVP"));
         QCOMPARE(proyecto.ajustes().opcion_optimizar, QStringLiteral("-O2"));
         QVERIFY(proyecto.ajustes().crear_elf_depuracion);
-        const AjustesConstruccion ajustes = proyecto.ajustes();
-        const ListasConstruccion listas = proyecto.listas();
+        const ajustes_construccion ajustes = proyecto.ajustes();
+        const listas_construccion listas = proyecto.listas();
         QCOMPARE(listas.files_to_compile, (QStringList{p_ + "MAIN.C", p_ + "UART.C"}));
         QCOMPARE(listas.incl_to_compile, (QStringList{"/opt/inc", p_.chopped(1)}));
         QCOMPARE(listas.libs_to_compile, QStringList{"/opt/lib"});
@@ -195,7 +195,7 @@ private slots:
         QVERIFY(proyecto.anadir_fichero_proyecto(p_ + "ADC.C"));
         QCOMPARE(proyecto.eliminar_miembro("MAIN.C", p_ + "MAIN.C"), 0);
         QVERIFY(proyecto.guardar());
-        Vistas vistas;
+        vistas_proyecto vistas;
         vistas.barra_info = false;
         vistas.ventanas = {p_ + "UART.C", "Fichero (1)", p_ + "con, coma.c", "Opciones"};
         QVERIFY(proyecto.guardar_vistas(vistas));
@@ -213,7 +213,7 @@ private slots:
         QCOMPARE(proyecto.direcciones(), (QStringList{p_ + "UART.C", p_ + "ADC.C"}));
         QCOMPARE(proyecto.ajustes(), ajustes);
         QCOMPARE(proyecto.listas(), listas);
-        Vistas leidas;
+        vistas_proyecto leidas;
         QVERIFY(proyecto.cargar_vistas(leidas));
         QCOMPARE(leidas, vistas);
         QCOMPARE(entorno_.grabador->textos(), QStringList());
@@ -221,7 +221,7 @@ private slots:
 
     void guardar_como() {
         prueba::escribir_lineas(p_ + "DEMO.NVP", {"MAIN.C"});
-        Proyecto proyecto(programa_);
+        proyecto_actual proyecto(programa_);
         QVERIFY(!proyecto.guardar()); // no project open: the window runs save as instead
         QVERIFY(proyecto.abrir(p_ + "DEMO.NVP"));
         QVERIFY(proyecto.anadir_fichero_proyecto(p_ + "B.C"));
@@ -241,21 +241,21 @@ private slots:
         QCOMPARE(proyecto.ruta_proyecto(), q);
         QCOMPARE(prueba::leer_lineas(q + "NUEVO.NVP"), (QStringList{"MAIN.C", "B.C"}));
         QCOMPARE(prueba::leer_lineas(p_ + "DEMO.NVP"), QStringList{"MAIN.C"});
-        QVERIFY(proyecto.guardar_vistas(Vistas()));
+        QVERIFY(proyecto.guardar_vistas(vistas_proyecto()));
         QVERIFY(QFileInfo::exists(q + "VISTAS.NVV"));
     }
 
     // The settings and lists in force change only through the project's calls; a dialog's Guardar writes
     // the open project's files, and nothing while no project is open.
     void ajustes_y_listas_por_sus_llamadas() {
-        Proyecto proyecto(programa_);
-        QVERIFY(!proyecto.guardar_settings(AjustesConstruccion(), {"A.C"}));
-        QVERIFY(!proyecto.guardar_lista(TipoLista::includes, {"/inc"}));
+        proyecto_actual proyecto(programa_);
+        QVERIFY(!proyecto.guardar_settings(ajustes_construccion(), {"A.C"}));
+        QVERIFY(!proyecto.guardar_lista(tipo_lista::includes, {"/inc"}));
         QCOMPARE(QDir(programa_).entryList(QDir::Files), QStringList());
 
         prueba::escribir_lineas(p_ + "DEMO.NVP", {"MAIN.C"});
         QVERIFY(proyecto.abrir(p_ + "DEMO.NVP"));
-        AjustesConstruccion ajustes;
+        ajustes_construccion ajustes;
         ajustes.opcion_warnings = "-Wextra";
         proyecto.aplicar_ajustes(ajustes);
         QCOMPARE(proyecto.ajustes(), ajustes);
@@ -267,7 +267,7 @@ private slots:
         QCOMPARE(proyecto.listas().files_to_compile, (QStringList{p_ + "MAIN.C", ""}));
         QCOMPARE(leer_settings_proy(p_).ajustes, ajustes);
 
-        QVERIFY(proyecto.guardar_lista(TipoLista::lib_propias, {" libuart.a", ""}));
+        QVERIFY(proyecto.guardar_lista(tipo_lista::lib_propias, {" libuart.a", ""}));
         QCOMPARE(prueba::leer_lineas(p_ + "LIBPROP.NVL"), (QStringList{" libuart.a", ""}));
         QCOMPARE(proyecto.listas().libp_to_compile, QStringList{"libuart.a"});
         QVERIFY(proyecto.listas().incl_to_compile.isEmpty() && proyecto.listas().libs_to_compile.isEmpty());
@@ -292,7 +292,7 @@ private slots:
         QFETCH(QByteArray, contenido);
         QFETCH(QList<bool>, paneles);
         prueba::escribir(p_ + "vistas.nvv", contenido);
-        Vistas vistas;
+        vistas_proyecto vistas;
         vistas.ventanas = {"se borra"};
         QVERIFY(leer_fichero_vistas(p_, vistas));
         QCOMPARE((QList<bool>{vistas.barra_herramientas, vistas.barra_info, vistas.work_space}), paneles);
@@ -300,20 +300,20 @@ private slots:
     }
 
     void sin_vistas_no_cambia_nada() {
-        Vistas vistas;
+        vistas_proyecto vistas;
         vistas.barra_info = false;
         vistas.ventanas = {"/p/x.c"};
-        const Vistas antes = vistas;
+        const vistas_proyecto antes = vistas;
         QVERIFY(!leer_fichero_vistas(p_, vistas));
         QCOMPARE(vistas, antes);
         QCOMPARE(entorno_.grabador->textos(), QStringList());
     }
 
 private:
-    prueba::Entorno entorno_;
+    prueba::entorno_prueba entorno_;
     QString programa_;
     QString p_;
 };
 
-QTEST_GUILESS_MAIN(TestProyecto)
+QTEST_GUILESS_MAIN(test_proyecto)
 #include "test_proyecto.moc"

@@ -25,7 +25,7 @@ public:
     explicit acceso_pruebas_mdiform(MDIform_ini& w) : w_(w) {}
 
     // ---- The window's parts ----
-    Proyecto& proyecto() const { return w_.proyecto; }
+    proyecto_actual& proyecto() const { return w_.proyecto; }
     lista_ventanas& ventanas() const { return w_.ventanas_; }
     panel_proyecto& panel() const { return w_.panel_; }
     marco_principal& marco() const { return w_.marco_; }

@@ -18,8 +18,8 @@ protected:
     // The recorder first, so that it sees the window's messages from the start; `respuesta` answers every box
     // (else the first button does). The window is shown and exposed, and since no real file dialog may open
     // in a test, a save it asks for is cancelled. False when the window was never exposed.
-    bool abrir_principal(std::optional<plataforma::Respuesta> respuesta = std::nullopt) {
-        mensajes = std::make_unique<plataforma::MensajeroGrabador>();
+    bool abrir_principal(std::optional<plataforma::respuesta_mensaje> respuesta = std::nullopt) {
+        mensajes = std::make_unique<plataforma::mensajero_grabador>();
         mensajes->respuesta_fija = respuesta;
         w = std::make_unique<MDIform_ini>();
         acceso(*w).documentos().dialogo_ficheros = [](bool, const QString&) { return QString(); };
@@ -35,7 +35,7 @@ protected:
         mensajes.reset();
     }
 
-    std::unique_ptr<plataforma::MensajeroGrabador> mensajes;
+    std::unique_ptr<plataforma::mensajero_grabador> mensajes;
     std::unique_ptr<MDIform_ini> w;
 };
 

@@ -14,7 +14,7 @@
 
 using ventanas_ide::marco_principal;
 using ventanas_ide::MDIform_ini;
-using E = marco_principal::entrada;
+using entrada_menu = marco_principal::entrada;
 
 class test_arranque_ide : public QObject {
     Q_OBJECT
@@ -23,7 +23,7 @@ private slots:
     void cleanup() { delete MDIform_ini::instancia(); }
 
     void presentacion_se_cierra_con_su_temporizador() {
-        const prueba::RitmoPrueba ritmo(0.01); // 3000 ms become 30 ms
+        const prueba::ritmo_prueba ritmo(0.01); // 3000 ms become 30 ms
         ventanas_ide::frm_presenta presentacion;
         presentacion.show();
         QCOMPARE(presentacion.Label3->text(), QStringLiteral("Entorno"));
@@ -61,12 +61,13 @@ private slots:
             QVERIFY2(!acceso(w).barra(i)->isEnabled(), qPrintable(QString::number(i)));
             QCOMPARE(acceso(w).barra(i)->palette().color(QPalette::Button), cara);
         }
-        for (E e : ventanas_ide::menus_principal::entradas_texto() +
-                       ventanas_ide::menus_principal::entradas_proyecto())
+        for (entrada_menu e : ventanas_ide::menus_principal::entradas_texto() +
+                                  ventanas_ide::menus_principal::entradas_proyecto())
             QVERIFY2(!acceso(w).accion(e)->isEnabled(), qPrintable(acceso(w).accion(e)->text()));
         QCOMPARE(acceso(w).barra(9)->toolTip(), QStringLiteral("Salir"));
         QCOMPARE(acceso(w).barra(0)->toolTip(), QStringLiteral("Crear un ficheronuevo"));
-        for (E e : {E::menu_espacio_dt, E::menu_barra, E::menu_info})
+        for (entrada_menu e :
+             {entrada_menu::menu_espacio_dt, entrada_menu::menu_barra, entrada_menu::menu_info})
             QVERIFY(acceso(w).accion(e)->isChecked());
         QCOMPARE(acceso(w).n_linea()->text(), QStringLiteral("Número Línea:"));
 

@@ -29,12 +29,12 @@
 using ventanas_editor::procesador;
 using ventanas_ide::marco_principal;
 using ventanas_ide::MDIform_ini;
-using E = marco_principal::entrada;
+using entrada_menu = marco_principal::entrada;
 
 namespace {
 
 // Stands for a document whose close prompt the user cancels.
-class CierreCancelado : public QObject {
+class cierre_cancelado : public QObject {
 public:
     bool eventFilter(QObject*, QEvent* evento) override {
         if (evento->type() != QEvent::Close)
@@ -68,13 +68,13 @@ class test_comandos_principal : public QObject, ventanas_ide::principal_de_prueb
 
     QString texto_portapapeles() const { return QGuiApplication::clipboard()->text(); }
 
-    void elegir(E entrada) { acceso(*w).accion(entrada)->trigger(); }
+    void elegir(entrada_menu entrada) { acceso(*w).accion(entrada)->trigger(); }
 
 private slots:
     void init() {
         plataforma::reiniciar_esperas_para_pruebas();
         // The test documents are never saved: their close prompts are answered No.
-        QVERIFY(abrir_principal(plataforma::Respuesta::no));
+        QVERIFY(abrir_principal(plataforma::respuesta_mensaje::no));
     }
 
     void cleanup() {
@@ -90,10 +90,10 @@ private slots:
                 QCOMPARE(acceso(*w).barra(i)->palette().color(QPalette::Button),
                          activos ? QColor(0xC0C0C0) : cara);
             }
-            for (E e : ventanas_ide::menus_principal::entradas_texto())
+            for (entrada_menu e : ventanas_ide::menus_principal::entradas_texto())
                 QCOMPARE(acceso(*w).accion(e)->isEnabled(), activos);
             QVERIFY(!acceso(*w).barra(7)->isEnabled());
-            QVERIFY(!acceso(*w).accion(E::menu_compilar_)->isEnabled());
+            QVERIFY(!acceso(*w).accion(entrada_menu::menu_compilar_)->isEnabled());
         };
         comprobar(false);
         procesador* a = abrir(QStringLiteral("/p/A.C"));
@@ -118,23 +118,25 @@ private slots:
         fichero.close();
         QVERIFY(acceso(*w).proyecto().abrir(demo));
         acceso(*w).activar_opciones();
-        for (E e : ventanas_ide::menus_principal::entradas_proyecto())
+        for (entrada_menu e : ventanas_ide::menus_principal::entradas_proyecto())
             QVERIFY2(acceso(*w).accion(e)->isEnabled(), qPrintable(acceso(*w).accion(e)->text()));
         QVERIFY(acceso(*w).barra(7)->isEnabled());
         QVERIFY(acceso(*w).barra(8)->isEnabled());
         QCOMPARE(acceso(*w).barra(8)->palette().color(QPalette::Button), QColor(0xC0C0C0));
-        QVERIFY(!acceso(*w).accion(E::menu_cortar)->isEnabled()); // the text set does not follow the project
-        acceso(*w).des_activar_opciones();                        // a project is open: nothing
+        QVERIFY(!acceso(*w)
+                     .accion(entrada_menu::menu_cortar)
+                     ->isEnabled());       // the text set does not follow the project
+        acceso(*w).des_activar_opciones(); // a project is open: nothing
         QVERIFY(acceso(*w).barra(8)->isEnabled());
         acceso(*w).marco().fijar_construccion_en_curso(true);
-        QVERIFY(!acceso(*w).accion(E::menu_compilar_)->isEnabled());
+        QVERIFY(!acceso(*w).accion(entrada_menu::menu_compilar_)->isEnabled());
         QVERIFY(!acceso(*w).barra(7)->isEnabled());
         QVERIFY(acceso(*w).barra(8)->isEnabled());
         acceso(*w).marco().fijar_construccion_en_curso(false);
-        QVERIFY(acceso(*w).accion(E::menu_compilar_)->isEnabled());
+        QVERIFY(acceso(*w).accion(entrada_menu::menu_compilar_)->isEnabled());
         acceso(*w).proyecto().cerrar();
         acceso(*w).des_activar_opciones();
-        for (E e : ventanas_ide::menus_principal::entradas_proyecto())
+        for (entrada_menu e : ventanas_ide::menus_principal::entradas_proyecto())
             QVERIFY(!acceso(*w).accion(e)->isEnabled());
         QVERIFY(!acceso(*w).barra(7)->isEnabled());
     }
@@ -167,7 +169,7 @@ private slots:
         c.setPosition(desde);
         c.setPosition(hasta, QTextCursor::KeepAnchor);
         d->RTB->setTextCursor(c);
-        elegir(E::menu_eliminar);
+        elegir(entrada_menu::menu_eliminar);
         QCOMPARE(d->RTB->toPlainText(), queda);
         QCOMPARE(d->RTB->textCursor().position(), cursor);
     }
@@ -200,7 +202,7 @@ private slots:
         c.setPosition(desde);
         c.setPosition(hasta, QTextCursor::KeepAnchor);
         d->RTB->setTextCursor(c);
-        elegir(cortar ? E::menu_cortar : E::menu_copiar);
+        elegir(cortar ? entrada_menu::menu_cortar : entrada_menu::menu_copiar);
         QCOMPARE(texto_portapapeles(), en_portapapeles);
         QCOMPARE(d->RTB->toPlainText(), queda);
     }
@@ -212,8 +214,9 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("previo"));
         QVERIFY(!w->documento_activo());
         // The entries are off now; each command also checks for an active document itself.
-        for (E e : {E::menu_cortar, E::menu_copiar, E::menu_eliminar, E::menu_seleccionar_t, E::pasar_window,
-                    E::menu_pegar}) {
+        for (entrada_menu e :
+             {entrada_menu::menu_cortar, entrada_menu::menu_copiar, entrada_menu::menu_eliminar,
+              entrada_menu::menu_seleccionar_t, entrada_menu::pasar_window, entrada_menu::menu_pegar}) {
             acceso(*w).accion(e)->setEnabled(true);
             elegir(e);
         }
@@ -223,7 +226,7 @@ private slots:
 
     void seleccionar_todo() {
         procesador* d = abrir(QStringLiteral("/p/A.C"), QStringLiteral("ab\ncd"));
-        elegir(E::menu_seleccionar_t);
+        elegir(entrada_menu::menu_seleccionar_t);
         QCOMPARE(d->RTB->textCursor().selectionStart(), 0);
         QCOMPARE(d->RTB->textCursor().selectionEnd(), 5);
     }
@@ -282,7 +285,7 @@ private slots:
         w->area_de_documentos()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(b->parentWidget()));
         QCOMPARE(w->documento_activo(), b);
         for (procesador* esperado : {a, b, c, a}) {
-            elegir(E::pasar_window);
+            elegir(entrada_menu::pasar_window);
             QCOMPARE(w->documento_activo(), esperado);
         }
         QCOMPARE(acceso(*w).posicion_ventana(), 1);
@@ -292,23 +295,23 @@ private slots:
         abrir(QStringLiteral("/p/A.C"));
         procesador* b = abrir(QStringLiteral("/p/B.C"));
         abrir(QStringLiteral("/p/C.C"));
-        CierreCancelado cancelar;
+        cierre_cancelado cancelar;
         b->installEventFilter(&cancelar);
-        elegir(E::menu_cerrar_all);
+        elegir(entrada_menu::menu_cerrar_all);
         QCOMPARE(w->documentos(), QList<procesador*>{b});
         QCOMPARE(acceso(*w).posicion_ventana(), 0);
-        QVERIFY(acceso(*w).accion(E::menu_cortar)->isEnabled());
+        QVERIFY(acceso(*w).accion(entrada_menu::menu_cortar)->isEnabled());
         b->removeEventFilter(&cancelar);
         acceso(*w).panel().anadir_fichero_proyecto(QStringLiteral("/p/MAIN.C"));
         acceso(*w).limpiar_proyecto();
         QVERIFY(w->documentos().isEmpty());
         QCOMPARE(acceso(*w).arbol()->topLevelItemCount(), 0);
         QVERIFY(acceso(*w).proyecto().direcciones().isEmpty());
-        QVERIFY(!acceso(*w).accion(E::menu_cortar)->isEnabled());
+        QVERIFY(!acceso(*w).accion(entrada_menu::menu_cortar)->isEnabled());
         // After closing everything the next F2 reaches the first window loaded after the main window.
         procesador* d = abrir(QStringLiteral("/p/D.C"));
         abrir(QStringLiteral("/p/E.C"));
-        elegir(E::pasar_window);
+        elegir(entrada_menu::pasar_window);
         QCOMPARE(w->documento_activo(), d);
     }
 
@@ -328,7 +331,7 @@ private slots:
         procesador* a = abrir(QStringLiteral("/p/A.C"));
         QPointer<procesador> b = abrir(QStringLiteral("/p/B.C"));
         b->si_cambio = modificado;
-        CierreCancelado cancelar;
+        cierre_cancelado cancelar;
         if (cancela)
             b->installEventFilter(&cancelar);
         acceso(*w).barra(9)->click();
@@ -338,7 +341,7 @@ private slots:
         QCOMPARE(w->documentos().contains(b.data()), !modificado || cancela);
         if (!termina) {
             QVERIFY(acceso(*w).barra(9)->isEnabled());
-            elegir(E::menu_salir); // the menu entry asks again, and the program goes on
+            elegir(entrada_menu::menu_salir); // the menu entry asks again, and the program goes on
             QVERIFY(!plataforma::programa_terminando());
             QVERIFY(w->documentos().contains(b.data()));
         }
@@ -348,7 +351,7 @@ private slots:
 
     void salir_detiene_la_espera_en_curso() {
         bool volvio = true;
-        QTimer::singleShot(20, w.get(), [&] { elegir(E::menu_salir); });
+        QTimer::singleShot(20, w.get(), [&] { elegir(entrada_menu::menu_salir); });
         volvio = acceso(*w).marco().esperar_time_wait_5();
         QVERIFY(!volvio);
         QVERIFY(plataforma::programa_terminando());
@@ -356,7 +359,7 @@ private slots:
     }
 
     void la_pausa_vuelve_tras_su_tic_aunque_lleguen_eventos() {
-        const prueba::RitmoPrueba ritmo(0.05); // 2000 ms become 100 ms
+        const prueba::ritmo_prueba ritmo(0.05); // 2000 ms become 100 ms
         MDIform_ini corta;
         int eventos = 0;
         QTimer latido;
@@ -394,7 +397,7 @@ private slots:
     }
 
     void puntos_de_progreso_con_el_temporizador() {
-        const prueba::RitmoPrueba ritmo(0.01);
+        const prueba::ritmo_prueba ritmo(0.01);
         MDIform_ini corta;
         const QString base = QStringLiteral("Compilando en /p/");
         corta.mostrar_mensaje(base);
@@ -424,9 +427,9 @@ private slots:
         QFETCH(double, arbol);
         QFETCH(double, izquierda);
         QFETCH(double, panel);
-        const ventanas_ide::MedidasDelimitador despues =
+        const ventanas_ide::medidas_delimitador despues =
             ventanas_ide::mover_delimitador({2740, 2760, 2910}, x);
-        QCOMPARE(despues, (ventanas_ide::MedidasDelimitador{arbol, izquierda, panel}));
+        QCOMPARE(despues, (ventanas_ide::medidas_delimitador{arbol, izquierda, panel}));
     }
 
     void arrastre_del_delimitador_en_la_ventana() {
@@ -453,21 +456,21 @@ private slots:
     }
 
     void paneles_y_sus_marcas() {
-        elegir(E::menu_ocultar_barradeherra);
+        elegir(entrada_menu::menu_ocultar_barradeherra);
         QVERIFY(acceso(*w).barra_herramientas()->isHidden());
-        QVERIFY(!acceso(*w).accion(E::menu_barra)->isChecked());
-        elegir(E::menu_barra);
+        QVERIFY(!acceso(*w).accion(entrada_menu::menu_barra)->isChecked());
+        elegir(entrada_menu::menu_barra);
         QVERIFY(!acceso(*w).barra_herramientas()->isHidden());
-        QVERIFY(acceso(*w).accion(E::menu_barra)->isChecked());
-        elegir(E::menu_info);
+        QVERIFY(acceso(*w).accion(entrada_menu::menu_barra)->isChecked());
+        elegir(entrada_menu::menu_info);
         QVERIFY(acceso(*w).barra_info()->isHidden());
-        QVERIFY(!acceso(*w).accion(E::menu_info)->isChecked());
+        QVERIFY(!acceso(*w).accion(entrada_menu::menu_info)->isChecked());
         acceso(*w).marco().mostrar_barra_info();
         QVERIFY(!acceso(*w).barra_info()->isHidden());
-        QVERIFY(acceso(*w).accion(E::menu_info)->isChecked());
-        elegir(E::menu_ocultar_esp);
+        QVERIFY(acceso(*w).accion(entrada_menu::menu_info)->isChecked());
+        elegir(entrada_menu::menu_ocultar_esp);
         QVERIFY(acceso(*w).work_space()->isHidden());
-        QVERIFY(!acceso(*w).accion(E::menu_espacio_dt)->isChecked());
+        QVERIFY(!acceso(*w).accion(entrada_menu::menu_espacio_dt)->isChecked());
     }
 
     void fuente_del_editor() {
@@ -494,7 +497,7 @@ private slots:
         QCOMPARE(w->busca_vent_act(QStringLiteral("/p/B.C")), qint16(2));
         QCOMPARE(w->busca_vent_act(QStringLiteral("/P/B.C")), qint16(-1));
         QCOMPARE(acceso(*w).ventanas().indice_encontrado(), qint16(-1));
-        elegir(E::menu_reemplazar);
+        elegir(entrada_menu::menu_reemplazar);
         QVERIFY(w->busqueda().modo_reemplazo);
         QCOMPARE(w->busqueda().ventana_busqueda.data(), b);
         QVERIFY(acceso(*w).barra(6)->isEnabled());
@@ -502,7 +505,8 @@ private slots:
         menu_ventana->popup(QPoint(0, 0)); // lists the open windows under "Ventanas activas..."
         QStringList entradas;
         const QList<QAction*> acciones = menu_ventana->actions();
-        for (int i = acciones.indexOf(acceso(*w).accion(E::menu_ventanas)) + 1; i < acciones.size(); ++i)
+        for (int i = acciones.indexOf(acceso(*w).accion(entrada_menu::menu_ventanas)) + 1;
+             i < acciones.size(); ++i)
             entradas << acciones[i]->text();
         menu_ventana->hide();
         QCOMPARE(entradas, (QStringList{"&1 /p/A.C", "&2 /p/B.C"}));

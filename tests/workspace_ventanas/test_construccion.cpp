@@ -22,7 +22,7 @@
 
 using ventanas_editor::procesador;
 using ventanas_ide::MDIform_ini;
-using E = ventanas_ide::marco_principal::entrada;
+using entrada_menu = ventanas_ide::marco_principal::entrada;
 
 namespace {
 
@@ -42,7 +42,7 @@ class test_construccion : public QObject, ventanas_ide::principal_de_prueba {
     Q_OBJECT
 
     prueba::proyectos_en_blanco proyectos;
-    std::optional<prueba::RitmoPrueba> ritmo;
+    std::optional<prueba::ritmo_prueba> ritmo;
 
     // A new project from the blank template, opened in the main window as the project commands leave it; its
     // folder.
@@ -56,7 +56,7 @@ class test_construccion : public QObject, ventanas_ide::principal_de_prueba {
     }
 
     QString estado() const { return acceso(*w).mesaje()->text(); }
-    QAction* compilar() const { return acceso(*w).accion(E::menu_compilar_); }
+    QAction* compilar() const { return acceso(*w).accion(entrada_menu::menu_compilar_); }
 
 private slots:
     void initTestCase() { QVERIFY(proyectos.valido()); }
@@ -177,16 +177,16 @@ private slots:
     // chip" does the same with its entry off meanwhile.
     void grabador() {
         QTemporaryDir programa;
-        acceso(*w).proyecto() = Proyecto(programa.path() + QLatin1Char('/'));
+        acceso(*w).proyecto() = proyecto_actual(programa.path() + QLatin1Char('/'));
         const QString falso = w->carpeta_programa() + QStringLiteral("Zentaro");
-        acceso(*w).accion(E::menu_grabador)->trigger();
+        acceso(*w).accion(entrada_menu::menu_grabador)->trigger();
         QCOMPARE(mensajes->textos(),
                  QStringList{QStringLiteral("No se ha podido iniciar el grabador de chips: ") + falso});
         mensajes->limpiar();
         QVERIFY(escribir(falso, "#!/bin/sh\necho \"$#\" > arrancado\n"));
         QVERIFY(QFile::setPermissions(falso, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         QVERIFY(!nuevo_proyecto().isEmpty());
-        QAction* grabar = acceso(*w).accion(E::menu_grabar_c);
+        QAction* grabar = acceso(*w).accion(entrada_menu::menu_grabar_c);
         QVERIFY(grabar->isEnabled());
         bool apagado = false;
         connect(grabar, &QAction::changed, this, [&] { apagado = apagado || !grabar->isEnabled(); });

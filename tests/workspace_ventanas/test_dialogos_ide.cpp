@@ -38,7 +38,7 @@ using ventanas_ide::frm_ayuda;
 using ventanas_ide::frm_lista_rutas;
 using ventanas_ide::frm_options_compiler;
 using ventanas_ide::MDIform_ini;
-using E = ventanas_ide::marco_principal::entrada;
+using entrada_menu = ventanas_ide::marco_principal::entrada;
 
 namespace {
 
@@ -79,7 +79,7 @@ class test_dialogos_ide : public QObject, ventanas_ide::principal_de_prueba {
 
     QTemporaryDir configuracion;
     std::optional<prueba::proyectos_en_blanco> proyectos; // new for each test, so names may come again
-    std::optional<prueba::RitmoPrueba> ritmo;
+    std::optional<prueba::ritmo_prueba> ritmo;
 
     // A new project from the blank template, opened as "Abrir proyecto" opens it; its folder.
     QString nuevo_proyecto(const QString& nombre) {
@@ -91,13 +91,13 @@ class test_dialogos_ide : public QObject, ventanas_ide::principal_de_prueba {
     }
 
     frm_options_compiler* abrir_opciones() {
-        elegir(E::menu_opciones_p);
+        elegir(entrada_menu::menu_opciones_p);
         return cargada<frm_options_compiler>(*w, QStringLiteral("frm_options_compiler"));
     }
 
     void descargar() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-    void elegir(E entrada) { acceso(*w).accion(entrada)->trigger(); }
+    void elegir(entrada_menu entrada) { acceso(*w).accion(entrada)->trigger(); }
 
 private slots:
     void initTestCase() {
@@ -208,7 +208,7 @@ private slots:
         QCOMPARE(lineas(carpeta + QStringLiteral("LIBRERIA.NVL")), QStringList{carpeta});
 
         // Closing the project unloads the dialogs that belong to it.
-        elegir(E::menu_cerrar_proy);
+        elegir(entrada_menu::menu_cerrar_proy);
         descargar();
         QVERIFY(!cargada<QWidget>(*w, QStringLiteral("frm_options_compiler")));
         QVERIFY(!cargada<QWidget>(*w, QStringLiteral("frm_rutas_includes")));
@@ -221,10 +221,10 @@ private slots:
         QVERIFY(!carpeta.isEmpty());
         frm_options_compiler* o = abrir_opciones();
         QVERIFY(o);
-        frm_lista_rutas* propias = o->mostrar_lista(TipoLista::lib_propias);
+        frm_lista_rutas* propias = o->mostrar_lista(tipo_lista::lib_propias);
         QCOMPARE(propias->objectName(), QStringLiteral("frm_lib_propia"));
         QCOMPARE(propias->windowTitle(), QStringLiteral("Librerias propias"));
-        QCOMPARE(o->mostrar_lista(TipoLista::lib_propias), propias); // one instance
+        QCOMPARE(o->mostrar_lista(tipo_lista::lib_propias), propias); // one instance
         auto* archivo = propias->findChild<QLineEdit*>(QStringLiteral("archivo"));
         archivo->setText(QStringLiteral("math.a"));
         pulsar(propias, "btn_incluir");
@@ -239,7 +239,7 @@ private slots:
         QCOMPARE(lineas(carpeta + QStringLiteral("LIBPROP.NVL")), QStringList{QStringLiteral("LibMath.A")});
         pulsar(propias, "btn_salir");
         descargar();
-        QVERIFY(!o->lista_cargada(TipoLista::lib_propias));
+        QVERIFY(!o->lista_cargada(tipo_lista::lib_propias));
 
         // A Guardar that cannot write keeps the file, the settings in force and what the window shows.
         mensajes->limpiar();
@@ -248,8 +248,9 @@ private slots:
         auto* lista = o->findChild<QListWidget*>(QStringLiteral("files_to_compiler"));
         lista->setCurrentRow(0);
         pulsar(o, "btn_eliminar");
-        plataforma::inyectar_fallo_para_pruebas(
-            plataforma::Operacion::escribir, QStringLiteral("settings.nvs"), plataforma::error_disco_lleno);
+        plataforma::inyectar_fallo_para_pruebas(plataforma::operacion_sistema::escribir,
+                                                QStringLiteral("settings.nvs"),
+                                                plataforma::error_disco_lleno);
         pulsar(o, "btn_gardar");
         plataforma::quitar_fallos_para_pruebas();
         QCOMPARE(mensajes->textos(),
@@ -321,7 +322,7 @@ private slots:
         const QString carpeta = nuevo_proyecto(QStringLiteral("SEL"));
         QVERIFY(!carpeta.isEmpty());
         frm_options_compiler* o = abrir_opciones();
-        frm_lista_rutas* includes = o->mostrar_lista(TipoLista::includes);
+        frm_lista_rutas* includes = o->mostrar_lista(tipo_lista::includes);
         const int antes = entradas(includes, "incl_to_compiler").size();
 
         // Each showing: the picker's state when it opens, then the buttons pressed in it.
@@ -332,7 +333,7 @@ private slots:
                     qobject_cast<ventanas_ide::frm_carpetas_archivos*>(QApplication::activeModalWidget());
                 QVERIFY(p);
                 QCOMPARE(p->windowTitle(), QStringLiteral("Buscar rutas de Librerías/Includes"));
-                auto* navegador = p->findChild<plataforma::NavegadorCarpetas*>();
+                auto* navegador = p->findChild<plataforma::navegador_carpetas*>();
                 QCOMPARE(navegador->carpeta(), c);
                 if (a_inc)
                     QVERIFY(navegador->fijar_carpeta(c + QStringLiteral("inc")));
@@ -358,13 +359,13 @@ private slots:
         mostrar({QStringLiteral("btn_crea_carapeta"), QStringLiteral("btn_salir")}, true);
         QCOMPARE(entradas(includes, "incl_to_compiler").size(), antes + 2); // the same folder twice
 
-        frm_lista_rutas* librerias = o->mostrar_lista(TipoLista::librerias);
+        frm_lista_rutas* librerias = o->mostrar_lista(tipo_lista::librerias);
         int entradas_tras_teclear = 0;
         bool abierto_tras_intro = false;
         QTimer::singleShot(0, w.get(), [&] {
             auto* p = qobject_cast<ventanas_ide::frm_carpetas_archivos*>(QApplication::activeModalWidget());
             QVERIFY(p);
-            auto* navegador = p->findChild<plataforma::NavegadorCarpetas*>();
+            auto* navegador = p->findChild<plataforma::navegador_carpetas*>();
             QVERIFY(navegador->fijar_carpeta(c + QStringLiteral("inc")));
             patrones.append(p->findChild<QComboBox*>(QStringLiteral("extensiones"))->currentText());
             ficheros.append(entradas(p, "ficheros").join(QLatin1Char(',')));
@@ -380,8 +381,8 @@ private slots:
             extensiones->setCurrentIndex(3);
             emit extensiones->activated(3);
             ficheros.append(entradas(p, "ficheros").join(QLatin1Char(',')));
-            plataforma::inyectar_fallo_para_pruebas(plataforma::Operacion::leer_carpeta, QStringLiteral("*"),
-                                                    plataforma::error_no_preparado);
+            plataforma::inyectar_fallo_para_pruebas(plataforma::operacion_sistema::leer_carpeta,
+                                                    QStringLiteral("*"), plataforma::error_no_preparado);
             p->findChild<QComboBox*>(QStringLiteral("Drive"))->setCurrentIndex(1);
             plataforma::quitar_fallos_para_pruebas();
             QCOMPARE(navegador->unidad(), QStringLiteral("C:"));
@@ -401,11 +402,11 @@ private slots:
 
     void ayuda_del_kit() {
         // The menu's viewer reads the program folder's help; the tests run beside the kit data, not in it.
-        elegir(E::menu_contenido);
+        elegir(entrada_menu::menu_contenido);
         frm_ayuda* del_menu = cargada<frm_ayuda>(*w, QStringLiteral("frm_ayuda"));
         QVERIFY(del_menu);
         QCOMPARE(del_menu->windowTitle(), QStringLiteral("Archivos de Ayuda"));
-        elegir(E::menu_contenido);
+        elegir(entrada_menu::menu_contenido);
         QCOMPARE(cargada<frm_ayuda>(*w, QStringLiteral("frm_ayuda")), del_menu);
         QCOMPARE(w->findChildren<frm_ayuda*>().size(), 1);
 
@@ -450,8 +451,8 @@ private slots:
 
         const QString carpeta = ayuda::carpeta_ayuda(carpeta_kit);
         QStringList temas{ayuda::presentacion};
-        for (const ayuda::GrupoAyuda& g : ayuda::leer_indice_ayuda(carpeta))
-            for (const ayuda::TemaAyuda& t : g.temas)
+        for (const ayuda::grupo_ayuda& g : ayuda::leer_indice_ayuda(carpeta))
+            for (const ayuda::tema_ayuda& t : g.temas)
                 temas.append(t.archivo);
         int nombradas = 0;
         for (const QString& tema : temas) {
@@ -556,7 +557,7 @@ private slots:
                         .contains(QStringLiteral("norvessa.example"));
             caja->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
         });
-        elegir(E::menu_acercade);
+        elegir(entrada_menu::menu_acercade);
         QVERIFY(visto);
 
         ventanas_comunes::frmAbout zentaro(acerca::configuracion_programador(QStringLiteral("Zentaro")));
@@ -578,14 +579,14 @@ private slots:
         zentaro.findChild<QPushButton*>(QStringLiteral("cmdSysInfo"))->click();
         QCOMPARE(mensajes->textos(), QStringList{QStringLiteral(
                                          "La información del sistema no está disponible en este momento")});
-        QCOMPARE(mensajes->mostrados.first().estilo, plataforma::Estilo::ninguno);
+        QCOMPARE(mensajes->mostrados.first().estilo, plataforma::estilo_mensaje::ninguno);
         QVERIFY(mensajes->mostrados.first().titulo.isEmpty() ||
                 mensajes->mostrados.first().titulo == plataforma::titulo_programa());
         QVERIFY(zentaro.isVisible() && iniciados.isEmpty());
-        plataforma::ValorRegistro ruta;
+        plataforma::valor_registro ruta;
         ruta.cadena = QStringLiteral("C:\\info\\msinfo32");
         QVERIFY(plataforma::escribir_valor_registro(
-            plataforma::RaizRegistro::maquina, QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"),
+            plataforma::raiz_registro::maquina, QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"),
             QStringLiteral("PATH"), ruta));
         zentaro.StartSysInfo();
         QCOMPARE(iniciados, QStringList{plataforma::unidad_c() + QStringLiteral("info/msinfo32")});

@@ -10,7 +10,7 @@ using ventanas_editor::navegacion_log::destino;
 class test_navegacion_log : public QObject {
     Q_OBJECT
 
-    prueba::UnidadCPrueba unidad_c;
+    prueba::unidad_c_prueba unidad_c;
 
 private slots:
     void initTestCase() { QVERIFY(unidad_c.valida()); }

@@ -22,11 +22,11 @@
 #include "rutas.h"
 #include "unidad_c_prueba.h"
 
-using plataforma::Respuesta;
+using plataforma::respuesta_mensaje;
 using ventanas_editor::procesador;
 using ventanas_ide::frm_carpetas;
 using ventanas_ide::MDIform_ini;
-using E = ventanas_ide::marco_principal::entrada;
+using entrada_menu = ventanas_ide::marco_principal::entrada;
 
 namespace {
 
@@ -84,13 +84,13 @@ class test_proyectos_ide : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> tmp;
-    std::unique_ptr<plataforma::MensajeroGrabador> grabador;
+    std::unique_ptr<plataforma::mensajero_grabador> grabador;
     QString programa; // a program folder with the kit's template data
     QString trabajo;  // where the user keeps projects
 
     MDIform_ini* ventana() {
         auto* w = new MDIform_ini;
-        acceso(*w).proyecto() = Proyecto(programa);
+        acceso(*w).proyecto() = proyecto_actual(programa);
         acceso(*w).panel().cargar_recientes();
         return w;
     }
@@ -108,7 +108,7 @@ class test_proyectos_ide : public QObject {
     }
 
     void elegir_plantilla(MDIform_ini& w, int fila) {
-        acceso(w).accion(E::menu_nuev_proy)->trigger();
+        acceso(w).accion(entrada_menu::menu_nuev_proy)->trigger();
         auto* t = cargada<ventanas_ide::frm_templates>(w);
         QVERIFY(t);
         t->lista_templates->setCurrentRow(fila);
@@ -130,7 +130,7 @@ private slots:
             prueba::copiar_carpeta(datos + QStringLiteral("SOURCE"), programa + QStringLiteral("SOURCE")));
         QVERIFY(prueba::copiar_carpeta(datos + QStringLiteral("PLANTILLAS"),
                                        programa + QStringLiteral("PLANTILLAS")));
-        grabador = std::make_unique<plataforma::MensajeroGrabador>();
+        grabador = std::make_unique<plataforma::mensajero_grabador>();
     }
 
     void cleanup() {
@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(lineas_de(proyecto), miembros);
         en_paso(*w);
         QCOMPARE(acceso(*w).proyecto().direcciones().first(), carpeta + miembros.first());
-        QVERIFY(acceso(*w).accion(E::menu_cerrar_proy)->isEnabled());
+        QVERIFY(acceso(*w).accion(entrada_menu::menu_cerrar_proy)->isEnabled());
         QVERIFY(acceso(*w).barra(7)->isEnabled());
         QVERIFY(!carpetas || !carpetas->isVisible());
         QCOMPARE(acceso(*w).proyecto().listas().incl_to_compile, QStringList{trabajo + QStringLiteral("P1")});
@@ -175,17 +175,17 @@ private slots:
         const QString main_c = carpeta + QStringLiteral("MAIN.C");
         QVERIFY(w->busca_vent_act(main_c) > 0);
         acceso(*w).marco().ocultar_barra_info();
-        const AjustesConstruccion ajustes = acceso(*w).proyecto().ajustes();
+        const ajustes_construccion ajustes = acceso(*w).proyecto().ajustes();
         const QStringList fuentes = acceso(*w).proyecto().listas().files_to_compile;
         const QStringList includes = acceso(*w).proyecto().listas().incl_to_compile;
 
-        acceso(*w).accion(E::menu_cerrar_proy)->trigger();
+        acceso(*w).accion(entrada_menu::menu_cerrar_proy)->trigger();
         QVERIFY(acceso(*w).proyecto().fichero_proyecto().isEmpty());
         QCOMPARE(acceso(*w).proyecto().ruta_proyecto(), w->carpeta_programa());
         QCOMPARE(acceso(*w).arbol()->topLevelItemCount(), 0);
         QVERIFY(acceso(*w).proyecto().direcciones().isEmpty());
         QCOMPARE(int(w->ventanas_cargadas().size()), 1);
-        QVERIFY(!acceso(*w).accion(E::menu_cerrar_proy)->isEnabled());
+        QVERIFY(!acceso(*w).accion(entrada_menu::menu_cerrar_proy)->isEnabled());
         QCOMPARE(
             lineas_de(carpeta + QStringLiteral("VISTAS.NVV")),
             (QStringList{QStringLiteral("TRUE"), QStringLiteral("FALSE"), QStringLiteral("TRUE"), main_c}));
@@ -202,12 +202,12 @@ private slots:
         en_paso(*w);
         QVERIFY(w->busca_vent_act(main_c) > 0);
         QVERIFY(acceso(*w).barra_info()->isHidden());
-        QVERIFY(!acceso(*w).accion(E::menu_info)->isChecked());
+        QVERIFY(!acceso(*w).accion(entrada_menu::menu_info)->isChecked());
         QVERIFY(!acceso(*w).barra_herramientas()->isHidden());
         QVERIFY(acceso(*w).proyecto().ajustes() == ajustes);
         QCOMPARE(acceso(*w).proyecto().listas().files_to_compile, fuentes);
         QCOMPARE(acceso(*w).proyecto().listas().incl_to_compile, includes);
-        QVERIFY(acceso(*w).accion(E::menu_guard_proy)->isEnabled());
+        QVERIFY(acceso(*w).accion(entrada_menu::menu_guard_proy)->isEnabled());
         QCOMPARE(lineas_de(programa + QStringLiteral("MENU_IDE_P.TXT")).size(), 1); // not moved nor repeated
         QVERIFY2(grabador->mostrados.isEmpty(), qPrintable(grabador->textos().join(QLatin1Char('\n'))));
     }
@@ -218,17 +218,17 @@ private slots:
         elegir_plantilla(*w, 0);
         crear(QStringLiteral("P1"), QStringLiteral("demo"));
         acceso(*w).documentos().dialogo_ficheros = [](bool, const QString&) { return QString(); };
-        acceso(*w).accion(E::menu_nuevo_arc)->trigger();
+        acceso(*w).accion(entrada_menu::menu_nuevo_arc)->trigger();
         QCOMPARE(w->documento_activo()->windowTitle(), QStringLiteral("Fichero (1)"));
         // Asked to save the untitled document, the user says Yes and then cancels the Save dialog.
-        grabador->respuestas = {Respuesta::si};
-        acceso(*w).accion(E::menu_cerrar_proy)->trigger();
+        grabador->respuestas = {respuesta_mensaje::si};
+        acceso(*w).accion(entrada_menu::menu_cerrar_proy)->trigger();
         QVERIFY(acceso(*w).proyecto().fichero_proyecto().isEmpty());
         QCOMPARE(w->documentos().size(), 1);
-        QVERIFY(acceso(*w).accion(E::menu_cortar)->isEnabled());
+        QVERIFY(acceso(*w).accion(entrada_menu::menu_cortar)->isEnabled());
         QVERIFY(acceso(*w).barra(2)->isEnabled());
-        QVERIFY(!acceso(*w).accion(E::menu_cerrar_proy)->isEnabled());
-        acceso(*w).accion(E::menu_nuevo_arc)->trigger();
+        QVERIFY(!acceso(*w).accion(entrada_menu::menu_cerrar_proy)->isEnabled());
+        acceso(*w).accion(entrada_menu::menu_nuevo_arc)->trigger();
         QCOMPARE(w->documento_activo()->windowTitle(), QStringLiteral("Fichero (2)"));
         for (procesador* d : w->documentos())
             d->descargar_sin_preguntar();
@@ -328,7 +328,7 @@ private slots:
             QVERIFY2(grabador->mostrados[0].texto.startsWith(mensaje),
                      qPrintable(grabador->mostrados[0].texto));
             QCOMPARE(grabador->mostrados[0].titulo, QStringLiteral("Error al crear carpeta"));
-            QCOMPARE(grabador->mostrados[0].estilo, plataforma::Estilo::critico);
+            QCOMPARE(grabador->mostrados[0].estilo, plataforma::estilo_mensaje::critico);
         }
         QCOMPARE(QDir(trabajo).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), antes_trabajo);
         QCOMPARE(QDir(tmp->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), antes);
@@ -340,8 +340,8 @@ private slots:
     void unidad_que_no_esta_lista() {
         // Drive C: stands for a folder that is not there; the list opens on the program's folder, on the
         // root.
-        std::optional<prueba::UnidadCPrueba> sin_unidad(std::in_place,
-                                                        tmp->path() + QStringLiteral("/no_hay_unidad"));
+        std::optional<prueba::unidad_c_prueba> sin_unidad(std::in_place,
+                                                          tmp->path() + QStringLiteral("/no_hay_unidad"));
         MDIform_ini* w = ventana();
         elegir_plantilla(*w, 0);
         sin_unidad.reset();
@@ -383,20 +383,20 @@ private slots:
         en_paso(*w);
 
         QVERIFY(seleccionar(*w, QStringLiteral("UART.C")));
-        acceso(*w).accion(E::menu_eliminare)->trigger();
+        acceso(*w).accion(entrada_menu::menu_eliminare)->trigger();
         QCOMPARE(nombres_arbol(*w), (QStringList{"MAIN.C", "main.c", "SPI.C"}));
         en_paso(*w);
         acceso(*w).arbol()->clearSelection();
-        acceso(*w).accion(E::menu_eliminare)->trigger(); // nothing selected
+        acceso(*w).accion(entrada_menu::menu_eliminare)->trigger(); // nothing selected
         QCOMPARE(acceso(*w).proyecto().direcciones().size(), 3);
 
         // Reopening before a save brings the removed member back; a save keeps the change.
         w->abre_este_proy(proyecto);
         QCOMPARE(nombres_arbol(*w), (QStringList{"MAIN.C", "UART.C", "main.c"}));
         QVERIFY(seleccionar(*w, QStringLiteral("UART.C")));
-        acceso(*w).accion(E::menu_eliminare)->trigger();
+        acceso(*w).accion(entrada_menu::menu_eliminare)->trigger();
         acceso(*w).panel().anadir_fichero_proyecto(otra + QStringLiteral("SPI.C"));
-        acceso(*w).accion(E::menu_guard_proy)->trigger();
+        acceso(*w).accion(entrada_menu::menu_guard_proy)->trigger();
         QCOMPARE(lineas_de(proyecto), (QStringList{"MAIN.C", "main.c", "SPI.C"}));
         QCOMPARE(lineas_de(carpeta + QStringLiteral("VISTAS.NVV")).mid(0, 3),
                  (QStringList{"TRUE", "TRUE", "TRUE"}));
@@ -416,7 +416,7 @@ private slots:
         w->show();
         w->abre_este_proy(proyecto);
         QVERIFY(seleccionar(*w, QStringLiteral("UART.C")));
-        acceso(*w).accion(E::menu_eliminare)->trigger();
+        acceso(*w).accion(entrada_menu::menu_eliminare)->trigger();
         acceso(*w).panel().anadir_fichero_proyecto(uart);
         QVERIFY(seleccionar(*w, QStringLiteral("UART.C")));
         doble_clic(*w);
@@ -425,11 +425,11 @@ private slots:
 
         QString respuesta; // the Save dialog is cancelled first
         acceso(*w).documentos().dialogo_ficheros = [&respuesta](bool, const QString&) { return respuesta; };
-        acceso(*w).accion(E::menu_guard_proy)->trigger();
+        acceso(*w).accion(entrada_menu::menu_guard_proy)->trigger();
         QCOMPARE(lineas_de(proyecto), (QStringList{"MAIN.C", "UART.C"}));
 
         respuesta = carpeta + QStringLiteral("UART2.C");
-        acceso(*w).accion(E::menu_guard_proy)->trigger();
+        acceso(*w).accion(entrada_menu::menu_guard_proy)->trigger();
         QCOMPARE(lineas_de(proyecto), (QStringList{"MAIN.C", "UART2.C"}));
         QCOMPARE(nombres_arbol(*w), (QStringList{"MAIN.C", "UART2.C"}));
         en_paso(*w);
@@ -447,11 +447,13 @@ private slots:
         acceso(*w).dialogo_proyecto() = [&proyecto](bool guardar, const QString&) {
             return guardar ? QString() : QStringLiteral(" ") + proyecto + QStringLiteral("  ");
         };
-        acceso(*w).accion(E::menu_abrir_proy)->trigger(); // the chosen name is taken without its blanks
+        acceso(*w)
+            .accion(entrada_menu::menu_abrir_proy)
+            ->trigger(); // the chosen name is taken without its blanks
         QCOMPARE(acceso(*w).documentos().ruta_fichero(), proyecto);
         QCOMPARE(acceso(*w).proyecto().fichero_proyecto(), proyecto);
         QCOMPARE(acceso(*w).arbol()->topLevelItemCount(), 0);
-        QVERIFY(acceso(*w).accion(E::menu_cerrar_proy)->isEnabled());
+        QVERIFY(acceso(*w).accion(entrada_menu::menu_cerrar_proy)->isEnabled());
         QVERIFY(acceso(*w).barra(7)->isEnabled());
         // The readme opens under the name the project looks for, whatever its spelling on disk.
         QVERIFY(w->busca_vent_act(trabajo + QStringLiteral("V/LEEME.TXT")) > 0);
@@ -466,7 +468,7 @@ private slots:
         MDIform_ini* w = ventana();
         w->abre_este_proy(proyecto);
         const QString titulo = w->windowTitle();
-        const AjustesConstruccion ajustes = acceso(*w).proyecto().ajustes();
+        const ajustes_construccion ajustes = acceso(*w).proyecto().ajustes();
         const QStringList recientes = lineas_de(programa + QStringLiteral("MENU_IDE_P.TXT"));
 
         w->abre_este_proy(trabajo + QStringLiteral("OTRO/NOEXISTE.NVP"));
@@ -478,7 +480,7 @@ private slots:
         QVERIFY(acceso(*w).proyecto().ajustes() == ajustes);
         QCOMPARE(acceso(*w).proyecto().ajustes().opcion_warnings, QStringLiteral("-Wall"));
         QCOMPARE(lineas_de(programa + QStringLiteral("MENU_IDE_P.TXT")), recientes);
-        QVERIFY(acceso(*w).accion(E::menu_cerrar_proy)->isEnabled());
+        QVERIFY(acceso(*w).accion(entrada_menu::menu_cerrar_proy)->isEnabled());
         QVERIFY(grabador->mostrados.isEmpty());
     }
 
@@ -494,7 +496,7 @@ private slots:
         acceso(*w).dialogo_proyecto() = [&respuesta](bool guardar, const QString&) {
             return guardar ? respuesta : QString();
         };
-        acceso(*w).accion(E::menu_guard_proy_c)->trigger();
+        acceso(*w).accion(entrada_menu::menu_guard_proy_c)->trigger();
         QCOMPARE(acceso(*w).proyecto().fichero_proyecto(), proyecto);
         QCOMPARE(acceso(*w).proyecto().ruta_proyecto(), carpeta);
         QCOMPARE(grabador->mostrados.size(), 1); // the open-file routine's message
@@ -502,7 +504,7 @@ private slots:
         grabador->limpiar();
         QDir().mkpath(trabajo + QStringLiteral("Q"));
         respuesta = QStringLiteral("  ") + trabajo + QStringLiteral("Q/COPIA.NVP  ");
-        acceso(*w).accion(E::menu_guard_proy_c)->trigger();
+        acceso(*w).accion(entrada_menu::menu_guard_proy_c)->trigger();
         const QString nueva = trabajo + QStringLiteral("Q/COPIA.NVP");
         QCOMPARE(acceso(*w).proyecto().fichero_proyecto(), nueva);
         QCOMPARE(acceso(*w).proyecto().ruta_proyecto(), trabajo + QStringLiteral("Q/"));
@@ -512,7 +514,7 @@ private slots:
         QVERIFY(grabador->mostrados.isEmpty());
 
         respuesta.clear(); // cancelled
-        acceso(*w).accion(E::menu_guard_proy_c)->trigger();
+        acceso(*w).accion(entrada_menu::menu_guard_proy_c)->trigger();
         QCOMPARE(acceso(*w).proyecto().fichero_proyecto(), nueva);
     }
 
@@ -535,7 +537,7 @@ private slots:
         acceso(*w).documentos().dialogo_ficheros = [&](bool guardar, const QString&) {
             return guardar ? fuente : QString();
         };
-        acceso(*w).accion(E::menu_guard_proy_c)->trigger();
+        acceso(*w).accion(entrada_menu::menu_guard_proy_c)->trigger();
         QCOMPARE(acceso(*w).proyecto().fichero_proyecto(), copia);
         QCOMPARE(lineas_de(copia), QStringList{QStringLiteral("MAIN2.C")});
         QCOMPARE(lineas_de(fuente), QStringList{QStringLiteral("int main;")});
@@ -610,13 +612,13 @@ private slots:
         MDIform_ini* w = ventana();
         w->abre_este_proy(proyecto);
         acceso(*w).panel().anadir_fichero_proyecto(trabajo + QStringLiteral("X.C"));
-        grabador->respuestas = {Respuesta::no};
+        grabador->respuestas = {respuesta_mensaje::no};
         acceso(*w).proyectos(1)->trigger();
         QCOMPARE(grabador->textos(),
                  QStringList{QStringLiteral("Está intentando reabrir el proyecto que esta acualmente activo, "
                                             "desea continuar S/N?")});
         QCOMPARE(nombres_arbol(*w), (QStringList{"MAIN.C", "X.C"})); // No: left as it was
-        grabador->respuestas = {Respuesta::si};
+        grabador->respuestas = {respuesta_mensaje::si};
         acceso(*w).proyectos(1)->trigger();
         QCOMPARE(nombres_arbol(*w), QStringList{QStringLiteral("MAIN.C")});
     }

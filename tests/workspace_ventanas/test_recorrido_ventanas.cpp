@@ -35,7 +35,7 @@ using ventanas_ide::MDIform_ini;
 
 namespace {
 
-using Fila = recorrido::Fila<MDIform_ini>;
+using fila_tabla = recorrido::fila_tabla<MDIform_ini>;
 
 procesador* documento(MDIform_ini& w) {
     auto* d = new procesador(w);
@@ -77,12 +77,12 @@ ventanas_ide::frm_options_compiler* opciones(MDIform_ini& w) {
     return cargada<ventanas_ide::frm_options_compiler>(w);
 }
 
-QWidget* lista(MDIform_ini& w, TipoLista tipo) {
+QWidget* lista(MDIform_ini& w, tipo_lista tipo) {
     ventanas_ide::frm_options_compiler* o = opciones(w);
     return o ? o->mostrar_lista(tipo) : nullptr;
 }
 
-const Fila ventanas[] = {
+const fila_tabla ventanas[] = {
     {"frm_presenta", [](MDIform_ini&) -> QWidget* { return new ventanas_ide::frm_presenta; }},
     {"MDIform_ini", [](MDIform_ini& w) -> QWidget* { return &w; }},
     {"procesador", [](MDIform_ini& w) -> QWidget* { return documento(w); }},
@@ -92,9 +92,9 @@ const Fila ventanas[] = {
     {"frm_carpetas",
      [](MDIform_ini& w) -> QWidget* { return new ventanas_ide::frm_carpetas(w.carpeta_programa(), &w); }},
     {"frm_options_compiler", [](MDIform_ini& w) -> QWidget* { return opciones(w); }},
-    {"frm_rutas_includes", [](MDIform_ini& w) { return lista(w, TipoLista::includes); }},
-    {"frm_rutas_librerias", [](MDIform_ini& w) { return lista(w, TipoLista::librerias); }},
-    {"frm_lib_propia", [](MDIform_ini& w) { return lista(w, TipoLista::lib_propias); }},
+    {"frm_rutas_includes", [](MDIform_ini& w) { return lista(w, tipo_lista::includes); }},
+    {"frm_rutas_librerias", [](MDIform_ini& w) { return lista(w, tipo_lista::librerias); }},
+    {"frm_lib_propia", [](MDIform_ini& w) { return lista(w, tipo_lista::lib_propias); }},
     {"frm_carpetas_archivos",
      [](MDIform_ini& w) -> QWidget* {
          return new ventanas_ide::frm_carpetas_archivos(QStringLiteral("*.h"), &w);
@@ -134,10 +134,10 @@ class test_recorrido_ventanas : public QObject {
                      qPrintable(esperado + QStringLiteral(" en:\n") + todo));
     }
 
-    std::unique_ptr<plataforma::MensajeroGrabador> mensajes;
+    std::unique_ptr<plataforma::mensajero_grabador> mensajes;
 
 private slots:
-    void init() { mensajes = std::make_unique<plataforma::MensajeroGrabador>(); }
+    void init() { mensajes = std::make_unique<plataforma::mensajero_grabador>(); }
 
     void cleanup() {
         for (procesador* d :
@@ -190,7 +190,7 @@ private slots:
     void textos_enteros_data() { recorrido::filas_de_datos(ventanas); }
 
     void textos_enteros() {
-        recorrido::FilaEnCurso fila;
+        recorrido::fila_en_curso fila;
         auto* principal = new MDIform_ini; // deleted by cleanup(), or by the row that measures it
         principal->show();
         fila.medir_ventana(ventanas, *principal);

@@ -58,7 +58,7 @@ QString destino(QPagedPaintDevice& dispositivo) {
 
 // Starts the next page; a failure (the device's, or one a test staged) stops the job.
 bool pagina_nueva(QPagedPaintDevice& dispositivo) {
-    if (plataforma::fallo_inyectado(plataforma::Operacion::imprimir, destino(dispositivo)) != 0)
+    if (plataforma::fallo_inyectado(plataforma::operacion_sistema::imprimir, destino(dispositivo)) != 0)
         return false;
     return dispositivo.newPage();
 }

@@ -88,7 +88,7 @@ int reemplazar_todos(estado_busqueda& estado, QTextDocument& documento, QStringV
     for (auto p = posiciones.crbegin(); p != posiciones.crend(); ++p) {
         cursor.setPosition(*p);
         cursor.setPosition(*p + int(buscado.size()), QTextCursor::KeepAnchor);
-        cursor.insertText(nuevo, formato_de(EstiloColor::plano));
+        cursor.insertText(nuevo, formato_de(estilo_color::plano));
     }
     cursor.endEditBlock();
     const int n = int(posiciones.size());
@@ -100,7 +100,7 @@ int reemplazar_todos(estado_busqueda& estado, QTextDocument& documento, QStringV
 bool reemplazar_seleccion(QTextCursor& cursor, const QString& reemplazo) {
     if (!cursor.hasSelection())
         return false;
-    cursor.insertText(reemplazo, formato_de(EstiloColor::plano));
+    cursor.insertText(reemplazo, formato_de(estilo_color::plano));
     return true;
 }
 

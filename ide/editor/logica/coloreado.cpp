@@ -12,32 +12,32 @@
 
 namespace editor {
 
-QColor color_de(EstiloColor estilo) {
+QColor color_de(estilo_color estilo) {
     switch (estilo) {
-    case EstiloColor::palabra_clave:
+    case estilo_color::palabra_clave:
         return QColor(0, 0, 255);
-    case EstiloColor::comentario:
+    case estilo_color::comentario:
         return QColor(0, 180, 0);
-    case EstiloColor::plano:
+    case estilo_color::plano:
         break;
     }
     return QColor(0, 0, 0);
 }
 
-QTextCharFormat formato_de(EstiloColor estilo) {
+QTextCharFormat formato_de(estilo_color estilo) {
     QTextCharFormat f;
     f.setForeground(color_de(estilo));
-    f.setFontWeight(estilo == EstiloColor::palabra_clave ? QFont::Bold : QFont::Normal);
+    f.setFontWeight(estilo == estilo_color::palabra_clave ? QFont::Bold : QFont::Normal);
     return f;
 }
 
 namespace {
 
 // The formats are made once: every stretch shares them.
-const QTextCharFormat& formato_compartido(EstiloColor estilo) {
-    static const QTextCharFormat formatos[3] = {formato_de(EstiloColor::plano),
-                                                formato_de(EstiloColor::palabra_clave),
-                                                formato_de(EstiloColor::comentario)};
+const QTextCharFormat& formato_compartido(estilo_color estilo) {
+    static const QTextCharFormat formatos[3] = {formato_de(estilo_color::plano),
+                                                formato_de(estilo_color::palabra_clave),
+                                                formato_de(estilo_color::comentario)};
     return formatos[int(estilo)];
 }
 
@@ -56,13 +56,13 @@ QVector<rango_color> rangos_color(QStringView texto, const palabras_reservadas& 
                 rangos.removeLast();
         }
         int fin = t.fin;
-        EstiloColor estilo;
-        if (t.clase == ClaseToken::comentario) {
+        estilo_color estilo;
+        if (t.clase == clase_token::comentario) {
             if (fin < texto.size() && fin > t.inicio && c[fin - 1] == u'\r')
                 --fin; // the CR of the line's CR LF is not part of the comment
-            estilo = EstiloColor::comentario;
+            estilo = estilo_color::comentario;
         } else if (palabras.es_palabra_clave(texto.sliced(t.inicio, t.fin - t.inicio))) {
-            estilo = EstiloColor::palabra_clave;
+            estilo = estilo_color::palabra_clave;
         } else {
             return;
         }
@@ -76,7 +76,7 @@ QVector<tramo_formato> tramos_de(QStringView texto, const QVector<rango_color>& 
     QVector<tramo_formato> tramos;
     tramos.reserve(rangos.size() * 2 + 1);
     int pos = 0;
-    const QTextCharFormat& plano = formato_compartido(EstiloColor::plano);
+    const QTextCharFormat& plano = formato_compartido(estilo_color::plano);
     for (const rango_color& r : rangos) {
         if (r.inicio > pos)
             tramos.append(tramo_formato{pos, r.inicio - pos, plano});
@@ -124,16 +124,16 @@ QString lineas_para_pegar(QString texto) {
 
 namespace {
 
-bool tiene_estilo(const QTextCharFormat& f, EstiloColor estilo) {
+bool tiene_estilo(const QTextCharFormat& f, estilo_color estilo) {
     const QBrush pincel = f.foreground();
     return pincel.style() == Qt::SolidPattern && pincel.color() == color_de(estilo) &&
-           f.fontWeight() == (estilo == EstiloColor::palabra_clave ? QFont::Bold : QFont::Normal);
+           f.fontWeight() == (estilo == estilo_color::palabra_clave ? QFont::Bold : QFont::Normal);
 }
 
 struct tramo_estilo {
     int inicio;
     int fin;
-    EstiloColor estilo;
+    estilo_color estilo;
 };
 
 constexpr int sin_estilo = -1;
@@ -148,7 +148,7 @@ public:
             return *e;
         const QTextCharFormat formato = f.charFormat();
         int r = sin_estilo;
-        for (EstiloColor c : {EstiloColor::plano, EstiloColor::palabra_clave, EstiloColor::comentario})
+        for (estilo_color c : {estilo_color::plano, estilo_color::palabra_clave, estilo_color::comentario})
             if (tiene_estilo(formato, c))
                 r = int(c);
         cache_.insert(indice, r);
@@ -170,12 +170,12 @@ void tramos_pendientes(const QTextBlock& bloque, const palabras_reservadas& pala
     int pos = 0;
     for (const rango_color& r : rangos_color(texto, palabras)) {
         if (r.inicio > pos)
-            deseados.append({pos, r.inicio, EstiloColor::plano});
+            deseados.append({pos, r.inicio, estilo_color::plano});
         deseados.append({r.inicio, r.inicio + r.longitud, r.estilo});
         pos = r.inicio + r.longitud;
     }
     if (pos < texto.size())
-        deseados.append({pos, int(texto.size()), EstiloColor::plano});
+        deseados.append({pos, int(texto.size()), estilo_color::plano});
 
     // The line's fragments with their styles; positions are added up within the line.
     struct fragmento {

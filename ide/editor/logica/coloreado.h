@@ -14,13 +14,13 @@ namespace editor {
 
 class palabras_reservadas;
 
-enum class EstiloColor : unsigned char { plano, palabra_clave, comentario };
+enum class estilo_color : unsigned char { plano, palabra_clave, comentario };
 
 // A stretch of text in one style. Lists of ranges are in text order and do not overlap.
 struct rango_color {
     int inicio;
     int longitud;
-    EstiloColor estilo;
+    estilo_color estilo;
     bool operator==(const rango_color&) const = default;
 };
 
@@ -31,9 +31,9 @@ struct tramo_formato {
     QTextCharFormat formato;
 };
 
-QColor color_de(EstiloColor estilo);
+QColor color_de(estilo_color estilo);
 // The format a style sets: colour and weight only, so the characters keep the document's font.
-QTextCharFormat formato_de(EstiloColor estilo);
+QTextCharFormat formato_de(estilo_color estilo);
 
 // The keyword and comment ranges of a text (lines separated by LF or CR LF); everything else is plain.
 // A comment ends before the CR of its line's CR LF.

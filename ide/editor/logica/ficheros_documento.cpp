@@ -40,7 +40,7 @@ QString separar_fines(const QString& bruto, QByteArrayList& fines) {
 
 // The line end after each line of `lineas`: lines left as they were at the start and at the end keep theirs;
 // the edited middle takes the old middle's ends in order, and the lines it has beyond them the first one.
-QByteArrayList fines_para(const QStringList& lineas, const FormatoDocumento& formato) {
+QByteArrayList fines_para(const QStringList& lineas, const formato_documento& formato) {
     const QStringList& antes = formato.lineas;
     const qsizetype n = lineas.size();
     const qsizetype o = antes.size();
@@ -70,16 +70,16 @@ QByteArrayList fines_para(const QStringList& lineas, const FormatoDocumento& for
 
 } // namespace
 
-int leer_documento(const QString& ruta, QString& texto, FormatoDocumento& formato) {
+int leer_documento(const QString& ruta, QString& texto, formato_documento& formato) {
     QFile fichero(ruta);
     if (!fichero.open(QIODevice::ReadOnly))
         return plataforma::numero_error_fichero(fichero, ruta);
     const QByteArray datos = fichero.readAll();
     if (fichero.error() != QFileDevice::NoError)
         return plataforma::numero_error_fichero(fichero, ruta);
-    plataforma::FormatoTexto leido;
+    plataforma::formato_texto leido;
     const QString bruto = plataforma::decodificar(datos, &leido);
-    static_cast<plataforma::FormatoTexto&>(formato) = leido;
+    static_cast<plataforma::formato_texto&>(formato) = leido;
     texto = separar_fines(bruto, formato.fines);
     formato.lineas = texto.split(QLatin1Char('\n'));
     return 0;
@@ -105,7 +105,7 @@ bool leer_cache_al_dia(const QString& documento, const QString& texto, documento
     return leer_rtf(fichero.readAll(), coloreado) && coloreado.texto == texto;
 }
 
-QByteArray bytes_documento(const QString& texto, FormatoDocumento& formato) {
+QByteArray bytes_documento(const QString& texto, formato_documento& formato) {
     QStringList lineas = texto.split(QLatin1Char('\n'));
     QByteArrayList fines = fines_para(lineas, formato);
     QString con_fines;
@@ -120,10 +120,10 @@ QByteArray bytes_documento(const QString& texto, FormatoDocumento& formato) {
     return plataforma::codificar_sin_perdida(con_fines, formato);
 }
 
-EscrituraDocumento escribir_documento(const QString& destino, const QString& texto, FormatoDocumento& formato,
-                                      const QTextDocument& coloreado) {
-    EscrituraDocumento escritura;
-    FormatoDocumento formato_escrito = formato;
+escritura_documento escribir_documento(const QString& destino, const QString& texto,
+                                       formato_documento& formato, const QTextDocument& coloreado) {
+    escritura_documento escritura;
+    formato_documento formato_escrito = formato;
     escritura.error = plataforma::escribir_fichero_entero(destino, bytes_documento(texto, formato_escrito));
     if (escritura.error != 0)
         return escritura;

@@ -16,13 +16,13 @@ namespace editor {
 
 // How a document file is written: its encoding and first line end, and the line end that follows each of its
 // lines as last read or written, since a document keeps every line end it had.
-struct FormatoDocumento : plataforma::FormatoTexto {
+struct formato_documento : plataforma::formato_texto {
     QStringList lineas;
     QByteArrayList fines; // one fewer than the lines: the last line has none
 };
 
 // The document file as text with one "\n" between lines, and how it was written. 0 or an error number.
-int leer_documento(const QString& ruta, QString& texto, FormatoDocumento& formato);
+int leer_documento(const QString& ruta, QString& texto, formato_documento& formato);
 
 // The colour cache of a document as it is spelt on disk; empty when there is none.
 QString ruta_cache(const QString& documento);
@@ -36,9 +36,9 @@ bool leer_cache_al_dia(const QString& documento, const QString& texto, documento
 // the user added takes the first one. `formato` then describes these bytes. A character that Windows-1252
 // cannot hold would be written as "?": such a document is written in UTF-8 instead (and `formato` says so),
 // so nothing is lost.
-QByteArray bytes_documento(const QString& texto, FormatoDocumento& formato);
+QByteArray bytes_documento(const QString& texto, formato_documento& formato);
 
-struct EscrituraDocumento {
+struct escritura_documento {
     int error = 0;       // of the document; nothing else was written when it is not 0
     int error_cache = 0; // of the colour cache, whose path is `cache`
     QString cache;
@@ -46,7 +46,7 @@ struct EscrituraDocumento {
 
 // Writes `texto` to `destino` in `formato` (updated as bytes_documento updates it, only when written), then
 // the colour cache of `coloreado` beside it, dated as the document so that the next load trusts it.
-EscrituraDocumento escribir_documento(const QString& destino, const QString& texto, FormatoDocumento& formato,
-                                      const QTextDocument& coloreado);
+escritura_documento escribir_documento(const QString& destino, const QString& texto,
+                                       formato_documento& formato, const QTextDocument& coloreado);
 
 } // namespace editor

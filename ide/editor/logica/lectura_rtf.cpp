@@ -13,10 +13,10 @@ namespace editor {
 
 namespace {
 
-enum class Destino { texto, fuentes, colores, ignorado };
+enum class destino_rtf { texto, fuentes, colores, ignorado };
 
 struct estado_grupo {
-    Destino destino = Destino::texto;
+    destino_rtf destino = destino_rtf::texto;
     int color = 0;
     bool negrita = false;
     int fuente = -1; // -1: the default font
@@ -102,8 +102,8 @@ public:
                 ++pos_;
                 continue;
             }
-            if (const Llano l = texto_llano(); l != Llano::nada) {
-                if (l == Llano::fallo)
+            if (const lectura_llana l = texto_llano(); l != lectura_llana::nada) {
+                if (l == lectura_llana::fallo)
                     return false;
                 continue;
             }
@@ -119,7 +119,7 @@ private:
     bool cerrar_grupo() {
         if (pila_.isEmpty())
             return false;
-        if (estado_.destino == Destino::fuentes && !nombre_fuente_.trimmed().isEmpty())
+        if (estado_.destino == destino_rtf::fuentes && !nombre_fuente_.trimmed().isEmpty())
             guardar_fuente();
         estado_ = pila_.takeLast();
         saltar_ = 0;
@@ -206,7 +206,7 @@ private:
         case '_':
             return caracter(0x2011);
         case '*':
-            estado_.destino = Destino::ignorado;
+            estado_.destino = destino_rtf::ignorado;
             return true;
         case '\r':
         case '\n':
@@ -220,16 +220,16 @@ private:
         saltar_ = 0; // a control word ends the stand-in characters of a \u
         if (primera) {
             if (palabra == "fonttbl") {
-                estado_.destino = Destino::fuentes;
+                estado_.destino = destino_rtf::fuentes;
                 return true;
             }
             if (palabra == "colortbl") {
-                estado_.destino = Destino::colores;
+                estado_.destino = destino_rtf::colores;
                 color_vacio_ = true;
                 return true;
             }
             if (es_destino_ignorado(palabra)) {
-                estado_.destino = Destino::ignorado;
+                estado_.destino = destino_rtf::ignorado;
                 return true;
             }
         }
@@ -240,9 +240,9 @@ private:
             pos_ += parametro;
             return true;
         }
-        if (estado_.destino == Destino::ignorado)
+        if (estado_.destino == destino_rtf::ignorado)
             return true;
-        if (estado_.destino == Destino::colores) {
+        if (estado_.destino == destino_rtf::colores) {
             if (parametro < 0 || parametro > 255)
                 return false;
             if (palabra == "red") {
@@ -257,7 +257,7 @@ private:
             }
             return true;
         }
-        if (estado_.destino == Destino::fuentes) {
+        if (estado_.destino == destino_rtf::fuentes) {
             if (palabra == "f") {
                 if (!nombre_fuente_.trimmed().isEmpty())
                     guardar_fuente();
@@ -326,25 +326,25 @@ private:
         nombre_fuente_.clear();
     }
 
-    enum class Llano { nada, leido, fallo };
+    enum class lectura_llana { nada, leido, fallo };
 
     // A run of printable ASCII in the document's text, taken at once; nada when the byte at pos_ does not
     // start one or the reader is not in the document's text.
-    Llano texto_llano() {
-        if (estado_.destino != Destino::texto || saltar_ > 0)
-            return Llano::nada;
+    lectura_llana texto_llano() {
+        if (estado_.destino != destino_rtf::texto || saltar_ > 0)
+            return lectura_llana::nada;
         qsizetype fin = pos_;
         while (fin < d_.size() && d_[fin] >= 0x20 && d_[fin] < 0x7F && d_[fin] != '\\' && d_[fin] != '{' &&
                d_[fin] != '}')
             ++fin;
         if (fin == pos_)
-            return Llano::nada;
+            return lectura_llana::nada;
         QRgb color;
         if (!estilo_texto(color))
-            return Llano::fallo;
+            return lectura_llana::fallo;
         doc_.anadir(QString::fromLatin1(d_.constData() + pos_, fin - pos_), color, estado_.negrita);
         pos_ = fin;
-        return Llano::leido;
+        return lectura_llana::leido;
     }
 
     // The colour of the text about to be added; checks the colour and, for the first character, the font.
@@ -373,22 +373,22 @@ private:
             return true;
         }
         switch (estado_.destino) {
-        case Destino::ignorado:
+        case destino_rtf::ignorado:
             return true;
-        case Destino::fuentes:
+        case destino_rtf::fuentes:
             if (c == u';' && literal)
                 guardar_fuente();
             else
                 nombre_fuente_.append(QChar(c));
             return true;
-        case Destino::colores:
+        case destino_rtf::colores:
             if (c == u';' && literal) {
                 colores_.append(color_vacio_ ? qRgb(0, 0, 0) : qRgb(rojo_, verde_, azul_));
                 rojo_ = verde_ = azul_ = 0;
                 color_vacio_ = true;
             }
             return true;
-        case Destino::texto:
+        case destino_rtf::texto:
             break;
         }
         QRgb color;

@@ -44,7 +44,7 @@ void palabras_reservadas::definir_tipo(const QString& nombre_arch, const QString
 }
 
 void palabras_reservadas::cargar_palabras(const QString& carpeta, const QString& nombre) {
-    rutinas::FicheroTexto f;
+    rutinas::fichero_texto f;
     if (!rutinas::abrir_fichero(carpeta, nombre, f, rutinas::modo_lectura))
         return;
     QStringList leidas;

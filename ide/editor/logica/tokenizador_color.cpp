@@ -13,7 +13,7 @@ QVector<token_color> tokens_color(QStringView texto) {
 
 QString texto_token(QStringView texto, const token_color& token) {
     QStringView trozo = texto.sliced(token.inicio, token.fin - token.inicio);
-    if (token.clase != ClaseToken::comentario || !trozo.contains(u'\r'))
+    if (token.clase != clase_token::comentario || !trozo.contains(u'\r'))
         return trozo.toString();
     QString sin_cr;
     sin_cr.reserve(trozo.size());

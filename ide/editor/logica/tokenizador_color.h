@@ -7,7 +7,7 @@
 
 namespace editor {
 
-enum class ClaseToken : unsigned char {
+enum class clase_token : unsigned char {
     palabra,    // a run of 0-9, A-Z, a-z
     barra,      // "/" with the character after it ("/*", "/x", or a lone "/" at the end)
     comentario, // "//" up to the line feed
@@ -19,7 +19,7 @@ struct token_color {
     int inicio;
     int fin;
     int fin_buffer;
-    ClaseToken clase;
+    clase_token clase;
 };
 
 inline bool es_letra_o_digito(char16_t c) {
@@ -38,7 +38,7 @@ template <typename F> void recorrer_tokens(QStringView texto, F&& al_token) {
             int j = i + 1;
             while (j < n && es_letra_o_digito(c[j]))
                 ++j;
-            al_token(token_color{i, j, j, ClaseToken::palabra});
+            al_token(token_color{i, j, j, clase_token::palabra});
             i = j;
         } else if (ch == u'/') {
             const int d = i + 1;
@@ -46,18 +46,18 @@ template <typename F> void recorrer_tokens(QStringView texto, F&& al_token) {
                 int j = d + 1;
                 while (j < n && !es_letra_o_digito(c[j]) && c[j] != u'\n')
                     ++j;
-                al_token(token_color{i, d + 1, j, ClaseToken::barra});
+                al_token(token_color{i, d + 1, j, clase_token::barra});
                 i = j;
             } else if (d < n && c[d] == u'/') {
                 int j = d + 1;
                 while (j < n && c[j] != u'\n')
                     ++j;
-                al_token(token_color{i, j, j, ClaseToken::comentario});
+                al_token(token_color{i, j, j, clase_token::comentario});
                 i = j;
             } else {
                 // The character after the slash is scanned again as the start of the next token.
                 const int fin = d < n ? d + 1 : d;
-                al_token(token_color{i, fin, fin, ClaseToken::barra});
+                al_token(token_color{i, fin, fin, clase_token::barra});
                 i = d;
             }
         } else {

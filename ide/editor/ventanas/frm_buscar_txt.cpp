@@ -25,7 +25,7 @@ namespace ventanas_editor {
 
 namespace {
 
-plataforma::VentanaUnica<frm_buscar_txt> unica;
+plataforma::ventana_unica<frm_buscar_txt> unica;
 
 const QString titulo_ventana = QStringLiteral("Buscar Texto");
 
@@ -58,7 +58,7 @@ bool buscar_en(principal_documentos& principal, const QString& texto) {
     const QTextCursor hallado =
         editor::buscar_siguiente(principal.busqueda(), *d->RTB->document(), texto, opciones_actuales());
     if (hallado.isNull()) {
-        plataforma::mensaje(plataforma::Estilo::exclamacion, plataforma::Botones::ok,
+        plataforma::mensaje(plataforma::estilo_mensaje::exclamacion, plataforma::botones_mensaje::ok,
                             editor::texto_sin_coincidencias(), editor::titulo_fin_busqueda());
         return false;
     }
@@ -219,7 +219,7 @@ void frm_buscar_txt::btn_todos_Click() {
     const int cuenta =
         editor::reemplazar_todos(principal_.busqueda(), *d->RTB->document(), txt_para_busca->currentText(),
                                  reemplazo, opciones_actuales());
-    plataforma::mensaje(plataforma::Estilo::informacion, plataforma::Botones::ok,
+    plataforma::mensaje(plataforma::estilo_mensaje::informacion, plataforma::botones_mensaje::ok,
                         editor::texto_sustituciones(cuenta), editor::titulo_fin_sustitucion());
 }
 

@@ -166,7 +166,7 @@ void frm_imprime_es::Form_Load() {
         fra_impresora->setEnabled(false);
         fra_copias->setEnabled(false);
         btn_acepta->setEnabled(false);
-        plataforma::mensaje(plataforma::Estilo::critico, plataforma::Botones::ok,
+        plataforma::mensaje(plataforma::estilo_mensaje::critico, plataforma::botones_mensaje::ok,
                             QStringLiteral("No existen Impresoras instaladas en su sistema"),
                             QStringLiteral("Impresora no instalada"));
         return;
@@ -222,7 +222,7 @@ bool frm_imprime_es::lo_admite(const std::function<bool(QPagedPaintDevice&)>& ap
         return false;
     if (aplicar(*impresion::catalogo_instalado().crear_dispositivo(*imp)))
         return true;
-    plataforma::mensaje(plataforma::Estilo::critico, plataforma::Botones::ok, aviso,
+    plataforma::mensaje(plataforma::estilo_mensaje::critico, plataforma::botones_mensaje::ok, aviso,
                         QStringLiteral("Información"));
     mostrar_estado();
     return false;
@@ -306,7 +306,8 @@ bool frm_imprime_es::imprimir_documento() {
     const auto trabajo = impresion::leer_trabajo(txt_desde->text(), txt_hasta->text(), txt_copias->text(),
                                                  motor.contar_paginas());
     if (!trabajo) {
-        plataforma::mensaje(plataforma::Estilo::ninguno, plataforma::Botones::ok, texto_fallo);
+        plataforma::mensaje(plataforma::estilo_mensaje::ninguno, plataforma::botones_mensaje::ok,
+                            texto_fallo);
         return false;
     }
     if (imp->es_pdf) {
@@ -321,11 +322,12 @@ bool frm_imprime_es::imprimir_documento() {
     const bool bien = motor.imprimir(*trabajo, dejar_correr_eventos);
     setEnabled(true);
     if (!bien) {
-        plataforma::mensaje(plataforma::Estilo::ninguno, plataforma::Botones::ok, texto_fallo);
+        plataforma::mensaje(plataforma::estilo_mensaje::ninguno, plataforma::botones_mensaje::ok,
+                            texto_fallo);
         return false;
     }
     QCoreApplication::processEvents();
-    plataforma::mensaje(plataforma::Estilo::ninguno, plataforma::Botones::ok,
+    plataforma::mensaje(plataforma::estilo_mensaje::ninguno, plataforma::botones_mensaje::ok,
                         QStringLiteral("            Imprimiendo...             "),
                         impresion::titulo_aviso_final());
     return true;
@@ -341,7 +343,8 @@ void frm_imprime_es::btn_acepta_Click() {
         const auto trabajo =
             impresion::leer_trabajo(QStringLiteral("1"), QStringLiteral("1"), txt_copias->text(), 1);
         if (!trabajo) {
-            plataforma::mensaje(plataforma::Estilo::ninguno, plataforma::Botones::ok, texto_fallo);
+            plataforma::mensaje(plataforma::estilo_mensaje::ninguno, plataforma::botones_mensaje::ok,
+                                texto_fallo);
             return;
         }
         e.copias = trabajo->copias;

@@ -247,7 +247,7 @@ void procesador::RTB_KeyDown(quint8 codigo, bool escribe) {
         RTB->textCursor().removeSelectedText();
     if (!RTB->textCursor().hasSelection()) {
         // Typed text stays plain until its line is coloured again.
-        RTB->setCurrentCharFormat(editor::formato_de(editor::EstiloColor::plano));
+        RTB->setCurrentCharFormat(editor::formato_de(editor::estilo_color::plano));
     }
     if (codigo == editor::tecla_f5)
         recolorear_todo();
@@ -354,8 +354,8 @@ void procesador::Form_Deactivate() {
 
 bool procesador::Form_QueryUnload() {
     const auto si = [](const QString& pregunta) {
-        return plataforma::mensaje(plataforma::Estilo::pregunta, plataforma::Botones::si_no, pregunta,
-                                   QStringLiteral("Aviso")) == plataforma::Respuesta::si;
+        return plataforma::mensaje(plataforma::estilo_mensaje::pregunta, plataforma::botones_mensaje::si_no,
+                                   pregunta, QStringLiteral("Aviso")) == plataforma::respuesta_mensaje::si;
     };
     if (!plataforma::existe_fichero(windowTitle())) {
         if (!si(QStringLiteral("No se ha guardado el fichero, desea hacerlo")))

@@ -14,7 +14,7 @@
 class QMdiSubWindow;
 class QPlainTextEdit;
 class QTextDocument;
-class TestDocumentos;
+class test_documentos;
 
 namespace editor {
 struct documento_rtf;
@@ -27,7 +27,7 @@ extern quint8 ultima_tecla;
 
 class procesador : public QWidget {
     Q_OBJECT
-    friend class ::TestDocumentos;
+    friend class ::test_documentos;
 
 public:
     // Loads the window into the main window's frame (hidden until mostrar()). The first document window
@@ -74,7 +74,7 @@ public:
     // Puts the colour cache's characters and formats into RTB as a load.
     void cargar_texto_coloreado(const editor::documento_rtf& documento);
     // How the document was read (encoding, line ends), so that a save writes it back the same way.
-    editor::FormatoDocumento formato;
+    editor::formato_documento formato;
     // The document was saved (or loaded) with this text: the close prompt asks when the text differs.
     void marcar_guardado();
     // Modified: an edit was committed, or the text differs from the one last loaded or saved.

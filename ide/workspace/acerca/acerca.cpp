@@ -6,8 +6,8 @@
 
 namespace acerca {
 
-ConfiguracionAcerca configuracion_ide() {
-    ConfiguracionAcerca c;
+configuracion_acerca configuracion_ide() {
+    configuracion_acerca c;
     c.titulo_ventana = QStringLiteral("Acerca de IDE");
     c.titulo = QStringLiteral("Entorno de Desarrollo Integrado");
     c.version = texto_version();
@@ -24,8 +24,8 @@ ConfiguracionAcerca configuracion_ide() {
     return c;
 }
 
-ConfiguracionAcerca configuracion_programador(const QString& titulo_programa) {
-    ConfiguracionAcerca c;
+configuracion_acerca configuracion_programador(const QString& titulo_programa) {
+    configuracion_acerca c;
     c.titulo_ventana = QStringLiteral("Acerca de ") + titulo_programa;
     c.titulo = titulo_programa;
     c.version = texto_version();
@@ -45,14 +45,15 @@ QString enlace_web(const QString& web) {
     return QStringLiteral("https://") + web;
 }
 
-bool GetKeyValue(plataforma::RaizRegistro raiz, const QString& clave, const QString& nombre, QString& valor) {
-    const std::optional<plataforma::ValorRegistro> leido =
+bool GetKeyValue(plataforma::raiz_registro raiz, const QString& clave, const QString& nombre,
+                 QString& valor) {
+    const std::optional<plataforma::valor_registro> leido =
         plataforma::leer_valor_registro(raiz, clave, nombre);
     if (!leido) {
         valor.clear();
         return false;
     }
-    if (leido->tipo == plataforma::ValorRegistro::numero) {
+    if (leido->tipo == plataforma::valor_registro::numero) {
         valor = QString::number(leido->dword);
     } else {
         valor = leido->cadena;
@@ -63,13 +64,13 @@ bool GetKeyValue(plataforma::RaizRegistro raiz, const QString& clave, const QStr
 }
 
 QString programa_info_sistema() {
-    using plataforma::RaizRegistro;
+    using plataforma::raiz_registro;
     QString ruta;
-    if (GetKeyValue(RaizRegistro::maquina, QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"),
+    if (GetKeyValue(raiz_registro::maquina, QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"),
                     QStringLiteral("PATH"), ruta))
         return plataforma::ruta_nativa(ruta);
     QString carpeta;
-    if (GetKeyValue(RaizRegistro::maquina, QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location"),
+    if (GetKeyValue(raiz_registro::maquina, QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location"),
                     QStringLiteral("MSINFO"), carpeta)) {
         const QString programa = plataforma::con_separador(plataforma::ruta_nativa(carpeta));
         if (!carpeta.isEmpty() && plataforma::existe_fichero(programa + QStringLiteral("MSINFO32.EXE")))

@@ -8,7 +8,7 @@
 namespace acerca {
 
 // What one program's about box shows. Empty texts leave their control out.
-struct ConfiguracionAcerca {
+struct configuracion_acerca {
     QString titulo_ventana;
     QString titulo;
     QString version;
@@ -19,9 +19,9 @@ struct ConfiguracionAcerca {
     bool con_imagen = false;
 };
 
-ConfiguracionAcerca configuracion_ide();
+configuracion_acerca configuracion_ide();
 // The programmer's box: its design-time texts, with the caption and title from the program's title.
-ConfiguracionAcerca configuracion_programador(const QString& titulo_programa);
+configuracion_acerca configuracion_programador(const QString& titulo_programa);
 
 // "Versión 1.0.0".
 QString texto_version();
@@ -31,7 +31,7 @@ QString enlace_web(const QString& web);
 
 // One registry value as text: a string without a final NUL, a number in decimal. False (and `valor` empty)
 // when the key or the value is not there.
-bool GetKeyValue(plataforma::RaizRegistro raiz, const QString& clave, const QString& nombre, QString& valor);
+bool GetKeyValue(plataforma::raiz_registro raiz, const QString& clave, const QString& nombre, QString& valor);
 
 // The system information tool the registry names, as a native path; empty when there is none: the "MSINFO"
 // key's PATH, else the "Shared Tools Location" folder's "MSINFO32.EXE" when that file exists.

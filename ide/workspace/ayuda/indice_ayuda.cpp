@@ -24,8 +24,8 @@ QString carpeta_ayuda(const QString& ruta_programa) {
     return ruta_programa + QStringLiteral("Ayuda") + plataforma::separador;
 }
 
-QList<GrupoAyuda> leer_indice_ayuda(const QString& carpeta) {
-    QList<GrupoAyuda> grupos;
+QList<grupo_ayuda> leer_indice_ayuda(const QString& carpeta) {
+    QList<grupo_ayuda> grupos;
     bool hay_grupo = false;
     int n = 1;
     for (const QString& linea : rutinas::leer_lineas_fichero(carpeta, QStringLiteral("AYUDA.NVA"))) {
@@ -46,10 +46,10 @@ QList<GrupoAyuda> leer_indice_ayuda(const QString& carpeta) {
     return grupos;
 }
 
-ClaseTema clase_tema(const QString& archivo) {
+clase_de_tema clase_tema(const QString& archivo) {
     const QString final = archivo.right(4).toUpper();
-    return final == QLatin1String(".TXT") || final == QLatin1String(".RTF") ? ClaseTema::en_panel
-                                                                            : ClaseTema::otra;
+    return final == QLatin1String(".TXT") || final == QLatin1String(".RTF") ? clase_de_tema::en_panel
+                                                                            : clase_de_tema::otra;
 }
 
 bool cargar_tema(const QString& carpeta, const QString& archivo, QTextDocument& documento) {

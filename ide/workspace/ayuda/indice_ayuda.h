@@ -8,17 +8,17 @@ class QTextDocument;
 
 namespace ayuda {
 
-struct TemaAyuda {
+struct tema_ayuda {
     QString clave; // title, "_" and the record's number (with a leading blank): unique among equal titles
     QString titulo;
     QString archivo; // file name in the help folder
 };
 
 // One group node: a run of consecutive records with the same group title.
-struct GrupoAyuda {
+struct grupo_ayuda {
     QString clave;
     QString titulo;
-    QList<TemaAyuda> temas;
+    QList<tema_ayuda> temas;
 };
 
 inline const QString clave_raiz = QStringLiteral("temas");
@@ -30,10 +30,10 @@ QString carpeta_ayuda(const QString& ruta_programa);
 
 // Reads "AYUDA.NVA" of the help folder: one record "group, topic, file" per line (quoted fields may hold
 // commas); blank lines are skipped. Empty when the index is missing.
-QList<GrupoAyuda> leer_indice_ayuda(const QString& carpeta);
+QList<grupo_ayuda> leer_indice_ayuda(const QString& carpeta);
 
-enum class ClaseTema { en_panel, otra }; // ".TXT" and ".RTF" (any case) open in the pane
-ClaseTema clase_tema(const QString& archivo);
+enum class clase_de_tema { en_panel, otra }; // ".TXT" and ".RTF" (any case) open in the pane
+clase_de_tema clase_tema(const QString& archivo);
 
 // Loads a text or rich-text topic of the help folder into `documento`. False, with the document unchanged,
 // when the file is not there. Rich text that cannot be read is shown as plain text.

@@ -36,7 +36,7 @@ constexpr int intervalo_sondeo_ms = 100;
 constexpr int pausa_ms = 2000;
 
 // The tools always run with the C locale, so that their messages keep the form the log reader knows.
-void con_locale_c(OrdenHerramienta& orden) {
+void con_locale_c(orden_herramienta& orden) {
     for (const auto& [nombre, valor] : orden.variables) {
         if (nombre == QStringLiteral("LC_ALL"))
             return;
@@ -46,8 +46,8 @@ void con_locale_c(OrdenHerramienta& orden) {
 }
 
 // Writes the command that is about to run into its batch file, as sh text a user can read and rerun.
-bool escribir_bat(const QString& carpeta, const QString& nombre, const OrdenHerramienta& orden) {
-    rutinas::FicheroTexto fichero;
+bool escribir_bat(const QString& carpeta, const QString& nombre, const orden_herramienta& orden) {
+    rutinas::fichero_texto fichero;
     if (!rutinas::abrir_fichero(carpeta, nombre, fichero, rutinas::modo_escritura))
         return false;
     fichero.escribir(QString::fromUtf8(contenido_sh(texto_sh(orden))));
@@ -80,23 +80,23 @@ int probar_lectura(const QString& ruta) {
 
 } // namespace
 
-conductor_construccion::conductor_construccion(const Proyecto& proyecto, QObject* padre)
+conductor_construccion::conductor_construccion(const proyecto_actual& proyecto, QObject* padre)
     : conductor_construccion(proyecto.ruta_proyecto(), proyecto.ajustes(), proyecto.listas(),
                              proyecto.ficheros(), padre) {
     hay_proyecto_ = !proyecto.fichero_proyecto().isEmpty();
 }
 
-conductor_construccion::conductor_construccion(const QString& carpeta, const AjustesConstruccion& ajustes,
-                                               const ListasConstruccion& listas,
+conductor_construccion::conductor_construccion(const QString& carpeta, const ajustes_construccion& ajustes,
+                                               const listas_construccion& listas,
                                                const QStringList& ficheros_proyecto, QObject* padre)
     : QObject(padre), carpeta_(carpeta), ajustes_(ajustes), listas_(listas),
       ficheros_proyecto_(ficheros_proyecto) {}
 
-ResultadoConstruccion conductor_construccion::ejecutar() {
+resultado_construccion conductor_construccion::ejecutar() {
     ruta_log_.clear();
     salidas_borradas_ = false;
     const QString carpeta_anterior = QDir::currentPath();
-    const ResultadoConstruccion resultado = construir();
+    const resultado_construccion resultado = construir();
     emit progreso(false);
     informar_log_sin_mensajes();
     QDir::setCurrent(carpeta_anterior);
@@ -124,7 +124,7 @@ bool conductor_construccion::pausa_propia() {
         plataforma::despertar();
     });
     temporizador.start(plataforma::periodo(pausa_ms));
-    return plataforma::esperar_hasta([&disparado] { return disparado; }, -1) == plataforma::FinEspera::hecho;
+    return plataforma::esperar_hasta([&disparado] { return disparado; }, -1) == plataforma::fin_espera::hecho;
 }
 
 bool conductor_construccion::borrar_salidas_previas() {
@@ -143,7 +143,7 @@ bool conductor_construccion::borrar_salidas_previas() {
             if (!QFile::remove(ruta) && QFileInfo::exists(ruta)) {
                 // An old result left in place would later be taken for the result of this build.
                 plataforma::mensaje(
-                    plataforma::Estilo::critico, plataforma::Botones::ok,
+                    plataforma::estilo_mensaje::critico, plataforma::botones_mensaje::ok,
                     QStringLiteral("No se puede borrar el fichero %1, que quedó de una compilación "
                                    "anterior.\nCompruebe que no esté protegido y vuelva a compilar.")
                         .arg(ruta),
@@ -155,11 +155,11 @@ bool conductor_construccion::borrar_salidas_previas() {
     return true;
 }
 
-bool conductor_construccion::ejecutar_y_esperar(const OrdenHerramienta& orden) {
+bool conductor_construccion::ejecutar_y_esperar(const orden_herramienta& orden) {
     const QString programa =
         orden.herramienta.programa.isEmpty() ? orden.herramienta.nombre : orden.herramienta.programa;
     auto no_se_pudo = [&] {
-        plataforma::mensaje(plataforma::Estilo::critico, plataforma::Botones::ok,
+        plataforma::mensaje(plataforma::estilo_mensaje::critico, plataforma::botones_mensaje::ok,
                             QStringLiteral("Ocurrió un error cuando intentó ejecutar: ") + programa,
                             QStringLiteral("Atención"));
         return false;
@@ -173,12 +173,12 @@ bool conductor_construccion::ejecutar_y_esperar(const OrdenHerramienta& orden) {
     connect(&proceso, &QProcess::errorOccurred, this, [] { plataforma::despertar(); });
     proceso.start();
     auto terminado = [&] { return proceso.state() == QProcess::NotRunning; };
-    const plataforma::FinEspera fin = plataforma::esperar_hasta(terminado, limite_herramienta_ms);
-    if (fin != plataforma::FinEspera::hecho) {
+    const plataforma::fin_espera fin = plataforma::esperar_hasta(terminado, limite_herramienta_ms);
+    if (fin != plataforma::fin_espera::hecho) {
         proceso.kill();
         plataforma::esperar_hasta(terminado, limite_parada_ms);
-        if (fin == plataforma::FinEspera::tiempo_agotado)
-            plataforma::mensaje(plataforma::Estilo::exclamacion, plataforma::Botones::ok,
+        if (fin == plataforma::fin_espera::tiempo_agotado)
+            plataforma::mensaje(plataforma::estilo_mensaje::exclamacion, plataforma::botones_mensaje::ok,
                                 QStringLiteral("%1 no terminó en %2 minutos y se ha detenido.")
                                     .arg(programa)
                                     .arg(limite_herramienta_ms / 60000),
@@ -190,13 +190,12 @@ bool conductor_construccion::ejecutar_y_esperar(const OrdenHerramienta& orden) {
     return true;
 }
 
-ResultadoConstruccion conductor_construccion::construir() {
-    using R = ResultadoConstruccion;
+resultado_construccion conductor_construccion::construir() {
     if (!hay_proyecto_) {
-        plataforma::mensaje(plataforma::Estilo::informacion, plataforma::Botones::ok,
+        plataforma::mensaje(plataforma::estilo_mensaje::informacion, plataforma::botones_mensaje::ok,
                             QStringLiteral("Imposible compilar, no hay ningún proyecto activo"),
                             titulo_imposible);
-        return R::sin_proyecto;
+        return resultado_construccion::sin_proyecto;
     }
 
     emit estado(QStringLiteral("Compilando en ") + carpeta_);
@@ -207,29 +206,29 @@ ResultadoConstruccion conductor_construccion::construir() {
     // Names that are not plain files of the project folder are refused before anything is deleted or run.
     const QString motivo = comprobar_nombres(ajustes_, listas_, carpeta_, ficheros_proyecto_);
     if (!motivo.isEmpty()) {
-        plataforma::mensaje(plataforma::Estilo::exclamacion, plataforma::Botones::ok, motivo,
+        plataforma::mensaje(plataforma::estilo_mensaje::exclamacion, plataforma::botones_mensaje::ok, motivo,
                             titulo_imposible);
-        return R::nombres_rechazados;
+        return resultado_construccion::nombres_rechazados;
     }
     QDir::setCurrent(carpeta_);
-    emit etapa(EtapaConstruccion::borrado);
+    emit etapa(etapa_construccion::borrado);
     salidas_borradas_ = true;
     if (!borrar_salidas_previas())
-        return R::salidas_bloqueadas;
+        return resultado_construccion::salidas_bloqueadas;
 
     const QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-    OrdenHerramienta gcc = orden_gcc(ajustes_, listas_, carpeta_, entorno);
+    orden_herramienta gcc = orden_gcc(ajustes_, listas_, carpeta_, entorno);
     con_locale_c(gcc);
-    emit etapa(EtapaConstruccion::compilacion);
+    emit etapa(etapa_construccion::compilacion);
     if (!escribir_bat(carpeta_, rungcc, gcc) || !ejecutar_y_esperar(gcc))
-        return R::herramienta_fallida;
+        return resultado_construccion::herramienta_fallida;
     QElapsedTimer desde_fin;
     desde_fin.start();
     if (!(pausa ? pausa() : pausa_propia()))
-        return R::interrumpida;
+        return resultado_construccion::interrumpida;
 
     // The result: the output that the conversion reads, and the compiler's messages.
-    emit etapa(EtapaConstruccion::espera_resultado);
+    emit etapa(etapa_construccion::espera_resultado);
     const QString nombre_salida = construccion::nombre_salida(ajustes_);
     bool salida_lista = false;
     bool log_listo = false;
@@ -250,12 +249,12 @@ ResultadoConstruccion conductor_construccion::construir() {
         return salida_lista || log_listo || error_log;
     };
     const int queda = std::max(0, plataforma::periodo(espera_resultado_ms) - int(desde_fin.elapsed()));
-    const plataforma::FinEspera fin = plataforma::esperar_hasta(pasada, queda, intervalo_sondeo_ms);
-    if (fin == plataforma::FinEspera::programa_terminando)
-        return R::interrumpida;
+    const plataforma::fin_espera fin = plataforma::esperar_hasta(pasada, queda, intervalo_sondeo_ms);
+    if (fin == plataforma::fin_espera::programa_terminando)
+        return resultado_construccion::interrumpida;
     if (error_log) {
         emit estado(QStringLiteral("Error inesperado al cargar el fichero Error en pantalla"));
-        return R::error_log;
+        return resultado_construccion::error_log;
     }
     if (salida_lista || log_listo)
         emit progreso(false);
@@ -266,38 +265,38 @@ ResultadoConstruccion conductor_construccion::construir() {
         emit log_errores(ruta_log);
         emit aviso_sonoro();
     }
-    R resultado = R::sin_salida;
+    resultado_construccion resultado = resultado_construccion::sin_salida;
     if (salida_lista && log_listo) {
         emit estado(QStringLiteral("Se han encontrado warnings"));
-        resultado = R::con_avisos;
+        resultado = resultado_construccion::con_avisos;
     } else if (log_listo) {
         emit estado(QStringLiteral("Se han encontrado errores"));
-        resultado = R::con_errores;
+        resultado = resultado_construccion::con_errores;
     } else if (salida_lista) {
         emit estado(QStringLiteral("No se encontraron errores"));
-        resultado = R::sin_errores;
+        resultado = resultado_construccion::sin_errores;
     } else {
         emit estado(QStringLiteral("La compilación terminó sin dejar fichero de salida ni mensajes"));
     }
 
     // The conversion runs whatever the compile gave, as it always has.
-    OrdenHerramienta objcopy = orden_objcopy(ajustes_, carpeta_, entorno);
+    orden_herramienta objcopy = orden_objcopy(ajustes_, carpeta_, entorno);
     con_locale_c(objcopy);
-    emit etapa(EtapaConstruccion::conversion);
+    emit etapa(etapa_construccion::conversion);
     if (!escribir_bat(carpeta_, runobjcopy, objcopy) || !ejecutar_y_esperar(objcopy))
-        return R::herramienta_fallida;
+        return resultado_construccion::herramienta_fallida;
     // A good compile must end in an image: without one, its success is not reported.
     if (salida_lista) {
         const QString s19 = plataforma::buscar_fichero(carpeta_, ajustes_.fichero_s19);
         if (s19.isEmpty() || tamano(s19) == 0) {
             emit estado(QStringLiteral("No se ha podido crear el fichero ") + ajustes_.fichero_s19);
             plataforma::mensaje(
-                plataforma::Estilo::critico, plataforma::Botones::ok,
+                plataforma::estilo_mensaje::critico, plataforma::botones_mensaje::ok,
                 QStringLiteral("No se ha podido crear el fichero %1 a partir de %2.\nLos mensajes "
                                "de la conversión están en %3.")
                     .arg(ajustes_.fichero_s19, nombre_salida, error_19),
                 QStringLiteral("Atención"));
-            return R::s19_no_creado;
+            return resultado_construccion::s19_no_creado;
         }
     }
     return resultado;

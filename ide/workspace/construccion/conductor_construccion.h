@@ -7,14 +7,14 @@
 
 #include "ajustes_construccion.h"
 
-class Proyecto;
+class proyecto_actual;
 
 namespace construccion {
 
-struct OrdenHerramienta;
+struct orden_herramienta;
 
 // How a build ended. The first five stop before the conversion runs.
-enum class ResultadoConstruccion {
+enum class resultado_construccion {
     sin_proyecto,        // no project is open: nothing ran
     nombres_rechazados,  // a name of the settings or lists is not a plain file of the project folder
     salidas_bloqueadas,  // an output of an earlier build could not be deleted
@@ -29,7 +29,7 @@ enum class ResultadoConstruccion {
 };
 
 // The stages a build goes through, in order, as they start.
-enum class EtapaConstruccion { borrado, compilacion, espera_resultado, conversion };
+enum class etapa_construccion { borrado, compilacion, espera_resultado, conversion };
 
 // One build of one project folder. Construct it, connect what to show, call ejecutar(): it waits for the
 // tools while events run and returns how the build ended. Refusals and failures are told through the
@@ -37,19 +37,19 @@ enum class EtapaConstruccion { borrado, compilacion, espera_resultado, conversio
 //
 //     construccion::conductor_construccion obra(proyecto);
 //     connect(&obra, &conductor_construccion::estado, etiqueta, &QLabel::setText);
-//     if (obra.ejecutar() == construccion::ResultadoConstruccion::sin_errores) ...
+//     if (obra.ejecutar() == construccion::resultado_construccion::sin_errores) ...
 class conductor_construccion : public QObject {
     Q_OBJECT
 
 public:
     // The open project: its folder, settings and lists as they are now. A project that is not open (no
     // project file) builds nothing and says so.
-    explicit conductor_construccion(const Proyecto& proyecto, QObject* padre = nullptr);
+    explicit conductor_construccion(const proyecto_actual& proyecto, QObject* padre = nullptr);
     // A project folder (ending in a separator) with its settings and lists. `ficheros_proyecto` are the
-    // files the build must never delete as old outputs (Proyecto::ficheros()); the sources of the lists and
-    // the linker script always count.
-    conductor_construccion(const QString& carpeta, const AjustesConstruccion& ajustes,
-                           const ListasConstruccion& listas, const QStringList& ficheros_proyecto = {},
+    // files the build must never delete as old outputs (proyecto_actual::ficheros()); the sources of the
+    // lists and the linker script always count.
+    conductor_construccion(const QString& carpeta, const ajustes_construccion& ajustes,
+                           const listas_construccion& listas, const QStringList& ficheros_proyecto = {},
                            QObject* padre = nullptr);
 
     // Runs after the build has announced itself and before any name is checked: the main window saves the
@@ -59,7 +59,7 @@ public:
     // By default two seconds on a timer of the build's own.
     std::function<bool()> pausa;
 
-    ResultadoConstruccion ejecutar();
+    resultado_construccion ejecutar();
 
     const QString& carpeta() const { return carpeta_; }
     // The compiler's log as found once the compiler ended; empty when it left none.
@@ -70,7 +70,7 @@ signals:
     void estado(const QString& texto);
     // The progress dots after the status text run (true) or stop (false).
     void progreso(bool en_marcha);
-    void etapa(construccion::EtapaConstruccion etapa);
+    void etapa(construccion::etapa_construccion etapa);
     // The compiler's messages are in this log: the main window shows it.
     void log_errores(const QString& ruta_log);
     // The build ended with no messages in its log (`ruta_log`, which may not exist) after it deleted the log
@@ -78,19 +78,19 @@ signals:
     void log_sin_mensajes(const QString& ruta_log);
     // A result worth a beep arrived (an output, or a log).
     void aviso_sonoro();
-    void terminada(construccion::ResultadoConstruccion resultado);
+    void terminada(construccion::resultado_construccion resultado);
 
 private:
-    ResultadoConstruccion construir();
+    resultado_construccion construir();
     bool borrar_salidas_previas();
-    bool ejecutar_y_esperar(const OrdenHerramienta& orden);
+    bool ejecutar_y_esperar(const orden_herramienta& orden);
     bool pausa_propia();
     void informar_log_sin_mensajes();
 
     bool hay_proyecto_ = true;
     QString carpeta_;
-    AjustesConstruccion ajustes_;
-    ListasConstruccion listas_;
+    ajustes_construccion ajustes_;
+    listas_construccion listas_;
     QStringList ficheros_proyecto_;
     QString ruta_log_;
     bool salidas_borradas_ = false; // the deletion of the earlier outputs has begun

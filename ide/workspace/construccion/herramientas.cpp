@@ -36,11 +36,11 @@ QString path_seguro(const QProcessEnvironment& entorno, const QString& carpeta_p
     return seguras.join(QLatin1Char(':'));
 }
 
-HerramientaEncontrada buscar_herramienta(Herramienta herramienta, const QProcessEnvironment& entorno,
-                                         const QString& carpeta_proyecto) {
+herramienta_encontrada buscar_herramienta(tipo_herramienta herramienta, const QProcessEnvironment& entorno,
+                                          const QString& carpeta_proyecto) {
     const QString sufijo =
-        herramienta == Herramienta::gcc ? QStringLiteral("gcc") : QStringLiteral("objcopy");
-    HerramientaEncontrada encontrada;
+        herramienta == tipo_herramienta::gcc ? QStringLiteral("gcc") : QStringLiteral("objcopy");
+    herramienta_encontrada encontrada;
 
     const QString toolchain = carpeta_toolchain();
     if (!es_carpeta_del_proyecto(toolchain, carpeta_proyecto)) {

@@ -6,9 +6,9 @@
 
 namespace construccion {
 
-enum class Herramienta { gcc, objcopy };
+enum class tipo_herramienta { gcc, objcopy };
 
-struct HerramientaEncontrada {
+struct herramienta_encontrada {
     QString programa;      // absolute path; empty when the tool was found nowhere
     QString nombre;        // the name that was looked for
     bool elf_real = false; // the m68k-elf tool, used as it is; false: Debian's, through the translation table
@@ -23,7 +23,7 @@ QString path_seguro(const QProcessEnvironment& entorno, const QString& carpeta_p
 
 // A real m68k-elf tool in the toolchain folder first; otherwise Debian's m68k-linux-gnu tool from the safe
 // PATH. Never a file of the project folder.
-HerramientaEncontrada buscar_herramienta(Herramienta herramienta, const QProcessEnvironment& entorno,
-                                         const QString& carpeta_proyecto);
+herramienta_encontrada buscar_herramienta(tipo_herramienta herramienta, const QProcessEnvironment& entorno,
+                                          const QString& carpeta_proyecto);
 
 } // namespace construccion

@@ -5,7 +5,7 @@
 
 namespace construccion {
 
-QString nombre_salida(const AjustesConstruccion& ajustes) {
+QString nombre_salida(const ajustes_construccion& ajustes) {
     return ajustes.crear_elf_depuracion ? ajustes.fichero_elf.toUpper() : salida_objeto;
 }
 
@@ -49,20 +49,20 @@ bool es_fichero_de_la_carpeta(const QString& nombre, const QStringList& ficheros
 
 } // namespace
 
-QString comprobar_nombres(const AjustesConstruccion& ajustes, const ListasConstruccion& listas,
+QString comprobar_nombres(const ajustes_construccion& ajustes, const listas_construccion& listas,
                           const QString& carpeta_proyecto, const QStringList& ficheros_proyecto) {
-    struct Nombre {
+    struct nombre_comprobado {
         QString valor;
         const char* que;
         bool salida;
     };
-    const Nombre nombres[] = {
+    const nombre_comprobado nombres[] = {
         {ajustes.fichero_s19, "del fichero S19", true},
         {ajustes.fichero_elf, "del fichero ELF", true},
         {ajustes.fichero_errores, "del fichero de errores", true},
         {ajustes.script_enlazador, "del script del enlazador", false},
     };
-    for (const Nombre& n : nombres) {
+    for (const nombre_comprobado& n : nombres) {
         if (!es_nombre_de_fichero(n.valor))
             return QStringLiteral(
                        "Imposible compilar: el nombre %1 no es válido: \"%2\".\nEscriba solo el nombre "
@@ -72,7 +72,7 @@ QString comprobar_nombres(const AjustesConstruccion& ajustes, const ListasConstr
     }
     const QStringList ficheros =
         ficheros_proyecto + listas.files_to_compile + QStringList{ajustes.script_enlazador};
-    for (const Nombre& n : nombres) {
+    for (const nombre_comprobado& n : nombres) {
         if (n.salida && es_fichero_de_la_carpeta(n.valor, ficheros, carpeta_proyecto))
             return QStringLiteral(
                        "Imposible compilar: el nombre %1 (\"%2\") es el de un fichero del proyecto, "

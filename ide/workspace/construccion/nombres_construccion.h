@@ -27,7 +27,7 @@ inline const QString toolchain_gcc_lib_mhwdiv =
 
 // The file that the compile produces and the conversion reads: "SALIDA.O", or the ELF name upper-cased for a
 // debug build.
-QString nombre_salida(const AjustesConstruccion& ajustes);
+QString nombre_salida(const ajustes_construccion& ajustes);
 
 // The library name of an own library file "lib" + name + ".a": the characters from the fourth up to, not
 // including, the last two.
@@ -36,9 +36,9 @@ QString nombre_libreria_propia(const QString& fichero);
 // Empty when the build may run with these names; otherwise the message that tells the user what to change.
 // The output, log and linker-script names must be plain file names of the project folder that no tool can
 // read as an option or an argument file, none of the outputs may carry the name of a file of the project
-// (`ficheros_proyecto`, Proyecto::ficheros(); the sources and the linker script always count), since the
-// build deletes old outputs first, and every own library must hold a name between "lib" and ".a".
-QString comprobar_nombres(const AjustesConstruccion& ajustes, const ListasConstruccion& listas,
+// (`ficheros_proyecto`, proyecto_actual::ficheros(); the sources and the linker script always count), since
+// the build deletes old outputs first, and every own library must hold a name between "lib" and ".a".
+QString comprobar_nombres(const ajustes_construccion& ajustes, const listas_construccion& listas,
                           const QString& carpeta_proyecto, const QStringList& ficheros_proyecto);
 
 } // namespace construccion

@@ -43,7 +43,7 @@ QStringList opciones(const QString& texto) {
 }
 
 // The pieces of the original gcc command, in its order, as arguments.
-struct PiezasGcc {
+struct piezas_orden_gcc {
     QStringList opciones;         // processor options, warnings, debug information, optimisation
     QStringList busqueda;         // linker script, include and library folders
     QStringList sin_arranque;     // no start files: the project's own start-up holds the vector table
@@ -53,9 +53,9 @@ struct PiezasGcc {
     QStringList salida;
 };
 
-PiezasGcc piezas_gcc(const AjustesConstruccion& ajustes, const ListasConstruccion& listas,
-                     const QString& carpeta) {
-    PiezasGcc p;
+piezas_orden_gcc piezas_gcc(const ajustes_construccion& ajustes, const listas_construccion& listas,
+                            const QString& carpeta) {
+    piezas_orden_gcc p;
     p.opciones = opciones(ajustes.parametros_gcc) + opciones(ajustes.opcion_warnings);
     if (ajustes.crear_elf_depuracion)
         p.opciones.append(QStringLiteral("-gdwarf-2"));
@@ -82,7 +82,7 @@ PiezasGcc piezas_gcc(const AjustesConstruccion& ajustes, const ListasConstruccio
 
 // The variables and environment of a tool: the toolchain's own PATH for the m68k-elf tools, as the original
 // batch sets it; for Debian's, the table's variables and a PATH without the current or the project folder.
-void poner_entorno(OrdenHerramienta& orden, const QProcessEnvironment& base, const QString& carpeta) {
+void poner_entorno(orden_herramienta& orden, const QProcessEnvironment& base, const QString& carpeta) {
     if (orden.herramienta.elf_real) {
         QStringList path;
         for (const QString& d : {toolchain_bin, toolchain_gcc_lib, toolchain_elf_bin})
@@ -99,9 +99,9 @@ void poner_entorno(OrdenHerramienta& orden, const QProcessEnvironment& base, con
         orden.entorno.insert(nombre, valor);
 }
 
-OrdenHerramienta orden_base(Herramienta herramienta, const QString& carpeta,
-                            const QProcessEnvironment& entorno, const QString& fichero_errores) {
-    OrdenHerramienta orden;
+orden_herramienta orden_base(tipo_herramienta herramienta, const QString& carpeta,
+                             const QProcessEnvironment& entorno, const QString& fichero_errores) {
+    orden_herramienta orden;
     orden.carpeta_trabajo = plataforma::con_separador(carpeta);
     orden.herramienta = buscar_herramienta(herramienta, entorno, orden.carpeta_trabajo);
     orden.fichero_errores = nombre_en_disco(orden.carpeta_trabajo, fichero_errores);
@@ -111,32 +111,33 @@ OrdenHerramienta orden_base(Herramienta herramienta, const QString& carpeta,
 
 } // namespace
 
-OrdenHerramienta orden_gcc(const AjustesConstruccion& ajustes, const ListasConstruccion& listas,
-                           const QString& carpeta_proyecto, const QProcessEnvironment& entorno) {
-    OrdenHerramienta orden = orden_base(Herramienta::gcc, carpeta_proyecto, entorno, ajustes.fichero_errores);
-    const PiezasGcc p = piezas_gcc(ajustes, listas, orden.carpeta_trabajo);
+orden_herramienta orden_gcc(const ajustes_construccion& ajustes, const listas_construccion& listas,
+                            const QString& carpeta_proyecto, const QProcessEnvironment& entorno) {
+    orden_herramienta orden =
+        orden_base(tipo_herramienta::gcc, carpeta_proyecto, entorno, ajustes.fichero_errores);
+    const piezas_orden_gcc p = piezas_gcc(ajustes, listas, orden.carpeta_trabajo);
     if (orden.herramienta.elf_real) {
         orden.argumentos = p.opciones + p.busqueda + p.sin_arranque + p.enlace_toolchain + p.fuentes +
                            p.librerias + p.salida;
         return orden;
     }
-    orden.argumentos = argumentos_de(TipoRegla::al_principio) + traducir_opciones(p.opciones) + p.busqueda +
-                       p.sin_arranque + argumentos_de(TipoRegla::enlace_toolchain);
+    orden.argumentos = argumentos_de(tipo_regla::al_principio) + traducir_opciones(p.opciones) + p.busqueda +
+                       p.sin_arranque + argumentos_de(tipo_regla::enlace_toolchain);
     for (const QString& fuente : p.fuentes)
         orden.argumentos += traducir_fuente(fuente);
-    orden.argumentos += p.librerias + argumentos_de(TipoRegla::al_final) + p.salida;
+    orden.argumentos += p.librerias + argumentos_de(tipo_regla::al_final) + p.salida;
     return orden;
 }
 
-OrdenHerramienta orden_objcopy(const AjustesConstruccion& ajustes, const QString& carpeta_proyecto,
-                               const QProcessEnvironment& entorno) {
-    OrdenHerramienta orden = orden_base(Herramienta::objcopy, carpeta_proyecto, entorno, error_19);
+orden_herramienta orden_objcopy(const ajustes_construccion& ajustes, const QString& carpeta_proyecto,
+                                const QProcessEnvironment& entorno) {
+    orden_herramienta orden = orden_base(tipo_herramienta::objcopy, carpeta_proyecto, entorno, error_19);
     orden.argumentos = {QStringLiteral("-O"), QStringLiteral("srec"),
                         nombre_en_disco(orden.carpeta_trabajo, nombre_salida(ajustes)), ajustes.fichero_s19};
     return orden;
 }
 
-void preparar_proceso(QProcess& proceso, const OrdenHerramienta& orden) {
+void preparar_proceso(QProcess& proceso, const orden_herramienta& orden) {
     proceso.setProgram(orden.herramienta.programa);
     proceso.setArguments(orden.argumentos);
     proceso.setWorkingDirectory(orden.carpeta_trabajo);

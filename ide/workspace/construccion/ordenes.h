@@ -14,8 +14,8 @@ class QProcess;
 
 namespace construccion {
 
-struct OrdenHerramienta {
-    HerramientaEncontrada herramienta;
+struct orden_herramienta {
+    herramienta_encontrada herramienta;
     QStringList argumentos;
     QString carpeta_trabajo;                  // the project folder, with its trailing separator
     QList<QPair<QString, QString>> variables; // what the build sets over the inherited environment, in order
@@ -29,16 +29,16 @@ struct OrdenHerramienta {
 // m68k-elf-gcc as it is or through the translation table for Debian's compiler. `entorno` is the environment
 // the IDE runs in (its PATH is searched for Debian's compiler). Names are expected to have passed
 // comprobar_nombres.
-OrdenHerramienta orden_gcc(const AjustesConstruccion& ajustes, const ListasConstruccion& listas,
-                           const QString& carpeta_proyecto, const QProcessEnvironment& entorno);
+orden_herramienta orden_gcc(const ajustes_construccion& ajustes, const listas_construccion& listas,
+                            const QString& carpeta_proyecto, const QProcessEnvironment& entorno);
 
 // The conversion of the output into the S-record file. The output is found whatever its case, so call this
 // after the compile.
-OrdenHerramienta orden_objcopy(const AjustesConstruccion& ajustes, const QString& carpeta_proyecto,
-                               const QProcessEnvironment& entorno);
+orden_herramienta orden_objcopy(const ajustes_construccion& ajustes, const QString& carpeta_proyecto,
+                                const QProcessEnvironment& entorno);
 
 // Sets up `proceso` to run `orden` (program, arguments, folder, environment, error output to its file,
 // normal output discarded). Does not start it.
-void preparar_proceso(QProcess& proceso, const OrdenHerramienta& orden);
+void preparar_proceso(QProcess& proceso, const orden_herramienta& orden);
 
 } // namespace construccion

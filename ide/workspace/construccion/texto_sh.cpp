@@ -9,7 +9,7 @@ QString citar_sh(const QString& palabra) {
     return QLatin1Char('\'') + citada + QLatin1Char('\'');
 }
 
-QStringList texto_sh(const OrdenHerramienta& orden) {
+QStringList texto_sh(const orden_herramienta& orden) {
     QStringList palabras;
     for (const auto& [nombre, valor] : orden.variables)
         palabras.append(nombre + QLatin1Char('=') + citar_sh(valor));

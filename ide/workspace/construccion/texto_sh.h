@@ -14,7 +14,7 @@ QString citar_sh(const QString& palabra);
 
 // Two lines: change to the project folder, then the tool with the build's variables, every argument and the
 // error file, each quoted.
-QStringList texto_sh(const OrdenHerramienta& orden);
+QStringList texto_sh(const orden_herramienta& orden);
 
 // The bytes of the file: UTF-8 with LF line ends, since sh would take a CR into the last word of a line.
 QByteArray contenido_sh(const QStringList& lineas);

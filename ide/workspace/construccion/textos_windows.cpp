@@ -5,7 +5,7 @@
 
 namespace construccion {
 
-QString forma_para_gcc(const QString& ruta, const FormaCorta& forma_corta) {
+QString forma_para_gcc(const QString& ruta, const funcion_forma_corta& forma_corta) {
     const QStringList partes = ruta.trimmed().split(QLatin1Char('\\'), Qt::SkipEmptyParts);
     for (const QString& parte : partes) {
         if (parte.size() > 8)
@@ -14,8 +14,8 @@ QString forma_para_gcc(const QString& ruta, const FormaCorta& forma_corta) {
     return ruta;
 }
 
-QStringList texto_rungcc_windows(const AjustesConstruccion& ajustes, const ListasConstruccion& listas,
-                                 const QString& carpeta_corta, const FormaCorta& forma_corta) {
+QStringList texto_rungcc_windows(const ajustes_construccion& ajustes, const listas_construccion& listas,
+                                 const QString& carpeta_corta, const funcion_forma_corta& forma_corta) {
     const QString path = QStringLiteral("path=") + toolchain_bin + QLatin1Char(';') + carpeta_corta +
                          QLatin1Char(';') + toolchain_gcc_lib + QLatin1Char(';') + toolchain_elf_bin;
 
@@ -44,7 +44,7 @@ QStringList texto_rungcc_windows(const AjustesConstruccion& ajustes, const Lista
     return {path, gcc};
 }
 
-QStringList texto_runobjcopy_windows(const AjustesConstruccion& ajustes, const QString& carpeta_corta) {
+QStringList texto_runobjcopy_windows(const ajustes_construccion& ajustes, const QString& carpeta_corta) {
     return {QStringLiteral("path=") + toolchain_bin + QLatin1Char(';') + carpeta_corta,
             QStringLiteral("m68k-elf-objcopy.exe -O srec ") + nombre_salida(ajustes) + QLatin1Char(' ') +
                 ajustes.fichero_s19 + QStringLiteral(" 2> ") + error_19};

@@ -3,30 +3,30 @@
 
 namespace construccion {
 
-const QList<ReglaTraduccion>& tabla_traduccion() {
-    static const QList<ReglaTraduccion> tabla = {
+const QList<regla_traduccion>& tabla_traduccion() {
+    static const QList<regla_traduccion> tabla = {
         // The MCF521x core (ISA A+, hardware divide, MAC); gcc 12 knows no -mmac, the MAC comes with the
         // core.
-        {TipoRegla::opcion, QStringLiteral("-m5200"), {QStringLiteral("-mcpu=5213")}},
-        {TipoRegla::opcion, QStringLiteral("-mmac"), {}},
+        {tipo_regla::opcion, QStringLiteral("-m5200"), {QStringLiteral("-mcpu=5213")}},
+        {tipo_regla::opcion, QStringLiteral("-mmac"), {}},
         // Messages in the one-line form the error-log reader knows.
-        {TipoRegla::al_principio, {}, {QStringLiteral("-fno-diagnostics-show-caret")}},
+        {tipo_regla::al_principio, {}, {QStringLiteral("-fno-diagnostics-show-caret")}},
         // C as gcc 2.95 took it: common symbols, GNU inline rules.
-        {TipoRegla::al_principio, {}, {QStringLiteral("-fcommon"), QStringLiteral("-fgnu89-inline")}},
+        {tipo_regla::al_principio, {}, {QStringLiteral("-fcommon"), QStringLiteral("-fgnu89-inline")}},
         // A bare-metal image: no libc, no Linux start files, only libgcc for what the code asks of it.
-        {TipoRegla::al_principio, {}, {QStringLiteral("-static"), QStringLiteral("-nodefaultlibs")}},
+        {tipo_regla::al_principio, {}, {QStringLiteral("-static"), QStringLiteral("-nodefaultlibs")}},
         // No build-id note, which would claim flash beside the vector table.
-        {TipoRegla::al_principio, {}, {QStringLiteral("-Wl,--build-id=none")}},
+        {tipo_regla::al_principio, {}, {QStringLiteral("-Wl,--build-id=none")}},
         // The image has no stack permissions to mark; without this, every assembler source costs a linker
         // warning in the error log.
-        {TipoRegla::al_principio, {}, {QStringLiteral("-Wl,-z,noexecstack")}},
-        {TipoRegla::al_final, {}, {QStringLiteral("-lgcc")}},
+        {tipo_regla::al_principio, {}, {QStringLiteral("-Wl,-z,noexecstack")}},
+        {tipo_regla::al_final, {}, {QStringLiteral("-lgcc")}},
         // ".C" is C++ to gcc on a case-sensitive system; on the original platform it is C.
-        {TipoRegla::fuente, QStringLiteral(".C"), {QStringLiteral("-x"), QStringLiteral("c")}},
+        {tipo_regla::fuente, QStringLiteral(".C"), {QStringLiteral("-x"), QStringLiteral("c")}},
         // The m68k-elf library folders hold nothing for this compiler.
-        {TipoRegla::enlace_toolchain, {}, {}},
+        {tipo_regla::enlace_toolchain, {}, {}},
         // Untranslated messages, in the form the error-log reader knows.
-        {TipoRegla::entorno, QStringLiteral("LC_ALL"), {QStringLiteral("C")}},
+        {tipo_regla::entorno, QStringLiteral("LC_ALL"), {QStringLiteral("C")}},
     };
     return tabla;
 }
@@ -35,8 +35,8 @@ QStringList traducir_opciones(const QStringList& opciones) {
     QStringList resultado;
     for (const QString& opcion : opciones) {
         bool traducida = false;
-        for (const ReglaTraduccion& r : tabla_traduccion()) {
-            if (r.tipo == TipoRegla::opcion && r.original == opcion) {
+        for (const regla_traduccion& r : tabla_traduccion()) {
+            if (r.tipo == tipo_regla::opcion && r.original == opcion) {
                 resultado += r.debian;
                 traducida = true;
                 break;
@@ -48,9 +48,9 @@ QStringList traducir_opciones(const QStringList& opciones) {
     return resultado;
 }
 
-QStringList argumentos_de(TipoRegla tipo) {
+QStringList argumentos_de(tipo_regla tipo) {
     QStringList resultado;
-    for (const ReglaTraduccion& r : tabla_traduccion()) {
+    for (const regla_traduccion& r : tabla_traduccion()) {
         if (r.tipo == tipo)
             resultado += r.debian;
     }
@@ -58,8 +58,8 @@ QStringList argumentos_de(TipoRegla tipo) {
 }
 
 QStringList traducir_fuente(const QString& fuente) {
-    for (const ReglaTraduccion& r : tabla_traduccion()) {
-        if (r.tipo == TipoRegla::fuente && fuente.endsWith(r.original, Qt::CaseInsensitive))
+    for (const regla_traduccion& r : tabla_traduccion()) {
+        if (r.tipo == tipo_regla::fuente && fuente.endsWith(r.original, Qt::CaseInsensitive))
             return r.debian + QStringList{fuente, QStringLiteral("-x"), QStringLiteral("none")};
     }
     return {fuente};
@@ -67,8 +67,8 @@ QStringList traducir_fuente(const QString& fuente) {
 
 QList<QPair<QString, QString>> variables_de_entorno() {
     QList<QPair<QString, QString>> variables;
-    for (const ReglaTraduccion& r : tabla_traduccion()) {
-        if (r.tipo == TipoRegla::entorno)
+    for (const regla_traduccion& r : tabla_traduccion()) {
+        if (r.tipo == tipo_regla::entorno)
             variables.append({r.original, r.debian.value(0)});
     }
     return variables;

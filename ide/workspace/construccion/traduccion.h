@@ -7,7 +7,7 @@
 
 namespace construccion {
 
-enum class TipoRegla {
+enum class tipo_regla {
     opcion,           // an option the user wrote: `original` becomes `debian` (nothing when empty)
     al_principio,     // `debian` goes before every other argument
     al_final,         // `debian` goes after the sources and the own libraries
@@ -16,20 +16,20 @@ enum class TipoRegla {
     entorno,          // the variable `original` is set to the first word of `debian`
 };
 
-struct ReglaTraduccion {
-    TipoRegla tipo;
+struct regla_traduccion {
+    tipo_regla tipo;
     QString original;
     QStringList debian;
 };
 
 // The table, in the order its rows apply.
-const QList<ReglaTraduccion>& tabla_traduccion();
+const QList<regla_traduccion>& tabla_traduccion();
 
 // The options of one setting through the `opcion` rows.
 QStringList traducir_opciones(const QStringList& opciones);
 
 // The arguments of every row of one kind (`al_principio`, `al_final`, `enlace_toolchain`), in table order.
-QStringList argumentos_de(TipoRegla tipo);
+QStringList argumentos_de(tipo_regla tipo);
 
 // A source with the arguments its `fuente` row puts around it: "-x c" before a ".C" source, and "-x none"
 // after it so that the files that follow are again known by their extension.

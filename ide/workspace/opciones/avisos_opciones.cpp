@@ -10,14 +10,14 @@ QString numero_en_mensaje(int numero) {
 }
 
 void avisar_error_escritura(int numero, const QString& nombre) {
-    plataforma::mensaje(plataforma::Estilo::critico, plataforma::Botones::ok,
+    plataforma::mensaje(plataforma::estilo_mensaje::critico, plataforma::botones_mensaje::ok,
                         QStringLiteral("Se ha producido un error de escritura: ") +
                             numero_en_mensaje(numero) + QStringLiteral(", en el fichero: ") + nombre,
                         QStringLiteral("Atención"));
 }
 
 void avisar_error_lectura(int numero, const QString& nombre) {
-    plataforma::mensaje(plataforma::Estilo::critico, plataforma::Botones::ok,
+    plataforma::mensaje(plataforma::estilo_mensaje::critico, plataforma::botones_mensaje::ok,
                         QStringLiteral("Se ha producido un error: ") + numero_en_mensaje(numero) +
                             QStringLiteral(", al leer el fichero: ") + nombre +
                             QStringLiteral(", es posible que los datos no sean válidos"),

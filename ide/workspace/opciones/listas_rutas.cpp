@@ -6,8 +6,8 @@
 
 namespace opciones {
 
-const MiembroLista& miembro_lista(TipoLista tipo) {
-    static const MiembroLista miembros[] = {
+const datos_miembro& miembro_lista(tipo_lista tipo) {
+    static const datos_miembro miembros[] = {
         {QStringLiteral("frm_rutas_includes"), QStringLiteral("Rutas de los Includes"),
          QStringLiteral("Rutas de los Includes (archivos de cabecera)"), QStringLiteral("*.h")},
         {QStringLiteral("frm_rutas_librerias"), QStringLiteral("Rutas de las librerías "),
@@ -17,7 +17,7 @@ const MiembroLista& miembro_lista(TipoLista tipo) {
     return miembros[static_cast<int>(tipo)];
 }
 
-bool guardar_lista(Proyecto& proyecto, TipoLista tipo, const QStringList& entradas) {
+bool guardar_lista(proyecto_actual& proyecto, tipo_lista tipo, const QStringList& entradas) {
     int numero = 0;
     if (proyecto.guardar_lista(tipo, entradas, &numero))
         return true;

@@ -7,24 +7,24 @@
 
 #include "ajustes_construccion.h"
 
-class Proyecto;
+class proyecto_actual;
 
 namespace opciones {
 
 // What differs between the three members.
-struct MiembroLista {
+struct datos_miembro {
     QString nombre_clase; // frm_rutas_includes, frm_rutas_librerias, frm_lib_propia
     QString titulo;       // window caption
     QString etiqueta;     // label above the list; empty for the own libraries
     QString patron;       // file pattern of the folder picker; empty: entries are typed names
 };
 
-const MiembroLista& miembro_lista(TipoLista tipo);
+const datos_miembro& miembro_lista(tipo_lista tipo);
 
 // Guardar: the project writes the entries unchanged to the list's file, and its build list of this kind
 // follows the file. A failed write keeps the previous file, reloads nothing and gives false, with its
 // message.
-bool guardar_lista(Proyecto& proyecto, TipoLista tipo, const QStringList& entradas);
+bool guardar_lista(proyecto_actual& proyecto, tipo_lista tipo, const QStringList& entradas);
 
 // The own-library name rule ("lib" + name + ".a", case ignored): the message that refuses `nombre`, or the
 // empty text when it is accepted. An empty name is neither: the caller does nothing with it.

@@ -16,7 +16,7 @@ constexpr int linea_optimizar = 3;
 
 // The check box and the option buttons follow the warnings and optimisation texts that are their choices;
 // any other text leaves them as they are.
-void elegir_controles(ValoresOpciones& valores, bool warnings, bool optimizar) {
+void elegir_controles(valores_opciones& valores, bool warnings, bool optimizar) {
     const QString& w = valores.ajustes.opcion_warnings;
     if (warnings && w == QLatin1String("-w"))
         valores.desactivar_warnings = true;
@@ -29,25 +29,25 @@ void elegir_controles(ValoresOpciones& valores, bool warnings, bool optimizar) {
 }
 
 // The dialog's setting of one line comes into force in the project at once.
-void poner_en_vigor(int linea, const ValoresOpciones& valores, Proyecto& proyecto) {
-    AjustesConstruccion en_vigor = proyecto.ajustes();
+void poner_en_vigor(int linea, const valores_opciones& valores, proyecto_actual& proyecto) {
+    ajustes_construccion en_vigor = proyecto.ajustes();
     copiar_ajuste_de_linea(linea, valores.ajustes, en_vigor);
     proyecto.aplicar_ajustes(en_vigor);
 }
 
 } // namespace
 
-ValoresOpciones cargar_ventana(Proyecto& proyecto) {
-    ValoresOpciones valores;
+valores_opciones cargar_ventana(proyecto_actual& proyecto) {
+    valores_opciones valores;
     poner_en_vigor(linea_warnings, valores, proyecto);
     poner_en_vigor(linea_optimizar, valores, proyecto);
     cargar_opciones(proyecto, valores);
     return valores;
 }
 
-void cargar_opciones(Proyecto& proyecto, ValoresOpciones& valores) {
-    const LecturaSettings leido = leer_settings_proy(proyecto.ruta_proyecto());
-    AjustesConstruccion en_vigor = proyecto.ajustes();
+void cargar_opciones(proyecto_actual& proyecto, valores_opciones& valores) {
+    const lectura_settings leido = leer_settings_proy(proyecto.ruta_proyecto());
+    ajustes_construccion en_vigor = proyecto.ajustes();
     for (int linea = 1; linea <= leido.lineas_ajustes; ++linea) {
         copiar_ajuste_de_linea(linea, leido.ajustes, valores.ajustes);
         // The gcc options come into force only through Guardar.
@@ -62,19 +62,19 @@ void cargar_opciones(Proyecto& proyecto, ValoresOpciones& valores) {
         avisar_error_lectura(plataforma::error_tipo, fichero_settings);
 }
 
-void cambiar_warnings(bool desactivar, ValoresOpciones& valores, Proyecto& proyecto) {
+void cambiar_warnings(bool desactivar, valores_opciones& valores, proyecto_actual& proyecto) {
     valores.desactivar_warnings = desactivar;
     valores.ajustes.opcion_warnings = desactivar ? QStringLiteral("-w") : QStringLiteral("-Wall");
     poner_en_vigor(linea_warnings, valores, proyecto);
 }
 
-void cambiar_optimizacion(int nivel, ValoresOpciones& valores, Proyecto& proyecto) {
+void cambiar_optimizacion(int nivel, valores_opciones& valores, proyecto_actual& proyecto) {
     valores.nivel_optimizacion = nivel;
     valores.ajustes.opcion_optimizar = QStringLiteral("-O") + QString::number(nivel);
     poner_en_vigor(linea_optimizar, valores, proyecto);
 }
 
-bool guardar_opciones(Proyecto& proyecto, ValoresOpciones& valores) {
+bool guardar_opciones(proyecto_actual& proyecto, valores_opciones& valores) {
     int numero = 0;
     if (!proyecto.guardar_settings(valores.ajustes, valores.files_to_compile, &numero)) {
         if (numero != 0)

@@ -9,7 +9,7 @@
 #include "rutinas_internas.h"
 
 using rutinas::abrir_fichero;
-using rutinas::FicheroTexto;
+using rutinas::fichero_texto;
 
 namespace {
 
@@ -22,16 +22,16 @@ constexpr int linea_elf_depuracion = 7;
 constexpr int lineas_de_ajustes = 9;
 
 // The text settings by line (from 1); line 7, the Boolean, has none.
-QString AjustesConstruccion::*const texto_de_linea[lineas_de_ajustes] = {
-    &AjustesConstruccion::parametros_gcc,
-    &AjustesConstruccion::opcion_warnings,
-    &AjustesConstruccion::opcion_optimizar,
-    &AjustesConstruccion::fichero_principal,
-    &AjustesConstruccion::fichero_s19,
-    &AjustesConstruccion::fichero_elf,
+QString ajustes_construccion::*const texto_de_linea[lineas_de_ajustes] = {
+    &ajustes_construccion::parametros_gcc,
+    &ajustes_construccion::opcion_warnings,
+    &ajustes_construccion::opcion_optimizar,
+    &ajustes_construccion::fichero_principal,
+    &ajustes_construccion::fichero_s19,
+    &ajustes_construccion::fichero_elf,
     nullptr,
-    &AjustesConstruccion::script_enlazador,
-    &AjustesConstruccion::fichero_errores};
+    &ajustes_construccion::script_enlazador,
+    &ajustes_construccion::fichero_errores};
 
 // Writes `lineas` to carpeta + nombre through the open-file routine. Without `numero_error` the routine tells
 // every failure; with it, a failed write of the opened file is left to the caller and its number put there
@@ -40,7 +40,7 @@ bool escribir_lineas(const QString& carpeta, const QString& nombre, const QStrin
                      int* numero_error, bool* abierto = nullptr) {
     if (numero_error)
         *numero_error = 0;
-    FicheroTexto f;
+    fichero_texto f;
     const bool se_abrio = abrir_fichero(carpeta, nombre, f, rutinas::modo_escritura);
     if (abierto)
         *abierto = se_abrio;
@@ -53,7 +53,7 @@ bool escribir_lineas(const QString& carpeta, const QString& nombre, const QStrin
 
 } // namespace
 
-void copiar_ajuste_de_linea(int linea, const AjustesConstruccion& origen, AjustesConstruccion& destino) {
+void copiar_ajuste_de_linea(int linea, const ajustes_construccion& origen, ajustes_construccion& destino) {
     if (linea < 1 || linea > lineas_de_ajustes)
         return;
     if (linea == linea_elf_depuracion)
@@ -78,10 +78,10 @@ std::optional<bool> leer_booleano_settings(const QString& linea) {
                        [](QChar c) { return c >= QLatin1Char('1') && c <= QLatin1Char('9'); });
 }
 
-LecturaSettings leer_settings_proy(const QString& carpeta) {
-    LecturaSettings leido;
+lectura_settings leer_settings_proy(const QString& carpeta) {
+    lectura_settings leido;
     const QStringList lineas = rutinas::leer_lineas_fichero(carpeta, fichero_settings, &leido.existe);
-    AjustesConstruccion& a = leido.ajustes;
+    ajustes_construccion& a = leido.ajustes;
     leido.lineas_ajustes = std::min<int>(lineas.size(), lineas_de_ajustes);
     for (int i = 0; i < leido.lineas_ajustes; ++i) {
         if (i + 1 != linea_elf_depuracion) {
@@ -97,7 +97,7 @@ LecturaSettings leer_settings_proy(const QString& carpeta) {
     return leido;
 }
 
-bool guardar_settings_proy(const QString& carpeta, const AjustesConstruccion& ajustes,
+bool guardar_settings_proy(const QString& carpeta, const ajustes_construccion& ajustes,
                            const QStringList& files_to_compile, int* numero_error) {
     QStringList lineas;
     for (int linea = 1; linea <= lineas_de_ajustes; ++linea)
@@ -106,12 +106,12 @@ bool guardar_settings_proy(const QString& carpeta, const AjustesConstruccion& aj
     return escribir_lineas(carpeta, fichero_settings, lineas + files_to_compile, numero_error);
 }
 
-const QString& fichero_lista(TipoLista tipo) {
+const QString& fichero_lista(tipo_lista tipo) {
     static const QString* const ficheros[] = {&fichero_includes, &fichero_librerias, &fichero_lib_propias};
     return *ficheros[static_cast<int>(tipo)];
 }
 
-QStringList leer_lista_rutas(const QString& carpeta, TipoLista tipo) {
+QStringList leer_lista_rutas(const QString& carpeta, tipo_lista tipo) {
     QStringList lista;
     for (const QString& linea : rutinas::leer_lineas_fichero(carpeta, fichero_lista(tipo))) {
         const QString valor = linea.trimmed();
@@ -121,7 +121,7 @@ QStringList leer_lista_rutas(const QString& carpeta, TipoLista tipo) {
     return lista;
 }
 
-bool guardar_lista_rutas(const QString& carpeta, TipoLista tipo, const QStringList& entradas,
+bool guardar_lista_rutas(const QString& carpeta, tipo_lista tipo, const QStringList& entradas,
                          int* numero_error) {
     return escribir_lineas(carpeta, fichero_lista(tipo), entradas, numero_error);
 }
@@ -140,7 +140,7 @@ bool copiar_includes(const QString& origen, const QString& carpeta_nueva) {
     if (!abierto)
         return false;
     plataforma::mensaje(
-        plataforma::Estilo::critico, plataforma::Botones::ok,
+        plataforma::estilo_mensaje::critico, plataforma::botones_mensaje::ok,
         QStringLiteral("Ha ocurrido un error al tratar de generar un proyecto nuevo desde: ") + origen +
             fichero_includes,
         QStringLiteral("Atención"));

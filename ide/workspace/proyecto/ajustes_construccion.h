@@ -14,7 +14,7 @@ inline const QString fichero_lib_propias = QStringLiteral("LIBPROP.NVL");
 
 // The nine build settings in the order of their lines in "SETTINGS.NVS": what the build uses, the options
 // dialog shows and the settings file holds.
-struct AjustesConstruccion {
+struct ajustes_construccion {
     QString parametros_gcc = QStringLiteral("-m5200 -mmac");
     QString opcion_warnings = QStringLiteral("-w");
     QString opcion_optimizar = QStringLiteral("-O0");
@@ -25,25 +25,25 @@ struct AjustesConstruccion {
     QString script_enlazador = QStringLiteral("MCF521x.ld");
     QString fichero_errores = QStringLiteral("ERROR.LOG");
 
-    bool operator==(const AjustesConstruccion&) const = default;
+    bool operator==(const ajustes_construccion&) const = default;
 };
 
 // Copies the setting of settings-file line `linea` (1 to 9) from `origen` into `destino`.
-void copiar_ajuste_de_linea(int linea, const AjustesConstruccion& origen, AjustesConstruccion& destino);
+void copiar_ajuste_de_linea(int linea, const ajustes_construccion& origen, ajustes_construccion& destino);
 
 // The four ordered build lists in force.
-struct ListasConstruccion {
+struct listas_construccion {
     QStringList files_to_compile; // source files in link order
     QStringList incl_to_compile;  // include folders
     QStringList libs_to_compile;  // library folders
     QStringList libp_to_compile;  // own library files "lib" + name + ".a"
 
-    bool operator==(const ListasConstruccion&) const = default;
+    bool operator==(const listas_construccion&) const = default;
 };
 
 // One read of a folder's "SETTINGS.NVS": the values every reader takes from it, and what it could not read.
-struct LecturaSettings {
-    AjustesConstruccion ajustes;  // the defaults for the lines the file lacks or cannot give
+struct lectura_settings {
+    ajustes_construccion ajustes; // the defaults for the lines the file lacks or cannot give
     QStringList files_to_compile; // line 10 on, blank lines included
     bool existe = false;          // false: no file (or one that could not be opened), everything by default
     int lineas_ajustes = 0;       // how many of the nine settings lines the file has
@@ -59,29 +59,29 @@ std::optional<bool> leer_booleano_settings(const QString& linea);
 // 9 the nine settings, line 10 on the link order. A line 7 that is not a Boolean means false and is listed as
 // unreadable. Shows nothing of its own; a file that exists but cannot be opened gets the open-file routine's
 // message.
-LecturaSettings leer_settings_proy(const QString& carpeta);
+lectura_settings leer_settings_proy(const QString& carpeta);
 
 // The one writer of "SETTINGS.NVS" in `carpeta`: the nine settings in line order (line 7 as "True" or
 // "False"), then the link order as given. A failed write keeps the previous file and gives false. Without
 // `numero_error` the open-file routine tells every failure; with it, a failure to write the opened file is
 // left to the caller, which gets its error number there (0 when the file could not even be opened: the
 // open-file routine told that).
-bool guardar_settings_proy(const QString& carpeta, const AjustesConstruccion& ajustes,
+bool guardar_settings_proy(const QString& carpeta, const ajustes_construccion& ajustes,
                            const QStringList& files_to_compile, int* numero_error = nullptr);
 
 // The three path-list files, one family told apart by kind.
-enum class TipoLista { includes, librerias, lib_propias };
+enum class tipo_lista { includes, librerias, lib_propias };
 
 // fichero_includes, fichero_librerias or fichero_lib_propias.
-const QString& fichero_lista(TipoLista tipo);
+const QString& fichero_lista(tipo_lista tipo);
 
 // The one reader of a path-list file in `carpeta` (with separator): trimmed lines, blank lines skipped; empty
 // when the file is missing.
-QStringList leer_lista_rutas(const QString& carpeta, TipoLista tipo);
+QStringList leer_lista_rutas(const QString& carpeta, tipo_lista tipo);
 
 // The one writer of a path-list file in `carpeta`: the entries unchanged, one per line. Failures as for
 // guardar_settings_proy.
-bool guardar_lista_rutas(const QString& carpeta, TipoLista tipo, const QStringList& entradas,
+bool guardar_lista_rutas(const QString& carpeta, tipo_lista tipo, const QStringList& entradas,
                          int* numero_error = nullptr);
 
 // Seeds a new project's "INCLUDES.NVI" from `origen` (with separator): its lines as they stand, then the new

@@ -6,13 +6,13 @@
 #include "rutinas_internas.h"
 #include "texto.h"
 
-using plataforma::Botones;
-using plataforma::Estilo;
+using plataforma::botones_mensaje;
+using plataforma::estilo_mensaje;
 
-ListaReciente::ListaReciente(const QString& carpeta, const QString& nombre_fichero)
+lista_reciente::lista_reciente(const QString& carpeta, const QString& nombre_fichero)
     : carpeta_(plataforma::con_separador(carpeta)), nombre_(nombre_fichero) {}
 
-void ListaReciente::cargar() {
+void lista_reciente::cargar() {
     entradas_.clear();
     for (const QString& linea : rutinas::leer_lineas_fichero(carpeta_, nombre_)) {
         for (const QString& campo : plataforma::campos_lista(linea)) {
@@ -23,14 +23,14 @@ void ListaReciente::cargar() {
     }
 }
 
-bool ListaReciente::reescribir() const {
+bool lista_reciente::reescribir() const {
     QStringList lineas;
     for (const QString& e : entradas_)
         lineas.append(plataforma::registro_entrecomillado({e}));
     return rutinas::escribir_lineas_fichero(carpeta_, nombre_, lineas);
 }
 
-bool ListaReciente::anadir(const QString& ruta) {
+bool lista_reciente::anadir(const QString& ruta) {
     if (ruta.isEmpty() || entradas_.contains(ruta))
         return false;
     const QStringList anteriores = entradas_;
@@ -50,15 +50,15 @@ bool ListaReciente::anadir(const QString& ruta) {
     return true;
 }
 
-bool ListaReciente::anadir_al_fichero(const QString& ruta) const {
-    rutinas::FicheroTexto f;
+bool lista_reciente::anadir_al_fichero(const QString& ruta) const {
+    rutinas::fichero_texto f;
     if (!rutinas::abrir_fichero(carpeta_, nombre_, f, rutinas::modo_anadir))
         return false;
     f.escribir_linea(plataforma::registro_entrecomillado({ruta}));
     return f.cerrar();
 }
 
-QString ListaReciente::texto_menu(const QString& ruta) {
+QString lista_reciente::texto_menu(const QString& ruta) {
     QString texto = ruta;
     return texto.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
@@ -66,7 +66,7 @@ QString ListaReciente::texto_menu(const QString& ruta) {
 bool confirmar_proyecto_reciente(const QString& ruta, const QString& fichero_proyecto) {
     if (ruta.isEmpty() || !plataforma::existe_fichero(ruta)) {
         plataforma::mensaje(
-            Estilo::critico, Botones::ok,
+            estilo_mensaje::critico, botones_mensaje::ok,
             QStringLiteral("El Proyecto que intenta abrir no existe o la ruta especificada ya no "
                            "es válida"),
             QStringLiteral("Atención"));
@@ -75,8 +75,8 @@ bool confirmar_proyecto_reciente(const QString& ruta, const QString& fichero_pro
     if (ruta != fichero_proyecto)
         return true;
     return plataforma::mensaje(
-               Estilo::informacion, Botones::si_no,
+               estilo_mensaje::informacion, botones_mensaje::si_no,
                QStringLiteral("Está intentando reabrir el proyecto que esta acualmente activo, "
                               "desea continuar S/N?"),
-               QStringLiteral("Atención")) == plataforma::Respuesta::si;
+               QStringLiteral("Atención")) == plataforma::respuesta_mensaje::si;
 }

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-class ListaReciente {
+class lista_reciente {
 public:
     static constexpr int maximo = 10;
     static inline const QString fichero_proyectos = QStringLiteral("MENU_IDE_P.TXT");
@@ -12,7 +12,7 @@ public:
 
     // The list kept in `carpeta` (the program folder, with separator) under `nombre_fichero`; empty until
     // cargar().
-    ListaReciente(const QString& carpeta, const QString& nombre_fichero);
+    lista_reciente(const QString& carpeta, const QString& nombre_fichero);
 
     // Reads the file: every non-blank field is an entry, in order; fields after the tenth are ignored.
     void cargar();

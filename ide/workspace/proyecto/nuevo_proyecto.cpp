@@ -11,15 +11,15 @@
 #include "proyecto.h"
 #include "rutas.h"
 
-using plataforma::Botones;
-using plataforma::Estilo;
+using plataforma::botones_mensaje;
+using plataforma::estilo_mensaje;
 
 namespace {
 
 const QString titulo_crear = QStringLiteral("Error al crear carpeta");
 
 void avisar_fallo_creacion() {
-    plataforma::mensaje(Estilo::critico, Botones::ok,
+    plataforma::mensaje(estilo_mensaje::critico, botones_mensaje::ok,
                         QStringLiteral("Ha fallado la creación de la carpeta, revise que no utilice símbolos "
                                        "reservados como *,\\"),
                         titulo_crear);
@@ -47,7 +47,7 @@ bool copiar_ficheros(const QString& origen, const QString& destino, const QStrin
             plataforma::es_nombre_simple(nombre) ? plataforma::buscar_fichero(origen, nombre) : QString();
         if (encontrado.isEmpty()) {
             if (avisar)
-                plataforma::mensaje(Estilo::critico, Botones::ok,
+                plataforma::mensaje(estilo_mensaje::critico, botones_mensaje::ok,
                                     QStringLiteral("El fichero: ") + nombre +
                                         QStringLiteral("no se encuentra en: ") + origen,
                                     QStringLiteral("Atención"));
@@ -121,7 +121,7 @@ QStringList ficheros_de_plantilla(const QString& fichero_plantilla, QStringList*
     };
     for (const QString& miembro : leer_fichero_proyecto(fichero_plantilla).value_or(QStringList()))
         anadir(miembro);
-    const LecturaSettings settings = leer_settings_proy(carpeta);
+    const lectura_settings settings = leer_settings_proy(carpeta);
     for (const QString& fuente : fuentes_en_carpeta_nueva(settings.files_to_compile, carpeta))
         anadir(fuente);
     if (opcionales) {
@@ -144,7 +144,7 @@ QString crear_proyecto_nuevo(const QString& ruta_programa, const QString& carpet
     for (const QString& motivo :
          {motivo_nombre_no_valido(nombre_carpeta, true), motivo_nombre_no_valido(nombre_proyecto, false)}) {
         if (!motivo.isEmpty()) {
-            plataforma::mensaje(Estilo::critico, Botones::ok, motivo, titulo_crear);
+            plataforma::mensaje(estilo_mensaje::critico, botones_mensaje::ok, motivo, titulo_crear);
             return QString();
         }
     }
@@ -176,7 +176,7 @@ QString crear_proyecto_nuevo(const QString& ruta_programa, const QString& carpet
 
     // The template's settings as every reader of the kit takes them, with the link order in the new folder.
     if (ok) {
-        const LecturaSettings plantilla = leer_settings_proy(destino);
+        const lectura_settings plantilla = leer_settings_proy(destino);
         ok = guardar_settings_proy(destino, plantilla.ajustes,
                                    enlace_del_proyecto_nuevo(plantilla.files_to_compile, origen, destino));
     }

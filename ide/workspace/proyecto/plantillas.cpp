@@ -5,13 +5,13 @@
 #include "rutinas_internas.h"
 #include "texto.h"
 
-QList<Plantilla> cargar_plantillas(const QString& ruta_programa) {
-    QList<Plantilla> plantillas;
+QList<plantilla_proyecto> cargar_plantillas(const QString& ruta_programa) {
+    QList<plantilla_proyecto> plantillas;
     // One record a line, so that a record missing a field cannot shift the fields of the next one.
     for (const QString& linea :
          rutinas::leer_lineas_fichero(ruta_programa, QStringLiteral("TEMPLATES.NVT"))) {
         const QStringList campos = plataforma::campos_lista(linea);
-        Plantilla p;
+        plantilla_proyecto p;
         p.nombre = campos.value(0);
         if (p.nombre.trimmed().isEmpty())
             continue;

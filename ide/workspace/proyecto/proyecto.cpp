@@ -24,12 +24,12 @@ bool guardar_fichero_proyecto(const QString& ruta, const QStringList& nombres) {
     return rutinas::escribir_lineas_fichero(carpeta_de(ruta), nombre_de(ruta), nombres);
 }
 
-Proyecto::Proyecto(const QString& ruta_programa)
+proyecto_actual::proyecto_actual(const QString& ruta_programa)
     : ruta_programa_(plataforma::con_separador(ruta_programa)), ruta_proyecto_(ruta_programa_) {
     cargar_settings(ruta_programa_);
 }
 
-bool Proyecto::abrir(const QString& esta_ruta, const std::function<void()>& antes_de_cambiar) {
+bool proyecto_actual::abrir(const QString& esta_ruta, const std::function<void()>& antes_de_cambiar) {
     if (esta_ruta.isEmpty())
         return false;
     const std::optional<QStringList> miembros = leer_fichero_proyecto(esta_ruta);
@@ -41,7 +41,7 @@ bool Proyecto::abrir(const QString& esta_ruta, const std::function<void()>& ante
     fichero_proyecto_ = esta_ruta;
     ruta_proyecto_ = carpeta_de(esta_ruta);
     cargar_settings(ruta_proyecto_);
-    for (TipoLista tipo : {TipoLista::librerias, TipoLista::includes, TipoLista::lib_propias})
+    for (tipo_lista tipo : {tipo_lista::librerias, tipo_lista::includes, tipo_lista::lib_propias})
         cargar_lista(tipo);
 
     quitar_miembros();
@@ -52,31 +52,31 @@ bool Proyecto::abrir(const QString& esta_ruta, const std::function<void()>& ante
     return true;
 }
 
-void Proyecto::cerrar() {
+void proyecto_actual::cerrar() {
     fichero_proyecto_.clear();
     ruta_proyecto_ = ruta_programa_;
     quitar_miembros();
     cargar_settings(ruta_programa_);
 }
 
-void Proyecto::seguir_fichero(const QString& ruta_fichero) {
+void proyecto_actual::seguir_fichero(const QString& ruta_fichero) {
     if (!abierto())
         ruta_proyecto_ = carpeta_de(ruta_fichero);
 }
 
-QString Proyecto::titulo_ventana(const QString& fichero_proyecto) {
+QString proyecto_actual::titulo_ventana(const QString& fichero_proyecto) {
     return QStringLiteral("Norvessa EDI - ") + fichero_proyecto.toUpper();
 }
 
-QString Proyecto::leeme() const {
+QString proyecto_actual::leeme() const {
     return plataforma::buscar_fichero(ruta_proyecto_, QStringLiteral("LEEME.TXT"));
 }
 
-bool Proyecto::existe_en_arbol(const QString& nombre) const {
+bool proyecto_actual::existe_en_arbol(const QString& nombre) const {
     return nombres_.contains(nombre);
 }
 
-bool Proyecto::anadir_fichero_proyecto(const QString& ruta) {
+bool proyecto_actual::anadir_fichero_proyecto(const QString& ruta) {
     const QString nombre = nombre_de(ruta);
     if (nombre.isEmpty() || existe_en_arbol(nombre))
         return false;
@@ -85,11 +85,11 @@ bool Proyecto::anadir_fichero_proyecto(const QString& ruta) {
     return true;
 }
 
-int Proyecto::buscar_direccion(const QString& ruta) const {
+int proyecto_actual::buscar_direccion(const QString& ruta) const {
     return direcciones_.indexOf(ruta);
 }
 
-bool Proyecto::sustituir_miembro(int indice, const QString& ruta_nueva) {
+bool proyecto_actual::sustituir_miembro(int indice, const QString& ruta_nueva) {
     if (indice < 0 || indice >= direcciones_.size())
         return false;
     nombres_.removeAt(indice);
@@ -99,7 +99,7 @@ bool Proyecto::sustituir_miembro(int indice, const QString& ruta_nueva) {
     return true;
 }
 
-int Proyecto::eliminar_miembro(const QString& nombre, const QString& ruta) {
+int proyecto_actual::eliminar_miembro(const QString& nombre, const QString& ruta) {
     for (int i = 0; i < nombres_.size(); ++i) {
         if (nombres_[i] == nombre && direcciones_[i] == ruta) {
             nombres_.removeAt(i);
@@ -110,12 +110,12 @@ int Proyecto::eliminar_miembro(const QString& nombre, const QString& ruta) {
     return -1;
 }
 
-void Proyecto::quitar_miembros() {
+void proyecto_actual::quitar_miembros() {
     nombres_.clear();
     direcciones_.clear();
 }
 
-QStringList Proyecto::miembros_ausentes(const QString& carpeta) const {
+QStringList proyecto_actual::miembros_ausentes(const QString& carpeta) const {
     QStringList ausentes;
     for (int i = 0; i < nombres_.size(); ++i) {
         if (plataforma::buscar_fichero(carpeta, nombres_[i]).isEmpty())
@@ -124,24 +124,24 @@ QStringList Proyecto::miembros_ausentes(const QString& carpeta) const {
     return ausentes;
 }
 
-void Proyecto::cargar_settings(const QString& carpeta) {
-    const LecturaSettings leido = leer_settings_proy(carpeta);
+void proyecto_actual::cargar_settings(const QString& carpeta) {
+    const lectura_settings leido = leer_settings_proy(carpeta);
     ajustes_ = leido.ajustes;
     listas_.files_to_compile = leido.files_to_compile;
 }
 
-void Proyecto::cargar_lista(TipoLista tipo) {
+void proyecto_actual::cargar_lista(tipo_lista tipo) {
     QStringList* const lista[] = {&listas_.incl_to_compile, &listas_.libs_to_compile,
                                   &listas_.libp_to_compile};
     *lista[static_cast<int>(tipo)] = leer_lista_rutas(ruta_proyecto_, tipo);
 }
 
-void Proyecto::aplicar_ajustes(const AjustesConstruccion& ajustes) {
+void proyecto_actual::aplicar_ajustes(const ajustes_construccion& ajustes) {
     ajustes_ = ajustes;
 }
 
-bool Proyecto::guardar_settings(const AjustesConstruccion& ajustes, const QStringList& files_to_compile,
-                                int* numero_error) {
+bool proyecto_actual::guardar_settings(const ajustes_construccion& ajustes,
+                                       const QStringList& files_to_compile, int* numero_error) {
     if (numero_error)
         *numero_error = 0;
     if (!abierto() || !guardar_settings_proy(ruta_proyecto_, ajustes, files_to_compile, numero_error))
@@ -150,7 +150,7 @@ bool Proyecto::guardar_settings(const AjustesConstruccion& ajustes, const QStrin
     return true;
 }
 
-bool Proyecto::guardar_lista(TipoLista tipo, const QStringList& entradas, int* numero_error) {
+bool proyecto_actual::guardar_lista(tipo_lista tipo, const QStringList& entradas, int* numero_error) {
     if (numero_error)
         *numero_error = 0;
     if (!abierto() || !guardar_lista_rutas(ruta_proyecto_, tipo, entradas, numero_error))
@@ -159,11 +159,11 @@ bool Proyecto::guardar_lista(TipoLista tipo, const QStringList& entradas, int* n
     return true;
 }
 
-bool Proyecto::guardar() {
+bool proyecto_actual::guardar() {
     return abierto() && guardar_fichero_proyecto(ruta_proyecto_ + nombre_de(fichero_proyecto_), nombres_);
 }
 
-bool Proyecto::guardar_como(const QString& ruta_nueva) {
+bool proyecto_actual::guardar_como(const QString& ruta_nueva) {
     const QString ruta = ruta_nueva.trimmed();
     if (ruta.isEmpty() || nombre_de(ruta).isEmpty() || !guardar_fichero_proyecto(ruta, nombres_))
         return false;
@@ -172,7 +172,7 @@ bool Proyecto::guardar_como(const QString& ruta_nueva) {
     return true;
 }
 
-QStringList Proyecto::ficheros() const {
+QStringList proyecto_actual::ficheros() const {
     if (!abierto())
         return {};
     QStringList rutas{fichero_proyecto_};
@@ -185,10 +185,10 @@ QStringList Proyecto::ficheros() const {
     return rutas;
 }
 
-bool Proyecto::guardar_vistas(const Vistas& vistas) const {
+bool proyecto_actual::guardar_vistas(const vistas_proyecto& vistas) const {
     return guardar_fichero_vistas(ruta_proyecto_, vistas);
 }
 
-bool Proyecto::cargar_vistas(Vistas& vistas) const {
+bool proyecto_actual::cargar_vistas(vistas_proyecto& vistas) const {
     return leer_fichero_vistas(ruta_proyecto_, vistas);
 }

@@ -20,10 +20,10 @@ bool guardar_fichero_proyecto(const QString& ruta, const QStringList& nombres);
 
 // The window keeps the tree `arbol` in step with nombres() (one root node per member, in order) and does the
 // window work around these calls: closing documents, save prompts, the recent list, the panels.
-class Proyecto {
+class proyecto_actual {
 public:
     // No project open: the project folder is the program folder and its "SETTINGS.NVS" is in force.
-    explicit Proyecto(const QString& ruta_programa);
+    explicit proyecto_actual(const QString& ruta_programa);
 
     bool abierto() const { return !fichero_proyecto_.isEmpty(); }
     const QString& ruta_programa() const { return ruta_programa_; }
@@ -84,41 +84,41 @@ public:
     QStringList ficheros() const;
 
     // "VISTAS.NVV" of the project folder.
-    bool guardar_vistas(const Vistas& vistas) const;
-    bool cargar_vistas(Vistas& vistas) const;
+    bool guardar_vistas(const vistas_proyecto& vistas) const;
+    bool cargar_vistas(vistas_proyecto& vistas) const;
 
     // The build settings and the four build lists in force. They change with opening and closing and
     // through the calls below.
-    const AjustesConstruccion& ajustes() const { return ajustes_; }
-    const ListasConstruccion& listas() const { return listas_; }
+    const ajustes_construccion& ajustes() const { return ajustes_; }
+    const listas_construccion& listas() const { return listas_; }
 
     // The options dialog's choices that take effect at once: these settings are in force until the settings
     // file is read again. The lists stay.
-    void aplicar_ajustes(const AjustesConstruccion& ajustes);
+    void aplicar_ajustes(const ajustes_construccion& ajustes);
 
     // Guardar of the options dialog: writes the project folder's "SETTINGS.NVS" with these settings and link
     // order, then puts the file in force as it reads back. Failures as for guardar_settings_proy; false, with
     // nothing written, when no project is open.
-    bool guardar_settings(const AjustesConstruccion& ajustes, const QStringList& files_to_compile,
+    bool guardar_settings(const ajustes_construccion& ajustes, const QStringList& files_to_compile,
                           int* numero_error = nullptr);
 
     // Guardar of a path-list dialog: writes the list's file in the project folder with these entries, then
     // the build list of its kind follows the file. Failures as for guardar_lista_rutas; false, with nothing
     // written, when no project is open.
-    bool guardar_lista(TipoLista tipo, const QStringList& entradas, int* numero_error = nullptr);
+    bool guardar_lista(tipo_lista tipo, const QStringList& entradas, int* numero_error = nullptr);
 
 private:
     // The settings and link order of `carpeta`'s "SETTINGS.NVS" come into force.
     void cargar_settings(const QString& carpeta);
     // The build list of one kind anew from its file in the project folder (cargar_includes,
     // cargar_librerias and cargar_lib_propias in one).
-    void cargar_lista(TipoLista tipo);
+    void cargar_lista(tipo_lista tipo);
 
     QString ruta_programa_;
     QString fichero_proyecto_;
     QString ruta_proyecto_;
     QStringList nombres_;
     QStringList direcciones_;
-    AjustesConstruccion ajustes_;
-    ListasConstruccion listas_;
+    ajustes_construccion ajustes_;
+    listas_construccion listas_;
 };

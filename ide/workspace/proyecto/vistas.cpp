@@ -12,14 +12,14 @@ QString texto_panel(bool visible) {
 
 } // namespace
 
-bool guardar_fichero_vistas(const QString& carpeta, const Vistas& vistas) {
+bool guardar_fichero_vistas(const QString& carpeta, const vistas_proyecto& vistas) {
     QStringList lineas{texto_panel(vistas.barra_herramientas), texto_panel(vistas.barra_info),
                        texto_panel(vistas.work_space)};
     lineas += vistas.ventanas;
     return rutinas::escribir_lineas_fichero(carpeta, fichero_vistas, lineas);
 }
 
-bool leer_fichero_vistas(const QString& carpeta, Vistas& vistas) {
+bool leer_fichero_vistas(const QString& carpeta, vistas_proyecto& vistas) {
     bool existe = false;
     const QStringList lineas = rutinas::leer_lineas_fichero(carpeta, fichero_vistas, &existe);
     if (!existe)

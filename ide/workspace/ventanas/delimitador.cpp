@@ -5,8 +5,8 @@
 
 namespace ventanas_ide {
 
-MedidasDelimitador mover_delimitador(const MedidasDelimitador& antes, double x) {
-    MedidasDelimitador despues = antes;
+medidas_delimitador mover_delimitador(const medidas_delimitador& antes, double x) {
+    medidas_delimitador despues = antes;
     const double l = antes.izquierda_delimitador;
     if (x < 0) {
         despues.ancho_arbol = std::abs(l + x - 20);

@@ -4,12 +4,12 @@
 namespace ventanas_ide {
 
 // Widths and the splitter's left edge, in twips.
-struct MedidasDelimitador {
+struct medidas_delimitador {
     double ancho_arbol = 0;
     double izquierda_delimitador = 0;
     double ancho_work_space = 0;
 
-    bool operator==(const MedidasDelimitador&) const = default;
+    bool operator==(const medidas_delimitador&) const = default;
 };
 
 // The splitter is 150 twips wide and sits at the right edge of the panel.
@@ -18,6 +18,6 @@ inline constexpr double ancho_delimitador = 150;
 // A move to `x` (relative to the splitter's left edge, outside the dead zone of 20 twips either side).
 // Moving left, the splitter is placed from the panel width before the move, so it catches up on the next
 // move or on release; moving right, from the new width.
-MedidasDelimitador mover_delimitador(const MedidasDelimitador& antes, double x);
+medidas_delimitador mover_delimitador(const medidas_delimitador& antes, double x);
 
 } // namespace ventanas_ide

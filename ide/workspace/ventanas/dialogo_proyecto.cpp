@@ -9,13 +9,13 @@
 
 namespace ventanas_ide {
 
-DialogoProyecto::DialogoProyecto(Proyecto& proyecto, QWidget* padre)
+dialogo_de_proyecto::dialogo_de_proyecto(proyecto_actual& proyecto, QWidget* padre)
     : ventana_listada(padre), proyecto_(proyecto), carpeta_(proyecto.ruta_proyecto()),
       fichero_(proyecto.fichero_proyecto()) {
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
-bool DialogoProyecto::proyecto_vigente() {
+bool dialogo_de_proyecto::proyecto_vigente() {
     if (!fichero_.isEmpty() && proyecto_.fichero_proyecto() == fichero_ &&
         proyecto_.ruta_proyecto() == carpeta_)
         return true;
@@ -24,7 +24,7 @@ bool DialogoProyecto::proyecto_vigente() {
     return false;
 }
 
-bool DialogoProyecto::event(QEvent* evento) {
+bool dialogo_de_proyecto::event(QEvent* evento) {
     if (evento->type() == QEvent::WindowActivate)
         proyecto_vigente();
     return ventana_listada::event(evento);

@@ -7,16 +7,16 @@
 
 #include "ventana_listada.h"
 
-class Proyecto;
+class proyecto_actual;
 class QListWidget;
 
 namespace ventanas_ide {
 
-class DialogoProyecto : public ventana_listada {
+class dialogo_de_proyecto : public ventana_listada {
     Q_OBJECT
 
 public:
-    DialogoProyecto(Proyecto& proyecto, QWidget* padre);
+    dialogo_de_proyecto(proyecto_actual& proyecto, QWidget* padre);
 
     // The project is still the one the dialog was opened for; when it is not, the dialog closes.
     bool proyecto_vigente();
@@ -24,7 +24,7 @@ public:
 protected:
     bool event(QEvent* evento) override;
 
-    Proyecto& proyecto_;
+    proyecto_actual& proyecto_;
     const QString carpeta_; // the project folder, with separator
 
 private:

@@ -19,11 +19,11 @@
 
 namespace ventanas_ide {
 
-using plataforma::Botones;
-using plataforma::Estilo;
-using plataforma::Respuesta;
+using plataforma::botones_mensaje;
+using plataforma::estilo_mensaje;
+using plataforma::respuesta_mensaje;
 using ventanas_editor::procesador;
-using E = marco_principal::entrada;
+using entrada_menu = marco_principal::entrada;
 
 namespace {
 
@@ -32,7 +32,7 @@ constexpr int fichero_ausente = -1; // the loaders' "the file vanished", reporte
 
 // The failure of an open, read or write, worded as the open-file routine words it.
 void avisar_error_fichero(int numero, const QString& ruta) {
-    plataforma::mensaje(Estilo::critico, Botones::ok,
+    plataforma::mensaje(estilo_mensaje::critico, botones_mensaje::ok,
                         QStringLiteral("Se ha producido el siguiente error: ") + QLatin1Char(' ') +
                             QString::number(numero) + QStringLiteral(", al intentar abrir el fichero: ") +
                             ruta,
@@ -41,7 +41,7 @@ void avisar_error_fichero(int numero, const QString& ruta) {
 
 void avisar_fichero_desaparecido() {
     plataforma::mensaje(
-        Estilo::critico, Botones::ok,
+        estilo_mensaje::critico, botones_mensaje::ok,
         QStringLiteral("El fichero no existe en el disco, es psible que este fichero haya sido "
                        "eliminado por un programa externo"),
         titulo_atencion);
@@ -54,16 +54,16 @@ QString titulo_nuevo(int n) {
 } // namespace
 
 documentos_principal::documentos_principal(ventanas_editor::principal_documentos& principal, QWidget& ventana,
-                                           Proyecto& proyecto, lista_ventanas& ventanas,
+                                           proyecto_actual& proyecto, lista_ventanas& ventanas,
                                            panel_proyecto& panel, marco_principal& marco)
     : principal_(principal), ventana_(ventana), proyecto_(proyecto), ventanas_(ventanas), panel_(panel) {
-    connect(marco.accion(E::menu_nuevo_arc), &QAction::triggered, this,
+    connect(marco.accion(entrada_menu::menu_nuevo_arc), &QAction::triggered, this,
             &documentos_principal::menu_nuevo_arc_Click);
-    for (E e : {E::menu_abrir_arc, E::menu_abrelo})
+    for (entrada_menu e : {entrada_menu::menu_abrir_arc, entrada_menu::menu_abrelo})
         connect(marco.accion(e), &QAction::triggered, this, &documentos_principal::menu_abrir_arc_Click);
-    for (E e : {E::menu_añadir, E::menu_anadir})
+    for (entrada_menu e : {entrada_menu::menu_añadir, entrada_menu::menu_anadir})
         connect(marco.accion(e), &QAction::triggered, this, &documentos_principal::menu_anadir_Click);
-    connect(marco.accion(E::menu_guardar_arc_c), &QAction::triggered, this,
+    connect(marco.accion(entrada_menu::menu_guardar_arc_c), &QAction::triggered, this,
             &documentos_principal::menu_guardar_arc_c_Click);
     marco.fijar_orden_barra(0, [this] { menu_nuevo_arc_Click(); });
     marco.fijar_orden_barra(1, [this] { menu_abrir_arc_Click(); });
@@ -93,7 +93,7 @@ void documentos_principal::abrir_fichero_dialogo(bool anadir) {
         return;
     nombre_fichero_abierto = plataforma::nombre_de(ruta_fichero_).toUpper();
     if (!plataforma::existe_fichero(ruta_fichero_)) {
-        plataforma::mensaje(Estilo::critico, Botones::ok,
+        plataforma::mensaje(estilo_mensaje::critico, botones_mensaje::ok,
                             QStringLiteral("El fichero no existe en la ruta especificada"),
                             QStringLiteral("No existe el fichero"));
         return;
@@ -123,7 +123,7 @@ void documentos_principal::abre_este_fichero(const QString& fichero, qint16 que_
         return;
     nombre_fichero_abierto = plataforma::nombre_de(ruta).toUpper();
     if (!plataforma::existe_fichero(ruta)) {
-        plataforma::mensaje(Estilo::critico, Botones::ok,
+        plataforma::mensaje(estilo_mensaje::critico, botones_mensaje::ok,
                             QStringLiteral("El fichero ") + fichero +
                                 QStringLiteral(" no existe en la ruta especificada"),
                             QStringLiteral("No existe el fichero"));
@@ -165,7 +165,7 @@ int documentos_principal::cargar_documento(procesador& w, const QString& ruta, b
     }
     const QString en_disco = plataforma::resolver_ruta(ruta);
     QString texto;
-    editor::FormatoDocumento formato;
+    editor::formato_documento formato;
     const int error = editor::leer_documento(en_disco, texto, formato);
     if (error != 0) {
         avisar_error_fichero(error, ruta);
@@ -279,7 +279,7 @@ void documentos_principal::menu_anadir_Click() {
 // ---- Saving ----
 
 bool documentos_principal::escribir_documento(procesador& w, const QString& ruta) {
-    const editor::EscrituraDocumento escritura =
+    const editor::escritura_documento escritura =
         editor::escribir_documento(plataforma::resolver_ruta(ruta), w.texto(), w.formato, *w.RTB->document());
     if (escritura.error != 0) {
         avisar_error_fichero(escritura.error, ruta);
@@ -311,7 +311,7 @@ void documentos_principal::guardar_como_documento(procesador& w, bool& si_guardo
         return;
     const QString ruta = ruta_fichero_;
     if (busca_fichero_arbol(plataforma::nombre_de(ruta)) != -1) {
-        plataforma::mensaje(Estilo::exclamacion, Botones::ok,
+        plataforma::mensaje(estilo_mensaje::exclamacion, botones_mensaje::ok,
                             QStringLiteral("El nombre del fichero que intenta usar ya existe en su proyecto"),
                             titulo_atencion);
         return;
@@ -319,7 +319,7 @@ void documentos_principal::guardar_como_documento(procesador& w, bool& si_guardo
     procesador* otra = ventanas_.documento_de(ruta);
     if (otra && otra != &w) {
         // Two windows on one file would overwrite each other's edits.
-        plataforma::mensaje(Estilo::exclamacion, Botones::ok,
+        plataforma::mensaje(estilo_mensaje::exclamacion, botones_mensaje::ok,
                             QStringLiteral("El fichero que intenta usar ya está abierto en otra ventana"),
                             titulo_atencion);
         return;
@@ -338,9 +338,9 @@ void documentos_principal::guardar_como_documento(procesador& w, bool& si_guardo
     const int miembro = proyecto_.buscar_direccion(w.windowTitle());
     if (miembro >= 0) {
         panel_.sustituir_miembro(miembro, ruta);
-    } else if (al_cerrar || plataforma::mensaje(Estilo::informacion, Botones::si_no,
+    } else if (al_cerrar || plataforma::mensaje(estilo_mensaje::informacion, botones_mensaje::si_no,
                                                 QStringLiteral("Desea incluir el fichero en el proyecto?"),
-                                                QStringLiteral("Fichero nuevo")) == Respuesta::si) {
+                                                QStringLiteral("Fichero nuevo")) == respuesta_mensaje::si) {
         panel_.anadir_fichero_proyecto(ruta);
     }
     w.setWindowTitle(ruta);

@@ -6,7 +6,7 @@
 #include <QString>
 #include <functional>
 
-class Proyecto;
+class proyecto_actual;
 class QWidget;
 
 namespace ventanas_editor {
@@ -26,7 +26,7 @@ class documentos_principal : public QObject {
 public:
     // `principal` is what the document windows made here reach; `ventana` is the parent of the dialogs.
     documentos_principal(ventanas_editor::principal_documentos& principal, QWidget& ventana,
-                         Proyecto& proyecto, lista_ventanas& ventanas, panel_proyecto& panel,
+                         proyecto_actual& proyecto, lista_ventanas& ventanas, panel_proyecto& panel,
                          marco_principal& marco);
 
     // Opens a file (or brings its window forward) with the caret at the start of line `que_linea` (1 =
@@ -91,7 +91,7 @@ private:
 
     ventanas_editor::principal_documentos& principal_;
     QWidget& ventana_;
-    Proyecto& proyecto_;
+    proyecto_actual& proyecto_;
     lista_ventanas& ventanas_;
     panel_proyecto& panel_;
     QString ruta_fichero_;

@@ -23,7 +23,7 @@
 namespace ventanas_ide {
 
 using ventanas_editor::procesador;
-using E = marco_principal::entrada;
+using entrada_menu = marco_principal::entrada;
 
 namespace {
 
@@ -38,19 +38,19 @@ edicion_documentos::edicion_documentos(ventanas_editor::principal_documentos& pr
                                        lista_ventanas& ventanas, documentos_principal& documentos,
                                        marco_principal& marco)
     : principal_(principal), ventana_(ventana), ventanas_(ventanas), documentos_(documentos), marco_(marco) {
-    using Orden = void (edicion_documentos::*)();
-    const std::pair<E, Orden> ordenes[] = {
-        {E::menu_cortar, &edicion_documentos::menu_cortar_Click},
-        {E::menu_copiar, &edicion_documentos::menu_copiar_Click},
-        {E::menu_eliminar, &edicion_documentos::menu_eliminar_Click},
-        {E::menu_seleccionar_t, &edicion_documentos::menu_seleccionar_t_Click},
-        {E::menu_buscar, &edicion_documentos::menu_buscar_Click},
-        {E::menu_reemplazar, &edicion_documentos::menu_reemplazar_Click},
-        {E::menu_busc_sig, &edicion_documentos::menu_busc_sig_Click},
-        {E::menu_opciones_e, &edicion_documentos::menu_opciones_e_Click},
-        {E::menu_conf_imp, &edicion_documentos::menu_conf_imp_Click},
-        {E::menu_imprimir, &edicion_documentos::menu_imprimir_Click},
-        {E::menu_imprimir_t_s, &edicion_documentos::menu_imprimir_t_s_Click},
+    using metodo_orden = void (edicion_documentos::*)();
+    const std::pair<entrada_menu, metodo_orden> ordenes[] = {
+        {entrada_menu::menu_cortar, &edicion_documentos::menu_cortar_Click},
+        {entrada_menu::menu_copiar, &edicion_documentos::menu_copiar_Click},
+        {entrada_menu::menu_eliminar, &edicion_documentos::menu_eliminar_Click},
+        {entrada_menu::menu_seleccionar_t, &edicion_documentos::menu_seleccionar_t_Click},
+        {entrada_menu::menu_buscar, &edicion_documentos::menu_buscar_Click},
+        {entrada_menu::menu_reemplazar, &edicion_documentos::menu_reemplazar_Click},
+        {entrada_menu::menu_busc_sig, &edicion_documentos::menu_busc_sig_Click},
+        {entrada_menu::menu_opciones_e, &edicion_documentos::menu_opciones_e_Click},
+        {entrada_menu::menu_conf_imp, &edicion_documentos::menu_conf_imp_Click},
+        {entrada_menu::menu_imprimir, &edicion_documentos::menu_imprimir_Click},
+        {entrada_menu::menu_imprimir_t_s, &edicion_documentos::menu_imprimir_t_s_Click},
     };
     for (const auto& [entrada, orden] : ordenes)
         connect(marco.accion(entrada), &QAction::triggered, this, orden);

@@ -23,7 +23,7 @@ constexpr int rol_clave = Qt::UserRole;
 constexpr int rol_tema = Qt::UserRole + 1; // index into lista_archivos; absent on the root and group nodes
 
 void mensaje_atencion(const QString& texto) {
-    plataforma::mensaje(plataforma::Estilo::critico, plataforma::Botones::ok, texto,
+    plataforma::mensaje(plataforma::estilo_mensaje::critico, plataforma::botones_mensaje::ok, texto,
                         QStringLiteral("Atención"));
 }
 
@@ -73,10 +73,10 @@ int frm_ayuda::ancho_de_los_temas() const {
 void frm_ayuda::abrir_indice_ayuda() {
     auto* raiz = new QTreeWidgetItem(arbol, {ayuda::titulo_raiz});
     raiz->setData(0, rol_clave, ayuda::clave_raiz);
-    for (const ayuda::GrupoAyuda& grupo : ayuda::leer_indice_ayuda(carpeta_)) {
+    for (const ayuda::grupo_ayuda& grupo : ayuda::leer_indice_ayuda(carpeta_)) {
         auto* nodo_grupo = new QTreeWidgetItem(raiz, {grupo.titulo});
         nodo_grupo->setData(0, rol_clave, grupo.clave);
-        for (const ayuda::TemaAyuda& tema : grupo.temas) {
+        for (const ayuda::tema_ayuda& tema : grupo.temas) {
             auto* nodo = new QTreeWidgetItem(nodo_grupo, {tema.titulo});
             nodo->setData(0, rol_clave, tema.clave);
             nodo->setData(0, rol_tema, int(lista_archivos.size()));
@@ -92,7 +92,7 @@ void frm_ayuda::arbol_DblClick(QTreeWidgetItem* nodo) {
     if (!nodo || !nodo->data(0, rol_tema).isValid())
         return;
     const QString archivo = lista_archivos.value(nodo->data(0, rol_tema).toInt());
-    if (ayuda::clase_tema(archivo) == ayuda::ClaseTema::en_panel) {
+    if (ayuda::clase_tema(archivo) == ayuda::clase_de_tema::en_panel) {
         if (!ayuda::cargar_tema(carpeta_, archivo, *RichTextBox->document()))
             mensaje_atencion(QStringLiteral("No se ha podido abrir el archivo en la ruta especificada"));
         RichTextBox->moveCursor(QTextCursor::Start);

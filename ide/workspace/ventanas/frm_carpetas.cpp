@@ -16,8 +16,8 @@
 #include "nuevo_proyecto.h"
 #include "twips.h"
 
-using plataforma::Botones;
-using plataforma::Estilo;
+using plataforma::botones_mensaje;
+using plataforma::estilo_mensaje;
 
 namespace ventanas_ide {
 
@@ -37,7 +37,7 @@ frm_carpetas::frm_carpetas(const QString& ruta_programa, QWidget* padre)
         return preguntar(this, pregunta, titulo);
     };
 
-    navegador = new plataforma::NavegadorCarpetas({}, this);
+    navegador = new plataforma::navegador_carpetas({}, this);
     Drive = navegador->findChild<QComboBox*>(QStringLiteral("Drive"));
     Dir_folder = navegador->findChild<QListWidget*>(QStringLiteral("Dir_folder"));
     etiqueta_carpeta_ = new QLabel(this);
@@ -49,7 +49,8 @@ frm_carpetas::frm_carpetas(const QString& ruta_programa, QWidget* padre)
     vertical->addLayout(plataforma::fila_de_botones({btn_crea_carapeta, btn_salir}));
     resize(plataforma::twips_a_pixeles(6300), plataforma::twips_a_pixeles(5400));
 
-    connect(navegador, &plataforma::NavegadorCarpetas::carpeta_cambiada, etiqueta_carpeta_, &QLabel::setText);
+    connect(navegador, &plataforma::navegador_carpetas::carpeta_cambiada, etiqueta_carpeta_,
+            &QLabel::setText);
     connect(btn_crea_carapeta, &QPushButton::clicked, this, &frm_carpetas::btn_crea_carapeta_Click);
     connect(btn_salir, &QPushButton::clicked, this, &frm_carpetas::btn_salir_Click);
 
@@ -75,7 +76,8 @@ void frm_carpetas::btn_crea_carapeta_Click() {
     // A folder name that is no plain name is refused before the project name is asked for.
     const QString motivo = motivo_nombre_no_valido(nombre_carpeta, true);
     if (!motivo.isEmpty()) {
-        plataforma::mensaje(Estilo::critico, Botones::ok, motivo, QStringLiteral("Error al crear carpeta"));
+        plataforma::mensaje(estilo_mensaje::critico, botones_mensaje::ok, motivo,
+                            QStringLiteral("Error al crear carpeta"));
         return;
     }
     const QString nombre_proyecto =

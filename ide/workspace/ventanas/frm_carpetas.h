@@ -12,7 +12,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 namespace plataforma {
-class NavegadorCarpetas;
+class navegador_carpetas;
 }
 
 namespace ventanas_ide {
@@ -38,7 +38,7 @@ public:
     QString carpeta() const;
     bool fijar_carpeta(const QString& carpeta);
 
-    plataforma::NavegadorCarpetas* navegador = nullptr;
+    plataforma::navegador_carpetas* navegador = nullptr;
     QComboBox* Drive = nullptr;        // the browser's drive list
     QListWidget* Dir_folder = nullptr; // the browser's folder list
     QPushButton* btn_crea_carapeta = nullptr;

@@ -19,10 +19,10 @@ frm_carpetas_archivos::frm_carpetas_archivos(const QString& patron, QWidget* pad
     setWindowTitle(QStringLiteral("Buscar rutas de Librerías/Includes"));
     plataforma::colocar_al_mostrar(*this);
 
-    plataforma::NavegadorCarpetas::Opciones opciones;
+    plataforma::opciones_navegador opciones;
     opciones.con_ficheros = true;
     opciones.patron = patron;
-    navegador_ = new plataforma::NavegadorCarpetas(opciones, this);
+    navegador_ = new plataforma::navegador_carpetas(opciones, this);
     extensiones = new QComboBox(this);
     extensiones->setObjectName(QStringLiteral("extensiones"));
     extensiones->setEditable(true);
@@ -49,7 +49,8 @@ frm_carpetas_archivos::frm_carpetas_archivos(const QString& patron, QWidget* pad
     todo->addLayout(plataforma::fila_de_botones({extensiones}, {btn_crea_carapeta, btn_cancelar, btn_salir}));
     resize(fontMetrics().averageCharWidth() * 80, fontMetrics().height() * 24);
 
-    connect(navegador_, &plataforma::NavegadorCarpetas::carpeta_cambiada, ruta_completa, &QLineEdit::setText);
+    connect(navegador_, &plataforma::navegador_carpetas::carpeta_cambiada, ruta_completa,
+            &QLineEdit::setText);
     connect(extensiones, &QComboBox::activated, this, &frm_carpetas_archivos::extensiones_Click);
     connect(btn_crea_carapeta, &QPushButton::clicked, this, &frm_carpetas_archivos::btn_crea_carapeta_Click);
     connect(btn_cancelar, &QPushButton::clicked, this, [this] { ruta_elegida_.clear(); });

@@ -8,7 +8,7 @@ class QComboBox;
 class QLineEdit;
 
 namespace plataforma {
-class NavegadorCarpetas;
+class navegador_carpetas;
 }
 
 namespace ventanas_ide {
@@ -30,7 +30,7 @@ private:
     void extensiones_Click(int indice);
     void btn_crea_carapeta_Click();
 
-    plataforma::NavegadorCarpetas* navegador_ = nullptr; // Drive, Dir_folder and ficheros
+    plataforma::navegador_carpetas* navegador_ = nullptr; // Drive, Dir_folder and ficheros
     QComboBox* extensiones = nullptr;
     QLineEdit* ruta_completa = nullptr;
     QString ruta_elegida_;

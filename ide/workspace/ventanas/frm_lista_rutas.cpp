@@ -17,16 +17,16 @@
 
 namespace ventanas_ide {
 
-frm_lista_rutas::frm_lista_rutas(TipoLista tipo, Proyecto& proyecto, QWidget* padre)
-    : DialogoProyecto(proyecto, padre), tipo_(tipo) {
-    const opciones::MiembroLista& m = opciones::miembro_lista(tipo);
+frm_lista_rutas::frm_lista_rutas(tipo_lista tipo, proyecto_actual& proyecto, QWidget* padre)
+    : dialogo_de_proyecto(proyecto, padre), tipo_(tipo) {
+    const opciones::datos_miembro& m = opciones::miembro_lista(tipo);
     setObjectName(m.nombre_clase);
     setWindowTitle(m.titulo);
     pedir_carpeta = [this](const QString& patron) { return frm_carpetas_archivos::pedir(patron, this); };
 
     lista_ = new QListWidget(this);
-    lista_->setObjectName(tipo == TipoLista::includes ? QStringLiteral("incl_to_compiler")
-                                                      : QStringLiteral("libs_to_compiler"));
+    lista_->setObjectName(tipo == tipo_lista::includes ? QStringLiteral("incl_to_compiler")
+                                                       : QStringLiteral("libs_to_compiler"));
     auto boton = [this](const char* nombre, const QString& texto) {
         auto* b = new QPushButton(texto, this);
         b->setObjectName(QLatin1String(nombre));
@@ -81,7 +81,7 @@ void frm_lista_rutas::btn_incluir_Click() {
             return;
         const QString motivo = opciones::motivo_nombre_libreria(t);
         if (!motivo.isEmpty()) {
-            plataforma::mensaje(plataforma::Estilo::critico, plataforma::Botones::ok, motivo,
+            plataforma::mensaje(plataforma::estilo_mensaje::critico, plataforma::botones_mensaje::ok, motivo,
                                 QStringLiteral("Atención"));
             return;
         }

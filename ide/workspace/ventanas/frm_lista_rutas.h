@@ -13,13 +13,13 @@ class QPushButton;
 
 namespace ventanas_ide {
 
-class frm_lista_rutas : public DialogoProyecto {
+class frm_lista_rutas : public dialogo_de_proyecto {
     Q_OBJECT
 
 public:
-    frm_lista_rutas(TipoLista tipo, Proyecto& proyecto, QWidget* padre);
+    frm_lista_rutas(tipo_lista tipo, proyecto_actual& proyecto, QWidget* padre);
 
-    TipoLista tipo() const { return tipo_; }
+    tipo_lista tipo() const { return tipo_; }
 
     // The list anew from the member's file.
     void cargar_lista();
@@ -32,7 +32,7 @@ private:
     void btn_incluir_Click();
     void btn_gardar_Click();
 
-    const TipoLista tipo_;
+    const tipo_lista tipo_;
     QListWidget* lista_ = nullptr; // incl_to_compiler or libs_to_compiler
     QLineEdit* archivo = nullptr;  // own libraries only
 };

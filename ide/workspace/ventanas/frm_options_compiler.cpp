@@ -26,7 +26,7 @@ namespace ventanas_ide {
 namespace {
 
 // One window of each kind, whoever asks for it.
-plataforma::VentanaUnica<frm_lista_rutas> listas[3];
+plataforma::ventana_unica<frm_lista_rutas> listas[3];
 
 const QString filtro_incluir = QStringLiteral(
     "Lenguaje C (*.c *.C);;Ficheros de Cabecera (*.h *.H);;Linker script (*.ld *.LD);;Ensamblador (*.s *.S);;"
@@ -34,8 +34,8 @@ const QString filtro_incluir = QStringLiteral(
 
 } // namespace
 
-frm_options_compiler::frm_options_compiler(Proyecto& proyecto, QWidget* padre)
-    : DialogoProyecto(proyecto, padre) {
+frm_options_compiler::frm_options_compiler(proyecto_actual& proyecto, QWidget* padre)
+    : dialogo_de_proyecto(proyecto, padre) {
     setObjectName(QStringLiteral("frm_options_compiler"));
     setWindowTitle(QStringLiteral("Opciones del Entorno"));
     dialogo_incluir = [this] {
@@ -142,9 +142,9 @@ frm_options_compiler::frm_options_compiler(Proyecto& proyecto, QWidget* padre)
     connect(btn_eliminar, &QPushButton::clicked, this,
             [this] { editar_lista(files_to_compiler, opciones::eliminar); });
     connect(btn_incluir, &QPushButton::clicked, this, &frm_options_compiler::btn_incluir_Click);
-    connect(btn_includes, &QPushButton::clicked, this, [this] { mostrar_lista(TipoLista::includes); });
-    connect(btn_librerias, &QPushButton::clicked, this, [this] { mostrar_lista(TipoLista::librerias); });
-    connect(btn_lib_propia, &QPushButton::clicked, this, [this] { mostrar_lista(TipoLista::lib_propias); });
+    connect(btn_includes, &QPushButton::clicked, this, [this] { mostrar_lista(tipo_lista::includes); });
+    connect(btn_librerias, &QPushButton::clicked, this, [this] { mostrar_lista(tipo_lista::librerias); });
+    connect(btn_lib_propia, &QPushButton::clicked, this, [this] { mostrar_lista(tipo_lista::lib_propias); });
     connect(btn_gardar, &QPushButton::clicked, this, &frm_options_compiler::btn_gardar_Click);
     connect(btn_salir, &QPushButton::clicked, this, &QWidget::close);
 
@@ -159,7 +159,7 @@ void frm_options_compiler::cargar_opciones() {
 }
 
 void frm_options_compiler::mostrar_valores() {
-    const AjustesConstruccion& a = valores_.ajustes;
+    const ajustes_construccion& a = valores_.ajustes;
     txt_parametros->setText(a.parametros_gcc);
     chk_warning->setChecked(valores_.desactivar_warnings);
     opt_optimizar[valores_.nivel_optimizacion]->setChecked(true);
@@ -175,7 +175,7 @@ void frm_options_compiler::mostrar_valores() {
 
 // The warnings and optimisation are in the value already: their controls change it as they are clicked.
 void frm_options_compiler::recoger_valores() {
-    AjustesConstruccion& a = valores_.ajustes;
+    ajustes_construccion& a = valores_.ajustes;
     a.parametros_gcc = txt_parametros->text();
     a.fichero_principal = file_principal->text();
     a.fichero_s19 = nombre_s19->text();
@@ -200,7 +200,7 @@ void frm_options_compiler::btn_gardar_Click() {
         mostrar_valores();
 }
 
-frm_lista_rutas* frm_options_compiler::mostrar_lista(TipoLista tipo) {
+frm_lista_rutas* frm_options_compiler::mostrar_lista(tipo_lista tipo) {
     return listas[static_cast<int>(tipo)].mostrar([&] {
         auto* w = new frm_lista_rutas(tipo, proyecto_, parentWidget());
         if (al_cargar_ventana)
@@ -209,7 +209,7 @@ frm_lista_rutas* frm_options_compiler::mostrar_lista(TipoLista tipo) {
     });
 }
 
-frm_lista_rutas* frm_options_compiler::lista_cargada(TipoLista tipo) const {
+frm_lista_rutas* frm_options_compiler::lista_cargada(tipo_lista tipo) const {
     return listas[static_cast<int>(tipo)].ventana();
 }
 

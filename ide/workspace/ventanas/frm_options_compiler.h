@@ -19,18 +19,18 @@ namespace ventanas_ide {
 
 class frm_lista_rutas;
 
-class frm_options_compiler : public DialogoProyecto {
+class frm_options_compiler : public dialogo_de_proyecto {
     Q_OBJECT
 
 public:
-    frm_options_compiler(Proyecto& proyecto, QWidget* padre);
+    frm_options_compiler(proyecto_actual& proyecto, QWidget* padre);
 
     // The controls anew from the project's "SETTINGS.NVS".
     void cargar_opciones();
 
     // The path-list window of one kind (created on first use and shown), null while it is not loaded.
-    frm_lista_rutas* mostrar_lista(TipoLista tipo);
-    frm_lista_rutas* lista_cargada(TipoLista tipo) const;
+    frm_lista_rutas* mostrar_lista(tipo_lista tipo);
+    frm_lista_rutas* lista_cargada(tipo_lista tipo) const;
 
     // The open-file dialog of Incluir: the chosen path, empty when cancelled. Tests put their own here.
     std::function<QString()> dialogo_incluir;
@@ -43,7 +43,7 @@ private:
     void btn_incluir_Click();
     void btn_gardar_Click();
 
-    opciones::ValoresOpciones valores_;
+    opciones::valores_opciones valores_;
 
     QLineEdit* txt_parametros = nullptr;
     QCheckBox* chk_warning = nullptr;

@@ -37,7 +37,7 @@ frm_templates::frm_templates(const QString& ruta_programa, QWidget* padre)
 
 void frm_templates::cargar_plantillas() {
     lista_templates->clear();
-    for (const Plantilla& p : ::cargar_plantillas(ruta_programa_)) {
+    for (const plantilla_proyecto& p : ::cargar_plantillas(ruta_programa_)) {
         auto* item = new QListWidgetItem(lista_imagenes.value(p.icono), p.nombre, lista_templates);
         item->setData(rol_ruta, p.ruta);
     }

@@ -12,7 +12,7 @@ int main(int argc, char* argv[]) {
     QApplication aplicacion(argc, argv);
     QApplication::setApplicationName(QStringLiteral("IDE"));
     plataforma::instalar_traducciones_qt(aplicacion);
-    plataforma::MensajeroVentanas mensajero;
+    plataforma::mensajero_ventanas mensajero;
     plataforma::instalar_mensajero(&mensajero);
     plataforma::fijar_titulo_programa(QStringLiteral("IDE"));
 

@@ -23,7 +23,7 @@
 namespace ventanas_ide {
 
 using plataforma::twips_a_pixeles;
-using E = marco_principal::entrada;
+using entrada_menu = marco_principal::entrada;
 
 namespace {
 
@@ -35,14 +35,14 @@ constexpr int lado_boton_tw = 500;
 // Background of an enabled button of the two command sets (&H00C0C0C0).
 const QColor color_boton_activo(0xC0, 0xC0, 0xC0);
 
-struct BotonBarra {
+struct boton_barra {
     const char* tooltip;
     QStyle::StandardPixmap icono;
     const char* tema;  // freedesktop icon name, when the theme has one
     const char* letra; // shown when neither icon is available
 };
 
-const BotonBarra botones_barra[10] = {
+const boton_barra botones_barra[10] = {
     {"Crear un ficheronuevo", QStyle::SP_FileIcon, "document-new", "N"},
     {"Abrir un fichero existente", QStyle::SP_DialogOpenButton, "document-open", "A"},
     {"Guardar fichero activo", QStyle::SP_DialogSaveButton, "document-save", "G"},
@@ -161,26 +161,31 @@ void marco_principal::crear_barra_info(QMainWindow& ventana) {
 
 void marco_principal::conectar_entradas() {
     // The frame's own commands: windows and panels.
-    connect(accion(E::pasar_window), &QAction::triggered, &ventanas_, &lista_ventanas::pasar_window);
-    connect(accion(E::menu_mos_horiz), &QAction::triggered, this, [this] { ventanas_.mosaico(true); });
-    connect(accion(E::menu_mos_verti), &QAction::triggered, this, [this] { ventanas_.mosaico(false); });
-    connect(accion(E::menu_cascada), &QAction::triggered, &ventanas_, &lista_ventanas::cascada);
-    connect(accion(E::menu_arreglo), &QAction::triggered, &ventanas_, &lista_ventanas::organizar_iconos);
-    connect(accion(E::menu_cerrar_all), &QAction::triggered, &ventanas_,
+    connect(accion(entrada_menu::pasar_window), &QAction::triggered, &ventanas_,
+            &lista_ventanas::pasar_window);
+    connect(accion(entrada_menu::menu_mos_horiz), &QAction::triggered, this,
+            [this] { ventanas_.mosaico(true); });
+    connect(accion(entrada_menu::menu_mos_verti), &QAction::triggered, this,
+            [this] { ventanas_.mosaico(false); });
+    connect(accion(entrada_menu::menu_cascada), &QAction::triggered, &ventanas_, &lista_ventanas::cascada);
+    connect(accion(entrada_menu::menu_arreglo), &QAction::triggered, &ventanas_,
+            &lista_ventanas::organizar_iconos);
+    connect(accion(entrada_menu::menu_cerrar_all), &QAction::triggered, &ventanas_,
             &lista_ventanas::cerrar_todas_ventanas);
-    connect(menus_.ventana(), &QMenu::aboutToShow, this,
-            [this] { ventanas_.listar_en(menus_.ventana(), accion(E::menu_ventanas)->isEnabled()); });
-    connect(accion(E::menu_espacio_dt), &QAction::triggered, this,
+    connect(menus_.ventana(), &QMenu::aboutToShow, this, [this] {
+        ventanas_.listar_en(menus_.ventana(), accion(entrada_menu::menu_ventanas)->isEnabled());
+    });
+    connect(accion(entrada_menu::menu_espacio_dt), &QAction::triggered, this,
             [this](bool marcado) { marcado ? mostrar_espacio_trabajo() : ocultar_espacio_trabajo(); });
-    connect(accion(E::menu_barra), &QAction::triggered, this,
+    connect(accion(entrada_menu::menu_barra), &QAction::triggered, this,
             [this](bool marcado) { marcado ? mostrar_barra_herramientas() : ocultar_barra_herramientas(); });
-    connect(accion(E::menu_info), &QAction::triggered, this,
+    connect(accion(entrada_menu::menu_info), &QAction::triggered, this,
             [this](bool marcado) { marcado ? mostrar_barra_info() : ocultar_barra_info(); });
-    connect(accion(E::menu_ocultar_esp), &QAction::triggered, this,
+    connect(accion(entrada_menu::menu_ocultar_esp), &QAction::triggered, this,
             &marco_principal::ocultar_espacio_trabajo);
-    connect(accion(E::menu_ocultar_barradeherra), &QAction::triggered, this,
+    connect(accion(entrada_menu::menu_ocultar_barradeherra), &QAction::triggered, this,
             &marco_principal::ocultar_barra_herramientas);
-    connect(accion(E::menu_ocultar_barrainfo), &QAction::triggered, this,
+    connect(accion(entrada_menu::menu_ocultar_barrainfo), &QAction::triggered, this,
             &marco_principal::ocultar_barra_info);
 }
 
@@ -248,11 +253,11 @@ void marco_principal::aplicar_estado_comandos() {
             barra[size_t(i)]->setPalette(paleta);
         }
     }
-    for (E e : menus_principal::entradas_texto())
+    for (entrada_menu e : menus_principal::entradas_texto())
         accion(e)->setEnabled(comandos_texto_activos_);
-    for (E e : menus_principal::entradas_proyecto())
+    for (entrada_menu e : menus_principal::entradas_proyecto())
         accion(e)->setEnabled(comandos_proyecto_activos_);
-    accion(E::menu_compilar_)->setEnabled(comandos_proyecto_activos_ && !construccion_en_curso_);
+    accion(entrada_menu::menu_compilar_)->setEnabled(comandos_proyecto_activos_ && !construccion_en_curso_);
 }
 
 // ---- Information bar, popups and panels ----
@@ -296,31 +301,31 @@ void marco_principal::poner_panel(QWidget* panel, entrada marca, bool visible) {
 }
 
 void marco_principal::ocultar_espacio_trabajo() {
-    poner_panel(work_space, E::menu_espacio_dt, false);
+    poner_panel(work_space, entrada_menu::menu_espacio_dt, false);
 }
 
 void marco_principal::ocultar_barra_herramientas() {
-    poner_panel(barra_herramientas, E::menu_barra, false);
+    poner_panel(barra_herramientas, entrada_menu::menu_barra, false);
 }
 
 void marco_principal::ocultar_barra_info() {
-    poner_panel(barra_info, E::menu_info, false);
+    poner_panel(barra_info, entrada_menu::menu_info, false);
 }
 
 void marco_principal::mostrar_espacio_trabajo() {
-    poner_panel(work_space, E::menu_espacio_dt, true);
+    poner_panel(work_space, entrada_menu::menu_espacio_dt, true);
 }
 
 void marco_principal::mostrar_barra_herramientas() {
-    poner_panel(barra_herramientas, E::menu_barra, true);
+    poner_panel(barra_herramientas, entrada_menu::menu_barra, true);
 }
 
 void marco_principal::mostrar_barra_info() {
-    poner_panel(barra_info, E::menu_info, true);
+    poner_panel(barra_info, entrada_menu::menu_info, true);
 }
 
-Vistas marco_principal::paneles_actuales() const {
-    Vistas vistas;
+vistas_proyecto marco_principal::paneles_actuales() const {
+    vistas_proyecto vistas;
     vistas.barra_herramientas = !barra_herramientas->isHidden();
     vistas.barra_info = !barra_info->isHidden();
     vistas.work_space = !work_space->isHidden();
@@ -332,9 +337,9 @@ Vistas marco_principal::paneles_actuales() const {
 bool marco_principal::esperar_time_wait_5() {
     esperas.disparado = false;
     esperas.temporizador->start();
-    const plataforma::FinEspera fin = plataforma::esperar_hasta([this] { return esperas.disparado; }, -1);
+    const plataforma::fin_espera fin = plataforma::esperar_hasta([this] { return esperas.disparado; }, -1);
     esperas.temporizador->stop();
-    return fin == plataforma::FinEspera::hecho;
+    return fin == plataforma::fin_espera::hecho;
 }
 
 void marco_principal::time_wait_5_Timer() {

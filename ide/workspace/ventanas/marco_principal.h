@@ -66,7 +66,7 @@ public:
     void mostrar_espacio_trabajo();
     void mostrar_barra_herramientas();
     void mostrar_barra_info();
-    Vistas paneles_actuales() const; // which of the three panels show
+    vistas_proyecto paneles_actuales() const; // which of the three panels show
 
     // The build's two-second pause; false when the program is ending and the caller must stop.
     bool esperar_time_wait_5();
@@ -113,11 +113,11 @@ private:
     bool documento_enfocado_ = false; // a document window got the focus since the last toolbar command began
     bool terminado_ = false;
 
-    struct EsperaTemporizador {
+    struct espera_temporizador {
         QTimer* temporizador = nullptr;
         bool disparado = false;
     };
-    EsperaTemporizador esperas; // the wait record of time_wait_5
+    espera_temporizador esperas; // the wait record of time_wait_5
     QTimer* time_wait_5 = nullptr;
     QTimer* ver_vivo = nullptr;
     QString texto_base;       // status text the progress dots return to

@@ -26,7 +26,7 @@
 
 namespace ventanas_ide {
 
-using E = marco_principal::entrada;
+using entrada_menu = marco_principal::entrada;
 
 namespace {
 
@@ -38,10 +38,10 @@ constexpr int alto_ventana_tw = 8190;
 
 const QString filtro_proyecto = QStringLiteral("Proyecto (*.nvp)");
 
-plataforma::VentanaUnica<frm_templates> plantillas_unica;
-plataforma::VentanaUnica<frm_carpetas> carpetas_unica;
-plataforma::VentanaUnica<frm_options_compiler> opciones_unica;
-plataforma::VentanaUnica<frm_ayuda> ayuda_unica;
+plataforma::ventana_unica<frm_templates> plantillas_unica;
+plataforma::ventana_unica<frm_carpetas> carpetas_unica;
+plataforma::ventana_unica<frm_options_compiler> opciones_unica;
+plataforma::ventana_unica<frm_ayuda> ayuda_unica;
 
 // A dialog joins the window list while it is loaded, so closing or changing the project unloads it too.
 void listar_ventana(MDIform_ini& principal, ventana_listada* ventana) {
@@ -80,26 +80,26 @@ MDIform_ini::~MDIform_ini() {
 }
 
 void MDIform_ini::conectar_comandos() {
-    using Orden = void (MDIform_ini::*)();
-    const std::pair<E, Orden> ordenes[] = {
-        {E::menu_guardar_arc, &MDIform_ini::menu_guardar_arc_Click},
-        {E::menu_pegar, &MDIform_ini::menu_pegar_Click},
-        {E::menu_nuev_proy, &MDIform_ini::menu_nuev_proy_Click},
-        {E::menu_abrir_proy, &MDIform_ini::menu_abrir_proy_Click},
-        {E::menu_cerrar_proy, &MDIform_ini::menu_cerrar_proy_Click},
-        {E::menu_guard_proy, &MDIform_ini::menu_guard_proy_Click},
-        {E::menu_guard_proy_c, &MDIform_ini::menu_guard_proy_c_Click},
-        {E::menu_eliminare, &MDIform_ini::menu_eliminare_Click},
-        {E::menu_compilar_, &MDIform_ini::menu_compilar__Click},
-        {E::menu_grabador, &MDIform_ini::menu_grabador_Click},
-        {E::menu_grabar_c, &MDIform_ini::menu_grabar_c_Click},
-        {E::menu_opciones_p, &MDIform_ini::menu_opciones_p_Click},
-        {E::menu_contenido, &MDIform_ini::menu_contenido_Click},
-        {E::menu_acercade, &MDIform_ini::menu_acercade_Click},
+    using metodo_orden = void (MDIform_ini::*)();
+    const std::pair<entrada_menu, metodo_orden> ordenes[] = {
+        {entrada_menu::menu_guardar_arc, &MDIform_ini::menu_guardar_arc_Click},
+        {entrada_menu::menu_pegar, &MDIform_ini::menu_pegar_Click},
+        {entrada_menu::menu_nuev_proy, &MDIform_ini::menu_nuev_proy_Click},
+        {entrada_menu::menu_abrir_proy, &MDIform_ini::menu_abrir_proy_Click},
+        {entrada_menu::menu_cerrar_proy, &MDIform_ini::menu_cerrar_proy_Click},
+        {entrada_menu::menu_guard_proy, &MDIform_ini::menu_guard_proy_Click},
+        {entrada_menu::menu_guard_proy_c, &MDIform_ini::menu_guard_proy_c_Click},
+        {entrada_menu::menu_eliminare, &MDIform_ini::menu_eliminare_Click},
+        {entrada_menu::menu_compilar_, &MDIform_ini::menu_compilar__Click},
+        {entrada_menu::menu_grabador, &MDIform_ini::menu_grabador_Click},
+        {entrada_menu::menu_grabar_c, &MDIform_ini::menu_grabar_c_Click},
+        {entrada_menu::menu_opciones_p, &MDIform_ini::menu_opciones_p_Click},
+        {entrada_menu::menu_contenido, &MDIform_ini::menu_contenido_Click},
+        {entrada_menu::menu_acercade, &MDIform_ini::menu_acercade_Click},
     };
     for (const auto& [entrada, orden] : ordenes)
         connect(marco_.accion(entrada), &QAction::triggered, this, orden);
-    connect(marco_.accion(E::menu_salir), &QAction::triggered, this, [this] { salir(); });
+    connect(marco_.accion(entrada_menu::menu_salir), &QAction::triggered, this, [this] { salir(); });
     marco_.fijar_orden_barra(2, [this] { menu_guardar_arc_Click(); });
     marco_.fijar_orden_barra(5, [this] { menu_pegar_Click(); });
     marco_.fijar_orden_barra(7, [this] { menu_compilar__Click(); });
@@ -175,7 +175,7 @@ void MDIform_ini::abre_este_proy(const QString& esta_ruta) {
     if (!proyecto.abrir(esta_ruta, [this] { limpiar_proyecto(); }))
         return;
     panel_.anadir_proyecto_reciente(esta_ruta);
-    setWindowTitle(Proyecto::titulo_ventana(esta_ruta));
+    setWindowTitle(proyecto_actual::titulo_ventana(esta_ruta));
     panel_.mostrar_miembros();
     activar_opciones();
     if (!proyecto.leeme().isEmpty())
@@ -188,7 +188,7 @@ void MDIform_ini::limpiar_proyecto() {
 }
 
 void MDIform_ini::guardar_vistas() {
-    Vistas vistas = marco_.paneles_actuales();
+    vistas_proyecto vistas = marco_.paneles_actuales();
     const QList<QWidget*> lista = ventanas_.cargadas();
     for (int i = 1; i < lista.size(); ++i)
         vistas.ventanas.append(lista[i]->windowTitle());
@@ -197,7 +197,7 @@ void MDIform_ini::guardar_vistas() {
 
 void MDIform_ini::cargar_vistas() {
     // A panel line missing from the file leaves its panel as it is.
-    Vistas vistas = marco_.paneles_actuales();
+    vistas_proyecto vistas = marco_.paneles_actuales();
     if (!proyecto.cargar_vistas(vistas))
         return;
     vistas.barra_herramientas ? marco_.mostrar_barra_herramientas() : marco_.ocultar_barra_herramientas();
@@ -273,7 +273,7 @@ void MDIform_ini::menu_guard_proy_c_Click() {
     // The project moves to the new path only once its file is written there.
     if (!proyecto.guardar_como(elegido))
         return;
-    setWindowTitle(Proyecto::titulo_ventana(elegido));
+    setWindowTitle(proyecto_actual::titulo_ventana(elegido));
     guardar_vistas();
 }
 
@@ -322,7 +322,7 @@ void MDIform_ini::menu_compilar__Click() {
 void MDIform_ini::lanzar_grabador() {
     const QString programa = proyecto.ruta_programa() + QStringLiteral("Zentaro");
     if (!QProcess::startDetached(programa, {}, proyecto.ruta_programa()))
-        plataforma::mensaje(plataforma::Estilo::critico, plataforma::Botones::ok,
+        plataforma::mensaje(plataforma::estilo_mensaje::critico, plataforma::botones_mensaje::ok,
                             QStringLiteral("No se ha podido iniciar el grabador de chips: ") + programa,
                             QStringLiteral("Atención"));
 }
@@ -332,7 +332,7 @@ void MDIform_ini::menu_grabador_Click() {
 }
 
 void MDIform_ini::menu_grabar_c_Click() {
-    marco_.accion(E::menu_grabar_c)->setEnabled(false);
+    marco_.accion(entrada_menu::menu_grabar_c)->setEnabled(false);
     lanzar_grabador();
     marco_.aplicar_estado_comandos();
 }

@@ -124,7 +124,7 @@ private:
 
     // The open project, or the program folder and its settings while none is open; the parts below work on
     // it, so it comes first.
-    Proyecto proyecto;
+    proyecto_actual proyecto;
     lista_ventanas ventanas_;
     panel_proyecto panel_;
     marco_principal marco_;

@@ -8,24 +8,27 @@
 
 namespace ventanas_ide {
 
-using E = menus_principal::entrada;
+using entrada_menu = menus_principal::entrada;
 
-QList<E> menus_principal::entradas_texto() {
-    return {E::menu_cortar,      E::menu_copiar,        E::menu_pegar,         E::menu_eliminar,
-            E::menu_buscar,      E::menu_reemplazar,    E::menu_seleccionar_t, E::menu_busc_sig,
-            E::menu_guardar_arc, E::menu_guardar_arc_c, E::menu_imprimir,      E::menu_imprimir_t_s,
-            E::menu_opciones_e,  E::pasar_window,       E::menu_mos_horiz,     E::menu_mos_verti,
-            E::menu_cascada,     E::menu_arreglo,       E::menu_cerrar_all,    E::menu_ventanas};
+QList<entrada_menu> menus_principal::entradas_texto() {
+    return {entrada_menu::menu_cortar,        entrada_menu::menu_copiar,   entrada_menu::menu_pegar,
+            entrada_menu::menu_eliminar,      entrada_menu::menu_buscar,   entrada_menu::menu_reemplazar,
+            entrada_menu::menu_seleccionar_t, entrada_menu::menu_busc_sig, entrada_menu::menu_guardar_arc,
+            entrada_menu::menu_guardar_arc_c, entrada_menu::menu_imprimir, entrada_menu::menu_imprimir_t_s,
+            entrada_menu::menu_opciones_e,    entrada_menu::pasar_window,  entrada_menu::menu_mos_horiz,
+            entrada_menu::menu_mos_verti,     entrada_menu::menu_cascada,  entrada_menu::menu_arreglo,
+            entrada_menu::menu_cerrar_all,    entrada_menu::menu_ventanas};
 }
 
-QList<E> menus_principal::entradas_proyecto() {
-    return {E::menu_cerrar_proy, E::menu_guard_proy, E::menu_guard_proy_c, E::menu_añadir,   E::menu_grabar_c,
-            E::menu_compilar_,   E::menu_opciones_p, E::menu_anadir,       E::menu_eliminare};
+QList<entrada_menu> menus_principal::entradas_proyecto() {
+    return {entrada_menu::menu_cerrar_proy, entrada_menu::menu_guard_proy, entrada_menu::menu_guard_proy_c,
+            entrada_menu::menu_añadir,      entrada_menu::menu_grabar_c,   entrada_menu::menu_compilar_,
+            entrada_menu::menu_opciones_p,  entrada_menu::menu_anadir,     entrada_menu::menu_eliminare};
 }
 
 menus_principal::menus_principal(QMainWindow& ventana, QMenu* proyectos_recientes,
                                  QMenu* ficheros_recientes) {
-    auto poner = [this](QMenu* menu, E e, const char* texto, const QKeySequence& atajo = {}) {
+    auto poner = [this](QMenu* menu, entrada_menu e, const char* texto, const QKeySequence& atajo = {}) {
         QAction* accion = menu->addAction(QString::fromUtf8(texto));
         accion->setShortcut(atajo);
         entradas_[size_t(e)] = accion;
@@ -33,86 +36,89 @@ menus_principal::menus_principal(QMainWindow& ventana, QMenu* proyectos_reciente
     QMenuBar* barra_menus = ventana.menuBar();
 
     QMenu* archivo = barra_menus->addMenu(QStringLiteral("&Archivo"));
-    poner(archivo, E::menu_nuev_proy, "&Nuevo proyecto...", QKeySequence(Qt::CTRL | Qt::Key_N));
-    poner(archivo, E::menu_abrir_proy, "&Abrir proyecto...", QKeySequence(Qt::CTRL | Qt::Key_O));
-    poner(archivo, E::menu_cerrar_proy, "&Cerrar proyecto");
+    poner(archivo, entrada_menu::menu_nuev_proy, "&Nuevo proyecto...", QKeySequence(Qt::CTRL | Qt::Key_N));
+    poner(archivo, entrada_menu::menu_abrir_proy, "&Abrir proyecto...", QKeySequence(Qt::CTRL | Qt::Key_O));
+    poner(archivo, entrada_menu::menu_cerrar_proy, "&Cerrar proyecto");
     archivo->addSeparator();
-    poner(archivo, E::menu_guard_proy, "Gua&rdar proyecto");
-    poner(archivo, E::menu_guard_proy_c, "Guar&dar proyecto como...");
+    poner(archivo, entrada_menu::menu_guard_proy, "Gua&rdar proyecto");
+    poner(archivo, entrada_menu::menu_guard_proy_c, "Guar&dar proyecto como...");
     archivo->addSeparator();
-    poner(archivo, E::menu_nuevo_arc, "Nue&vo fichero");
-    poner(archivo, E::menu_abrir_arc, "Abrir &fichero");
-    poner(archivo, E::menu_añadir, "Añadir fichero &al proyecto");
+    poner(archivo, entrada_menu::menu_nuevo_arc, "Nue&vo fichero");
+    poner(archivo, entrada_menu::menu_abrir_arc, "Abrir &fichero");
+    poner(archivo, entrada_menu::menu_añadir, "Añadir fichero &al proyecto");
     archivo->addSeparator();
-    poner(archivo, E::menu_guardar_arc, "G&uardar fichero");
-    poner(archivo, E::menu_guardar_arc_c, "&Guardar fichero &como...", QKeySequence(Qt::CTRL | Qt::Key_S));
+    poner(archivo, entrada_menu::menu_guardar_arc, "G&uardar fichero");
+    poner(archivo, entrada_menu::menu_guardar_arc_c, "&Guardar fichero &como...",
+          QKeySequence(Qt::CTRL | Qt::Key_S));
     archivo->addSeparator();
-    poner(archivo, E::menu_imprimir, "&Imprimir...", QKeySequence(Qt::CTRL | Qt::Key_P));
-    poner(archivo, E::menu_imprimir_t_s, "Imprimir &texto seleccionado...");
-    poner(archivo, E::menu_conf_imp, "C&onfigurar Impresora...");
+    poner(archivo, entrada_menu::menu_imprimir, "&Imprimir...", QKeySequence(Qt::CTRL | Qt::Key_P));
+    poner(archivo, entrada_menu::menu_imprimir_t_s, "Imprimir &texto seleccionado...");
+    poner(archivo, entrada_menu::menu_conf_imp, "C&onfigurar Impresora...");
     archivo->addSeparator();
     archivo->addMenu(proyectos_recientes);
     archivo->addMenu(ficheros_recientes);
     archivo->addSeparator();
-    poner(archivo, E::menu_salir, "&Salir");
+    poner(archivo, entrada_menu::menu_salir, "&Salir");
 
     menu_edicion = barra_menus->addMenu(QStringLiteral("&Edicion"));
-    poner(menu_edicion, E::menu_cortar, "C&ortar      Ctrl+X");
-    poner(menu_edicion, E::menu_copiar, "&Copiar      Ctrl+C");
-    poner(menu_edicion, E::menu_pegar, "&Pegar       Ctrl+V");
-    poner(menu_edicion, E::menu_eliminar, "Eli&minar", QKeySequence(Qt::Key_Delete));
+    poner(menu_edicion, entrada_menu::menu_cortar, "C&ortar      Ctrl+X");
+    poner(menu_edicion, entrada_menu::menu_copiar, "&Copiar      Ctrl+C");
+    poner(menu_edicion, entrada_menu::menu_pegar, "&Pegar       Ctrl+V");
+    poner(menu_edicion, entrada_menu::menu_eliminar, "Eli&minar", QKeySequence(Qt::Key_Delete));
     menu_edicion->addSeparator();
-    poner(menu_edicion, E::menu_buscar, "&Buscar...", QKeySequence(Qt::CTRL | Qt::Key_F));
-    poner(menu_edicion, E::menu_reemplazar, "Reempla&zar...", QKeySequence(Qt::CTRL | Qt::Key_H));
-    poner(menu_edicion, E::menu_busc_sig, "Buscar siguient&e", QKeySequence(Qt::Key_F3));
+    poner(menu_edicion, entrada_menu::menu_buscar, "&Buscar...", QKeySequence(Qt::CTRL | Qt::Key_F));
+    poner(menu_edicion, entrada_menu::menu_reemplazar, "Reempla&zar...", QKeySequence(Qt::CTRL | Qt::Key_H));
+    poner(menu_edicion, entrada_menu::menu_busc_sig, "Buscar siguient&e", QKeySequence(Qt::Key_F3));
     menu_edicion->addSeparator();
-    poner(menu_edicion, E::menu_seleccionar_t, "&Seleccionar todo", QKeySequence(Qt::CTRL | Qt::Key_A));
+    poner(menu_edicion, entrada_menu::menu_seleccionar_t, "&Seleccionar todo",
+          QKeySequence(Qt::CTRL | Qt::Key_A));
     menu_edicion->addSeparator();
-    poner(menu_edicion, E::menu_opciones_e, "Opciones del &editor (Fuentes)...");
+    poner(menu_edicion, entrada_menu::menu_opciones_e, "Opciones del &editor (Fuentes)...");
 
     QMenu* ver = barra_menus->addMenu(QStringLiteral("&Ver"));
-    poner(ver, E::menu_espacio_dt, "Espacio de trabajo");
-    poner(ver, E::menu_barra, "Barra de herramientas");
-    poner(ver, E::menu_info, "Barra de información");
-    for (E e : {E::menu_espacio_dt, E::menu_barra, E::menu_info}) {
+    poner(ver, entrada_menu::menu_espacio_dt, "Espacio de trabajo");
+    poner(ver, entrada_menu::menu_barra, "Barra de herramientas");
+    poner(ver, entrada_menu::menu_info, "Barra de información");
+    for (entrada_menu e :
+         {entrada_menu::menu_espacio_dt, entrada_menu::menu_barra, entrada_menu::menu_info}) {
         accion(e)->setCheckable(true);
         accion(e)->setChecked(true);
     }
-    poner(ver, E::menu_grabador, "Grabador de Chips");
+    poner(ver, entrada_menu::menu_grabador, "Grabador de Chips");
 
     QMenu* proyecto = barra_menus->addMenu(QStringLiteral("&Proyecto"));
-    poner(proyecto, E::menu_grabar_c, "Grabar el chip", QKeySequence(Qt::Key_F6));
-    poner(proyecto, E::menu_compilar_, "Compilar", QKeySequence(Qt::Key_F5));
-    poner(proyecto, E::menu_opciones_p, "&Opciones del Entorno...");
+    poner(proyecto, entrada_menu::menu_grabar_c, "Grabar el chip", QKeySequence(Qt::Key_F6));
+    poner(proyecto, entrada_menu::menu_compilar_, "Compilar", QKeySequence(Qt::Key_F5));
+    poner(proyecto, entrada_menu::menu_opciones_p, "&Opciones del Entorno...");
 
     menu_ventana = barra_menus->addMenu(QStringLiteral("Ve&ntana"));
-    poner(menu_ventana, E::pasar_window, "Ventana siguiente", QKeySequence(Qt::Key_F2));
+    poner(menu_ventana, entrada_menu::pasar_window, "Ventana siguiente", QKeySequence(Qt::Key_F2));
     menu_ventana->addSeparator();
-    poner(menu_ventana, E::menu_mos_horiz, "Mosaico &horizontal");
-    poner(menu_ventana, E::menu_mos_verti, "Mosaico &vertical");
-    poner(menu_ventana, E::menu_cascada, "&Cascada");
-    poner(menu_ventana, E::menu_arreglo, "&Organizar iconos");
+    poner(menu_ventana, entrada_menu::menu_mos_horiz, "Mosaico &horizontal");
+    poner(menu_ventana, entrada_menu::menu_mos_verti, "Mosaico &vertical");
+    poner(menu_ventana, entrada_menu::menu_cascada, "&Cascada");
+    poner(menu_ventana, entrada_menu::menu_arreglo, "&Organizar iconos");
     menu_ventana->addSeparator();
-    poner(menu_ventana, E::menu_cerrar_all, "Cerrar todas");
+    poner(menu_ventana, entrada_menu::menu_cerrar_all, "Cerrar todas");
     menu_ventana->addSeparator();
-    poner(menu_ventana, E::menu_ventanas, "Ventanas activas...");
+    poner(menu_ventana, entrada_menu::menu_ventanas, "Ventanas activas...");
 
     QMenu* ayuda = barra_menus->addMenu(QStringLiteral("Ay&uda"));
-    poner(ayuda, E::menu_contenido, "&Contenido...");
+    poner(ayuda, entrada_menu::menu_contenido, "&Contenido...");
     ayuda->addSeparator();
-    poner(ayuda, E::menu_acercade, "&Acerca de...");
+    poner(ayuda, entrada_menu::menu_acercade, "&Acerca de...");
 
     // The three popups are menus of their own, never on the menu bar.
     menu_emergente = new QMenu(QStringLiteral("Opciones"), &ventana);
-    poner(menu_emergente, E::menu_abrelo, "Abrir fichero");
-    poner(menu_emergente, E::menu_anadir, "Añadir fichero al proyecto");
-    poner(menu_emergente, E::menu_eliminare, "Remover fichero");
+    poner(menu_emergente, entrada_menu::menu_abrelo, "Abrir fichero");
+    poner(menu_emergente, entrada_menu::menu_anadir, "Añadir fichero al proyecto");
+    poner(menu_emergente, entrada_menu::menu_eliminare, "Remover fichero");
     menu_emergente->addSeparator();
-    poner(menu_emergente, E::menu_ocultar_esp, "Ocultar espacio de trabajo");
+    poner(menu_emergente, entrada_menu::menu_ocultar_esp, "Ocultar espacio de trabajo");
     menu_barradeherra = new QMenu(QStringLiteral("Barra de herramientas"), &ventana);
-    poner(menu_barradeherra, E::menu_ocultar_barradeherra, "Ocultar barra de herramientas");
+    poner(menu_barradeherra, entrada_menu::menu_ocultar_barradeherra, "Ocultar barra de herramientas");
     menu_barrainfo = new QMenu(QStringLiteral("Barra de informacion"), &ventana);
-    poner(menu_barrainfo, E::menu_ocultar_barrainfo, "Ocultar barra de información");
+    poner(menu_barrainfo, entrada_menu::menu_ocultar_barrainfo, "Ocultar barra de información");
 }
 
 QAction* menus_principal::accion(entrada e) const {

@@ -31,12 +31,12 @@ void anadir_nodo(QTreeWidget* arbol, const QString& nombre) {
 
 // A recent entry shows its number and the path exactly as stored, so that it opens the path it shows.
 QString texto_entrada_reciente(int i, const QString& ruta) {
-    return QStringLiteral("& ") + QString::number(i) + QLatin1Char(' ') + ListaReciente::texto_menu(ruta);
+    return QStringLiteral("& ") + QString::number(i) + QLatin1Char(' ') + lista_reciente::texto_menu(ruta);
 }
 
 // Back to the menu's first state: item 1 shows with an empty caption, items 2 to 10 are hidden until set.
 void vaciar_menu_reciente(const std::array<QAction*, 11>& menu) {
-    for (int i = 1; i <= ListaReciente::maximo; ++i) {
+    for (int i = 1; i <= lista_reciente::maximo; ++i) {
         menu[i]->setText(QString());
         menu[i]->setVisible(i == 1);
     }
@@ -44,7 +44,7 @@ void vaciar_menu_reciente(const std::array<QAction*, 11>& menu) {
 
 } // namespace
 
-panel_proyecto::panel_proyecto(QWidget& principal, Proyecto& proyecto) : proyecto_(proyecto) {
+panel_proyecto::panel_proyecto(QWidget& principal, proyecto_actual& proyecto) : proyecto_(proyecto) {
     work_space = new QFrame(&principal);
     work_space->setObjectName(QStringLiteral("work_space"));
     work_space->setFixedWidth(twips_a_pixeles(ancho_work_space_tw));
@@ -67,7 +67,7 @@ panel_proyecto::panel_proyecto(QWidget& principal, Proyecto& proyecto) : proyect
 
     menu_proyectos_r = new QMenu(QStringLiteral("Proyectos recientes"), &principal);
     menu_fiecheros_r = new QMenu(QStringLiteral("Ficheros recientes"), &principal);
-    for (int i = 1; i <= ListaReciente::maximo; ++i) {
+    for (int i = 1; i <= lista_reciente::maximo; ++i) {
         // Item 1 shows with an empty caption until the list is filled; the others appear as they are set.
         proyectos[i] = menu_proyectos_r->addAction(QString());
         proyectos[i]->setVisible(i == 1);
@@ -144,17 +144,17 @@ void panel_proyecto::arbol_DblClick() {
 // ---- Recent lists ----
 
 void panel_proyecto::cargar_recientes() {
-    proyectos_recientes = ListaReciente(proyecto_.ruta_programa(), ListaReciente::fichero_proyectos);
+    proyectos_recientes = lista_reciente(proyecto_.ruta_programa(), lista_reciente::fichero_proyectos);
     proyectos_recientes.cargar();
     vaciar_menu_reciente(proyectos);
     mostrar_lista(proyectos_recientes, &panel_proyecto::poner_menu_proyecto);
-    ficheros_recientes = ListaReciente(proyecto_.ruta_programa(), ListaReciente::fichero_ficheros);
+    ficheros_recientes = lista_reciente(proyecto_.ruta_programa(), lista_reciente::fichero_ficheros);
     ficheros_recientes.cargar();
     vaciar_menu_reciente(ficheros);
     mostrar_lista(ficheros_recientes, &panel_proyecto::poner_menu_fichero);
 }
 
-void panel_proyecto::mostrar_lista(const ListaReciente& lista, PonerEntrada poner) {
+void panel_proyecto::mostrar_lista(const lista_reciente& lista, metodo_poner_entrada poner) {
     for (int i = 0; i < lista.entradas().size(); ++i)
         (this->*poner)(quint8(i + 1), lista.entradas()[i]);
 }
@@ -196,7 +196,7 @@ void panel_proyecto::ficheros_Click(int indice) {
         return;
     }
     plataforma::mensaje(
-        plataforma::Estilo::critico, plataforma::Botones::ok,
+        plataforma::estilo_mensaje::critico, plataforma::botones_mensaje::ok,
         QStringLiteral("El fichero que intenta abrir no existe o la ruta especificada ya no es válida"),
         QStringLiteral("Atención"));
 }
@@ -242,9 +242,9 @@ void panel_proyecto::delimitador_MouseMove(double x) {
     if ((x >= -20 && x <= 20) || !arrastrando || x == x_anterior)
         return;
     x_anterior = x;
-    const MedidasDelimitador antes{pixeles_a_twips(arbol->width()), pixeles_a_twips(delimitador->x()),
-                                   pixeles_a_twips(work_space->width())};
-    const MedidasDelimitador despues = mover_delimitador(antes, x);
+    const medidas_delimitador antes{pixeles_a_twips(arbol->width()), pixeles_a_twips(delimitador->x()),
+                                    pixeles_a_twips(work_space->width())};
+    const medidas_delimitador despues = mover_delimitador(antes, x);
     work_space->setFixedWidth(twips_a_pixeles(qRound(despues.ancho_work_space)));
     delimitador->move(twips_a_pixeles(qRound(despues.izquierda_delimitador)), 0);
     arbol->resize(twips_a_pixeles(qRound(despues.ancho_arbol)), work_space->height());

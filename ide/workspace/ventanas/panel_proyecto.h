@@ -8,7 +8,7 @@
 
 #include "lista_reciente.h"
 
-class Proyecto;
+class proyecto_actual;
 class QAction;
 class QFrame;
 class QMenu;
@@ -23,7 +23,7 @@ class panel_proyecto : public QObject {
 public:
     // The panel and the two recent menus are made here, children of `principal`; the recent lists load with
     // cargar_recientes.
-    panel_proyecto(QWidget& principal, Proyecto& proyecto);
+    panel_proyecto(QWidget& principal, proyecto_actual& proyecto);
 
     // The panel `work_space`, for the frame's layout and its View entry.
     QWidget* espacio_trabajo() const;
@@ -72,15 +72,15 @@ private:
 
     void poner_menu_proyecto(quint8 i, const QString& ruta);
     void poner_menu_fichero(quint8 i, const QString& ruta);
-    using PonerEntrada = void (panel_proyecto::*)(quint8, const QString&);
-    void mostrar_lista(const ListaReciente& lista, PonerEntrada poner);
+    using metodo_poner_entrada = void (panel_proyecto::*)(quint8, const QString&);
+    void mostrar_lista(const lista_reciente& lista, metodo_poner_entrada poner);
     void colocar_work_space();
     // The splitter, driven with twips as the mouse handlers receive them.
     void delimitador_MouseDown(double x);
     void delimitador_MouseMove(double x);
     void delimitador_MouseUp();
 
-    Proyecto& proyecto_;
+    proyecto_actual& proyecto_;
     QFrame* work_space = nullptr;
     QTreeWidget* arbol = nullptr;
     QFrame* delimitador = nullptr;
@@ -91,8 +91,8 @@ private:
     QMenu* menu_fiecheros_r = nullptr;
     std::array<QAction*, 11> proyectos{}; // entries 1 to 10
     std::array<QAction*, 11> ficheros{};  // entries 1 to 10
-    ListaReciente proyectos_recientes{QString(), ListaReciente::fichero_proyectos};
-    ListaReciente ficheros_recientes{QString(), ListaReciente::fichero_ficheros};
+    lista_reciente proyectos_recientes{QString(), lista_reciente::fichero_proyectos};
+    lista_reciente ficheros_recientes{QString(), lista_reciente::fichero_ficheros};
 };
 
 } // namespace ventanas_ide

@@ -16,7 +16,7 @@
 
 namespace ventanas_comunes {
 
-frmAbout::frmAbout(const acerca::ConfiguracionAcerca& c, QWidget* padre) : QDialog(padre) {
+frmAbout::frmAbout(const acerca::configuracion_acerca& c, QWidget* padre) : QDialog(padre) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(c.titulo_ventana);
     plataforma::colocar_al_mostrar(*this);
@@ -113,7 +113,8 @@ void frmAbout::StartSysInfo() {
     const QString programa = acerca::programa_info_sistema();
     if (!programa.isEmpty() && iniciar_programa(programa))
         return;
-    plataforma::mensaje(plataforma::Estilo::ninguno, plataforma::Botones::ok, acerca::sin_info_sistema);
+    plataforma::mensaje(plataforma::estilo_mensaje::ninguno, plataforma::botones_mensaje::ok,
+                        acerca::sin_info_sistema);
 }
 
 } // namespace ventanas_comunes

@@ -15,7 +15,7 @@ class frmAbout : public QDialog {
     Q_OBJECT
 
 public:
-    explicit frmAbout(const acerca::ConfiguracionAcerca& configuracion, QWidget* padre = nullptr);
+    explicit frmAbout(const acerca::configuracion_acerca& configuracion, QWidget* padre = nullptr);
 
     // Starts the system information tool the registry names, or says that there is none.
     void StartSysInfo();
