@@ -152,12 +152,6 @@ frm_options_compiler::frm_options_compiler(proyecto_actual& proyecto, QWidget* p
     mostrar_valores();
 }
 
-void frm_options_compiler::cargar_opciones() {
-    recoger_valores();
-    opciones::cargar_opciones(proyecto_, valores_);
-    mostrar_valores();
-}
-
 void frm_options_compiler::mostrar_valores() {
     const ajustes_construccion& a = valores_.ajustes;
     txt_parametros->setText(a.parametros_gcc);

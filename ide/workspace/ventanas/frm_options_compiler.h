@@ -25,9 +25,6 @@ class frm_options_compiler : public dialogo_de_proyecto {
 public:
     frm_options_compiler(proyecto_actual& proyecto, QWidget* padre);
 
-    // The controls anew from the project's "SETTINGS.NVS".
-    void cargar_opciones();
-
     // The path-list window of one kind (created on first use and shown), null while it is not loaded.
     frm_lista_rutas* mostrar_lista(tipo_lista tipo);
     frm_lista_rutas* lista_cargada(tipo_lista tipo) const;
