@@ -27,24 +27,30 @@ respuesta_mensaje mensajero_ventanas::mostrar(estilo_mensaje estilo, botones_men
         icono = QMessageBox::NoIcon;
         break;
     }
-    QMessageBox::StandardButtons b = QMessageBox::Ok;
+    // Each set of buttons, and what Escape and the close box answer: the way out the box offers.
+    struct juego {
+        QMessageBox::StandardButtons botones;
+        QMessageBox::StandardButton salida;
+    };
+    juego j{QMessageBox::Ok, QMessageBox::Ok};
     switch (botones) {
     case botones_mensaje::ok:
         break;
     case botones_mensaje::ok_cancelar:
-        b = QMessageBox::Ok | QMessageBox::Cancel;
+        j = {QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel};
         break;
     case botones_mensaje::si_no:
-        b = QMessageBox::Yes | QMessageBox::No;
+        j = {QMessageBox::Yes | QMessageBox::No, QMessageBox::No};
         break;
     case botones_mensaje::si_no_cancelar:
-        b = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        j = {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel};
         break;
     case botones_mensaje::reintentar_cancelar:
-        b = QMessageBox::Retry | QMessageBox::Cancel;
+        j = {QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Cancel};
         break;
     }
-    QMessageBox caja(icono, titulo, texto, b, QApplication::activeWindow());
+    QMessageBox caja(icono, titulo, texto, j.botones, QApplication::activeWindow());
+    caja.setEscapeButton(j.salida);
     const std::pair<QMessageBox::StandardButton, const char*> nombres[] = {
         {QMessageBox::Yes, "&Sí"},
         {QMessageBox::No, "&No"},
@@ -55,20 +61,20 @@ respuesta_mensaje mensajero_ventanas::mostrar(estilo_mensaje estilo, botones_men
         if (QAbstractButton* b = caja.button(boton))
             b->setText(QString::fromUtf8(nombre));
     }
-    switch (caja.exec()) {
+    caja.exec();
+    const QMessageBox::StandardButton pulsado =
+        caja.clickedButton() ? caja.standardButton(caja.clickedButton()) : j.salida;
+    switch (pulsado) {
+    case QMessageBox::Ok:
+        return respuesta_mensaje::ok;
     case QMessageBox::Yes:
         return respuesta_mensaje::si;
     case QMessageBox::No:
         return respuesta_mensaje::no;
-    case QMessageBox::Cancel:
-        return respuesta_mensaje::cancelar;
     case QMessageBox::Retry:
         return respuesta_mensaje::reintentar;
     default:
-        return botones == botones_mensaje::ok
-                   ? respuesta_mensaje::ok
-                   : (botones == botones_mensaje::si_no ? respuesta_mensaje::no
-                                                        : respuesta_mensaje::cancelar);
+        return respuesta_mensaje::cancelar;
     }
 }
 
