@@ -1,12 +1,56 @@
-// QMessageBox behind the kit's message interface.
+// QMessageBox behind the kit's message interface, owned by a window of the program and centred over it.
 #include "mensajes_ventanas.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
+#include <QWindow>
+#include <algorithm>
 #include <utility>
 
 namespace plataforma {
+
+namespace {
+
+QPointer<QWidget> ventana_principal;
+// The program's windows that were active, the last one first.
+QList<QPointer<QWidget>> activas;
+
+void anotar_activa(const QWindow* ventana) {
+    if (!ventana)
+        return;
+    const QWidgetList ventanas = QApplication::topLevelWidgets();
+    const auto w = std::find_if(ventanas.cbegin(), ventanas.cend(),
+                                [ventana](const QWidget* v) { return v->windowHandle() == ventana; });
+    if (w == ventanas.cend())
+        return;
+    activas.removeIf([w](const QPointer<QWidget>& p) { return !p || p == *w; });
+    activas.prepend(*w);
+}
+
+} // namespace
+
+mensajero_ventanas::mensajero_ventanas() {
+    activas.clear();
+    anotar_activa(QGuiApplication::focusWindow());
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &vigia_, &anotar_activa);
+}
+
+void fijar_ventana_principal(QWidget* ventana) {
+    ventana_principal = ventana;
+}
+
+QWidget* dueno_de_mensajes() {
+    if (QWidget* activa = QApplication::activeWindow())
+        return activa;
+    for (const QPointer<QWidget>& w : std::as_const(activas))
+        if (w && w->isVisible())
+            return w;
+    if (ventana_principal && ventana_principal->isVisible())
+        return ventana_principal;
+    return nullptr;
+}
 
 respuesta_mensaje mensajero_ventanas::mostrar(estilo_mensaje estilo, botones_mensaje botones,
                                               const QString& titulo, const QString& texto) {
@@ -49,8 +93,11 @@ respuesta_mensaje mensajero_ventanas::mostrar(estilo_mensaje estilo, botones_men
         j = {QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Cancel};
         break;
     }
-    QMessageBox caja(icono, titulo, texto, j.botones, QApplication::activeWindow());
-    caja.setEscapeButton(j.salida);
+    // A box with no owner would count for Qt as a window of its own, whose closing could end the program
+    // (Zentaro's main window leaves its end to itself). The owner may go while the box waits, a program
+    // that ends, and the box with it.
+    const QPointer<QMessageBox> caja = new QMessageBox(icono, titulo, texto, j.botones, dueno_de_mensajes());
+    caja->setEscapeButton(j.salida);
     const std::pair<QMessageBox::StandardButton, const char*> nombres[] = {
         {QMessageBox::Yes, "&Sí"},
         {QMessageBox::No, "&No"},
@@ -58,12 +105,16 @@ respuesta_mensaje mensajero_ventanas::mostrar(estilo_mensaje estilo, botones_men
         {QMessageBox::Retry, "&Reintentar"},
         {QMessageBox::Ok, "Aceptar"}};
     for (const auto& [boton, nombre] : nombres) {
-        if (QAbstractButton* b = caja.button(boton))
+        if (QAbstractButton* b = caja->button(boton))
             b->setText(QString::fromUtf8(nombre));
     }
-    caja.exec();
-    const QMessageBox::StandardButton pulsado =
-        caja.clickedButton() ? caja.standardButton(caja.clickedButton()) : j.salida;
+    caja->exec();
+    QMessageBox::StandardButton pulsado = j.salida;
+    if (caja) {
+        if (caja->clickedButton())
+            pulsado = caja->standardButton(caja->clickedButton());
+        delete caja;
+    }
     switch (pulsado) {
     case QMessageBox::Ok:
         return respuesta_mensaje::ok;

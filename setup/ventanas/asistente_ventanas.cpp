@@ -5,6 +5,7 @@
 #include "ejecucion_desinstalacion.h"
 #include "ejecucion_instalacion.h"
 #include "instalador.h"
+#include "mensajes_ventanas.h"
 #include "mostrar_carpetas.h"
 #include "paginas.h"
 
@@ -43,6 +44,7 @@ void asistente::mostrar(QWidget* nueva) {
     QWidget* anterior = actual_;
     actual_ = nueva;
     nueva->setAttribute(Qt::WA_DeleteOnClose);
+    plataforma::fijar_ventana_principal(nueva);
     nueva->show();
     if (anterior) {
         anterior->close();

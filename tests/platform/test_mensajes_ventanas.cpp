@@ -1,42 +1,21 @@
-// The programs' message boxes on the real QMessageBox: what each button, Escape and the close box answer.
+// The programs' message boxes on the real QMessageBox: what each button, Escape and the close box answer,
+// and the window each box belongs to.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
-#include <QTimer>
 #include <QtTest>
-#include <functional>
 
+#include "cajas_reales.h"
 #include "mensajes_ventanas.h"
 
 using namespace plataforma;
+using prueba::cuando_se_muestre;
 
 Q_DECLARE_METATYPE(botones_mensaje)
 Q_DECLARE_METATYPE(respuesta_mensaje)
 
 namespace {
-
-// The message box on screen now, if any.
-QMessageBox* caja_mostrada() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* caja = qobject_cast<QMessageBox*>(w); caja && caja->isVisible())
-            return caja;
-    return nullptr;
-}
-
-// Runs `accion` on the next message box as soon as it is on screen, from inside the box's own event loop,
-// as a user would act on it. Looks again at every turn of the loop until then.
-void cuando_se_muestre(std::function<void(QMessageBox&)> accion) {
-    auto* vigia = new QTimer(qApp);
-    QObject::connect(vigia, &QTimer::timeout, vigia, [vigia, accion = std::move(accion)] {
-        QMessageBox* caja = caja_mostrada();
-        if (!caja || !QTest::qWaitForWindowExposed(caja))
-            return;
-        vigia->stop();
-        vigia->deleteLater();
-        accion(*caja);
-    });
-    vigia->start(0);
-}
 
 QStringList textos_botones(const QMessageBox& caja) {
     QStringList textos;
@@ -103,7 +82,7 @@ private slots:
         };
         QStringList vistos;
         bool hecho = false;
-        cuando_se_muestre([&](QMessageBox& caja) {
+        cuando_se_muestre<QMessageBox>([&](QMessageBox& caja) {
             vistos = textos_botones(caja);
             if (gesto == QLatin1String("Escape")) {
                 QTest::keyClick(&caja, Qt::Key_Escape);
@@ -122,6 +101,76 @@ private slots:
         QVERIFY(hecho);
         QCOMPARE(vistos, textos.value(botones));
         QCOMPARE(r, respuesta);
+    }
+
+    // A box belongs to the program's active window; while none is, as right after a file dialog closed, to
+    // the shown window that was active last, else to the main window. It opens centred over it, and closing
+    // it does not end the program, though its main window leaves its end to itself.
+    void dueno_de_la_caja_data() {
+        QTest::addColumn<QString>("antes"); // what happens before the box
+        QTest::addColumn<QString>("dueno"); // whose box it is
+        QTest::newRow("la ventana activa") << "otra activa"
+                                           << "otra";
+        QTest::newRow("la última activa, tras un diálogo") << "otra, luego un diálogo"
+                                                           << "otra";
+        QTest::newRow("la principal, tras un diálogo") << "un diálogo"
+                                                       << "principal";
+        QTest::newRow("la principal, sin ventana activa aún") << "nada activo"
+                                                              << "principal";
+    }
+
+    void dueno_de_la_caja() {
+        QFETCH(QString, antes);
+        QFETCH(QString, dueno);
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QWidget principal;
+        principal.setAttribute(Qt::WA_QuitOnClose, false);
+        principal.setGeometry(QRect(area.topLeft() + QPoint(20, 30), QSize(500, 400)));
+        QWidget otra;
+        otra.setGeometry(QRect(area.topLeft() + QPoint(300, 200), QSize(300, 200)));
+        std::optional<mensajero_ventanas> mensajero;
+        if (antes != QLatin1String("nada activo"))
+            mensajero.emplace();
+        fijar_ventana_principal(&principal);
+        principal.show();
+        QVERIFY(QTest::qWaitForWindowActive(&principal));
+        if (antes.startsWith(QLatin1String("otra"))) {
+            otra.show();
+            QVERIFY(QTest::qWaitForWindowActive(&otra));
+        }
+        QDialog dialogo; // as a file dialog that has just closed: no window of the program is active
+        if (antes.endsWith(QStringLiteral("un diálogo")) || antes == QLatin1String("nada activo")) {
+            dialogo.show();
+            QVERIFY(QTest::qWaitForWindowActive(&dialogo));
+            dialogo.hide();
+        }
+        QTRY_VERIFY(QApplication::activeWindow() ==
+                    (antes == QLatin1String("otra activa") ? &otra : nullptr));
+        if (!mensajero)
+            mensajero.emplace();
+
+        QWidget* esperado = dueno == QLatin1String("otra") ? &otra : &principal;
+        QWidget* padre = nullptr;
+        QPoint centro;
+        cuando_se_muestre<QMessageBox>([&](QMessageBox& caja) {
+            padre = caja.parentWidget();
+            centro = caja.frameGeometry().center();
+            QTest::mouseClick(caja.button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        prueba::vigia_fin_programa fin;
+        std::optional<respuesta_mensaje> r;
+        prueba::en_el_bucle_del_programa([&] {
+            r = mensajero->mostrar(estilo_mensaje::informacion, botones_mensaje::ok,
+                                   QStringLiteral("Zentaro"),
+                                   QStringLiteral("Ha terminado de cargar el archivo"));
+        });
+        QCOMPARE(r, respuesta_mensaje::ok);
+        QCOMPARE(fin.pedidos, 0);
+        QVERIFY(principal.isVisible());
+        QCOMPARE(padre, esperado);
+        QVERIFY2((centro - esperado->frameGeometry().center()).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("centro (%1, %2)").arg(centro.x()).arg(centro.y())));
+        fijar_ventana_principal(nullptr);
     }
 };
 
