@@ -60,8 +60,10 @@ protected:
 } // namespace
 
 int ancho_para_titulo(const QString& titulo) {
-    const QFontMetrics fm(QApplication::font());
-    return fm.horizontalAdvance(titulo) + 8 * fm.height();
+    QFont negrita = QApplication::font();
+    negrita.setBold(true);
+    const QFontMetrics fm(negrita);
+    return fm.horizontalAdvance(titulo) + 12 * fm.height();
 }
 
 void colocar_al_mostrar(QWidget& ventana) {

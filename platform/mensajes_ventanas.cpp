@@ -3,11 +3,16 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QWindow>
 #include <algorithm>
 #include <utility>
+
+#include "colocacion.h"
 
 namespace plataforma {
 
@@ -96,8 +101,16 @@ respuesta_mensaje mensajero_ventanas::mostrar(estilo_mensaje estilo, botones_men
     // A box with no owner would count for Qt as a window of its own, whose closing could end the program
     // (Zentaro's main window leaves its end to itself). The owner may go while the box waits, a program
     // that ends, and the box with it.
-    const QPointer<QMessageBox> caja = new QMessageBox(icono, titulo, texto, j.botones, dueno_de_mensajes());
+    QWidget* dueno = dueno_de_mensajes();
+    const QPointer<QMessageBox> caja = new QMessageBox(icono, titulo, texto, j.botones, dueno);
     caja->setEscapeButton(j.salida);
+    // As wide as its title needs: the box sizes itself to its text and buttons, so its row of buttons asks
+    // for the room.
+    if (auto* fila = caja->findChild<QDialogButtonBox*>()) {
+        const QMargins m = caja->layout() ? caja->layout()->contentsMargins() : QMargins();
+        const int pantalla = (dueno ? dueno->screen() : caja->screen())->availableGeometry().width();
+        fila->setMinimumWidth(qMin(ancho_para_titulo(titulo), pantalla) - m.left() - m.right());
+    }
     const std::pair<QMessageBox::StandardButton, const char*> nombres[] = {
         {QMessageBox::Yes, "&Sí"},
         {QMessageBox::No, "&No"},

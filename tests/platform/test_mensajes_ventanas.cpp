@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "cajas_reales.h"
+#include "colocacion.h"
 #include "mensajes_ventanas.h"
 
 using namespace plataforma;
@@ -101,6 +102,28 @@ private slots:
         QVERIFY(hecho);
         QCOMPARE(vistos, textos.value(botones));
         QCOMPARE(r, respuesta);
+    }
+
+    // A box is as wide as the window manager needs to show its title whole, however short its text.
+    void caja_tan_ancha_como_su_titulo_data() {
+        QTest::addColumn<QString>("titulo");
+        QTest::newRow("corto") << "Error!";
+        QTest::newRow("la pregunta de salir") << "Conformación de Salir";
+        QTest::newRow("largo") << "Imposible crear la carpeta en la ruta especificada";
+    }
+
+    void caja_tan_ancha_como_su_titulo() {
+        QFETCH(QString, titulo);
+        int ancho = 0;
+        cuando_se_muestre<QMessageBox>([&](QMessageBox& caja) {
+            ancho = caja.width();
+            caja.close();
+        });
+        mensajero_ventanas mensajero;
+        mensajero.mostrar(estilo_mensaje::ninguno, botones_mensaje::ok, titulo, QStringLiteral("No"));
+        QVERIFY2(
+            ancho >= ancho_para_titulo(titulo),
+            qPrintable(QStringLiteral("%1 px, el título pide %2").arg(ancho).arg(ancho_para_titulo(titulo))));
     }
 
     // A box belongs to the program's active window; while none is, as right after a file dialog closed, to
