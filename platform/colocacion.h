@@ -1,4 +1,5 @@
-// Where a window of the kit opens and how wide: centred over its owner, and wide enough for its title.
+// Where a window of the kit opens and how wide: centred over its owner (or where the window before it
+// was), and wide enough for its title.
 #pragma once
 
 class QString;
@@ -18,5 +19,9 @@ void colocar_al_mostrar(QWidget& ventana);
 // and beside it room for the window's icon, its buttons and the larger letters, twelve lines high of that
 // font.
 int ancho_para_titulo(const QString& titulo);
+
+// For a window with no owner that takes the place of another (the pages of a wizard): as
+// colocar_al_mostrar, but centred where `anterior` is centred, or on the screen when none comes before it.
+void colocar_en_lugar_de(QWidget& ventana, const QWidget* anterior);
 
 } // namespace plataforma
