@@ -109,6 +109,10 @@ void colocar_al_mostrar(QWidget& ventana) {
     colocador_de(ventana);
 }
 
+void colocar_ahora(QWidget& ventana) {
+    colocar(ventana, std::nullopt);
+}
+
 void colocar_en_lugar_de(QWidget& ventana, const QWidget* anterior) {
     colocador_de(ventana)->centro = anterior && anterior->isVisible()
                                         ? anterior->frameGeometry().center()

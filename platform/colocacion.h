@@ -14,6 +14,10 @@ namespace plataforma {
 // The window places itself because the window manager does not centre a plain window over its owner.
 void colocar_al_mostrar(QWidget& ventana);
 
+// The same placing at once, for a window that sizes itself only as it shows (a message box, from its
+// showEvent).
+void colocar_ahora(QWidget& ventana);
+
 // The width a window needs for the window manager to show `titulo` whole. The title bar's font belongs to the
 // window manager, which draws titles bold and often larger: the title in the application's font made bold,
 // and beside it room for the window's icon, its buttons and the larger letters, twelve lines high of that

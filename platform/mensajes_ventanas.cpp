@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <QShowEvent>
 #include <QWindow>
 #include <algorithm>
 #include <utility>
@@ -33,6 +34,20 @@ void anotar_activa(const QWindow* ventana) {
     activas.removeIf([w](const QPointer<QWidget>& p) { return !p || p == *w; });
     activas.prepend(*w);
 }
+
+// A message box that, once it has taken its size, opens centred over its owner as the kit's windows do: Qt
+// centres it by a guess of the window manager's frame.
+class caja_mensaje : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* evento) override {
+        QMessageBox::showEvent(evento);
+        if (!evento->spontaneous())
+            colocar_ahora(*this);
+    }
+};
 
 } // namespace
 
@@ -102,7 +117,7 @@ respuesta_mensaje mensajero_ventanas::mostrar(estilo_mensaje estilo, botones_men
     // (Zentaro's main window leaves its end to itself). The owner may go while the box waits, a program
     // that ends, and the box with it.
     QWidget* dueno = dueno_de_mensajes();
-    const QPointer<QMessageBox> caja = new QMessageBox(icono, titulo, texto, j.botones, dueno);
+    const QPointer<QMessageBox> caja = new caja_mensaje(icono, titulo, texto, j.botones, dueno);
     caja->setEscapeButton(j.salida);
     // As wide as its title needs: the box sizes itself to its text and buttons, so its row of buttons asks
     // for the room.

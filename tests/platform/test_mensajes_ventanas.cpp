@@ -177,7 +177,12 @@ private slots:
         QPoint centro;
         cuando_se_muestre<QMessageBox>([&](QMessageBox& caja) {
             padre = caja.parentWidget();
-            centro = caja.frameGeometry().center();
+            // A window manager frames the box a moment after it shows.
+            const auto centrada = [&] {
+                centro = caja.frameGeometry().center();
+                return (centro - esperado->frameGeometry().center()).manhattanLength() <= 2;
+            };
+            static_cast<void>(QTest::qWaitFor(centrada)); // the test then says how far off it is
             QTest::mouseClick(caja.button(QMessageBox::Ok), Qt::LeftButton);
         });
         prueba::vigia_fin_programa fin;
