@@ -8,8 +8,10 @@ namespace plataforma {
 
 // leer_carpeta: a folder (a drive's root among them) that cannot be listed, as a drive with no medium.
 // imprimir: a printer or print file that stops taking pages.
+// sincronizar: a file whose data the disk does not take when it is synced (an input/output error).
 enum class operacion_sistema {
     escribir,
+    sincronizar,
     copiar,
     borrar,
     crear_carpeta,

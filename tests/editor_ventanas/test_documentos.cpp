@@ -294,6 +294,25 @@ private slots:
         QVERIFY(!w->si_cambio);
     }
 
+    // A file whose name takes 255 bytes is saved again and again without a word: its colour cache, whose
+    // name would be longer, is not made.
+    void guardar_un_nombre_de_255_bytes() {
+        const QString nombre = QString(251, QLatin1Char('n')) + QStringLiteral(".c");
+        escribir(ruta(nombre), "int a;\r\n");
+        procesador* w = abrir(nombre);
+        QVERIFY(w);
+        for (int vez = 1; vez <= 3; ++vez) {
+            ir_al_final(w);
+            teclear(w, QStringLiteral("int b%1;").arg(vez));
+            pulsar(w, Qt::Key_Return);
+            acceso(*principal).accion(entrada_menu::menu_guardar_arc)->trigger();
+            QVERIFY(!w->si_cambio);
+        }
+        QCOMPARE(mensajes->textos(), QStringList());
+        QCOMPARE(leer(ruta(nombre)), QByteArray("int a;\r\nint b1;\r\nint b2;\r\nint b3;\r\n"));
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{nombre});
+    }
+
     void guardar_sin_cambios_byte_a_byte_data() {
         QTest::addColumn<QByteArray>("datos");
         QTest::newRow("UTF-8 CR LF") << QByteArray("int \xc3\xb1; // a\xc3\xa9\r\nb\r\n");
