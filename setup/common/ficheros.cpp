@@ -2,6 +2,7 @@
 #include "ficheros.h"
 
 #include "errores.h"
+#include "escritura.h"
 #include "fallos.h"
 #include "rutas.h"
 
@@ -91,6 +92,8 @@ int copiar_fichero(const QString& origen, const QString& destino_pedido) {
     if (!temporal.flush() || !temporal.setPermissions(info.permissions()) ||
         !temporal.setFileTime(info.lastModified(), QFileDevice::FileModificationTime))
         return plataforma::numero_error_fichero(temporal, destino);
+    if (const int e = plataforma::sincronizar_fichero(temporal, destino))
+        return e;
     temporal.close();
     errno = 0;
     if (std::rename(QFile::encodeName(temporal.fileName()).constData(),
