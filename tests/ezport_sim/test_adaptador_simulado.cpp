@@ -5,6 +5,8 @@
 #include <QtTest>
 
 #include "adaptador_simulado.h"
+#include "ficheros_prueba.h"
+#include "limite_tamano.h"
 #include "proceso_simulador.h"
 
 using ezport_sim::adaptador_simulado;
@@ -26,6 +28,20 @@ QByteArray ultima_respuesta(adaptador_simulado& a, const QList<QByteArray>& coma
     if (r.size() < 4 || r.front() != ezport_sim::STX || r.back() != ezport_sim::ETX)
         return r;
     return r.sliced(1, r.size() - 4);
+}
+
+// Sends a command to the simulator on `puerto` and waits for `esperada` in what comes back.
+bool pedir(QSerialPort& puerto, const QByteArray& comando, const QByteArray& esperada) {
+    puerto.write(trama(comando));
+    QByteArray r;
+    QDeadlineTimer plazo(5000);
+    // With a noisy line the reply can be followed by noise in the same read: look for it anywhere (noise
+    // holds no STX, so it never makes a frame).
+    while (!r.contains(esperada) && !plazo.hasExpired()) {
+        puerto.waitForReadyRead(100);
+        r += puerto.readAll();
+    }
+    return r.contains(esperada);
 }
 
 } // namespace
@@ -283,22 +299,10 @@ private slots:
             sim.iniciar(dir.filePath(QStringLiteral("ezport")), argumentos + QStringList{"--flash", flash}));
         QSerialPort puerto(sim.enlace);
         QVERIFY(puerto.open(QIODevice::ReadWrite));
-        const auto pedir = [&puerto](const QByteArray& comando, const QByteArray& esperada) {
-            puerto.write(trama(comando));
-            QByteArray r;
-            QDeadlineTimer plazo(5000);
-            // With a noisy line the reply can be followed by noise in the same read: look for it anywhere
-            // (noise holds no STX, so it never makes a frame).
-            while (!r.contains(esperada) && !plazo.hasExpired()) {
-                puerto.waitForReadyRead(100);
-                r += puerto.readAll();
-            }
-            return r.contains(esperada);
-        };
-        QVERIFY(pedir("A", trama("0")));
-        QVERIFY(pedir("a", trama("0")));
-        QVERIFY(pedir("g00000012345678", trama("0")));
-        QVERIFY(pedir("D", trama("0")));
+        QVERIFY(pedir(puerto, "A", trama("0")));
+        QVERIFY(pedir(puerto, "a", trama("0")));
+        QVERIFY(pedir(puerto, "g00000012345678", trama("0")));
+        QVERIFY(pedir(puerto, "D", trama("0")));
         puerto.close();
         // The flash file is written after a session that changed the flash.
         QTRY_COMPARE(QFileInfo(flash).size(), qint64(ezport_sim::tamano_flash));
@@ -307,6 +311,43 @@ private slots:
         QCOMPARE(f.read(4), QByteArray::fromHex("12345678"));
         sim.detener();
         QVERIFY(!QFileInfo::exists(sim.enlace));
+    }
+
+    // A flash file that cannot be written (the disk is full) stays as it was; the simulator says so on
+    // standard error after the session and at the end, and ends with status 3.
+    void fichero_de_flash_que_no_cabe() {
+        QTemporaryDir dir;
+        const QString flash = dir.filePath(QStringLiteral("flash.bin"));
+        const QByteArray viejo = QByteArray::fromHex("12345678");
+        QVERIFY(prueba::escribir(flash, viejo));
+        proceso_simulador sim;
+        sim.leer_errores = true;
+        {
+            // The simulator keeps the limit it starts with; the test's own goes up again.
+            limite_tamano_fichero lleno(100);
+            QVERIFY2(lleno.activo(), "no se puede bajar el límite de tamaño de fichero (RLIMIT_FSIZE)");
+            QVERIFY(sim.iniciar(dir.filePath(QStringLiteral("ezport")), {QStringLiteral("--flash"), flash}));
+        }
+        QSerialPort puerto(sim.enlace);
+        QVERIFY(puerto.open(QIODevice::ReadWrite));
+        QVERIFY(pedir(puerto, "A", trama("0")));
+        QVERIFY(pedir(puerto, "a", trama("0")));
+        QVERIFY(pedir(puerto, "g00010000000000", trama("0")));
+        QVERIFY(pedir(puerto, "D", trama("0")));
+        puerto.close();
+        const QByteArray aviso =
+            "ezport_sim: no se puede guardar la flash en " + QFile::encodeName(flash) + " (error 61)\n";
+        QByteArray errores;
+        QTRY_VERIFY((errores += sim.proceso.readAllStandardError()).contains(aviso));
+        QCOMPARE(prueba::leer(flash), viejo);
+        sim.detener();
+        errores += sim.proceso.readAllStandardError();
+        QCOMPARE(errores.count(aviso), 2);
+        QCOMPARE(sim.proceso.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(sim.proceso.exitCode(), 3);
+        QCOMPARE(prueba::leer(flash), viejo);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("flash.bin")});
     }
 };
 
