@@ -44,6 +44,16 @@ bool pedir(QSerialPort& puerto, const QByteArray& comando, const QByteArray& esp
     return r.contains(esperada);
 }
 
+// One session on the simulator at `enlace` that programs one word with the frame `g` (the frame's text),
+// as the programmer does: "A", "a", the "g" frame, "D".
+bool sesion_que_programa(const QString& enlace, const QByteArray& g) {
+    QSerialPort puerto(enlace);
+    if (!puerto.open(QIODevice::ReadWrite))
+        return false;
+    return pedir(puerto, "A", trama("0")) && pedir(puerto, "a", trama("0")) && pedir(puerto, g, trama("0")) &&
+           pedir(puerto, "D", trama("0"));
+}
+
 } // namespace
 
 class test_adaptador_simulado : public QObject {
@@ -297,13 +307,7 @@ private slots:
         proceso_simulador sim;
         QVERIFY(
             sim.iniciar(dir.filePath(QStringLiteral("ezport")), argumentos + QStringList{"--flash", flash}));
-        QSerialPort puerto(sim.enlace);
-        QVERIFY(puerto.open(QIODevice::ReadWrite));
-        QVERIFY(pedir(puerto, "A", trama("0")));
-        QVERIFY(pedir(puerto, "a", trama("0")));
-        QVERIFY(pedir(puerto, "g00000012345678", trama("0")));
-        QVERIFY(pedir(puerto, "D", trama("0")));
-        puerto.close();
+        QVERIFY(sesion_que_programa(sim.enlace, "g00000012345678"));
         // The flash file is written after a session that changed the flash.
         QTRY_COMPARE(QFileInfo(flash).size(), qint64(ezport_sim::tamano_flash));
         QFile f(flash);
@@ -328,13 +332,7 @@ private slots:
             QVERIFY2(lleno.activo(), "no se puede bajar el límite de tamaño de fichero (RLIMIT_FSIZE)");
             QVERIFY(sim.iniciar(dir.filePath(QStringLiteral("ezport")), {QStringLiteral("--flash"), flash}));
         }
-        QSerialPort puerto(sim.enlace);
-        QVERIFY(puerto.open(QIODevice::ReadWrite));
-        QVERIFY(pedir(puerto, "A", trama("0")));
-        QVERIFY(pedir(puerto, "a", trama("0")));
-        QVERIFY(pedir(puerto, "g00010000000000", trama("0")));
-        QVERIFY(pedir(puerto, "D", trama("0")));
-        puerto.close();
+        QVERIFY(sesion_que_programa(sim.enlace, "g00010000000000"));
         const QByteArray aviso =
             "ezport_sim: no se puede guardar la flash en " + QFile::encodeName(flash) + " (error 61)\n";
         QByteArray errores;

@@ -8,19 +8,15 @@
 namespace impresion {
 
 pdf_en_memoria::pdf_en_memoria(const QPagedPaintDevice& modelo, int resolucion, const QString& fichero)
-    : pdf_en_memoria(std::make_unique<QBuffer>(), modelo, resolucion, fichero) {}
-
-pdf_en_memoria::pdf_en_memoria(std::unique_ptr<QBuffer> bytes, const QPagedPaintDevice& modelo,
-                               int resolucion, const QString& fichero)
-    : QPdfWriter(bytes.get()), bytes_(std::move(bytes)), fichero_(fichero) {
-    bytes_->open(QIODevice::WriteOnly);
+    : QPdfWriter(&bytes), fichero_(fichero) {
+    bytes.open(QIODevice::WriteOnly);
     setResolution(resolucion);
     setPageLayout(modelo.pageLayout());
     setTitle(fichero);
 }
 
 int pdf_en_memoria::guardar() const {
-    return plataforma::escribir_fichero_entero(fichero_, bytes_->data());
+    return plataforma::escribir_fichero_entero(fichero_, bytes.data());
 }
 
 int guardar_si_pdf(const QPagedPaintDevice& dispositivo) {

@@ -5,13 +5,18 @@
 #include <QBuffer>
 #include <QPdfWriter>
 #include <QString>
-#include <memory>
 
 class QPagedPaintDevice;
 
 namespace impresion {
 
-class pdf_en_memoria : public QPdfWriter {
+// The bytes of a PDF made in memory: a base of the writer, so that they are there before it paints and while
+// it goes.
+struct bytes_pdf {
+    QBuffer bytes;
+};
+
+class pdf_en_memoria : private bytes_pdf, public QPdfWriter {
 public:
     // Pages as `modelo` lays them out (paper, orientation, margins) at `resolucion` dots per inch, for the
     // file `fichero`.
@@ -22,11 +27,6 @@ public:
     int guardar() const;
 
 private:
-    // The buffer is made before the writer that paints into it.
-    pdf_en_memoria(std::unique_ptr<QBuffer> bytes, const QPagedPaintDevice& modelo, int resolucion,
-                   const QString& fichero);
-
-    std::unique_ptr<QBuffer> bytes_;
     QString fichero_;
 };
 
