@@ -8,6 +8,7 @@ namespace plataforma {
 
 // leer_carpeta: a folder (a drive's root among them) that cannot be listed, as a drive with no medium.
 // imprimir: a printer or print file that stops taking pages.
+// acceder: access(2) asked whether the user may read and write a path (a serial device).
 enum class operacion_sistema {
     escribir,
     copiar,
@@ -15,6 +16,7 @@ enum class operacion_sistema {
     crear_carpeta,
     quitar_carpeta,
     abrir_puerto,
+    acceder,
     leer_carpeta,
     imprimir
 };

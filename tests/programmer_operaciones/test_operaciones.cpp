@@ -1,5 +1,6 @@
 // The device operations: their rules, and each operation and fault through the adapter simulator.
 #include <QFile>
+#include <QSerialPort>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -589,28 +590,57 @@ private slots:
         QVERIFY(!b.enlace.puerto_abierto());
     }
 
-    // A port the user may not open is named, with the group that grants it.
-    void puerto_sin_permiso_data() {
-        QTest::addColumn<int>("error");
-        QTest::addColumn<QString>("texto");
-        QTest::newRow("sin permiso")
-            << int(plataforma::error_acceso)
-            << "No tiene permiso para abrir el puerto %1, su usuario debe pertenecer "
-               "al grupo dialout";
-        QTest::newRow("otro fallo") << int(plataforma::error_ya_abierto)
-                                    << "El puerto ya ha sido utilizado por otra aplicación";
+    // Why an open failed. A port that another program holds (here a second serial port open on it, which
+    // holds its lock) is said to be in use; the dialout group is named only for a device that this user may
+    // not open: access(2) refuses it, or the open itself failed for want of access. CI runs as root, which
+    // passes every access check: that refusal is injected.
+    void puerto_que_no_se_abre_data() {
+        QTest::addColumn<bool>("retenido");
+        QTest::addColumn<int>("fallo_apertura");
+        QTest::addColumn<int>("fallo_acceso");
+        QTest::addColumn<bool>("sin_permiso");
+        QTest::newRow("en manos de otro programa") << true << 0 << 0 << false;
+        QTest::newRow("retenido y sin acceso") << true << 0 << int(plataforma::error_acceso) << true;
+        QTest::newRow("apertura sin acceso") << false << int(plataforma::error_acceso) << 0 << true;
+        QTest::newRow("apertura ocupada") << false << int(plataforma::error_permiso) << 0 << false;
+        QTest::newRow("otro fallo") << false << int(plataforma::error_ya_abierto) << 0 << false;
     }
-    void puerto_sin_permiso() {
-        QFETCH(int, error);
-        QFETCH(QString, texto);
+    void puerto_que_no_se_abre() {
+        QFETCH(bool, retenido);
+        QFETCH(int, fallo_apertura);
+        QFETCH(int, fallo_acceso);
+        QFETCH(bool, sin_permiso);
         banco_simulador b;
         QVERIFY(b.iniciar());
-        plataforma::inyectar_fallo_para_pruebas(plataforma::operacion_sistema::abrir_puerto, "ezport", error);
+        QSerialPort otro(b.enlace.ajustes.nombre_puerto);
+        if (retenido)
+            QVERIFY(otro.open(QIODevice::ReadWrite));
+        if (fallo_apertura)
+            plataforma::inyectar_fallo_para_pruebas(plataforma::operacion_sistema::abrir_puerto, "ezport",
+                                                    fallo_apertura);
+        if (fallo_acceso)
+            plataforma::inyectar_fallo_para_pruebas(plataforma::operacion_sistema::acceder, "ezport",
+                                                    fallo_acceso);
         b.operaciones.borrar();
         plataforma::quitar_fallos_para_pruebas();
-        QCOMPARE(b.mensajes.textos(), QStringList{texto.arg(b.enlace.ajustes.nombre_puerto)});
+        const QString texto =
+            sin_permiso
+                ? QStringLiteral("No tiene permiso para abrir el puerto %1, su usuario debe pertenecer "
+                                 "al grupo dialout")
+                      .arg(b.enlace.ajustes.nombre_puerto)
+                : QStringLiteral("El puerto ya ha sido utilizado por otra aplicación");
+        QCOMPARE(b.mensajes.textos(), QStringList{texto});
+        QCOMPARE(b.mensajes.mostrados.first().titulo, QStringLiteral("Atención"));
+        QVERIFY(b.mensajes.mostrados.first().estilo == plataforma::estilo_mensaje::exclamacion);
         QVERIFY(b.enviados.isEmpty());
         QVERIFY(!b.enlace.puerto_abierto());
+        if (!retenido)
+            return;
+        // Once the other program lets it go, the port is there again.
+        otro.close();
+        b.mensajes.limpiar();
+        b.operaciones.borrar();
+        QCOMPARE(b.mensajes.textos(), QStringList{"¡Ha terminado de borrar!"});
     }
 
     // The IDE's configuration of the same core: 64-byte raw pages, the last one ending at the flash's end,
