@@ -11,6 +11,7 @@ namespace plataforma {
 // sincronizar: a file whose data the disk does not take when it is synced (an input/output error).
 // resolver_enlace: a link that cannot be followed to its end, as one behind a folder that may not be
 // searched.
+// acceder: access(2) asked whether the user may read and write a path (a serial device).
 enum class operacion_sistema {
     escribir,
     sincronizar,
@@ -19,6 +20,7 @@ enum class operacion_sistema {
     crear_carpeta,
     quitar_carpeta,
     abrir_puerto,
+    acceder,
     leer_carpeta,
     imprimir,
     resolver_enlace

@@ -293,6 +293,34 @@ private slots:
         QCOMPARE(c.recibir(trama("c")).value(0), trama("000") + trama("1RESET"));
     }
 
+    // The status read after an erase and after a run of writes, spoiled only where asked: the N-th erase or
+    // run counts, not the command's number.
+    void fallos_de_estado() {
+        using ezport_sim::fallo_estado;
+        fallos_simulador f;
+        f.sondeos_ocupado = 1;
+        f.estado_tras_borrado = {fallo_estado::tipo::codigo, '7', 2};
+        f.estado_tras_escritura = {fallo_estado::tipo::reset, 0, 1};
+        adaptador_simulado a(f);
+        // The poll that finds the erase busy, the one that finds it done, then the status read after it.
+        QCOMPARE(ultima_respuesta(a, {"A", "a", "i", "c"}), QByteArray("001"));
+        QCOMPARE(ultima_respuesta(a, {"c", "c"}), QByteArray("000"));
+        QCOMPARE(ultima_respuesta(a, {"a", "i", "c", "c", "c"}), QByteArray("700"));
+        QCOMPARE(ultima_respuesta(a, {"c"}), QByteArray("000"));
+        QCOMPARE(ultima_respuesta(a, {"a", "g00000012345678", "a", "g00000412345678", "c"}),
+                 QByteArray("1RESET"));
+        QVERIFY(!a.sesion_abierta());
+        QCOMPARE(ultima_respuesta(a, {"A", "c"}), QByteArray("000"));
+
+        fallos_simulador g;
+        g.estado_tras_escritura = {fallo_estado::tipo::corrupcion, 0, 2};
+        adaptador_simulado b(g);
+        QCOMPARE(ultima_respuesta(b, {"A", "a", "g00000012345678", "c"}), QByteArray("000"));
+        const QList<QByteArray> r = b.recibir(trama("g00000412345678") + trama("c"));
+        QCOMPARE(r.size(), 2);
+        QVERIFY(!ezport_sim::checksum_valido(r.last().sliced(1, r.last().size() - 2)));
+    }
+
     void programa_en_pseudoterminal_data() {
         QTest::addColumn<QStringList>("argumentos");
         QTest::newRow("directo") << QStringList{};
