@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <optional>
 
 namespace plataforma {
@@ -13,11 +14,13 @@ namespace plataforma {
 namespace {
 
 // The frame the window manager puts around a window of the program: known only once a window is on screen.
+// Asked of the window system: a widget keeps the frame it knew, and may not hear of one put on it later.
 QMargins bordes_de(const QWidget& ventana) {
-    const QRect sobre = ventana.frameGeometry();
-    const QRect interior = ventana.geometry();
-    return {interior.left() - sobre.left(), interior.top() - sobre.top(), sobre.right() - interior.right(),
-            sobre.bottom() - interior.bottom()};
+    return ventana.windowHandle() ? ventana.windowHandle()->frameMargins() : QMargins();
+}
+
+QRect marco_de(const QWidget& ventana) {
+    return ventana.windowHandle() ? ventana.windowHandle()->frameGeometry() : ventana.frameGeometry();
 }
 
 // The frame of another window of the program on screen stands for the one `ventana` will have.
@@ -50,7 +53,7 @@ void colocar(QWidget& ventana, std::optional<QPoint> centro) {
             ventana.resize(ancho, ventana.height());
     }
     if (dueno)
-        centro = dueno->frameGeometry().center();
+        centro = marco_de(*dueno).center();
     if (!centro)
         return;
     const QMargins bordes = bordes_estimados(ventana, dueno);
@@ -115,7 +118,7 @@ void colocar_ahora(QWidget& ventana) {
 
 void colocar_en_lugar_de(QWidget& ventana, const QWidget* anterior) {
     colocador_de(ventana)->centro = anterior && anterior->isVisible()
-                                        ? anterior->frameGeometry().center()
+                                        ? marco_de(*anterior).center()
                                         : ventana.screen()->availableGeometry().center();
 }
 

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <functional>
 
 namespace prueba {
@@ -32,6 +33,12 @@ template <class T> void cuando_se_muestre(std::function<void(T&)> accion) {
         accion(*v);
     });
     vigia->start(0);
+}
+
+// The window's frame as the window system knows it now (a widget keeps the frame it knew, and may not hear of
+// one the window manager puts on it later).
+inline QRect marco_en_pantalla(const QWidget& ventana) {
+    return ventana.windowHandle() ? ventana.windowHandle()->frameGeometry() : ventana.frameGeometry();
 }
 
 // Runs `paso` inside the program's event loop, as in the running program: Qt's rule that ends a program with

@@ -179,8 +179,8 @@ private slots:
             padre = caja.parentWidget();
             // A window manager frames the box a moment after it shows.
             const auto centrada = [&] {
-                centro = caja.frameGeometry().center();
-                return (centro - esperado->frameGeometry().center()).manhattanLength() <= 2;
+                centro = prueba::marco_en_pantalla(caja).center();
+                return (centro - prueba::marco_en_pantalla(*esperado).center()).manhattanLength() <= 2;
             };
             static_cast<void>(QTest::qWaitFor(centrada)); // the test then says how far off it is
             QTest::mouseClick(caja.button(QMessageBox::Ok), Qt::LeftButton);
@@ -196,7 +196,7 @@ private slots:
         QCOMPARE(fin.pedidos, 0);
         QVERIFY(principal.isVisible());
         QCOMPARE(padre, esperado);
-        QVERIFY2((centro - esperado->frameGeometry().center()).manhattanLength() <= 2,
+        QVERIFY2((centro - prueba::marco_en_pantalla(*esperado).center()).manhattanLength() <= 2,
                  qPrintable(QStringLiteral("centro (%1, %2)").arg(centro.x()).arg(centro.y())));
         fijar_ventana_principal(nullptr);
     }

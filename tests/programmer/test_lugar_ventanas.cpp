@@ -1,13 +1,18 @@
 // Where Zentaro's hex views open: centred over Zentaro wherever it sits, moved only as far as keeps them
 // whole on its screen.
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "cajas_reales.h"
 #include "frm_principal.h"
 #include "mensajero_grabador.h"
+#include "mensajes_ventanas.h"
 
 using ventanas_programador::frm_principal;
 
@@ -30,11 +35,11 @@ private slots:
         zentaro.show();
         QVERIFY(QTest::qWaitForWindowExposed(&zentaro));
         const QRect area = zentaro.screen()->availableGeometry();
-        const QSize marco = zentaro.frameGeometry().size();
+        const QSize marco = prueba::marco_en_pantalla(zentaro).size();
         const QPoint destino = area.topLeft() + QPoint(qRound(lugar.x() * (area.width() - marco.width())),
                                                        qRound(lugar.y() * (area.height() - marco.height())));
-        zentaro.move(destino);
-        QTRY_COMPARE(zentaro.frameGeometry().topLeft(), destino);
+        zentaro.windowHandle()->setFramePosition(destino);
+        QTRY_COMPARE(prueba::marco_en_pantalla(zentaro).topLeft(), destino);
 
         // Ver > Buffer de Salida.
         for (QAction* a : zentaro.findChildren<QAction*>())
@@ -45,10 +50,10 @@ private slots:
             if (w->isVisible() && w->windowTitle() == QStringLiteral("Buffer de Salida"))
                 vista = w;
         QVERIFY(vista && QTest::qWaitForWindowExposed(vista));
-        const QRect sobre = zentaro.frameGeometry();
+        const QRect sobre = prueba::marco_en_pantalla(zentaro);
         // Centred on an axis, or against the screen's edge it would have crossed; whole on the screen.
         const auto bien_puesta = [&] {
-            const QRect v = vista->frameGeometry();
+            const QRect v = prueba::marco_en_pantalla(*vista);
             QRect centrada(QPoint(), v.size());
             centrada.moveCenter(sobre.center());
             const bool en_x = qAbs(v.center().x() - sobre.center().x()) <= 1 ||
@@ -60,17 +65,54 @@ private slots:
             return en_x && en_y && area.contains(v);
         };
         // The window manager frames the view a moment after it shows.
+        const auto texto = [](const QRect& r) {
+            return QStringLiteral("(%1, %2) %3×%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        };
         QTRY_VERIFY2(bien_puesta(),
-                     qPrintable(QStringLiteral("vista en (%1, %2) %3×%4, Zentaro en (%5, %6) %7×%8")
-                                    .arg(vista->frameGeometry().x())
-                                    .arg(vista->frameGeometry().y())
-                                    .arg(vista->frameGeometry().width())
-                                    .arg(vista->frameGeometry().height())
-                                    .arg(sobre.x())
-                                    .arg(sobre.y())
-                                    .arg(sobre.width())
-                                    .arg(sobre.height())));
+                     qPrintable(QStringLiteral("vista en %1, Zentaro en %2")
+                                    .arg(texto(prueba::marco_en_pantalla(*vista)), texto(sobre))));
         QVERIFY(mensajes.mostrados.isEmpty());
+    }
+
+    // The box at the end of a load comes while no window of Zentaro is active (its file dialog has just
+    // closed): it opens over Zentaro, and its Aceptar leaves Zentaro running.
+    void caja_tras_un_dialogo() {
+        plataforma::mensajero_ventanas mensajero;
+        plataforma::instalar_mensajero(&mensajero);
+        frm_principal zentaro(dir_.path() + QLatin1Char('/'));
+        plataforma::fijar_ventana_principal(&zentaro);
+        zentaro.show();
+        QVERIFY(QTest::qWaitForWindowActive(&zentaro));
+        QDialog dialogo;
+        dialogo.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialogo));
+        dialogo.hide();
+        QTRY_VERIFY(!QApplication::activeWindow());
+
+        QWidget* dueno = nullptr;
+        QPoint desvio; // from Zentaro's centre to the box's
+        prueba::cuando_se_muestre<QMessageBox>([&](QMessageBox& caja) {
+            dueno = caja.parentWidget();
+            const auto centrada = [&] {
+                desvio =
+                    prueba::marco_en_pantalla(caja).center() - prueba::marco_en_pantalla(zentaro).center();
+                return desvio.manhattanLength() <= 2;
+            };
+            static_cast<void>(QTest::qWaitFor(centrada)); // the test then says how far off it is
+            QTest::mouseClick(caja.button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        prueba::vigia_fin_programa fin;
+        prueba::en_el_bucle_del_programa([] {
+            plataforma::mensaje(plataforma::estilo_mensaje::informacion, plataforma::botones_mensaje::ok,
+                                QStringLiteral("Ha terminado de cargar el archivo"));
+        });
+        plataforma::instalar_mensajero(nullptr);
+        plataforma::fijar_ventana_principal(nullptr);
+        QCOMPARE(fin.pedidos, 0);
+        QVERIFY(zentaro.isVisible());
+        QCOMPARE(dueno, &zentaro);
+        QVERIFY2(desvio.manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1, %2").arg(desvio.x()).arg(desvio.y())));
     }
 };
 
