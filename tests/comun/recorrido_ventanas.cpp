@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include "cajas_reales.h"
 #include "colocacion.h"
 
 namespace recorrido {
@@ -156,11 +157,19 @@ QStringList defectos_de_ventana(const QWidget& ventana) {
                                .arg(titulo)
                                .arg(ventana.width())
                                .arg(pide));
+    if (const QString lugar = defecto_de_lugar(ventana); !lugar.isEmpty())
+        encontrados.append(lugar);
+    return encontrados;
+}
+
+} // namespace
+
+QString defecto_de_lugar(const QWidget& ventana) {
     const QWidget* dueno = ventana.parentWidget() ? ventana.parentWidget()->window() : nullptr;
-    if (!dueno)
-        return encontrados;
-    const QRect marco = ventana.frameGeometry();
-    const QRect sobre = dueno->frameGeometry();
+    if (!ventana.isWindow() || !dueno)
+        return {};
+    const QRect marco = prueba::marco_en_pantalla(ventana);
+    const QRect sobre = prueba::marco_en_pantalla(*dueno);
     const QRect pantalla = dueno->screen()->availableGeometry();
     QRect centrada(QPoint(), marco.size());
     centrada.moveCenter(sobre.center());
@@ -171,23 +180,16 @@ QStringList defectos_de_ventana(const QWidget& ventana) {
     const bool en_y = qAbs(marco.center().y() - sobre.center().y()) <= 1 ||
                       (centrada.top() < pantalla.top() && marco.top() == pantalla.top()) ||
                       (centrada.bottom() > pantalla.bottom() && marco.bottom() == pantalla.bottom());
-    if (!en_x || !en_y)
-        encontrados.append(
-            QStringLiteral("%1 en (%2, %3) %4×%5: no está centrada sobre %6 en (%7, %8) %9×%10")
-                .arg(nombre(ventana))
-                .arg(marco.x())
-                .arg(marco.y())
-                .arg(marco.width())
-                .arg(marco.height())
-                .arg(nombre(*dueno))
-                .arg(sobre.x())
-                .arg(sobre.y())
-                .arg(sobre.width())
-                .arg(sobre.height()));
-    return encontrados;
+    const bool entera =
+        pantalla.contains(marco) || marco.width() > pantalla.width() || marco.height() > pantalla.height();
+    if (en_x && en_y && entera)
+        return {};
+    const auto lugar = [](const QRect& r) {
+        return QStringLiteral("(%1, %2) %3×%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    return QStringLiteral("%1 en %2: no está centrada sobre %3 en %4, entera en la pantalla")
+        .arg(nombre(ventana), lugar(marco), nombre(*dueno), lugar(sobre));
 }
-
-} // namespace
 
 QStringList defectos(const QWidget& ventana) {
     QStringList encontrados = defectos_de_ventana(ventana);

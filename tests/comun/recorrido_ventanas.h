@@ -22,6 +22,10 @@ namespace recorrido {
 // The title is measured as the window kit measures it (plataforma::ancho_para_titulo).
 QStringList defectos(const QWidget& ventana);
 
+// Where `ventana` lies: empty when it has no owner, or lies centred over it as far as the screen lets it and
+// whole on the screen; otherwise where it and its owner are. The frames are those the window system knows.
+QString defecto_de_lugar(const QWidget& ventana);
+
 // One window of a program's walk: how to open it, once the test's fixture stands. The row's name names the
 // window and, where it has several, its layout.
 template <class Entorno> struct fila_tabla {

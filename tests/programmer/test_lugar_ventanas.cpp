@@ -13,6 +13,7 @@
 #include "frm_principal.h"
 #include "mensajero_grabador.h"
 #include "mensajes_ventanas.h"
+#include "recorrido_ventanas.h"
 
 using ventanas_programador::frm_principal;
 
@@ -50,27 +51,9 @@ private slots:
             if (w->isVisible() && w->windowTitle() == QStringLiteral("Buffer de Salida"))
                 vista = w;
         QVERIFY(vista && QTest::qWaitForWindowExposed(vista));
-        const QRect sobre = prueba::marco_en_pantalla(zentaro);
-        // Centred on an axis, or against the screen's edge it would have crossed; whole on the screen.
-        const auto bien_puesta = [&] {
-            const QRect v = prueba::marco_en_pantalla(*vista);
-            QRect centrada(QPoint(), v.size());
-            centrada.moveCenter(sobre.center());
-            const bool en_x = qAbs(v.center().x() - sobre.center().x()) <= 1 ||
-                              (centrada.left() < area.left() && v.left() == area.left()) ||
-                              (centrada.right() > area.right() && v.right() == area.right());
-            const bool en_y = qAbs(v.center().y() - sobre.center().y()) <= 1 ||
-                              (centrada.top() < area.top() && v.top() == area.top()) ||
-                              (centrada.bottom() > area.bottom() && v.bottom() == area.bottom());
-            return en_x && en_y && area.contains(v);
-        };
         // The window manager frames the view a moment after it shows.
-        const auto texto = [](const QRect& r) {
-            return QStringLiteral("(%1, %2) %3×%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-        };
-        QTRY_VERIFY2(bien_puesta(),
-                     qPrintable(QStringLiteral("vista en %1, Zentaro en %2")
-                                    .arg(texto(prueba::marco_en_pantalla(*vista)), texto(sobre))));
+        QTRY_VERIFY2(recorrido::defecto_de_lugar(*vista).isEmpty(),
+                     qPrintable(recorrido::defecto_de_lugar(*vista)));
         QVERIFY(mensajes.mostrados.isEmpty());
     }
 
