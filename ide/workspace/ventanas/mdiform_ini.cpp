@@ -149,10 +149,6 @@ void MDIform_ini::menu_guardar_arc_nuevo(bool& si_guardo) {
     documentos_.guardar_activo_como(si_guardo, false);
 }
 
-void MDIform_ini::menu_guardar_arc_como(bool& si_guardo) {
-    documentos_.guardar_activo_como(si_guardo, true);
-}
-
 void MDIform_ini::menu_pegar_Click() {
     if (ventanas_.numero() > 1)
         accion_pegar();
