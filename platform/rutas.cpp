@@ -86,6 +86,12 @@ QString buscar_fichero(const QString& carpeta, const QString& nombre) {
     return buscar_en_carpeta(carpeta_de(completa), buscado, clase_entrada::fichero);
 }
 
+QString abreviar_ruta(const QString& ruta, int desde, int cola) {
+    if (ruta.size() < desde)
+        return ruta;
+    return ruta.left(3) + QStringLiteral("...") + ruta.right(cola);
+}
+
 QString carpeta_de(const QString& ruta) {
     const int i = ruta.lastIndexOf(separador);
     return i < 0 ? QString() : ruta.left(i + 1);

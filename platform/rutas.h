@@ -52,6 +52,10 @@ QString resolver_ruta(const QString& ruta);
 // Two spellings of one file (case, doubled separators, symbolic links) give the same key.
 QString clave_fichero(const QString& ruta);
 
+// The short form of a path for a narrow place: whole when shorter than `desde` characters, otherwise its
+// first three characters, "..." and its last `cola` characters.
+QString abreviar_ruta(const QString& ruta, int desde, int cola);
+
 // Folder part (with trailing separator) and name of a path.
 QString carpeta_de(const QString& ruta);
 QString nombre_de(const QString& ruta);

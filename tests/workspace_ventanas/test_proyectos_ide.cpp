@@ -234,6 +234,31 @@ private slots:
             d->descargar_sin_preguntar();
     }
 
+    // A member whose name holds a double quote (a project file written by hand) opens from the tree, but the
+    // recent files, whose quoted lines would cut its path, leave it out, without a word.
+    void miembro_con_comillas_fuera_de_recientes() {
+        const QString carpeta = trabajo + QStringLiteral("P/");
+        prueba::escribir_lineas(carpeta + QStringLiteral("DEMO.NVP"), {"A\"B.C", "MAIN.C"});
+        prueba::escribir(carpeta + QStringLiteral("A\"B.C"), "int a;\r\n");
+        prueba::escribir(carpeta + QStringLiteral("MAIN.C"), "int main;\r\n");
+        MDIform_ini* w = ventana();
+        w->abre_este_proy(carpeta + QStringLiteral("DEMO.NVP"));
+        QVERIFY(seleccionar(*w, QStringLiteral("A\"B.C")));
+        doble_clic(*w);
+        QVERIFY(w->busca_vent_act(carpeta + QStringLiteral("A\"B.C")) > 0);
+        QCOMPARE(acceso(*w).panel().fichero_reciente(1), QString());
+        QCOMPARE(acceso(*w).ficheros(1)->text(), QString());
+        QVERIFY(!QFile::exists(programa + QStringLiteral("MENU_IDE_F.TXT")));
+        QCOMPARE(grabador->textos(), QStringList());
+
+        QVERIFY(seleccionar(*w, QStringLiteral("MAIN.C")));
+        doble_clic(*w);
+        QCOMPARE(lineas_de(programa + QStringLiteral("MENU_IDE_F.TXT")),
+                 QStringList{'"' + carpeta + QStringLiteral("MAIN.C\"")});
+        for (procesador* d : w->documentos())
+            d->descargar_sin_preguntar();
+    }
+
     // The tree opens a member through the loader that lists it among the recent files and reports a file
     // gone from the disk; the recent-files menu opens through the same route.
     void arbol_abre_con_el_cargador_con_aviso() {
