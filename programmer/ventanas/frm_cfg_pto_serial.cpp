@@ -12,6 +12,7 @@
 #include "colocacion.h"
 #include "enlace_ezport.h"
 #include "teclas_ventanas.h"
+#include "textos_admitidos.h"
 #include "twips.h"
 
 namespace ventanas_programador {
@@ -88,8 +89,12 @@ void frm_cfg_pto_serial::cmb_s_puerto_Click() {
 }
 
 void frm_cfg_pto_serial::btn_guardar_Click() {
-    // What the boxes show is what is tested and saved, typed or chosen.
-    emit guardar(cmb_s_velocity->currentText().trimmed(), cmb_s_puerto->currentText().trimmed());
+    // What the boxes show is what is tested and saved, typed or chosen; "SETTINGS.TXT" holds the port in
+    // quotes on a line of its own.
+    const QString puerto = cmb_s_puerto->currentText().trimmed();
+    if (!rutinas::nombre_admitido(puerto))
+        return;
+    emit guardar(cmb_s_velocity->currentText().trimmed(), puerto);
 }
 
 frm_cfg_pto_serial* ajustes_del_enlace(programador::enlace_ezport& enlace,

@@ -15,6 +15,7 @@
 #include "navegador_carpetas.h"
 #include "nuevo_proyecto.h"
 #include "teclas_ventanas.h"
+#include "textos_admitidos.h"
 #include "twips.h"
 
 using plataforma::botones_mensaje;
@@ -73,7 +74,7 @@ void frm_carpetas::btn_crea_carapeta_Click() {
     const QString titulo = QStringLiteral("Atención");
     const QString nombre_carpeta =
         caja_texto(QStringLiteral("Escriba el nombre de la nueva carpeta"), titulo);
-    if (nombre_carpeta.trimmed().isEmpty())
+    if (nombre_carpeta.trimmed().isEmpty() || !rutinas::nombre_admitido(nombre_carpeta))
         return;
     // A folder name that is no plain name is refused before the project name is asked for.
     const QString motivo = motivo_nombre_no_valido(nombre_carpeta, true);
@@ -84,7 +85,7 @@ void frm_carpetas::btn_crea_carapeta_Click() {
     }
     const QString nombre_proyecto =
         caja_texto(QStringLiteral("Escriba el nombre del nuevo proyecto"), titulo);
-    if (nombre_proyecto.trimmed().isEmpty())
+    if (nombre_proyecto.trimmed().isEmpty() || !rutinas::nombre_admitido(nombre_proyecto))
         return;
 
     QPointer<frm_carpetas> yo(this);
