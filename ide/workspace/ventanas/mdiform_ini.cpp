@@ -226,7 +226,7 @@ void MDIform_ini::crear_en_carpeta(const eleccion_plantilla& eleccion) {
                 [this](const proyecto_creado& creado) { abre_este_proy(creado.fichero); });
         return nueva;
     });
-    carpetas->plantilla = eleccion.plantilla;
+    carpetas->fijar_plantilla(eleccion.plantilla);
 }
 
 void MDIform_ini::menu_abrir_proy_Click() {

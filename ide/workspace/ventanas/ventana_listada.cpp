@@ -7,11 +7,17 @@
 
 namespace ventanas_ide {
 
-ventana_listada::ventana_listada(QWidget* padre) : QWidget(padre, Qt::Window) {
+// Window managers of X11 keep a window above its owner only when it is marked transient for it, which Qt does
+// for a dialog window and not for a plain one; a dialog keeps the buttons it is given.
+ventana_listada::ventana_listada(QWidget* padre)
+    : QWidget(padre, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
     plataforma::colocar_al_mostrar(*this);
 }
 
 void ventana_listada::closeEvent(QCloseEvent* evento) {
+    // The windows it owns are unloaded first, each as its Salir unloads it.
+    for (ventana_listada* propia : findChildren<ventana_listada*>(Qt::FindDirectChildrenOnly))
+        propia->close();
     emit descargada(this);
     evento->accept();
 }
