@@ -750,10 +750,21 @@ private slots:
             QVERIFY2(fallo.isEmpty(), qPrintable(v->windowTitle() + QStringLiteral(": ") + fallo));
         }
 
-        const QPointer<QWidget> lista = ventanas[2].first;
+        // A path list outlives the options window that opened it, with its unsaved entries, and stays above
+        // the main window.
+        const QPointer<ventanas_ide::frm_lista_rutas> lista = cargada<ventanas_ide::frm_lista_rutas>(*w);
+        auto* entradas = lista->findChild<QListWidget*>();
+        QVERIFY(entradas);
+        entradas->addItem(QStringLiteral("C:\\sin guardar"));
+        const int cuantas = entradas->count();
         opciones->close();
-        QVERIFY(!cargada<ventanas_ide::frm_lista_rutas>(*w));
-        QTRY_VERIFY(!lista);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!cargada<ventanas_ide::frm_options_compiler>(*w));
+        QVERIFY(lista && cargada<ventanas_ide::frm_lista_rutas>(*w) == lista);
+        QVERIFY(QTest::qWaitForWindowExposed(lista));
+        QCOMPARE(entradas->count(), cuantas);
+        const QString fallo = fallo_ventana_propia(*lista, *w);
+        QVERIFY2(fallo.isEmpty(), qPrintable(fallo));
         QVERIFY(cargada<ventanas_ide::frm_ayuda>(*w));
     }
 

@@ -15,9 +15,14 @@ ventana_listada::ventana_listada(QWidget* padre)
 }
 
 void ventana_listada::closeEvent(QCloseEvent* evento) {
-    // The windows it owns are unloaded first, each as its Salir unloads it.
-    for (ventana_listada* propia : findChildren<ventana_listada*>(Qt::FindDirectChildrenOnly))
-        propia->close();
+    // The windows it owns outlive it, with what the user typed in them: they pass to its own owner, above
+    // which they stay.
+    for (ventana_listada* propia : findChildren<ventana_listada*>(Qt::FindDirectChildrenOnly)) {
+        const bool vista = propia->isVisible();
+        propia->setParent(parentWidget(), propia->windowFlags());
+        if (vista)
+            propia->show();
+    }
     emit descargada(this);
     evento->accept();
 }
