@@ -8,6 +8,8 @@ namespace plataforma {
 
 // leer_carpeta: a folder (a drive's root among them) that cannot be listed, as a drive with no medium.
 // imprimir: a printer or print file that stops taking pages.
+// resolver_enlace: a link that cannot be followed to its end, as one behind a folder that may not be
+// searched.
 enum class operacion_sistema {
     escribir,
     copiar,
@@ -16,7 +18,8 @@ enum class operacion_sistema {
     quitar_carpeta,
     abrir_puerto,
     leer_carpeta,
-    imprimir
+    imprimir,
+    resolver_enlace
 };
 
 // From now on, `operacion` on a path whose name (last component, compared without regard to case) equals

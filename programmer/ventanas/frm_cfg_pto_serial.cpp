@@ -10,6 +10,7 @@
 
 #include "caja_eleccion.h"
 #include "colocacion.h"
+#include "textos_admitidos.h"
 #include "twips.h"
 
 namespace ventanas_programador {
@@ -87,8 +88,12 @@ void frm_cfg_pto_serial::cmb_s_puerto_Click() {
 }
 
 void frm_cfg_pto_serial::btn_guardar_Click() {
-    // What the boxes show is what is tested and saved, typed or chosen.
-    enlace_.probar_y_guardar(cmb_s_velocity->currentText().trimmed(), cmb_s_puerto->currentText().trimmed());
+    // What the boxes show is what is tested and saved, typed or chosen; "SETTINGS.TXT" holds the port in
+    // quotes on a line of its own.
+    const QString puerto = cmb_s_puerto->currentText().trimmed();
+    if (!rutinas::nombre_admitido(puerto))
+        return;
+    enlace_.probar_y_guardar(cmb_s_velocity->currentText().trimmed(), puerto);
 }
 
 } // namespace ventanas_programador

@@ -526,6 +526,49 @@ private slots:
         QCOMPARE(w->windowTitle(), ruta("g.c"));
     }
 
+    // A name holding a double quote or a line break would be cut where the recent list reads it back, and
+    // split by the project file: Abrir, Añadir and Guardar como refuse it, and nothing is opened, added to a
+    // list or written.
+    void nombres_con_comillas_o_saltos_se_rechazan_data() {
+        QTest::addColumn<int>("orden"); // an entrada_menu
+        QTest::addColumn<QString>("nombre");
+        const int abrir = int(entrada_menu::menu_abrir_arc);
+        const int anadir = int(entrada_menu::menu_añadir);
+        const int guardar_como = int(entrada_menu::menu_guardar_arc_c);
+        QTest::newRow("abrir, comillas") << abrir << "a\"b.c";
+        QTest::newRow("abrir, salto de línea") << abrir << "a\nb.c";
+        QTest::newRow("añadir, comillas") << anadir << "\"b\".c";
+        QTest::newRow("añadir, retorno") << anadir << "a\rb.c";
+        QTest::newRow("guardar como, comillas") << guardar_como << "nu\"evo.c";
+        QTest::newRow("guardar como, salto de línea") << guardar_como << "nu\nevo.c";
+    }
+    void nombres_con_comillas_o_saltos_se_rechazan() {
+        QFETCH(int, orden);
+        QFETCH(QString, nombre);
+        const bool guardar = orden == int(entrada_menu::menu_guardar_arc_c);
+        escribir(ruta("p.nvp"), "");
+        principal->abre_este_proy(ruta("p.nvp"));
+        escribir(ruta("f.c"), "int f;\r\n");
+        procesador* w = abrir("f.c");
+        if (!guardar)
+            escribir(ruta(nombre), "int g;\r\n"); // a file the dialog would really offer
+        const QByteArray recientes = leer(ruta("prog/MENU_IDE_F.TXT"));
+        rutas_dialogo = {ruta(nombre)};
+        acceso(*principal).accion(static_cast<entrada_menu>(orden))->trigger();
+        QVERIFY(rutas_dialogo.isEmpty()); // the dialog was shown
+        QCOMPARE(mensajes->textos(),
+                 QStringList{"El nombre no puede contener comillas ni saltos de línea: " + ruta(nombre)});
+        QCOMPARE(mensajes->mostrados[0].estilo, plataforma::estilo_mensaje::exclamacion);
+        QCOMPARE(mensajes->mostrados[0].botones, plataforma::botones_mensaje::ok);
+        QCOMPARE(mensajes->mostrados[0].titulo, plataforma::titulo_programa());
+        QCOMPARE(principal->documentos(), QList<procesador*>{w});
+        QCOMPARE(w->windowTitle(), ruta("f.c"));
+        QCOMPARE(leer(ruta("prog/MENU_IDE_F.TXT")), recientes);
+        QCOMPARE(leer(ruta("p.nvp")), QByteArray());
+        QCOMPARE(acceso(*principal).arbol()->topLevelItemCount(), 0);
+        QCOMPARE(QFileInfo::exists(ruta(nombre)), !guardar);
+    }
+
     void ficheros_nuevos_numerados() {
         acceso(*principal).accion(entrada_menu::menu_nuevo_arc)->trigger();
         acceso(*principal).accion(entrada_menu::menu_nuevo_arc)->trigger();

@@ -143,6 +143,46 @@ private slots:
         QVERIFY(ventana.separa_2->isVisible());
     }
 
+    // An image whose name holds a double quote or a line break would be cut where "MENU.TXT" is read back:
+    // "&Abrir" refuses it, and neither the image, the recent list nor the dialog's kept name changes.
+    void abrir_nombre_con_comillas_o_salto() {
+        QTemporaryDir dir;
+        const QString bueno = imagen_srec_cat(dir.path(), datos_prueba(0x40));
+        plataforma::mensajero_grabador mensajes;
+        escribir_ajustes();
+        proceso_simulador simulador;
+        QVERIFY(simulador.iniciar(enlace()));
+        frm_principal v(carpeta());
+        QVERIFY(v.Form_Load());
+        QVERIFY(mensajes.textos().isEmpty());
+        QStringList pedidos;
+        QString respuesta = bueno;
+        v.dialogo_abrir_fichero = [&](const QString& actual) {
+            pedidos << actual;
+            return respuesta;
+        };
+        v.men_abrir->trigger();
+        QCOMPARE(mensajes.textos(), QStringList{"Ha terminado de cargar el archivo"});
+        const QByteArray recientes = prueba::leer(carpeta() + "MENU.TXT");
+        for (const QString& nombre : {QStringLiteral("a\"b.s19"), QStringLiteral("a\nb.s19")}) {
+            respuesta = dir.filePath(nombre);
+            QVERIFY(QFile::copy(bueno, respuesta));
+            mensajes.limpiar();
+            mensajes.respuestas = {respuesta_mensaje::no}; // not the same file again: the dialog
+            v.men_abrir->trigger();
+            QCOMPARE(mensajes.textos(),
+                     (QStringList{"Desea cargar el mismo proyecto?",
+                                  "El nombre no puede contener comillas ni saltos de línea: " + respuesta}));
+            QCOMPARE(mensajes.mostrados[1].estilo, plataforma::estilo_mensaje::exclamacion);
+            QCOMPARE(mensajes.mostrados[1].botones, plataforma::botones_mensaje::ok);
+            QCOMPARE(mensajes.mostrados[1].titulo, plataforma::titulo_programa());
+            QCOMPARE(prueba::leer(carpeta() + "MENU.TXT"), recientes);
+            QVERIFY(!v.men_dir[1]->isVisible());
+            QCOMPARE(v.paneles[0]->text(), programador::cargador_imagen::texto_ruta(bueno));
+        }
+        QCOMPARE(pedidos, (QStringList{QString(), bueno, bueno}));
+    }
+
     void menus() {
         frm_principal ventana(carpeta());
         QStringList titulos;

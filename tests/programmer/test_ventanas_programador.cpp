@@ -185,6 +185,33 @@ private slots:
         enlace->cerrar_puerto();
     }
 
+    // "SETTINGS.TXT" holds the port in quotes on a line of its own: a port whose name holds a double quote or
+    // a line break is refused before it is tried, even when it opens, and nothing changes.
+    void puerto_con_comillas_o_salto_data() {
+        QTest::addColumn<QString>("nombre");
+        QTest::newRow("comillas") << "ez\"port";
+        QTest::newRow("salto de línea") << "ez\nport";
+    }
+    void puerto_con_comillas_o_salto() {
+        QFETCH(QString, nombre);
+        const QString puerto = carpeta() + nombre;
+        proceso_simulador sim;
+        QVERIFY(sim.iniciar(puerto));
+        plataforma::mensajero_grabador grabador;
+        const auto enlace = enlace_con(ajustes_57600_com1);
+        frm_cfg_pto_serial d(*enlace, programador::configuracion::zentaro());
+        d.cmb_s_puerto->setEditText(puerto);
+        d.btn_guardar->click();
+        QCOMPARE(grabador.textos(),
+                 QStringList{"El nombre no puede contener comillas ni saltos de línea: " + puerto});
+        QCOMPARE(grabador.mostrados[0].estilo, plataforma::estilo_mensaje::exclamacion);
+        QCOMPARE(grabador.mostrados[0].botones, plataforma::botones_mensaje::ok);
+        QCOMPARE(grabador.mostrados[0].titulo, plataforma::titulo_programa());
+        QCOMPARE(leer(carpeta() + "SETTINGS.TXT"), ajustes_57600_com1);
+        QCOMPARE(enlace->ajustes.nombre_puerto, QStringLiteral("COM1"));
+        QVERIFY(!enlace->puerto_abierto());
+    }
+
     // A port path longer than the box is shown from its start, where the device's name begins.
     void puerto_largo_desde_su_comienzo() {
         const QString largo =

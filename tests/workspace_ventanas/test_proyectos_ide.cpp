@@ -337,6 +337,70 @@ private slots:
         QVERIFY(cargada<frm_carpetas>(*w) && cargada<frm_carpetas>(*w)->isVisible()); // the dialog stays
     }
 
+    // A name holding a double quote or a line break would be cut where the recent list reads it back, and
+    // split by the line files that hold it: Abrir proyecto, Guardar proyecto como and the names typed for a
+    // new project refuse it, and nothing changes.
+    void nombres_con_comillas_o_saltos_se_rechazan_data() {
+        QTest::addColumn<QString>("orden");
+        QTest::addColumn<QString>("nombre"); // a path under `trabajo` for the dialogs, a typed name otherwise
+        QTest::newRow("abrir, comillas") << "abrir"
+                                         << "P\"1/DEMO.NVP";
+        QTest::newRow("abrir, salto de línea") << "abrir"
+                                               << "P\n1/DEMO.NVP";
+        QTest::newRow("guardar como, comillas") << "guardar como"
+                                                << "Q/CO\"PIA.NVP";
+        QTest::newRow("guardar como, retorno") << "guardar como"
+                                               << "Q/CO\rPIA.NVP";
+        QTest::newRow("carpeta nueva, comillas") << "carpeta"
+                                                 << "P\"2";
+        QTest::newRow("carpeta nueva, salto de línea") << "carpeta"
+                                                       << "P\n2";
+        QTest::newRow("proyecto nuevo, comillas") << "proyecto"
+                                                  << "de\"mo";
+        QTest::newRow("proyecto nuevo, salto de línea") << "proyecto"
+                                                        << "de\r\nmo";
+    }
+    void nombres_con_comillas_o_saltos_se_rechazan() {
+        QFETCH(QString, orden);
+        QFETCH(QString, nombre);
+        const bool dialogo = orden == QLatin1String("abrir") || orden == QLatin1String("guardar como");
+        const QString mostrado = dialogo ? trabajo + nombre : nombre;
+        // An open project; the project the path names is there to be opened.
+        const QString proyecto = trabajo + QStringLiteral("P/DEMO.NVP");
+        prueba::escribir_lineas(proyecto, {QStringLiteral("MAIN.C")});
+        if (orden == QLatin1String("abrir"))
+            prueba::escribir_lineas(trabajo + nombre, {QStringLiteral("MAIN.C")});
+        QVERIFY(QDir().mkpath(trabajo + QStringLiteral("Q")));
+        MDIform_ini* w = ventana();
+        w->abre_este_proy(proyecto);
+        const QStringList recientes = lineas_de(programa + QStringLiteral("MENU_IDE_P.TXT"));
+        const QStringList antes_trabajo = QDir(trabajo).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        acceso(*w).dialogo_proyecto() = [&](bool, const QString&) { return trabajo + nombre; };
+
+        if (orden == QLatin1String("abrir")) {
+            acceso(*w).accion(entrada_menu::menu_abrir_proy)->trigger();
+        } else if (orden == QLatin1String("guardar como")) {
+            acceso(*w).accion(entrada_menu::menu_guard_proy_c)->trigger();
+        } else {
+            elegir_plantilla(*w, 0);
+            if (orden == QLatin1String("carpeta"))
+                crear(nombre, QStringLiteral("demo"));
+            else
+                crear(QStringLiteral("P2"), nombre);
+        }
+        QCOMPARE(grabador->textos(),
+                 QStringList{QStringLiteral("El nombre no puede contener comillas ni saltos de línea: ") +
+                             mostrado});
+        QCOMPARE(grabador->mostrados[0].estilo, plataforma::estilo_mensaje::exclamacion);
+        QCOMPARE(grabador->mostrados[0].botones, plataforma::botones_mensaje::ok);
+        QCOMPARE(grabador->mostrados[0].titulo, plataforma::titulo_programa());
+        QCOMPARE(acceso(*w).proyecto().fichero_proyecto(), proyecto);
+        QCOMPARE(nombres_arbol(*w), QStringList{QStringLiteral("MAIN.C")});
+        QCOMPARE(lineas_de(programa + QStringLiteral("MENU_IDE_P.TXT")), recientes);
+        QCOMPARE(QDir(trabajo).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), antes_trabajo);
+        QVERIFY(QDir(trabajo + QStringLiteral("Q")).isEmpty());
+    }
+
     void unidad_que_no_esta_lista() {
         // Drive C: stands for a folder that is not there; the list opens on the program's folder, on the
         // root.

@@ -19,6 +19,7 @@
 #include "frm_lista_rutas.h"
 #include "lista_ordenada.h"
 #include "proyecto.h"
+#include "textos_admitidos.h"
 #include "ventana_unica.h"
 
 namespace ventanas_ide {
@@ -182,7 +183,7 @@ void frm_options_compiler::recoger_valores() {
 
 void frm_options_compiler::btn_incluir_Click() {
     const QString elegido = dialogo_incluir().trimmed();
-    if (!elegido.isEmpty())
+    if (!elegido.isEmpty() && rutinas::texto_admitido(elegido))
         files_to_compiler->addItem(elegido);
 }
 

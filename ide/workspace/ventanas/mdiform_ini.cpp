@@ -20,6 +20,7 @@
 #include "frm_templates.h"
 #include "mensajes.h"
 #include "rutas.h"
+#include "textos_admitidos.h"
 #include "twips.h"
 #include "ventana_listada.h"
 #include "ventana_unica.h"
@@ -230,7 +231,7 @@ void MDIform_ini::crear_en_carpeta(const eleccion_plantilla& eleccion) {
 
 void MDIform_ini::menu_abrir_proy_Click() {
     const QString elegido = dialogo_proyecto(false, QString()).trimmed();
-    if (elegido.isEmpty())
+    if (elegido.isEmpty() || !rutinas::nombre_admitido(elegido))
         return;
     documentos_.fijar_ruta_fichero(elegido);
     abre_este_proy(elegido);
@@ -266,6 +267,8 @@ void MDIform_ini::menu_guard_proy_Click() {
 void MDIform_ini::menu_guard_proy_c_Click() {
     const QString elegido = dialogo_proyecto(true, proyecto.fichero_proyecto()).trimmed();
     if (plataforma::nombre_de(elegido).isEmpty()) // cancelled, or a folder without a file name
+        return;
+    if (!rutinas::nombre_admitido(elegido))
         return;
     documentos_.fijar_ruta_fichero(elegido);
     // A document saved under a new name here takes the last path chosen; the project goes where asked.
