@@ -337,6 +337,20 @@ private slots:
         QCOMPARE(entorno_.grabador->textos(), QStringList());
     }
 
+    // A Windows-1252 file whose only byte that UTF-8 could not read is gone would be read as UTF-8 the next
+    // time: it is written in UTF-8, and its names come back as they were.
+    void nombres_que_volverian_distintos_van_en_utf8() {
+        prueba::escribir(p_ + "DEMO.NVP", "\xd1.C\r\n");
+        proyecto_actual proyecto(programa_);
+        QVERIFY(proyecto.abrir(p_ + "DEMO.NVP"));
+        QCOMPARE(proyecto.eliminar_miembro(QStringLiteral("\u00d1.C"), p_ + QStringLiteral("\u00d1.C")), 0);
+        QVERIFY(proyecto.anadir_fichero_proyecto(p_ + QStringLiteral("\u00c3\u00b1.C")));
+        QVERIFY(proyecto.guardar());
+        QCOMPARE(prueba::leer(p_ + "DEMO.NVP"), QByteArray("\xc3\x83\xc2\xb1.C\r\n"));
+        QVERIFY(proyecto.abrir(p_ + "DEMO.NVP"));
+        QCOMPARE(proyecto.nombres(), QStringList{QStringLiteral("\u00c3\u00b1.C")});
+    }
+
     // The settings and lists in force change only through the project's calls; a dialog's Guardar writes
     // the open project's files, and nothing while no project is open.
     void ajustes_y_listas_por_sus_llamadas() {
