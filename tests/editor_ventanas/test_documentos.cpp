@@ -254,6 +254,15 @@ private slots:
         QVERIFY(!w->RTB->document()->isUndoAvailable());
     }
 
+    // A font change leaves every character as it was, non-breaking spaces included.
+    void cambio_de_fuente_no_toca_los_caracteres() {
+        escribir(ruta("n.c"), "int\xc2\xa0x;\r\n");
+        procesador* w = abrir("n.c");
+        acceso(*principal).edicion().aplicar_fuente_editor(QFont(QStringLiteral("Monospace"), 12));
+        QCOMPARE(w->texto(), QStringLiteral("int\u00a0x;\n"));
+        QVERIFY(!w->modificado());
+    }
+
     // Enter is a step of its own after the typing before it; the colouring it brings goes with it.
     void deshacer_un_intro_devuelve_la_linea_y_sus_colores() {
         escribir(ruta("i.c"), "x\r\n");
