@@ -20,6 +20,11 @@ QString decodificar(const QByteArray& datos, formato_texto* formato = nullptr);
 // Encodes text in the given format (characters Windows-1252 cannot hold become "?").
 QByteArray codificar(const QString& texto, const formato_texto& formato);
 
+// The format in which `texto` is written without loss: `formato` itself, or UTF-8 (without a byte-order
+// mark) when `formato` is Windows-1252 and the text holds a character that code page has not, or its
+// Windows-1252 bytes would be read back as UTF-8.
+formato_texto formato_sin_perdida(const QString& texto, formato_texto formato);
+
 // The same, but a text that Windows-1252 cannot hold whole is written in UTF-8 instead, and `formato` says
 // so: nothing is lost.
 QByteArray codificar_sin_perdida(const QString& texto, formato_texto& formato);

@@ -150,6 +150,39 @@ private slots:
         QVERIFY(leer(ruta("D.C.OLD")).startsWith("{\\rtf"));
     }
 
+    // The cache goes beside a document only while its name, ".old" added, fits in 255 bytes; a document
+    // without one is saved again and again, and that is no failure.
+    void cache_de_nombres_largos_data() {
+        QTest::addColumn<int>("bytes"); // of the document's name
+        QTest::addColumn<bool>("con_cache");
+        QTest::newRow("la cache cabe justo") << 251 << true;
+        QTest::newRow("la cache no cabe") << 252 << false;
+        QTest::newRow("el nombre mas largo") << 255 << false;
+    }
+    void cache_de_nombres_largos() {
+        QFETCH(int, bytes);
+        QFETCH(bool, con_cache);
+        // "ñ" takes two bytes: the limit counts bytes, not characters.
+        const QString nombre = QString(10, QChar(0xF1)) + QString(bytes - 22, QLatin1Char('a')) + u".c"_qs;
+        QCOMPARE(QFile::encodeName(nombre).size(), bytes);
+        QTemporaryDir dir;
+        const QString destino = dir.filePath(nombre);
+        for (int vez = 1; vez <= 3; ++vez) {
+            const QString texto = u"int vez = %1;"_qs.arg(vez);
+            QTextDocument coloreado(texto);
+            formato_documento formato;
+            const escritura_documento e = escribir_documento(destino, texto, formato, coloreado);
+            QCOMPARE(e.error, 0);
+            QCOMPARE(e.error_cache, 0);
+            QCOMPARE(e.cache, con_cache ? destino + u".old"_qs : QString());
+            QCOMPARE(leer(destino), texto.toUtf8());
+        }
+        QStringList esperados{nombre};
+        if (con_cache)
+            esperados << nombre + u".old"_qs;
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), esperados);
+    }
+
     // A document that cannot be written leaves its format and writes no cache.
     void escritura_fallida() {
         QTextDocument coloreado(u"x\n→"_qs);
