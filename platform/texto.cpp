@@ -98,9 +98,18 @@ QByteArray codificar(const QString& texto, const formato_texto& formato) {
     return r;
 }
 
+formato_texto formato_que_cabe(const QString& texto, formato_texto formato) {
+    if (!formato.utf8 && !cabe_en_1252(texto)) {
+        formato.utf8 = true;
+        formato.bom = false;
+    }
+    return formato;
+}
+
 formato_texto formato_sin_perdida(const QString& texto, formato_texto formato) {
+    formato = formato_que_cabe(texto, formato);
     // Windows-1252 bytes that happen to be valid UTF-8 would be read back as UTF-8, as other characters.
-    if (!formato.utf8 && (!cabe_en_1252(texto) || decodificar(hacia_1252(texto)) != texto)) {
+    if (!formato.utf8 && decodificar(hacia_1252(texto)) != texto) {
         formato.utf8 = true;
         formato.bom = false;
     }
