@@ -10,23 +10,6 @@
 
 namespace rutinas {
 
-namespace {
-
-// False too when the file cannot be read: one line end too many only makes a blank line, which the reader
-// passes over.
-bool termina_en_fin_de_linea(const QString& ruta) {
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const qint64 tamano = f.size();
-    if (tamano == 0)
-        return true;
-    char c = 0;
-    return f.seek(tamano - 1) && f.getChar(&c) && (c == '\n' || c == '\r');
-}
-
-} // namespace
-
 lista_reciente::lista_reciente(const forma_lista_reciente& forma, const QString& carpeta)
     : forma_(forma), carpeta_(plataforma::con_separador(carpeta)) {}
 
@@ -81,13 +64,26 @@ bool lista_reciente::reescribir() const {
 }
 
 bool lista_reciente::anadir_al_fichero(const QString& ruta) const {
+    // What the file holds decides how the line goes on: after a line end (a last line without one would take
+    // the new entry in, and both would read back as one path), in the file's own encoding.
+    QByteArray antes;
+    QFile leido(carpeta_ + forma_.nombre_fichero);
+    if (leido.open(QIODevice::ReadOnly))
+        antes = leido.readAll();
+    plataforma::formato_texto formato;
+    const QString texto = plataforma::decodificar(antes, &formato);
+    const bool sin_fin = !antes.isEmpty() && !antes.endsWith('\n') && !antes.endsWith('\r');
+    const QString linea = (sin_fin ? QStringLiteral("\r\n") : QString()) +
+                          plataforma::registro_entrecomillado({ruta}) + QStringLiteral("\r\n");
+    // An entry the file's encoding would not bring back as written: the whole list is written anew, in UTF-8.
+    if (plataforma::formato_sin_perdida(texto + linea, formato).utf8 != formato.utf8)
+        return reescribir();
     fichero_texto f;
     if (!abrir_fichero(carpeta_, forma_.nombre_fichero, f, modo_anadir))
         return false;
-    // A last line without its line end would take the new entry in, and both would read back as one path.
-    if (!termina_en_fin_de_linea(f.ruta()))
-        f.escribir(QStringLiteral("\r\n"));
-    f.escribir_linea(plataforma::registro_entrecomillado({ruta}));
+    formato.bom = false; // the file has its mark already
+    f.fijar_codificacion(formato);
+    f.escribir(linea);
     return f.cerrar();
 }
 

@@ -120,21 +120,34 @@ private slots:
     }
 
     // A last line without its line end (a file edited by hand) gets one before the new entry, so that the
-    // next start reads both paths.
+    // next start reads both paths; the entry is written in the file's own encoding, and a file whose encoding
+    // would not bring every entry back as written is written anew in UTF-8.
     void anadir_tras_una_ultima_linea_sin_fin_data() {
         QTest::addColumn<QByteArray>("contenido");
+        QTest::addColumn<QString>("nueva");
         QTest::addColumn<QByteArray>("esperado");
-        QTest::newRow("sin fin de línea") << QByteArray("\"/p/A\"") << QByteArray("\"/p/A\"\r\n\"/p/B\"\r\n");
-        QTest::newRow("CR LF") << QByteArray("\"/p/A\"\r\n") << QByteArray("\"/p/A\"\r\n\"/p/B\"\r\n");
-        QTest::newRow("LF") << QByteArray("\"/p/A\"\n") << QByteArray("\"/p/A\"\n\"/p/B\"\r\n");
-        QTest::newRow("vacio") << QByteArray() << QByteArray("\"/p/B\"\r\n");
+        QTest::newRow("sin fin de línea")
+            << QByteArray("\"/p/A\"") << u"/p/B"_qs << QByteArray("\"/p/A\"\r\n\"/p/B\"\r\n");
+        QTest::newRow("CR LF") << QByteArray("\"/p/A\"\r\n") << u"/p/B"_qs
+                               << QByteArray("\"/p/A\"\r\n\"/p/B\"\r\n");
+        QTest::newRow("LF") << QByteArray("\"/p/A\"\n") << u"/p/B"_qs << QByteArray("\"/p/A\"\n\"/p/B\"\r\n");
+        QTest::newRow("vacio") << QByteArray() << u"/p/B"_qs << QByteArray("\"/p/B\"\r\n");
+        QTest::newRow("Windows-1252") << QByteArray("\"/p/A\xF1o\"\r\n") << u"/p/Ni\u00F1o"_qs
+                                      << QByteArray("\"/p/A\xF1o\"\r\n\"/p/Ni\xF1o\"\r\n");
+        QTest::newRow("Windows-1252 con una entrada que no cabe")
+            << QByteArray("\"/p/A\xF1o\"\r\n") << u"/p/\u2192"_qs
+            << QByteArray("\"/p/A\xC3\xB1o\"\r\n\"/p/\xE2\x86\x92\"\r\n");
+        QTest::newRow("UTF-8 con marca")
+            << QByteArray("\xEF\xBB\xBF\"/p/A\xC3\xB1o\"\r\n") << u"/p/\u2192"_qs
+            << QByteArray("\xEF\xBB\xBF\"/p/A\xC3\xB1o\"\r\n\"/p/\xE2\x86\x92\"\r\n");
     }
     void anadir_tras_una_ultima_linea_sin_fin() {
         QFETCH(QByteArray, contenido);
+        QFETCH(QString, nueva);
         prueba::escribir(carpeta_ + "MENU_IDE_F.TXT", contenido);
         lista_reciente lista(forma_ficheros_recientes(), carpeta_);
         lista.cargar();
-        QVERIFY(lista.anadir("/p/B"));
+        QVERIFY(lista.anadir(nueva));
         QTEST(prueba::leer(carpeta_ + "MENU_IDE_F.TXT"), "esperado");
         lista_reciente releida(forma_ficheros_recientes(), carpeta_);
         releida.cargar();
