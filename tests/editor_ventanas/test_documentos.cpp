@@ -221,7 +221,7 @@ private slots:
         if (tras_teclear == "guardar_como") {
             rutas_dialogo = {ruta("a.c")};
             bool si_guardo = false;
-            acceso(*principal).documentos().guardar_activo_como(si_guardo, false);
+            acceso(*principal).documentos().guardar_activo_como(si_guardo);
             QVERIFY(si_guardo);
         } else {
             w->definir_tipo(ruta("a.c")); // the keywords of C, without a save
@@ -517,7 +517,7 @@ private slots:
         mensajes->respuestas = respuestas;
         rutas_dialogo = {ruta("nuevo.c")};
         bool si_guardo = false;
-        acceso(*principal).documentos().guardar_activo_como(si_guardo, false);
+        acceso(*principal).documentos().guardar_activo_como(si_guardo);
         QVERIFY(si_guardo);
         QCOMPARE(dialogos, QStringList{ruta("f.c")});
         QCOMPARE(w->windowTitle(), ruta("nuevo.c"));
@@ -547,7 +547,7 @@ private slots:
         procesador* w = abrir("g.c");
         rutas_dialogo = {ruta("otra/main.c")};
         bool si_guardo = true;
-        acceso(*principal).documentos().guardar_activo_como(si_guardo, false);
+        acceso(*principal).documentos().guardar_activo_como(si_guardo);
         QVERIFY(!si_guardo);
         QCOMPARE(mensajes->textos(),
                  QStringList{"El nombre del fichero que intenta usar ya existe en su proyecto"});

@@ -146,7 +146,7 @@ void MDIform_ini::menu_guardar_arc_Click() {
 }
 
 void MDIform_ini::menu_guardar_arc_nuevo(bool& si_guardo) {
-    documentos_.guardar_activo_como(si_guardo, false);
+    documentos_.guardar_activo_como(si_guardo);
 }
 
 void MDIform_ini::menu_pegar_Click() {
