@@ -105,7 +105,7 @@ bool abrir_fichero(const QString& carpeta, const QString& nombre, fichero_texto&
     case modo_anadir: {
         if (modo == modo_anadir && encontrada.isEmpty())
             return false;
-        // A name with a folder part is written where it points, as the original did.
+        // A name with a folder part is written where it points, as on Windows.
         auto f = std::make_unique<plataforma::escritura_fichero>(
             numero.ruta_, modo == modo_anadir ? plataforma::escritura_fichero::forma_escritura::anadir
                                               : plataforma::escritura_fichero::forma_escritura::sustituir);

@@ -76,7 +76,7 @@ QStringList fuentes_en_carpeta_nueva(const QStringList& fuentes, const QString& 
     return resultado;
 }
 
-// Windows-form absolute paths ("C:\...") may come from settings files written on the original platform.
+// Windows-form absolute paths ("C:\...") may come from settings files written on Windows.
 bool es_ruta_absoluta(const QString& ruta) {
     return QDir::isAbsolutePath(ruta) || (ruta.size() >= 3 && ruta[1] == QLatin1Char(':') &&
                                           (ruta[2] == QLatin1Char('\\') || ruta[2] == QLatin1Char('/')));
