@@ -79,15 +79,9 @@ QByteArray codificar_registro(const QString& texto, forma_registro& forma) {
                                    QStringEncoder::Flag::WriteBom);
         return codificador(texto);
     }
-    QByteArray datos = codificar_sin_perdida(texto, forma.formato);
     // Windows-1252 bytes that happen to be valid UTF-8 (once a write has replaced the only ones that were
     // not) would be read as UTF-8 the next time, and other values would change: such a text goes in UTF-8.
-    if (decodificar(datos) != texto) {
-        forma.formato.utf8 = true;
-        forma.formato.bom = false;
-        datos = codificar(texto, forma.formato);
-    }
-    return datos;
+    return codificar_sin_perdida(texto, forma.formato);
 }
 
 // A key, name or string value the file cannot hold: a line break would split its line, and the other

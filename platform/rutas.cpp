@@ -55,28 +55,41 @@ QString ruta_windows(const QString& ruta) {
     return QStringLiteral("C:\\") + resto;
 }
 
-QString buscar_fichero(const QString& carpeta, const QString& nombre) {
-    if (nombre.isEmpty() || nombre.contains(separador) || nombre.contains(QLatin1Char('\\')))
+QString buscar_en_carpeta(const QString& carpeta, const QString& nombre, clase_entrada clase) {
+    if (nombre.isEmpty() || nombre == QLatin1String(".") || nombre == QLatin1String("..") ||
+        nombre.contains(separador) || nombre.contains(QLatin1Char('\\')))
         return QString();
+    const auto admitida = [clase](const QString& ruta) {
+        const QFileInfo info(ruta);
+        return clase == clase_entrada::fichero ? info.isFile() : info.exists() || info.isSymLink();
+    };
+    if (admitida(carpeta + nombre))
+        return carpeta + nombre;
+    const QString buscado = nombre.toUpper();
+    const QStringList entradas =
+        QDir(carpeta.isEmpty() ? QStringLiteral(".") : carpeta)
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& e : entradas) {
+        if (e.toUpper() == buscado && admitida(carpeta + e))
+            return carpeta + e;
+    }
+    return QString();
+}
+
+QString buscar_fichero(const QString& carpeta, const QString& nombre) {
     // The lookup takes the last component of carpeta + nombre, as written: with no separator at the end of
     // carpeta that component is not nombre, and the file never counts as existing.
     const QString completa = carpeta + nombre;
-    const QString dentro = carpeta_de(completa);
     const QString buscado = nombre_de(completa);
     if (buscado.toUpper() != nombre.toUpper())
         return QString();
-    QFileInfo info(completa);
-    if (info.exists() && info.isFile() && info.fileName() == buscado)
-        return completa;
-    QDir dir(dentro.isEmpty() ? QStringLiteral(".") : dentro);
-    if (!dir.exists())
-        return QString();
-    const QStringList entradas = dir.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString& e : entradas) {
-        if (e.toUpper() == buscado.toUpper())
-            return dentro + e;
-    }
-    return QString();
+    return buscar_en_carpeta(carpeta_de(completa), buscado, clase_entrada::fichero);
+}
+
+QString abreviar_ruta(const QString& ruta, int desde, int cola) {
+    if (ruta.size() < desde)
+        return ruta;
+    return ruta.left(3) + QStringLiteral("...") + ruta.right(cola);
 }
 
 QString carpeta_de(const QString& ruta) {
@@ -101,20 +114,8 @@ QString resolver_ruta(const QString& ruta) {
     QString actual = absoluta ? QString(separador) : QString();
     for (int i = 0; i < partes.size(); ++i) {
         const QString& p = partes[i];
-        QString elegido = p;
-        const QString base = actual.isEmpty() ? QStringLiteral(".") : actual;
-        QFileInfo exacta(base + separador + p);
-        if (!exacta.exists() && p != QLatin1String(".") && p != QLatin1String("..")) {
-            const QStringList entradas =
-                QDir(base).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-            const QString buscado = p.toUpper();
-            for (const QString& e : entradas) {
-                if (e.toUpper() == buscado) {
-                    elegido = e;
-                    break;
-                }
-            }
-        }
+        const QString encontrada = buscar_en_carpeta(con_separador(actual), p, clase_entrada::cualquiera);
+        const QString elegido = encontrada.isEmpty() ? p : nombre_de(encontrada);
         actual = con_separador(actual) + elegido;
         if (actual.startsWith(QLatin1String("//")))
             actual.remove(0, 1);

@@ -28,9 +28,18 @@ QString ruta_nativa(const QString& ruta_windows, bool* lista = nullptr);
 // names hold a "\" of their own, comes back unchanged.
 QString ruta_windows(const QString& ruta);
 
-// Case-insensitive lookup as on Windows: the on-disk path of the regular file in `carpeta` whose name matches
-// `nombre` (an exact match first, then upper-cased). Empty when there is none, when `nombre` has a folder
-// part, or when it names a folder. No separator is added: `carpeta` should end with one.
+// What a lookup in a folder finds: any entry (a file, a folder, a link, one that leads nowhere too), or a
+// regular file only (a link to one included).
+enum class clase_entrada { cualquiera, fichero };
+
+// The one case-insensitive lookup of the kit, as on Windows: the on-disk path of the entry of `carpeta`
+// (ending in a separator; empty for the current folder) that `nombre` names: the exact name when it is such
+// an entry, else the first entry, in name order, whose name upper-cased equals `nombre` upper-cased. Empty
+// when there is none, or when `nombre` is empty, "." or "..", or has a folder part.
+QString buscar_en_carpeta(const QString& carpeta, const QString& nombre, clase_entrada clase);
+
+// The file lookup of the kit: buscar_en_carpeta for a regular file. No separator is added: `carpeta` should
+// end with one (otherwise the last component of carpeta + nombre is not `nombre`, and nothing is found).
 QString buscar_fichero(const QString& carpeta, const QString& nombre);
 
 // The file-existence test of the kit: buscar_fichero on the path's folder and last component.
@@ -42,6 +51,10 @@ QString resolver_ruta(const QString& ruta);
 
 // Two spellings of one file (case, doubled separators, symbolic links) give the same key.
 QString clave_fichero(const QString& ruta);
+
+// The short form of a path for a narrow place: whole when shorter than `desde` characters, otherwise its
+// first three characters, "..." and its last `cola` characters.
+QString abreviar_ruta(const QString& ruta, int desde, int cola);
 
 // Folder part (with trailing separator) and name of a path.
 QString carpeta_de(const QString& ruta);

@@ -2,7 +2,6 @@
 #include "grabar_chip_interno.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
@@ -26,8 +25,8 @@ void mostrar(QLabel* mesaje, const QString& texto, const QColor& color) {
 } // namespace
 
 void grabar_chip_interno(const principal_grabacion& principal) {
-    const QString encontrado = plataforma::buscar_fichero(principal.ruta_proyecto, principal.fichero_s19);
-    if (QFileInfo(encontrado).fileName().toUpper() != principal.fichero_s19.toUpper())
+    // The lookup compares the names upper-cased: "main.s19" on disk is the build's "MAIN.S19".
+    if (plataforma::buscar_fichero(principal.ruta_proyecto, principal.fichero_s19).isEmpty())
         return;
     // The main window's parts outlive the hand-off, unless the IDE ends during one of its waits.
     const QPointer<QLabel> mesaje = principal.mesaje;

@@ -18,8 +18,12 @@ void rechazar(const QString& texto) {
 
 } // namespace
 
+bool nombre_guardable(const QString& nombre) {
+    return !nombre.contains(QLatin1Char('"')) && !tiene_salto_de_linea(nombre);
+}
+
 bool nombre_admitido(const QString& nombre) {
-    if (!nombre.contains(QLatin1Char('"')) && !tiene_salto_de_linea(nombre))
+    if (nombre_guardable(nombre))
         return true;
     rechazar(QStringLiteral("El nombre no puede contener comillas ni saltos de línea: ") + nombre);
     return false;

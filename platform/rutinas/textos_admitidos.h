@@ -11,6 +11,9 @@ namespace rutinas {
 // contener comillas ni saltos de línea: " and the name, and gives false.
 bool nombre_admitido(const QString& nombre);
 
+// The same test without a word, for a name that did not come from the user's typing or choosing.
+bool nombre_guardable(const QString& nombre);
+
 // A text written as one line of a file (gcc options, a link-order entry): no line break. Otherwise shows
 // "El texto no puede contener saltos de línea" and gives false.
 bool texto_admitido(const QString& texto);

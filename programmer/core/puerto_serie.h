@@ -1,4 +1,4 @@
-// The serial port of the adapter link, in the manner of the original serial control: opened with the
+// The serial port of the adapter link, as a Windows serial control behaves: opened with the
 // five settings, and delivering what arrives as receive events governed by a threshold and an input length.
 #pragma once
 

@@ -7,7 +7,6 @@
 #include <limits>
 #include <vector>
 
-#include "abreviar_ruta.h"
 #include "errores.h"
 #include "registro_s.h"
 #include "rutas.h"
@@ -92,7 +91,7 @@ QString cargador_imagen::tipo_fichero(const QString& ruta) {
 }
 
 QString cargador_imagen::texto_ruta(const QString& ruta, int desde, int cola) {
-    return abreviar_ruta(ruta, desde, cola);
+    return plataforma::abreviar_ruta(ruta, desde, cola);
 }
 
 resultado_carga cargador_imagen::no_leido(resultado_carga r) {

@@ -13,11 +13,12 @@ using plataforma::botones_mensaje;
 using plataforma::estilo_mensaje;
 using plataforma::respuesta_mensaje;
 
-apertura_programa::apertura_programa(sesion_dispositivo& sesion, lista_recientes& recientes, QObject* parent)
+apertura_programa::apertura_programa(sesion_dispositivo& sesion, rutinas::lista_reciente& recientes,
+                                     QObject* parent)
     : QObject(parent), sesion_(sesion), recientes_(recientes) {}
 
 void apertura_programa::agregar_reciente() {
-    if (recientes_.agregar_reciente(ruta_fichero))
+    if (recientes_.anadir(ruta_fichero))
         emit recientes_cambiados();
 }
 
@@ -54,9 +55,9 @@ void apertura_programa::guarda_afuera(const QString& archivo_run) {
 }
 
 void apertura_programa::abrir_reciente(int k) {
-    if (k < 1 || k > lista_recientes::maximo || recientes_.recientes[k].isEmpty())
+    if (recientes_.entrada(k).isEmpty())
         return;
-    ruta_fichero = recientes_.recientes[k];
+    ruta_fichero = recientes_.entrada(k);
     cargar_por_extension();
 }
 

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "dialogo_abrir.h"
-#include "lista_recientes.h"
+#include "lista_reciente.h"
 #include "sesion_dispositivo.h"
 
 namespace programador {
@@ -15,7 +15,8 @@ namespace programador {
 class apertura_programa : public QObject {
     Q_OBJECT
 public:
-    apertura_programa(sesion_dispositivo& sesion, lista_recientes& recientes, QObject* parent = nullptr);
+    apertura_programa(sesion_dispositivo& sesion, rutinas::lista_reciente& recientes,
+                      QObject* parent = nullptr);
 
     QString ruta_fichero; // the path of the image file chosen last
     dialogo_abrir dialogo;
@@ -43,7 +44,7 @@ private:
     void agregar_reciente();
 
     sesion_dispositivo& sesion_;
-    lista_recientes& recientes_;
+    rutinas::lista_reciente& recientes_;
 };
 
 } // namespace programador

@@ -4,14 +4,12 @@
 namespace programador {
 
 grabador::grabador(const configuracion& config, QObject* dueno)
-    : config(config), enlace(config, dueno), sesion(enlace, imagenes), flash(sesion), lectura(sesion, flash),
-      apertura(sesion, recientes) {
-    recientes.crear_fichero = config.recientes_crear_fichero;
-}
+    : config(config), enlace(config, dueno), recientes(forma_recientes(config.recientes_crear_fichero)),
+      sesion(enlace, imagenes), flash(sesion), lectura(sesion, flash), apertura(sesion, recientes) {}
 
 void grabador::cargar(const QString& ruta_config) {
-    recientes.ruta_config = ruta_config;
-    recientes.cargar_menu_txt();
+    recientes = rutinas::lista_reciente(recientes.forma(), ruta_config);
+    recientes.cargar();
     imagenes.llenar_buffer_salida();
     enlace.ruta_config = ruta_config;
     enlace.leer_config_serial();

@@ -9,8 +9,8 @@
 #include "enlace_ezport.h"
 #include "imagenes_flash.h"
 #include "lectura_flash.h"
-#include "lista_recientes.h"
 #include "operaciones_flash.h"
+#include "recientes_programador.h"
 #include "sesion_dispositivo.h"
 
 namespace programador {
@@ -25,7 +25,7 @@ public:
     const configuracion config;
     enlace_ezport enlace;
     imagenes_flash imagenes;
-    lista_recientes recientes;
+    rutinas::lista_reciente recientes;
     sesion_dispositivo sesion;
     operaciones_flash flash;
     lectura_flash lectura;

@@ -38,7 +38,6 @@ frm_principal::frm_principal(const QString& ruta_config, const programador::conf
     // it took for the last one.
     if (config.cerrar_termina_programa)
         QGuiApplication::setQuitOnLastWindowClosed(false);
-    recientes.ruta_config = ruta_config;
     crear_controles();
     crear_menus();
     crear_barra();
@@ -200,8 +199,9 @@ void frm_principal::actualizar_recientes() {
         men_dir[k - 1]->setText(titulo);
         men_dir[k - 1]->setVisible(!titulo.isEmpty());
     }
-    separa_1->setVisible(recientes.separadores_visibles);
-    separa_2->setVisible(recientes.separadores_visibles);
+    // The separators around the entries show once there is one.
+    separa_1->setVisible(recientes.cantidad() > 0);
+    separa_2->setVisible(recientes.cantidad() > 0);
 }
 
 bool frm_principal::Form_Load() {

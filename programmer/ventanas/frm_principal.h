@@ -57,7 +57,7 @@ private:
     const programador::configuracion& config = grabador.config;
     programador::enlace_ezport& enlace = grabador.enlace; // the serial control, the no-reply timer, the state
     programador::imagenes_flash& imagenes = grabador.imagenes;
-    programador::lista_recientes& recientes = grabador.recientes;
+    rutinas::lista_reciente& recientes = grabador.recientes;
 
     // Toolbar buttons 1 to 6 (index 0 to 5) and what each one runs.
     static constexpr int numero_botones = 6;

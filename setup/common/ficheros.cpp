@@ -37,19 +37,11 @@ bool es_carpeta_real(const QString& ruta) {
 
 namespace {
 
-// The entry of the on-disk folder `dentro` (with its trailing separator) named `nombre`: the exact name
-// first, else the first name that matches upper-cased.
+// The entry of the on-disk folder `dentro` (with its trailing separator) named `nombre`, found as the kit
+// finds every name: the exact name first, else the first name that matches upper-cased.
 QString entrada_en(const QString& dentro, const QString& nombre) {
-    if (!plataforma::es_nombre_simple(nombre))
-        return QString();
-    const QFileInfo exacta(dentro + nombre);
-    if (exacta.exists() || exacta.isSymLink())
-        return dentro + nombre;
-    const QStringList entradas =
-        QDir(dentro).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& e : entradas)
-        if (e.toUpper() == nombre.toUpper())
-            return dentro + e;
+    if (plataforma::es_nombre_simple(nombre))
+        return plataforma::buscar_en_carpeta(dentro, nombre, plataforma::clase_entrada::cualquiera);
     return QString();
 }
 

@@ -202,7 +202,7 @@ private slots:
         QCOMPARE(h.nombre, QStringLiteral("m68k-linux-gnu-gcc"));
     }
 
-    // Names of the project folder are found whatever their case, as on the original platform.
+    // Names of the project folder are found whatever their case, as on Windows.
     void nombres_en_disco() {
         QTemporaryDir dir;
         const QString carpeta = dir.path() + "/";

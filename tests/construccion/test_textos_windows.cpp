@@ -1,4 +1,4 @@
-// The Windows text of "RUNGCC.BAT" and "RUNOBJCOPY.BAT" for the original build's examples.
+// The Windows text of "RUNGCC.BAT" and "RUNOBJCOPY.BAT" for the build's documented examples.
 #include <QtTest>
 
 #include "textos_windows.h"

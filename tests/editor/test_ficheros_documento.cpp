@@ -103,6 +103,18 @@ private slots:
         QVERIFY(formato.utf8);
     }
 
+    // A Windows-1252 document keeps its bytes as they are, also when they happen to be valid UTF-8 once the
+    // only byte that was not is gone: its files of names and values switch to UTF-8 then, a document does
+    // not.
+    void windows_1252_que_pareceria_utf8() {
+        lectura_de_disco leido = leer_de_disco(QByteArray("\xC3\xA9 \xFF"));
+        QCOMPARE(leido.error, 0);
+        QVERIFY(!leido.formato.utf8);
+        const QString editado = leido.texto.left(leido.texto.indexOf(QChar(0xFF)));
+        QCOMPARE(bytes_documento(editado, leido.formato), QByteArray("\xC3\xA9 "));
+        QVERIFY(!leido.formato.utf8);
+    }
+
     void leer_lo_que_falta() {
         QString texto;
         formato_documento formato;

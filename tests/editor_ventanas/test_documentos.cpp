@@ -22,6 +22,7 @@
 #include "documento_rtf.h"
 #include "escritura_rtf.h"
 #include "esperas.h"
+#include "estilos_prueba.h"
 #include "ficheros_prueba.h"
 #include "limite_tamano.h"
 #include "mensajero_grabador.h"
@@ -96,6 +97,16 @@ class test_documentos : public QObject {
         }
     }
     void pulsar(procesador* w, Qt::Key tecla) { QTest::keyClick(w->RTB, tecla); }
+    void deshacer(procesador* w) { QTest::keyClick(w->RTB, Qt::Key_Z, Qt::ControlModifier); }
+    // F5 as the document window's key handler receives it (the main window's shortcut is another matter).
+    void f5(procesador* w) {
+        QKeyEvent pulsada(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+        QKeyEvent soltada(QEvent::KeyRelease, Qt::Key_F5, Qt::NoModifier);
+        QApplication::sendEvent(w->RTB, &pulsada);
+        QApplication::sendEvent(w->RTB, &soltada);
+    }
+    // The colours of the document, one letter a character: "k" keyword, "c" comment, "." plain.
+    static QString colores(procesador* w) { return estilos(*w->RTB->document()); }
     // An open project "p.nvp" with no members yet, in the test folder.
     void abrir_proyecto_vacio() {
         escribir(ruta("p.nvp"), "");
@@ -184,6 +195,131 @@ private slots:
         pulsar(w, Qt::Key_Up);
         QCOMPARE(aspecto(w, 6).color, azul);
         QCOMPARE(acceso(*principal).n_linea()->text(), QStringLiteral("Número Línea: 1"));
+    }
+
+    // The colouring a commit or a recolouring brings belongs to the user's edit: one Ctrl+Z takes back the
+    // typing with the colours it brought, and the colours alone are never a step.
+    void deshacer_lleva_los_colores_con_lo_tecleado_data() {
+        QTest::addColumn<QString>("tras_teclear");
+        QTest::newRow("Arriba") << "arriba";
+        QTest::newRow("F5") << "f5";
+        QTest::newRow("Guardar como") << "guardar_como";
+        QTest::newRow("cambio de fuente") << "fuente";
+        QTest::newRow("Retroceso y F5") << "retroceso";
+    }
+    void deshacer_lleva_los_colores_con_lo_tecleado() {
+        QFETCH(QString, tras_teclear);
+        // A text file colours no keyword until it takes the keywords of C.
+        escribir(ruta("a.txt"), "int a;\r\n// x\r\n");
+        procesador* w = abrir("a.txt");
+        const QString antes = colores(w);
+        QCOMPARE(antes, QStringLiteral("......\ncccc\n"));
+        w->poner_cursor(6);
+        teclear(w, " int");
+        QCOMPARE(colores(w), QStringLiteral("..........\ncccc\n"));
+        QString coloreado = QStringLiteral("kkk....kkk\ncccc\n");
+        if (tras_teclear == "guardar_como") {
+            rutas_dialogo = {ruta("a.c")};
+            bool si_guardo = false;
+            acceso(*principal).documentos().guardar_activo_como(si_guardo);
+            QVERIFY(si_guardo);
+        } else {
+            w->definir_tipo(ruta("a.c")); // the keywords of C, without a save
+            if (tras_teclear == "arriba") {
+                pulsar(w, Qt::Key_Up);
+            } else if (tras_teclear == "f5") {
+                f5(w);
+            } else if (tras_teclear == "retroceso") {
+                pulsar(w, Qt::Key_Backspace);
+                pulsar(w, Qt::Key_Backspace);
+                f5(w);
+                coloreado = QStringLiteral("kkk.....\ncccc\n");
+            } else {
+                QFont fuente(QStringLiteral("Monospace"));
+                fuente.setPointSize(12);
+                acceso(*principal).edicion().aplicar_fuente_editor(fuente);
+            }
+        }
+        QCOMPARE(colores(w), coloreado);
+        deshacer(w);
+        if (tras_teclear == "retroceso") {
+            // The two Backspaces were one step, their colouring with them; the typing before is another.
+            QCOMPARE(w->texto(), QStringLiteral("int a; int\n// x\n"));
+            QCOMPARE(colores(w), QStringLiteral("..........\ncccc\n"));
+            deshacer(w);
+        }
+        // The typing is gone with the colours, and nothing is left to undo: the document as it was loaded.
+        QCOMPARE(w->texto(), QStringLiteral("int a;\n// x\n"));
+        QCOMPARE(colores(w), antes);
+        QVERIFY(!w->RTB->document()->isUndoAvailable());
+    }
+
+    // A font change leaves every character as it was, non-breaking spaces included.
+    void cambio_de_fuente_no_toca_los_caracteres() {
+        escribir(ruta("n.c"), "int\xc2\xa0x;\r\n");
+        procesador* w = abrir("n.c");
+        acceso(*principal).edicion().aplicar_fuente_editor(QFont(QStringLiteral("Monospace"), 12));
+        QCOMPARE(w->texto(), QStringLiteral("int\u00a0x;\n"));
+        QVERIFY(!w->modificado());
+    }
+
+    // Enter is a step of its own after the typing before it; the colouring it brings goes with it.
+    void deshacer_un_intro_devuelve_la_linea_y_sus_colores() {
+        escribir(ruta("i.c"), "x\r\n");
+        procesador* w = abrir("i.c");
+        w->poner_cursor(1);
+        teclear(w, " int");
+        pulsar(w, Qt::Key_Return);
+        QCOMPARE(colores(w), QStringLiteral("..kkk\n\n"));
+        deshacer(w);
+        QCOMPARE(w->texto(), QStringLiteral("x int\n"));
+        QCOMPARE(colores(w), QStringLiteral(".....\n"));
+        QCOMPARE(w->RTB->textCursor().position(), 5);
+        deshacer(w);
+        QCOMPARE(w->texto(), QStringLiteral("x\n"));
+        QVERIFY(!w->RTB->document()->isUndoAvailable());
+        // Redo brings back both steps, the colours with them.
+        w->RTB->redo();
+        w->RTB->redo();
+        QCOMPARE(w->texto(), QStringLiteral("x int\n\n"));
+        QCOMPARE(colores(w), QStringLiteral("..kkk\n\n"));
+    }
+
+    // Typing over a selection is one step: one Ctrl+Z brings the selected text back in its colours.
+    void teclear_sobre_una_seleccion_se_deshace_de_una_vez() {
+        escribir(ruta("s.c"), "// nota\r\nint x;\r\n");
+        procesador* w = abrir("s.c");
+        QTextCursor seleccion(w->RTB->document());
+        seleccion.setPosition(3);
+        seleccion.setPosition(7, QTextCursor::KeepAnchor);
+        w->RTB->setTextCursor(seleccion);
+        teclear(w, "int y");
+        QCOMPARE(w->texto(), QStringLiteral("// int y\nint x;\n"));
+        QCOMPARE(colores(w), QStringLiteral("ccc.....\nkkk...\n"));
+        deshacer(w);
+        QCOMPARE(w->texto(), QStringLiteral("// nota\nint x;\n"));
+        QCOMPARE(colores(w), QStringLiteral("ccccccc\nkkk...\n"));
+        QVERIFY(!w->RTB->document()->isUndoAvailable());
+    }
+
+    // The colour cache of a text coloured by commits is what it always was.
+    void cache_de_colores_de_lo_tecleado() {
+        escribir(ruta("k.c"), "");
+        procesador* w = abrir("k.c");
+        teclear(w, "int x; // y");
+        pulsar(w, Qt::Key_Return);
+        teclear(w, "return x;");
+        pulsar(w, Qt::Key_Up);
+        acceso(*principal).accion(entrada_menu::menu_guardar_arc)->trigger();
+        QCOMPARE(leer(ruta("k.c")), QByteArray("int x; // y\r\nreturn x;"));
+        QCOMPARE(
+            leer(ruta("k.c.old")),
+            QByteArray(
+                "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl{\\f0\\fmodern\\fcharset0 Courier;}}\r\n"
+                "{\\colortbl ;\\red0\\green0\\blue0;\\red0\\green0\\blue255;\\red0\\green0\\blue0;"
+                "\\red0\\green180\\blue0;}\r\n"
+                "\\pard\\plain\\f0\\fs20\\cf2\\b int\\cf3\\b0  x; \\cf4 // y\\par\r\n"
+                "\\cf2\\b return\\cf3\\b0  x;}\r\n"));
     }
 
     // What is typed over a selection is plain too, until Enter colours its line; keys that type nothing
@@ -381,7 +517,7 @@ private slots:
         mensajes->respuestas = respuestas;
         rutas_dialogo = {ruta("nuevo.c")};
         bool si_guardo = false;
-        acceso(*principal).documentos().guardar_activo_como(si_guardo, false);
+        acceso(*principal).documentos().guardar_activo_como(si_guardo);
         QVERIFY(si_guardo);
         QCOMPARE(dialogos, QStringList{ruta("f.c")});
         QCOMPARE(w->windowTitle(), ruta("nuevo.c"));
@@ -411,7 +547,7 @@ private slots:
         procesador* w = abrir("g.c");
         rutas_dialogo = {ruta("otra/main.c")};
         bool si_guardo = true;
-        acceso(*principal).documentos().guardar_activo_como(si_guardo, false);
+        acceso(*principal).documentos().guardar_activo_como(si_guardo);
         QVERIFY(!si_guardo);
         QCOMPARE(mensajes->textos(),
                  QStringList{"El nombre del fichero que intenta usar ya existe en su proyecto"});
@@ -661,6 +797,28 @@ private slots:
         acceso(*principal).accion(entrada_menu::menu_pegar)->trigger();
         QCOMPARE(w->texto(), QStringLiteral("x; // c\nint ya\nb\nc\n"));
         QCOMPARE(w->RTB->blockCount(), 5);
+    }
+
+    // Ctrl with V pastes, whatever else is held, as Shift+Insert does: coloured, at the caret.
+    void teclas_de_pegar_data() {
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<int>("modificadores");
+        QTest::newRow("Ctrl+V") << int(Qt::Key_V) << int(Qt::ControlModifier);
+        QTest::newRow("Ctrl+Mayus+V") << int(Qt::Key_V) << int(Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::newRow("Ctrl+Alt+V") << int(Qt::Key_V) << int(Qt::ControlModifier | Qt::AltModifier);
+        QTest::newRow("Ctrl+Mayus+Alt+V")
+            << int(Qt::Key_V) << int(Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+        QTest::newRow("Mayus+Insert") << int(Qt::Key_Insert) << int(Qt::ShiftModifier);
+    }
+    void teclas_de_pegar() {
+        QFETCH(int, tecla);
+        QFETCH(int, modificadores);
+        escribir(ruta("v.c"), "x\r\n");
+        procesador* w = abrir("v.c");
+        QApplication::clipboard()->setText(QStringLiteral("int y;"));
+        QTest::keyClick(w->RTB, Qt::Key(tecla), Qt::KeyboardModifiers(modificadores));
+        QCOMPARE(w->texto(), QStringLiteral("int y;x\n"));
+        QCOMPARE(colores(w), QStringLiteral("kkk....\n"));
     }
 
     // Typing not yet committed (no Enter, arrow or click since) is an edit on every way out.

@@ -15,10 +15,10 @@
 #include "ficheros_documento.h"
 #include "ficheros_prueba.h"
 #include "limite_tamano.h"
-#include "lista_reciente.h"
 #include "medio.h"
 #include "mensajero_grabador.h"
 #include "nuevo_proyecto.h"
+#include "recientes_ide.h"
 #include "registro.h"
 
 using prueba::escribir;
@@ -125,7 +125,7 @@ class test_escrituras : public QObject {
             return r;
         }
         case tipo_escritor::lista_reciente: {
-            lista_reciente lista(carpeta, lista_reciente::fichero_ficheros);
+            rutinas::lista_reciente lista(forma_ficheros_recientes(), carpeta);
             lista.cargar();
             const QStringList antes = lista.entradas();
             disco_que_falla lleno(fallo, limite);

@@ -1,6 +1,7 @@
 // The kit's build read from a fresh configuration through CMake's file API: the "programas" target brings the
 // four programs, the adapter simulator and the install medium, and no test or benchmark; the logic libraries
-// stay on QtCore (or the Qt modules their CMake files name) and below every window.
+// stay on QtCore (or the Qt modules their CMake files name) and below every window; Zentaro and the setup
+// programs include nothing from the IDE's folders.
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -145,6 +146,27 @@ private slots:
                             [&](const biblioteca_logica& b) { return nombre == b.nombre; });
             QVERIFY2(es_logica, qPrintable(biblioteca + " depende de " + nombre));
         }
+    }
+
+    // Zentaro and the setup programs stand on platform/ and their own folders: nothing of theirs reaches a
+    // header of the IDE's.
+    void programador_e_instalacion_sin_cabeceras_del_ide() {
+        const QString ide = QStringLiteral(NORVESSA_SOURCE_DIR "/ide/");
+        QStringList vistos;
+        for (const QJsonObject& o : std::as_const(por_id)) {
+            const QString carpeta = o["paths"].toObject()["source"].toString();
+            if (!carpeta.startsWith(QLatin1String("programmer")) &&
+                !carpeta.startsWith(QLatin1String("setup")))
+                continue;
+            vistos << o["name"].toString();
+            for (const QJsonValue& grupo : o["compileGroups"].toArray())
+                for (const QJsonValue& inclusion : grupo.toObject()["includes"].toArray()) {
+                    const QString ruta = inclusion.toObject()["path"].toString();
+                    QVERIFY2(!ruta.startsWith(ide), qPrintable(o["name"].toString() + " incluye de " + ruta));
+                }
+        }
+        for (const char* necesario : {"Zentaro", "ventanas_programador", "Brelvan", "ventanas_instalacion"})
+            QVERIFY2(vistos.contains(QLatin1String(necesario)), necesario);
     }
 };
 

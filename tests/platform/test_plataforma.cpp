@@ -1,4 +1,5 @@
 // The platform layer: text files, list fields, the drive-C mapping, file lookup and waits.
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -138,6 +139,41 @@ private slots:
         QVERIFY(!es_nombre_simple(".."));
         QVERIFY(!es_nombre_simple("a\nb"));
         QVERIFY(es_nombre_simple("Mi proyecto"));
+    }
+
+    // The one lookup that files, folders and links are found by: the exact name first, else the first entry
+    // in name order whose name upper-cased is the same; a file lookup passes over folders and dangling links.
+    void busqueda_en_carpeta_data() {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<bool>("solo_ficheros");
+        QTest::addColumn<QString>("esperada");
+        QTest::newRow("exacto antes que otra caja") << "a.txt" << true << "a.txt";
+        QTest::newRow("primero por nombre") << "A.txt" << true << "A.TXT";
+        QTest::newRow("mayusculas, no minusculas")
+            << "I.C" << true << "\u0131.c"; // dotless i upper-cases to I
+        QTest::newRow("carpeta") << "SUB" << false << "Sub";
+        QTest::newRow("fichero, no la carpeta") << "SUB" << true << "sub";
+        QTest::newRow("enlace roto") << "ROTO" << false << "roto";
+        QTest::newRow("enlace roto no es fichero") << "ROTO" << true << "";
+        QTest::newRow("con carpeta") << "Sub/x" << false << "";
+        QTest::newRow("punto punto") << ".." << false << "";
+    }
+    void busqueda_en_carpeta() {
+        QFETCH(QString, nombre);
+        QFETCH(bool, solo_ficheros);
+        QFETCH(QString, esperada);
+        QTemporaryDir tmp;
+        const QString c = tmp.path() + "/";
+        for (const QString& f : {QStringLiteral("a.txt"), QStringLiteral("A.TXT"), QStringLiteral("sub"),
+                                 QStringLiteral("\u0131.c"), QStringLiteral("Sub/x")}) {
+            QVERIFY(QDir().mkpath(carpeta_de(c + f)));
+            QFile fichero(c + f);
+            QVERIFY(fichero.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(QFile::link(c + "no_esta", c + "roto"));
+        const QString hallada =
+            buscar_en_carpeta(c, nombre, solo_ficheros ? clase_entrada::fichero : clase_entrada::cualquiera);
+        QCOMPARE(hallada, esperada.isEmpty() ? QString() : c + esperada);
     }
 
     void error_de_carpeta_y_fichero() {

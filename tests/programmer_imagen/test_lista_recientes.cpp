@@ -5,21 +5,22 @@
 #include <QtTest>
 
 #include "ficheros_prueba.h"
-#include "lista_recientes.h"
+#include "limite_tamano.h"
 #include "mensajero_grabador.h"
+#include "recientes_programador.h"
 
 using namespace programador;
 using prueba::escribir;
 using prueba::leer;
+using rutinas::lista_reciente;
 
 namespace {
 
-QStringList entradas(const lista_recientes& l) {
-    QStringList r;
-    for (int k = 1; k <= lista_recientes::maximo; ++k)
-        if (!l.recientes[k].isEmpty())
-            r << l.recientes[k];
-    return r;
+const QString nombre_fichero = QStringLiteral("MENU.TXT");
+
+// Zentaro's list, which creates "MENU.TXT".
+lista_reciente lista_recientes(const QString& carpeta = QString()) {
+    return lista_reciente(forma_recientes(true), carpeta);
 }
 
 QString ruta_n(int n) {
@@ -67,25 +68,22 @@ private slots:
         QFETCH(QByteArray, contenido);
         QFETCH(QStringList, esperadas);
         QVERIFY(escribir(carpeta() + QStringLiteral("menu.txt"), contenido)); // found whatever its case
-        lista_recientes l(carpeta());
-        l.cargar_menu_txt();
-        QCOMPARE(entradas(l), esperadas);
+        lista_reciente l = lista_recientes(carpeta());
+        l.cargar();
+        QCOMPARE(l.entradas(), esperadas);
         QCOMPARE(l.cantidad(), esperadas.size());
-        QCOMPARE(l.separadores_visibles, !esperadas.isEmpty());
         QVERIFY(grabador_.mostrados.isEmpty());
     }
 
     void sin_fichero() {
-        lista_recientes l(carpeta());
-        l.cargar_menu_txt();
+        lista_reciente l = lista_recientes(carpeta());
+        l.cargar();
         QCOMPARE(l.cantidad(), 0);
-        QVERIFY(!l.separadores_visibles);
         QVERIFY(grabador_.mostrados.isEmpty());
 
         // The first file opened creates it.
-        QVERIFY(l.agregar_reciente(ruta_n(1)));
-        QCOMPARE(leer(carpeta() + lista_recientes::nombre_fichero), "\"" + ruta_n(1).toUtf8() + "\"\r\n");
-        QVERIFY(l.separadores_visibles);
+        QVERIFY(l.anadir(ruta_n(1)));
+        QCOMPARE(leer(carpeta() + nombre_fichero), "\"" + ruta_n(1).toUtf8() + "\"\r\n");
         QCOMPARE(l.titulo_entrada(1), QStringLiteral("&1 ") + ruta_n(1));
     }
 
@@ -93,46 +91,80 @@ private slots:
         const QString menu = carpeta() + QStringLiteral("MENU.TXT");
         const QByteArray contenido("\"/a/uno.s19\"\r\n\r\n\"/b/dos.s19\"\r\n");
         QVERIFY(escribir(menu, contenido));
-        lista_recientes l(carpeta());
-        l.cargar_menu_txt();
-        QVERIFY(!l.agregar_reciente(QStringLiteral("/b/dos.s19")));
+        lista_reciente l = lista_recientes(carpeta());
+        l.cargar();
+        QVERIFY(!l.anadir(QStringLiteral("/b/dos.s19")));
         QCOMPARE(leer(menu), contenido);
 
         // Another case is another path.
-        QVERIFY(l.agregar_reciente(QStringLiteral("/B/DOS.S19")));
-        QCOMPARE(entradas(l), (QStringList{"/a/uno.s19", "/b/dos.s19", "/B/DOS.S19"}));
+        QVERIFY(l.anadir(QStringLiteral("/B/DOS.S19")));
+        QCOMPARE(l.entradas(), (QStringList{"/a/uno.s19", "/b/dos.s19", "/B/DOS.S19"}));
         QCOMPARE(leer(menu), QByteArray("\"/a/uno.s19\"\r\n\"/b/dos.s19\"\r\n\"/B/DOS.S19\"\r\n"));
     }
 
     void la_undecima_quita_la_mas_antigua() {
-        lista_recientes l(carpeta());
+        lista_reciente l = lista_recientes(carpeta());
         for (int i = 1; i <= 10; ++i)
-            QVERIFY(l.agregar_reciente(ruta_n(i)));
-        QVERIFY(l.agregar_reciente(ruta_n(11)));
+            QVERIFY(l.anadir(ruta_n(i)));
+        QVERIFY(l.anadir(ruta_n(11)));
         QStringList esperadas;
         for (int i = 2; i <= 11; ++i)
             esperadas << ruta_n(i);
-        QCOMPARE(entradas(l), esperadas);
-        QCOMPARE(l.recientes[10], ruta_n(11));
+        QCOMPARE(l.entradas(), esperadas);
+        QCOMPARE(l.entrada(10), ruta_n(11));
         QCOMPARE(l.titulo_entrada(10), QStringLiteral("&10 ") + ruta_n(11));
 
-        const QByteArray fichero = leer(carpeta() + lista_recientes::nombre_fichero);
+        const QByteArray fichero = leer(carpeta() + nombre_fichero);
         QCOMPARE(fichero.count("\r\n"), 10);
-        lista_recientes releida(carpeta());
-        releida.cargar_menu_txt();
-        QCOMPARE(entradas(releida), esperadas);
+        lista_reciente releida = lista_recientes(carpeta());
+        releida.cargar();
+        QCOMPARE(releida.entradas(), esperadas);
     }
 
-    // The list in memory changes even when the file cannot be written; the open-file routine says why.
+    // When "MENU.TXT" cannot be written the list stays as the file is; the open-file routine says why.
     void fallo_al_escribir() {
         const QString falta = carpeta() + QStringLiteral("no_existe/");
-        lista_recientes l(falta);
-        QVERIFY(l.agregar_reciente(ruta_n(1)));
-        QCOMPARE(l.cantidad(), 1);
+        lista_reciente l = lista_recientes(falta);
+        QVERIFY(!l.anadir(ruta_n(1)));
+        QCOMPARE(l.cantidad(), 0);
         QCOMPARE(grabador_.textos(),
                  QStringList{QStringLiteral(
                                  "Se ha producido el siguiente error:  76, al intentar abrir el fichero: ") +
                              falta + QStringLiteral("MENU.TXT")});
+    }
+
+    // A full disk, for real: the new entry leaves the list again, and a full list keeps its oldest entry.
+    void disco_lleno_deja_la_lista_data() {
+        QTest::addColumn<int>("antes");
+        QTest::newRow("lugar libre") << 2;
+        QTest::newRow("lista llena") << 10;
+    }
+    void disco_lleno_deja_la_lista() {
+        QFETCH(int, antes);
+        lista_reciente l = lista_recientes(carpeta());
+        for (int i = 1; i <= antes; ++i)
+            QVERIFY(l.anadir(ruta_n(i)));
+        const QStringList entradas = l.entradas();
+        const QByteArray fichero = leer(carpeta() + nombre_fichero);
+        {
+            limite_tamano_fichero lleno(fichero.size());
+            QVERIFY2(lleno.activo(), "no se puede limitar el tamaño de los ficheros");
+            QVERIFY(!l.anadir(ruta_n(99)));
+        }
+        QCOMPARE(l.entradas(), entradas);
+        QCOMPARE(leer(carpeta() + nombre_fichero), fichero);
+        QCOMPARE(
+            grabador_.textos(),
+            QStringList{
+                QStringLiteral("Se ha producido el siguiente error:  61, al intentar escribir el fichero: ") +
+                carpeta() + nombre_fichero});
+
+        // With room again the same path is added, as new.
+        QVERIFY(l.anadir(ruta_n(99)));
+        lista_reciente releida = lista_recientes(carpeta());
+        releida.cargar();
+        QCOMPARE(releida.entradas(), l.entradas());
+        QCOMPARE(releida.entrada(releida.cantidad()), ruta_n(99));
     }
 
     void titulos_data() {
@@ -153,10 +185,12 @@ private slots:
         QFETCH(int, entrada);
         QFETCH(QString, ruta);
         QFETCH(QString, titulo);
-        lista_recientes l;
-        l.recientes[entrada] = ruta;
+        lista_reciente l = lista_recientes(carpeta());
+        for (int k = 1; k < entrada; ++k)
+            QVERIFY(l.anadir(ruta_n(k)));
+        QVERIFY(l.anadir(ruta));
         QCOMPARE(l.titulo_entrada(entrada), titulo);
-        QCOMPARE(l.titulo_entrada(entrada == 1 ? 2 : 1), QString());
+        QCOMPARE(l.titulo_entrada(entrada + 1), QString());
     }
 };
 

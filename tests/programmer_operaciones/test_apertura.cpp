@@ -8,6 +8,7 @@
 #include "banco_simulador.h"
 #include "cargador_imagen.h"
 #include "ficheros_prueba.h"
+#include "recientes_programador.h"
 
 using namespace programador;
 using plataforma::respuesta_mensaje;
@@ -25,7 +26,7 @@ class test_apertura : public QObject {
 private slots:
     void abrir_elegir_y_cancelar() {
         banco_simulador b;
-        lista_recientes recientes(b.enlace.ruta_config);
+        rutinas::lista_reciente recientes(forma_recientes(true), b.enlace.ruta_config);
         apertura_programa apertura(b.sesion, recientes);
         QSignalSpy rutas(&apertura, &apertura_programa::ruta_mostrada);
         const QString s19 = imagen_srec_cat(b.carpeta.path(), datos_prueba(0x80));
@@ -44,7 +45,7 @@ private slots:
         QCOMPARE(b.mensajes.textos(), QStringList{cargado});
         QCOMPARE(b.imagenes.fin_buffer_salida, 0x7FL);
         QCOMPARE(rutas.takeLast().at(0).toString(), cargador_imagen::texto_ruta(s19));
-        QCOMPARE(recientes.recientes[1], s19);
+        QCOMPARE(recientes.entrada(1), s19);
         QCOMPARE(leer(b.enlace.ruta_config + "MENU.TXT"), "\"" + s19.toUtf8() + "\"\r\n");
         QCOMPARE(leer(b.enlace.ruta_config + "SETTINGS.TXT"),
                  QByteArray("\"57600\",\"n\",\"8\",\"1\"\r\n\"COM1\"\r\n"));
@@ -71,7 +72,7 @@ private slots:
 
     void fichero_rechazado_deja_la_imagen() {
         banco_simulador b;
-        lista_recientes recientes(b.enlace.ruta_config);
+        rutinas::lista_reciente recientes(forma_recientes(true), b.enlace.ruta_config);
         apertura_programa apertura(b.sesion, recientes);
         const QString bueno = imagen_srec_cat(b.carpeta.path(), datos_prueba(0x40));
         apertura.abrir_programa([&](const QString&) { return bueno; });
@@ -94,10 +95,10 @@ private slots:
     // the request is cleared.
     void reciente_y_detencion_pendiente() {
         banco_simulador b;
-        lista_recientes recientes(b.enlace.ruta_config);
+        rutinas::lista_reciente recientes(forma_recientes(true), b.enlace.ruta_config);
         apertura_programa apertura(b.sesion, recientes);
         const QString s19 = imagen_srec_cat(b.carpeta.path(), datos_prueba(0x40));
-        QVERIFY(recientes.agregar_reciente(s19));
+        QVERIFY(recientes.anadir(s19));
         apertura.ruta_fichero = QStringLiteral("otro");
         apertura.abrir_reciente(1);
         QCOMPARE(apertura.ruta_fichero, s19);
@@ -131,7 +132,7 @@ private slots:
         QCOMPARE(rutas.takeLast().at(0).toString(), s19.left(3) + "..." + s19.right(42));
         QCOMPARE(horas_fin.size(), 1); // only the start empties it
         QVERIFY(!QFile::exists(b.enlace.ruta_config + "MENU.TXT"));
-        QCOMPARE(b.grabador.recientes.recientes[1], s19);
+        QCOMPARE(b.grabador.recientes.entrada(1), s19);
         // This configuration creates "SETTINGS.TXT", but never with five empty settings.
         QVERIFY(!QFile::exists(b.enlace.ruta_config + "SETTINGS.TXT"));
         b.enlace.ajustes.nombre_puerto = QStringLiteral("COM2");

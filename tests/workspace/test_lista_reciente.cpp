@@ -3,8 +3,10 @@
 #include <QtTest>
 
 #include "ficheros_prueba.h"
-#include "lista_reciente.h"
 #include "mensajes.h"
+#include "recientes_ide.h"
+
+using rutinas::lista_reciente;
 
 namespace {
 
@@ -34,7 +36,7 @@ private slots:
     }
 
     void anadir_repetidas_y_caja() {
-        lista_reciente lista(carpeta_, lista_reciente::fichero_proyectos);
+        lista_reciente lista(forma_proyectos_recientes(), carpeta_);
         lista.cargar();
         QVERIFY(lista.anadir("/p/A.NVP"));
         QVERIFY(lista.anadir("/p/B.NVP"));
@@ -47,7 +49,7 @@ private slots:
     }
 
     void decima_y_undecima() {
-        lista_reciente lista(carpeta_, lista_reciente::fichero_ficheros);
+        lista_reciente lista(forma_ficheros_recientes(), carpeta_);
         for (const QString& r : rutas(1, 10))
             QVERIFY(lista.anadir(r));
         QCOMPARE(lista.entradas(), rutas(1, 10));
@@ -57,7 +59,7 @@ private slots:
         QCOMPARE(lista.entradas(), rutas(2, 11));
         QCOMPARE(prueba::leer_lineas(carpeta_ + "MENU_IDE_F.TXT"), entrecomilladas(rutas(2, 11)));
 
-        lista_reciente releida(carpeta_, lista_reciente::fichero_ficheros);
+        lista_reciente releida(forma_ficheros_recientes(), carpeta_);
         releida.cargar();
         QCOMPARE(releida.entradas(), rutas(2, 11));
     }
@@ -80,14 +82,14 @@ private slots:
     void cargar() {
         QFETCH(QByteArray, contenido);
         prueba::escribir(carpeta_ + "MENU_IDE_P.TXT", contenido);
-        lista_reciente lista(carpeta_, lista_reciente::fichero_proyectos);
+        lista_reciente lista(forma_proyectos_recientes(), carpeta_);
         lista.cargar();
         QTEST(lista.entradas(), "entradas");
     }
 
     void lista_larga_se_recorta_al_anadir() {
         prueba::escribir_lineas(carpeta_ + "MENU_IDE_P.TXT", entrecomilladas(rutas(1, 13)));
-        lista_reciente lista(carpeta_, lista_reciente::fichero_proyectos);
+        lista_reciente lista(forma_proyectos_recientes(), carpeta_);
         lista.cargar();
         QVERIFY(lista.anadir("/nuevo.nvp"));
         QCOMPARE(prueba::leer_lineas(carpeta_ + "MENU_IDE_P.TXT"),
@@ -96,7 +98,7 @@ private slots:
 
     void fichero_con_otra_caja_no_pierde_entradas() {
         prueba::escribir_lineas(carpeta_ + "menu_ide_p.txt", entrecomilladas({"/p/A", "/p/B"}));
-        lista_reciente lista(carpeta_, lista_reciente::fichero_proyectos);
+        lista_reciente lista(forma_proyectos_recientes(), carpeta_);
         lista.cargar();
         QVERIFY(lista.anadir("/p/C"));
         // One file, never a second spelling of it, with all three entries.
@@ -105,7 +107,7 @@ private slots:
     }
 
     void fallo_al_reescribir_deja_la_lista() {
-        lista_reciente lista(carpeta_, lista_reciente::fichero_proyectos);
+        lista_reciente lista(forma_proyectos_recientes(), carpeta_);
         for (const QString& r : rutas(1, 10))
             lista.anadir(r);
         // A folder in the way of the list file makes the rewrite fail.
@@ -115,6 +117,54 @@ private slots:
         QCOMPARE(lista.entradas(), rutas(1, 10));
         QCOMPARE(entorno_.grabador->mostrados.size(), 1);
         QVERIFY(entorno_.grabador->textos().first().startsWith("Se ha producido el siguiente error: "));
+    }
+
+    // A last line without its line end (a file edited by hand) gets one before the new entry, so that the
+    // next start reads both paths; the entry is written in the file's own encoding, and a file whose encoding
+    // would not bring every entry back as written is written anew in UTF-8.
+    void anadir_tras_una_ultima_linea_sin_fin_data() {
+        QTest::addColumn<QByteArray>("contenido");
+        QTest::addColumn<QString>("nueva");
+        QTest::addColumn<QByteArray>("esperado");
+        QTest::newRow("sin fin de línea")
+            << QByteArray("\"/p/A\"") << u"/p/B"_qs << QByteArray("\"/p/A\"\r\n\"/p/B\"\r\n");
+        QTest::newRow("CR LF") << QByteArray("\"/p/A\"\r\n") << u"/p/B"_qs
+                               << QByteArray("\"/p/A\"\r\n\"/p/B\"\r\n");
+        QTest::newRow("LF") << QByteArray("\"/p/A\"\n") << u"/p/B"_qs << QByteArray("\"/p/A\"\n\"/p/B\"\r\n");
+        QTest::newRow("vacio") << QByteArray() << u"/p/B"_qs << QByteArray("\"/p/B\"\r\n");
+        QTest::newRow("Windows-1252") << QByteArray("\"/p/A\xF1o\"\r\n") << u"/p/Ni\u00F1o"_qs
+                                      << QByteArray("\"/p/A\xF1o\"\r\n\"/p/Ni\xF1o\"\r\n");
+        QTest::newRow("Windows-1252 con una entrada que no cabe")
+            << QByteArray("\"/p/A\xF1o\"\r\n") << u"/p/\u2192"_qs
+            << QByteArray("\"/p/A\xC3\xB1o\"\r\n\"/p/\xE2\x86\x92\"\r\n");
+        QTest::newRow("UTF-8 con marca")
+            << QByteArray("\xEF\xBB\xBF\"/p/A\xC3\xB1o\"\r\n") << u"/p/\u2192"_qs
+            << QByteArray("\xEF\xBB\xBF\"/p/A\xC3\xB1o\"\r\n\"/p/\xE2\x86\x92\"\r\n");
+    }
+    void anadir_tras_una_ultima_linea_sin_fin() {
+        QFETCH(QByteArray, contenido);
+        QFETCH(QString, nueva);
+        prueba::escribir(carpeta_ + "MENU_IDE_F.TXT", contenido);
+        lista_reciente lista(forma_ficheros_recientes(), carpeta_);
+        lista.cargar();
+        QVERIFY(lista.anadir(nueva));
+        QTEST(prueba::leer(carpeta_ + "MENU_IDE_F.TXT"), "esperado");
+        lista_reciente releida(forma_ficheros_recientes(), carpeta_);
+        releida.cargar();
+        QCOMPARE(releida.entradas(), lista.entradas());
+    }
+
+    // Such a path reaches a list only another way than a dialog, which refuses it (a project member): it is
+    // left out without a word, since the quoted line would cut it.
+    void ruta_con_comillas_o_salto_se_deja_fuera() {
+        lista_reciente lista(forma_ficheros_recientes(), carpeta_);
+        QVERIFY(lista.anadir("/p/A.C"));
+        const QByteArray fichero = prueba::leer(carpeta_ + "MENU_IDE_F.TXT");
+        for (const char* ruta : {"/p/a\"b.c", "/p/a\nb.c", "/p/a\rb.c"})
+            QVERIFY2(!lista.anadir(QString::fromUtf8(ruta)), ruta);
+        QCOMPARE(lista.entradas(), QStringList{"/p/A.C"});
+        QCOMPARE(prueba::leer(carpeta_ + "MENU_IDE_F.TXT"), fichero);
+        QCOMPARE(entorno_.grabador->textos(), QStringList());
     }
 
     void texto_menu_data() {

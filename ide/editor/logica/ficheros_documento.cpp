@@ -120,7 +120,8 @@ QByteArray bytes_documento(const QString& texto, formato_documento& formato) {
     }
     formato.lineas = std::move(lineas);
     formato.fines = std::move(fines);
-    return plataforma::codificar_sin_perdida(con_fines, formato);
+    static_cast<plataforma::formato_texto&>(formato) = plataforma::formato_que_cabe(con_fines, formato);
+    return plataforma::codificar(con_fines, formato);
 }
 
 escritura_documento escribir_documento(const QString& destino, const QString& texto,

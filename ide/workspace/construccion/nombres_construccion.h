@@ -14,8 +14,8 @@ inline const QString error_19 = QStringLiteral("ERROR_19.LOG");
 inline const QString salida_gcc = QStringLiteral("Salida.o");    // as gcc is told to write it
 inline const QString salida_objeto = QStringLiteral("SALIDA.O"); // as the rest of the build names it
 
-// The Windows toolchain folders of the original installation; on this platform they are mapped through
-// plataforma::ruta_nativa.
+// The toolchain folders in their Windows form, where the installer puts them; on this platform they are
+// mapped through plataforma::ruta_nativa.
 inline const QString toolchain_bin = QStringLiteral("C:\\cygwin\\gcc-m68k\\bin");
 inline const QString toolchain_gcc_lib =
     QStringLiteral("C:\\cygwin\\gcc-m68k\\lib\\gcc-lib\\m68k-elf\\2.95.2");

@@ -1,4 +1,4 @@
-// Argument lists of the build: the original command's pieces, translated when Debian's tools run.
+// Argument lists of the build: the pieces of the batch's command line, translated when Debian's tools run.
 #include "ordenes.h"
 
 #include <QProcess>
@@ -42,7 +42,7 @@ QStringList opciones(const QString& texto) {
     return QProcess::splitCommand(texto);
 }
 
-// The pieces of the original gcc command, in its order, as arguments.
+// The pieces of the gcc command line that RUNGCC.BAT holds, in its order, as arguments.
 struct piezas_orden_gcc {
     QStringList opciones;         // processor options, warnings, debug information, optimisation
     QStringList busqueda;         // linker script, include and library folders
@@ -70,7 +70,7 @@ piezas_orden_gcc piezas_gcc(const ajustes_construccion& ajustes, const listas_co
         p.enlace_toolchain += {QStringLiteral("-Xlinker"), QStringLiteral("-L"), QStringLiteral("-Xlinker"),
                                plataforma::ruta_nativa(d)};
     for (const QString& s : listas.files_to_compile) {
-        // A blank entry gives only blanks on the original command line, which the shell drops.
+        // A blank entry gives only blanks on the batch's command line, which the shell drops.
         if (!s.trimmed().isEmpty())
             p.fuentes.append(ruta_fuente(s.trimmed(), carpeta));
     }
@@ -80,8 +80,9 @@ piezas_orden_gcc piezas_gcc(const ajustes_construccion& ajustes, const listas_co
     return p;
 }
 
-// The variables and environment of a tool: the toolchain's own PATH for the m68k-elf tools, as the original
-// batch sets it; for Debian's, the table's variables and a PATH without the current or the project folder.
+// The variables and environment of a tool: the toolchain's own PATH for the m68k-elf tools, as the Windows
+// batch text sets it; for Debian's, the table's variables and a PATH without the current or the project
+// folder.
 void poner_entorno(orden_herramienta& orden, const QProcessEnvironment& base, const QString& carpeta) {
     if (orden.herramienta.elf_real) {
         QStringList path;

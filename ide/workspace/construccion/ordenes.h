@@ -25,7 +25,7 @@ struct orden_herramienta {
     QString ruta_errores() const { return carpeta_trabajo + fichero_errores; }
 };
 
-// The compile and link: the original gcc command as an argument list, with native paths, for the real
+// The compile and link: the gcc command of RUNGCC.BAT as an argument list, with native paths, for the real
 // m68k-elf-gcc as it is or through the translation table for Debian's compiler. `entorno` is the environment
 // the IDE runs in (its PATH is searched for Debian's compiler). Names are expected to have passed
 // comprobar_nombres.

@@ -1,4 +1,4 @@
-// The Windows batch texts of the build, piece by piece in the order the original command line has them.
+// The Windows batch texts of the build, piece by piece in the order their command lines have them.
 #include "textos_windows.h"
 
 #include "nombres_construccion.h"

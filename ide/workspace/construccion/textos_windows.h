@@ -1,4 +1,4 @@
-// The text of "RUNGCC.BAT" and "RUNOBJCOPY.BAT" as the original Windows build writes them.
+// The text of "RUNGCC.BAT" and "RUNOBJCOPY.BAT" as the build writes them on Windows.
 #pragma once
 
 #include <QString>

@@ -21,7 +21,7 @@ const QList<regla_traduccion>& tabla_traduccion() {
         // warning in the error log.
         {tipo_regla::al_principio, {}, {QStringLiteral("-Wl,-z,noexecstack")}},
         {tipo_regla::al_final, {}, {QStringLiteral("-lgcc")}},
-        // ".C" is C++ to gcc on a case-sensitive system; on the original platform it is C.
+        // ".C" is C++ to gcc on a case-sensitive system; on Windows it is C.
         {tipo_regla::fuente, QStringLiteral(".C"), {QStringLiteral("-x"), QStringLiteral("c")}},
         // The m68k-elf library folders hold nothing for this compiler.
         {tipo_regla::enlace_toolchain, {}, {}},

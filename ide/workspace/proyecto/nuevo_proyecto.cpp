@@ -76,7 +76,7 @@ QStringList fuentes_en_carpeta_nueva(const QStringList& fuentes, const QString& 
     return resultado;
 }
 
-// Windows-form absolute paths ("C:\...") may come from settings files written on the original platform.
+// Windows-form absolute paths ("C:\...") may come from settings files written on Windows.
 bool es_ruta_absoluta(const QString& ruta) {
     return QDir::isAbsolutePath(ruta) || (ruta.size() >= 3 && ruta[1] == QLatin1Char(':') &&
                                           (ruta[2] == QLatin1Char('\\') || ruta[2] == QLatin1Char('/')));
@@ -176,9 +176,10 @@ QString crear_proyecto_nuevo(const QString& ruta_programa, const QString& carpet
 
     // The template's settings as every reader of the kit takes them, with the link order in the new folder.
     if (ok) {
-        const lectura_settings plantilla = leer_settings_proy(destino);
+        lectura_settings plantilla = leer_settings_proy(destino);
         ok = guardar_settings_proy(destino, plantilla.ajustes,
-                                   enlace_del_proyecto_nuevo(plantilla.files_to_compile, origen, destino));
+                                   enlace_del_proyecto_nuevo(plantilla.files_to_compile, origen, destino),
+                                   nullptr, &plantilla.formato);
     }
     if (!ok) {
         avisar_fallo_creacion();

@@ -21,7 +21,7 @@ QList<plantilla_proyecto> cargar_plantillas(const QString& ruta_programa) {
         if (plantillas.isEmpty()) {
             p.ruta = ruta_programa;
         } else {
-            // Paths written with "\" (as on the original platform) are taken as relative paths too.
+            // Paths written with "\" (as on Windows) are taken as relative paths too.
             const QString relativa =
                 campos.value(2).trimmed().replace(QLatin1Char('\\'), plataforma::separador);
             if (relativa.isEmpty())

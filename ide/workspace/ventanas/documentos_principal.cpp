@@ -356,22 +356,22 @@ void documentos_principal::guardar_como_documento(procesador& w, bool& si_guardo
     w.setWindowTitle(ruta);
 }
 
-void documentos_principal::guardar_activo() {
+bool documentos_principal::guardar_activo() {
     if (ventanas_.numero() <= 1)
-        return;
-    if (procesador* w = ventanas_.documento_activo())
-        guardar_documento(*w);
+        return true;
+    procesador* w = ventanas_.documento_activo();
+    return !w || guardar_documento(*w);
 }
 
-void documentos_principal::guardar_activo_como(bool& si_guardo, bool al_cerrar) {
+void documentos_principal::guardar_activo_como(bool& si_guardo) {
     si_guardo = false;
     if (procesador* w = ventanas_.documento_activo())
-        guardar_como_documento(*w, si_guardo, al_cerrar);
+        guardar_como_documento(*w, si_guardo, false);
 }
 
 void documentos_principal::menu_guardar_arc_c_Click() {
     bool si_guardo = false;
-    guardar_activo_como(si_guardo, false);
+    guardar_activo_como(si_guardo);
 }
 
 // ---- The compiler's log ----

@@ -14,6 +14,7 @@
 #include "mensajes.h"
 #include "navegador_carpetas.h"
 #include "nuevo_proyecto.h"
+#include "teclas_ventanas.h"
 #include "textos_admitidos.h"
 #include "twips.h"
 
@@ -54,6 +55,7 @@ frm_carpetas::frm_carpetas(const QString& ruta_programa, QWidget* padre)
             &QLabel::setText);
     connect(btn_crea_carapeta, &QPushButton::clicked, this, &frm_carpetas::btn_crea_carapeta_Click);
     connect(btn_salir, &QPushButton::clicked, this, &frm_carpetas::btn_salir_Click);
+    plataforma::salir_con_escape(btn_salir);
 
     // Load: the folder list opens on the program's current folder, on the drive that holds it.
     etiqueta_carpeta_->setText(navegador->carpeta());

@@ -26,7 +26,8 @@ namespace ventanas_ide {
 
 namespace {
 
-// One window of each kind, whoever asks for it.
+// One window of each kind, owned by the options window that opened it: it stays above that window and is
+// unloaded with it.
 plataforma::ventana_unica<frm_lista_rutas> listas[3];
 
 const QString filtro_incluir = QStringLiteral(
@@ -197,7 +198,7 @@ void frm_options_compiler::btn_gardar_Click() {
 
 frm_lista_rutas* frm_options_compiler::mostrar_lista(tipo_lista tipo) {
     return listas[static_cast<int>(tipo)].mostrar([&] {
-        auto* w = new frm_lista_rutas(tipo, proyecto_, parentWidget());
+        auto* w = new frm_lista_rutas(tipo, proyecto_, this);
         if (al_cargar_ventana)
             al_cargar_ventana(w);
         return w;

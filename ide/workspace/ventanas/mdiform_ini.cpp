@@ -146,11 +146,7 @@ void MDIform_ini::menu_guardar_arc_Click() {
 }
 
 void MDIform_ini::menu_guardar_arc_nuevo(bool& si_guardo) {
-    documentos_.guardar_activo_como(si_guardo, false);
-}
-
-void MDIform_ini::menu_guardar_arc_como(bool& si_guardo) {
-    documentos_.guardar_activo_como(si_guardo, true);
+    documentos_.guardar_activo_como(si_guardo);
 }
 
 void MDIform_ini::menu_pegar_Click() {
@@ -226,7 +222,7 @@ void MDIform_ini::crear_en_carpeta(const eleccion_plantilla& eleccion) {
                 [this](const proyecto_creado& creado) { abre_este_proy(creado.fichero); });
         return nueva;
     });
-    carpetas->plantilla = eleccion.plantilla;
+    carpetas->fijar_plantilla(eleccion.plantilla);
 }
 
 void MDIform_ini::menu_abrir_proy_Click() {
@@ -307,7 +303,8 @@ void MDIform_ini::menu_compilar__Click() {
 
     using construccion::conductor_construccion;
     conductor_construccion obra(proyecto);
-    obra.al_empezar = [this] { menu_guardar_arc_Click(); };
+    // A document that could not be saved stops the build: it would compile the text on disk, not this one.
+    obra.al_empezar = [this] { return documentos_.guardar_activo(); };
     obra.pausa = [this] { return marco_.esperar_time_wait_5(); };
     connect(&obra, &conductor_construccion::estado, &marco_, &marco_principal::mostrar_mensaje);
     connect(&obra, &conductor_construccion::progreso, &marco_, &marco_principal::puntos_de_progreso);

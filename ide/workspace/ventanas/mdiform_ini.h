@@ -101,7 +101,6 @@ private:
     void activar_opciones();
     void des_activar_opciones();
     void menu_guardar_arc_nuevo(bool& si_guardo);
-    void menu_guardar_arc_como(bool& si_guardo);
     void accion_pegar();
 
     // ---- Projects ----

@@ -29,14 +29,9 @@ void anadir_nodo(QTreeWidget* arbol, const QString& nombre) {
     arbol->addTopLevelItem(new QTreeWidgetItem(QStringList{nombre}));
 }
 
-// A recent entry shows its number and the path exactly as stored, so that it opens the path it shows.
-QString texto_entrada_reciente(int i, const QString& ruta) {
-    return QStringLiteral("& ") + QString::number(i) + QLatin1Char(' ') + lista_reciente::texto_menu(ruta);
-}
-
 // Back to the menu's first state: item 1 shows with an empty caption, items 2 to 10 are hidden until set.
 void vaciar_menu_reciente(const std::array<QAction*, 11>& menu) {
-    for (int i = 1; i <= lista_reciente::maximo; ++i) {
+    for (int i = 1; i <= rutinas::lista_reciente::maximo; ++i) {
         menu[i]->setText(QString());
         menu[i]->setVisible(i == 1);
     }
@@ -67,7 +62,7 @@ panel_proyecto::panel_proyecto(QWidget& principal, proyecto_actual& proyecto) : 
 
     menu_proyectos_r = new QMenu(QStringLiteral("Proyectos recientes"), &principal);
     menu_fiecheros_r = new QMenu(QStringLiteral("Ficheros recientes"), &principal);
-    for (int i = 1; i <= lista_reciente::maximo; ++i) {
+    for (int i = 1; i <= rutinas::lista_reciente::maximo; ++i) {
         // Item 1 shows with an empty caption until the list is filled; the others appear as they are set.
         proyectos[i] = menu_proyectos_r->addAction(QString());
         proyectos[i]->setVisible(i == 1);
@@ -144,47 +139,41 @@ void panel_proyecto::arbol_DblClick() {
 // ---- Recent lists ----
 
 void panel_proyecto::cargar_recientes() {
-    proyectos_recientes = lista_reciente(proyecto_.ruta_programa(), lista_reciente::fichero_proyectos);
+    proyectos_recientes = rutinas::lista_reciente(forma_proyectos_recientes(), proyecto_.ruta_programa());
     proyectos_recientes.cargar();
     vaciar_menu_reciente(proyectos);
-    mostrar_lista(proyectos_recientes, &panel_proyecto::poner_menu_proyecto);
-    ficheros_recientes = lista_reciente(proyecto_.ruta_programa(), lista_reciente::fichero_ficheros);
+    mostrar_lista(proyectos_recientes, proyectos);
+    ficheros_recientes = rutinas::lista_reciente(forma_ficheros_recientes(), proyecto_.ruta_programa());
     ficheros_recientes.cargar();
     vaciar_menu_reciente(ficheros);
-    mostrar_lista(ficheros_recientes, &panel_proyecto::poner_menu_fichero);
+    mostrar_lista(ficheros_recientes, ficheros);
 }
 
-void panel_proyecto::mostrar_lista(const lista_reciente& lista, metodo_poner_entrada poner) {
-    for (int i = 0; i < lista.entradas().size(); ++i)
-        (this->*poner)(quint8(i + 1), lista.entradas()[i]);
-}
-
-void panel_proyecto::poner_menu_proyecto(quint8 i, const QString& ruta) {
-    proyectos[i]->setText(texto_entrada_reciente(i, ruta));
-    proyectos[i]->setVisible(true);
-}
-
-void panel_proyecto::poner_menu_fichero(quint8 i, const QString& ruta) {
-    ficheros[i]->setText(texto_entrada_reciente(i, ruta));
-    ficheros[i]->setVisible(true);
+void panel_proyecto::mostrar_lista(const rutinas::lista_reciente& lista,
+                                   const std::array<QAction*, 11>& menu) {
+    for (int i = 1; i <= lista.cantidad(); ++i) {
+        // An entry shows the path exactly as stored, so that it opens the path it shows.
+        menu[i]->setText(lista.titulo_entrada(i));
+        menu[i]->setVisible(true);
+    }
 }
 
 void panel_proyecto::anadir_proyecto_reciente(const QString& ruta) {
     if (proyectos_recientes.anadir(ruta))
-        mostrar_lista(proyectos_recientes, &panel_proyecto::poner_menu_proyecto);
+        mostrar_lista(proyectos_recientes, proyectos);
 }
 
 void panel_proyecto::anadir_fichero_reciente(const QString& ruta) {
     if (ficheros_recientes.anadir(ruta))
-        mostrar_lista(ficheros_recientes, &panel_proyecto::poner_menu_fichero);
+        mostrar_lista(ficheros_recientes, ficheros);
 }
 
 QString panel_proyecto::fichero_reciente(int i) const {
-    return ficheros_recientes.entradas().value(i - 1);
+    return ficheros_recientes.entrada(i);
 }
 
 void panel_proyecto::proyectos_Click(int indice) {
-    const QString ruta = proyectos_recientes.entradas().value(indice - 1);
+    const QString ruta = proyectos_recientes.entrada(indice);
     if (confirmar_proyecto_reciente(ruta, proyecto_.fichero_proyecto()))
         emit proyecto_elegido(ruta);
 }

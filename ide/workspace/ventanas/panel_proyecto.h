@@ -6,7 +6,7 @@
 #include <QString>
 #include <array>
 
-#include "lista_reciente.h"
+#include "recientes_ide.h"
 
 class proyecto_actual;
 class QAction;
@@ -70,10 +70,8 @@ private slots:
 private:
     friend class acceso_pruebas_mdiform;
 
-    void poner_menu_proyecto(quint8 i, const QString& ruta);
-    void poner_menu_fichero(quint8 i, const QString& ruta);
-    using metodo_poner_entrada = void (panel_proyecto::*)(quint8, const QString&);
-    void mostrar_lista(const lista_reciente& lista, metodo_poner_entrada poner);
+    // The list's entries in its menu, each captioned as the list says; the others keep their state.
+    static void mostrar_lista(const rutinas::lista_reciente& lista, const std::array<QAction*, 11>& menu);
     void colocar_work_space();
     // The splitter, driven with twips as the mouse handlers receive them.
     void delimitador_MouseDown(double x);
@@ -91,8 +89,8 @@ private:
     QMenu* menu_fiecheros_r = nullptr;
     std::array<QAction*, 11> proyectos{}; // entries 1 to 10
     std::array<QAction*, 11> ficheros{};  // entries 1 to 10
-    lista_reciente proyectos_recientes{QString(), lista_reciente::fichero_proyectos};
-    lista_reciente ficheros_recientes{QString(), lista_reciente::fichero_ficheros};
+    rutinas::lista_reciente proyectos_recientes{forma_proyectos_recientes()};
+    rutinas::lista_reciente ficheros_recientes{forma_ficheros_recientes()};
 };
 
 } // namespace ventanas_ide

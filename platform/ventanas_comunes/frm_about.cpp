@@ -102,7 +102,7 @@ frmAbout::frmAbout(const acerca::configuracion_acerca& c, QWidget* padre) : QDia
     todo->addLayout(arriba, 1);
     todo->addWidget(linea);
     todo->addLayout(abajo);
-    // The description wraps: a width in proportion to the original box keeps it to a few lines.
+    // The description wraps: about seventy characters of width keep it to a few lines.
     setMinimumWidth(fontMetrics().averageCharWidth() * 70);
 
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
