@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     plataforma::instalar_mensajero(&mensajero);
 
     ventanas_programador::frm_principal ventana(plataforma::carpeta_programa(), config);
+    plataforma::fijar_ventana_principal(&ventana);
     // The handshake's no-reply question comes before the window is shown; No ends the program there.
     if (!ventana.Form_Load())
         return 0;

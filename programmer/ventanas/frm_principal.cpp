@@ -33,10 +33,11 @@ frm_principal::frm_principal(const QString& ruta_config, const programador::conf
     : QMainWindow(parent), ruta_config(ruta_config), grabador(config, this) {
     setWindowTitle(config.titulo_ventana);
     plataforma::colocar_al_mostrar(*this);
-    // Zentaro ends when none of its windows is left; Qt would end it with this one, since the others are
-    // this window's own.
+    // Zentaro ends by its own rules only (Salir, No to the no-reply question, the last of its windows
+    // closed): Qt's rule would end it with this window, though a hex view may stay open, or with any window
+    // it took for the last one.
     if (config.cerrar_termina_programa)
-        setAttribute(Qt::WA_QuitOnClose, false);
+        QGuiApplication::setQuitOnLastWindowClosed(false);
     recientes.ruta_config = ruta_config;
     crear_controles();
     crear_menus();

@@ -2,9 +2,11 @@
 #include "asistente_ventanas.h"
 
 #include "asistente.h"
+#include "colocacion.h"
 #include "ejecucion_desinstalacion.h"
 #include "ejecucion_instalacion.h"
 #include "instalador.h"
+#include "mensajes_ventanas.h"
 #include "mostrar_carpetas.h"
 #include "paginas.h"
 
@@ -43,6 +45,9 @@ void asistente::mostrar(QWidget* nueva) {
     QWidget* anterior = actual_;
     actual_ = nueva;
     nueva->setAttribute(Qt::WA_DeleteOnClose);
+    // Each page opens where the one before it was, the first in the middle of the screen.
+    plataforma::colocar_en_lugar_de(*nueva, anterior);
+    plataforma::fijar_ventana_principal(nueva);
     nueva->show();
     if (anterior) {
         anterior->close();

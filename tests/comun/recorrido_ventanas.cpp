@@ -19,6 +19,8 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include "colocacion.h"
+
 namespace recorrido {
 
 namespace {
@@ -139,25 +141,21 @@ QStringList defectos_de_lista(const QComboBox& c) {
     return encontrados;
 }
 
-// A title bar also holds the window's icon and its buttons: about eight lines high of the title's font.
-int ancho_para_titulo(const QString& titulo) {
-    const QFontMetrics fm(QApplication::font());
-    return fm.horizontalAdvance(titulo) + 8 * fm.height();
-}
-
-// A window is wide enough for its title, and one that has an owner lies centred over it (as far as the
-// screen lets it).
+// A window is wide enough for its title (or as wide as its screen), and one that has an owner lies centred
+// over it (as far as the screen lets it).
 QStringList defectos_de_ventana(const QWidget& ventana) {
     QStringList encontrados;
     if (!ventana.isWindow())
         return encontrados;
     const QString titulo = ventana.windowTitle();
+    const int pide =
+        qMin(plataforma::ancho_para_titulo(titulo), ventana.screen()->availableGeometry().width());
     if (!titulo.isEmpty() && !ventana.windowFlags().testFlag(Qt::FramelessWindowHint) &&
-        ventana.width() < ancho_para_titulo(titulo))
+        ventana.width() < pide)
         encontrados.append(QStringLiteral("título «%1»: la ventana mide %2 px de ancho, el título pide %3")
                                .arg(titulo)
                                .arg(ventana.width())
-                               .arg(ancho_para_titulo(titulo)));
+                               .arg(pide));
     const QWidget* dueno = ventana.parentWidget() ? ventana.parentWidget()->window() : nullptr;
     if (!dueno)
         return encontrados;

@@ -19,7 +19,7 @@ namespace recorrido {
 
 // The faults of `ventana` and of every widget shown inside it (windows of their own inside it are left
 // to their own row), one line each: which control or window, its text, and what is wrong by how much.
-// The title is measured in the application's font, since the title bar's own belongs to the window manager.
+// The title is measured as the window kit measures it (plataforma::ancho_para_titulo).
 QStringList defectos(const QWidget& ventana);
 
 // One window of a program's walk: how to open it, once the test's fixture stands. The row's name names the

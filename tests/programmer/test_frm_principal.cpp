@@ -16,6 +16,7 @@
 
 #include "acerca.h"
 #include "banco_simulador.h"
+#include "cajas_reales.h"
 #include "cargador_imagen.h"
 #include "esperas.h"
 #include "ficheros_prueba.h"
@@ -281,6 +282,26 @@ private slots:
         ajustes->close();
         QCOMPARE(int(plataforma::esperar_hasta([] { return false; }, 2000)),
                  int(plataforma::fin_espera::programa_terminando));
+    }
+
+    // Zentaro ends by its own rules only: a window that Qt takes for the program's last one (an ownerless
+    // box) closes and the program goes on; "&Salir" ends it.
+    void solo_sus_reglas_terminan_zentaro() {
+        plataforma::mensajero_grabador grabador;
+        frm_principal ventana(carpeta());
+        ventana.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+        prueba::vigia_fin_programa fin;
+        prueba::en_el_bucle_del_programa([] {
+            QWidget suelta;
+            suelta.show();
+            suelta.close();
+        });
+        QCOMPARE(fin.pedidos, 0);
+        QVERIFY(ventana.isVisible());
+        prueba::en_el_bucle_del_programa([&] { ventana.men_salir->trigger(); });
+        QCOMPARE(fin.pedidos, 1);
+        QVERIFY(!ventana.isVisible());
     }
 
     void barra() {

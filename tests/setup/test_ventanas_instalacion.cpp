@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -126,6 +127,52 @@ private slots:
         v->btn_salir->click(); // no question
         QCOMPARE(fin.size(), 1);
         QVERIFY(grabador.mostrados.isEmpty());
+    }
+
+    // The first page opens in the middle of the screen; each one after it where the page before it was
+    // centred (the user may have moved it), moved only as far as keeps it whole on the screen; so does the
+    // run window.
+    void cada_pagina_donde_estaba_la_anterior() {
+        asistente_con_medio entorno(instalacion::tipo_programa::instalador);
+        auto& a = entorno.a;
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        const auto centro = [](const QWidget* w) { return w->frameGeometry().center(); };
+        const auto cerca = [](QPoint p, QPoint q) { return (p - q).manhattanLength() <= 2; };
+        a.empezar();
+        QWidget* p = pagina<principal>(a);
+        QVERIFY(p);
+        QVERIFY(cerca(centro(p), area.center()));
+
+        p->move(area.topLeft() + QPoint(40, 60));
+        QPoint antes = centro(p);
+        static_cast<principal*>(p)->btn_continua->click();
+        auto* d = pagina<directorio>(a);
+        QVERIFY(d);
+        QVERIFY(cerca(centro(d), antes));
+
+        // In the bottom right corner: the next page would leave the screen, and stays whole on it.
+        d->move(area.bottomRight() - QPoint(d->frameGeometry().width(), d->frameGeometry().height()) +
+                QPoint(1, 1));
+        antes = centro(d);
+        d->btn_continua->click();
+        auto* e = pagina<espaciodisco>(a);
+        QVERIFY(e);
+        QVERIFY(area.contains(e->frameGeometry()));
+        QVERIFY(centro(e).x() == antes.x() || e->frameGeometry().right() == area.right());
+        QVERIFY(centro(e).y() == antes.y() || e->frameGeometry().bottom() == area.bottom());
+
+        e->move(area.topLeft() + QPoint(100, 50));
+        antes = centro(e);
+        e->btn_continua->click();
+        auto* m = pagina<menu>(a);
+        QVERIFY(m);
+        QVERIFY(cerca(centro(m), antes));
+        m->move(m->pos() + area.center() + QPoint(15, 10) - centro(m));
+        antes = centro(m);
+        m->btn_instalatodo->click();
+        auto* v = pagina<instalador>(a);
+        QVERIFY(v);
+        QVERIFY(cerca(centro(v), antes));
     }
 
     void espacio_con_datos_invalidos() {

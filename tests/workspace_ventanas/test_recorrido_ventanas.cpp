@@ -187,6 +187,16 @@ private slots:
                                QStringLiteral("QComboBox «/dev/ttyUSB0»: su campo deja")});
     }
 
+    // The walk measures a title as the title bar draws it, bold, beside the bar's icon and buttons: a window
+    // as wide as the title in the plain font and eight lines, which the window manager cut, is too narrow.
+    void el_recorrido_mide_el_titulo_en_negrita() {
+        QWidget ventana;
+        ventana.setWindowTitle(QStringLiteral("NORVESSA S.A."));
+        const QFontMetrics fm(QApplication::font());
+        ventana.resize(fm.horizontalAdvance(ventana.windowTitle()) + 8 * fm.height(), 80);
+        ver_defectos(ventana, {QStringLiteral("título «NORVESSA S.A.»")});
+    }
+
     void textos_enteros_data() { recorrido::filas_de_datos(ventanas); }
 
     void textos_enteros() {

@@ -11,6 +11,7 @@
 
 #include "esperas.h"
 #include "mdiform_ini.h"
+#include "mensajes_ventanas.h"
 #include "producto.h"
 #include "twips.h"
 
@@ -112,6 +113,7 @@ void frm_presenta::closeEvent(QCloseEvent* evento) {
     tiempo->stop();
     superficie_ = QPixmap();
     auto* principal = new MDIform_ini;
+    plataforma::fijar_ventana_principal(principal);
     principal->show();
 }
 
