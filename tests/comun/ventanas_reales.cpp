@@ -4,7 +4,9 @@
 #include "servidor_x.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -51,6 +53,10 @@ guion_ventanas& guion_ventanas::caja(const QString& texto, const QString& rotulo
                  fallo = QStringLiteral("la caja «%1» no tiene el botón «%2»").arg(texto, rotulo);
                  return false;
              }
+             if (c->isVisible()) {
+                 fallo = QStringLiteral("la caja «%1» siguió abierta tras «%2»").arg(texto, rotulo);
+                 return false;
+             }
              return true;
          }});
     return *this;
@@ -65,8 +71,20 @@ guion_ventanas& guion_ventanas::dialogo_fichero(const QString& ruta) {
                  fallo = QStringLiteral("se esperaba un diálogo de ficheros y se vio %1").arg(describir(v));
                  return false;
              }
-             QTest::keyClicks(nombre, ruta);
-             QTest::keyClick(nombre, Qt::Key_Return);
+             // Typed through the window, as the keyboard does. A list of completions that opened under the
+             // field takes the keys while it is open: the user closes it with Escape before Enter (an Enter
+             // it took would pick an entry, and a dialog closed while it is open leaves Qt without an active
+             // window).
+             nombre->setFocus();
+             teclear(d, ruta);
+             if (const QCompleter* c = nombre->completer(); c && c->popup() && c->popup()->isVisible())
+                 teclear(d, QString(), {Qt::Key_Escape});
+             teclear(d, QString(), {Qt::Key_Return});
+             if (d->isVisible()) {
+                 fallo = QStringLiteral("el diálogo de ficheros no aceptó «%1» (en su campo: «%2»)")
+                             .arg(ruta, nombre->text());
+                 return false;
+             }
              return true;
          }});
     return *this;
@@ -97,7 +115,7 @@ void guion_ventanas::atender(const QPointer<QWidget>& ventana) {
     if (!ventana || !ventana->isVisible())
         return;
     // Under a window manager a window is on screen once it is mapped and exposed, some time after its show.
-    if (!QTest::qWaitForWindowExposed(ventana) || !ventana) {
+    if (!en_pantalla(ventana) || !ventana) {
         fallos_ << QStringLiteral("%1 no llegó a verse").arg(ventana ? describir(ventana) : QString());
         if (ventana)
             cerrar(ventana);
@@ -133,6 +151,19 @@ void guion_ventanas::cerrar(QWidget* ventana) {
         ventana->close();
 }
 
+// The window may go while it is waited for (a splash that closes itself): the waits hold it weakly.
+bool en_pantalla(QWidget* ventana) {
+    const QPointer<QWidget> v(ventana);
+    const auto expuesta = [&v] { return v && v->windowHandle() && v->windowHandle()->isExposed(); };
+    return QTest::qWaitFor([&] { return !v || expuesta(); }, plazo_ventanas_ms) && expuesta();
+}
+
+bool activa(QWidget* ventana) {
+    const QPointer<QWidget> v(ventana);
+    return QTest::qWaitFor([&v] { return !v || v->isActiveWindow(); }, plazo_ventanas_ms) && v &&
+           v->isActiveWindow();
+}
+
 QAbstractButton* boton(const QWidget* ventana, const QString& texto) {
     const QList<QAbstractButton*> botones = ventana->findChildren<QAbstractButton*>();
     for (QAbstractButton* b : botones) {
@@ -157,7 +188,7 @@ bool pulsar(QWidget* objetivo) {
 bool volver_a(QWidget* ventana) {
     if (!servidor_x_en_uso() && !ventana->isActiveWindow())
         ventana->activateWindow();
-    return QTest::qWaitForWindowActive(ventana);
+    return activa(ventana);
 }
 
 void teclear(QWidget* ventana, const QString& texto, const QList<Qt::Key>& teclas) {

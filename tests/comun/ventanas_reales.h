@@ -12,6 +12,15 @@
 
 namespace prueba {
 
+// How long a road waits at most for a window to be on screen or active, or for a step to be done. The waits
+// end as soon as their condition holds; the bound is for a loaded machine, where a window manager on one of
+// several X servers may take seconds.
+constexpr int plazo_ventanas_ms = 30000;
+
+// Waits until `ventana` is on screen (mapped and exposed), or active. False also when it went meanwhile.
+bool en_pantalla(QWidget* ventana);
+bool activa(QWidget* ventana);
+
 // The modal windows a road expects, in order, and what the user does in each. For its life every modal
 // window the program shows is taken, once it is on screen, as the next step. A box whose text is not the
 // expected one, a missing button, or a window that no step expects is noted and closed as Escape would close
@@ -28,7 +37,7 @@ public:
     guion_ventanas& dialogo_fichero(const QString& ruta);
 
     // Waits up to `ms` until every step is done. True when all were and nothing unexpected showed.
-    bool cumplido(int ms = 10000);
+    bool cumplido(int ms = plazo_ventanas_ms);
     // The steps left and what went wrong, one per line (for QVERIFY2).
     QString informe() const;
 

@@ -1,6 +1,7 @@
 // Zentaro's main road as the user walks it, with Qt's real message boxes and file dialog, in the program's
 // own event loop, offscreen and under X with a window manager: "Abrir", the load's box, "Programar" and the
-// check of what was programmed on the simulated adapter. Zentaro is still there at the end.
+// check of what was programmed on the simulated adapter. Zentaro is still there at the end, and ends with
+// "&Salir".
 #include <QAction>
 #include <QApplication>
 #include <QTemporaryDir>
@@ -41,12 +42,13 @@ private slots:
         const programador::configuracion config = programador::configuracion::zentaro();
         plataforma::fijar_titulo_programa(config.titulo_programa);
         frm_principal ventana(carpeta, config);
+        plataforma::fijar_ventana_principal(&ventana);
         prueba::guion_ventanas guion;
         prueba::bucle_programa bucle;
         bucle.correr([&] {
             QVERIFY(ventana.Form_Load());
             ventana.show();
-            QVERIFY(QTest::qWaitForWindowActive(&ventana));
+            QVERIFY(prueba::activa(&ventana));
 
             guion.dialogo_fichero(s19).caja(QStringLiteral("Ha terminado de cargar el archivo"),
                                             QStringLiteral("Aceptar"));
@@ -64,6 +66,12 @@ private slots:
 
             QVERIFY(prueba::bucle_programa::sigue());
             QVERIFY(ventana.isVisible());
+
+            // Zentaro ends by its own rule: "&Salir".
+            for (QAction* a : ventana.findChildren<QAction*>())
+                if (a->text() == QStringLiteral("&Salir"))
+                    a->trigger();
+            QVERIFY(!prueba::bucle_programa::sigue());
         });
         QVERIFY2(guion.cumplido(0), qPrintable(guion.informe()));
     }

@@ -19,10 +19,10 @@ namespace {
 
 // The page after `anterior`, once it is on screen; null when none came.
 QWidget* siguiente_pagina(const asistente& a, const QWidget* anterior) {
-    if (!QTest::qWaitFor([&] { return a.pagina() && a.pagina() != anterior; }, 5000))
+    if (!QTest::qWaitFor([&] { return a.pagina() && a.pagina() != anterior; }, prueba::plazo_ventanas_ms))
         return nullptr;
     QWidget* p = a.pagina();
-    return QTest::qWaitForWindowExposed(p) ? p : nullptr;
+    return prueba::en_pantalla(p) ? p : nullptr;
 }
 
 } // namespace

@@ -45,14 +45,16 @@ private slots:
         guion.dialogo_fichero(fichero);
         prueba::bucle_programa bucle;
         bucle.correr([&] {
-            auto* presentacion = new ventanas_ide::frm_presenta;
+            const QPointer<ventanas_ide::frm_presenta> presentacion = new ventanas_ide::frm_presenta;
             presentacion->setAttribute(Qt::WA_DeleteOnClose);
             presentacion->show();
-            QVERIFY(QTest::qWaitForWindowExposed(presentacion));
-            QVERIFY(prueba::pulsar(presentacion));
+            // The user clicks the splash away; on a slow machine its three seconds may run out first, to the
+            // same end.
+            if (prueba::en_pantalla(presentacion))
+                QVERIFY(prueba::pulsar(presentacion));
+            QVERIFY(QTest::qWaitFor([] { return MDIform_ini::instancia(); }, prueba::plazo_ventanas_ms));
             MDIform_ini* w = MDIform_ini::instancia();
-            QVERIFY(w);
-            QVERIFY(QTest::qWaitForWindowActive(w));
+            QVERIFY(prueba::activa(w));
 
             QVERIFY(prueba::pulsar(acceso(*w).barra(1))); // "Abrir un fichero existente"
             QVERIFY2(guion.cumplido(), qPrintable(guion.informe()));
