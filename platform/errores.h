@@ -8,6 +8,7 @@ namespace plataforma {
 
 enum numeros_error : int {
     error_ninguno = 0,
+    error_argumento = 5,       // invalid procedure call or argument
     error_tipo = 13,           // a value of the wrong kind (type mismatch)
     error_nombre_fichero = 52, // bad file name or number
     error_no_encontrado = 53,  // file not found

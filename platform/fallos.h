@@ -8,15 +8,22 @@ namespace plataforma {
 
 // leer_carpeta: a folder (a drive's root among them) that cannot be listed, as a drive with no medium.
 // imprimir: a printer or print file that stops taking pages.
+// sincronizar: a file whose data the disk does not take when it is synced (an input/output error).
+// resolver_enlace: a link that cannot be followed to its end, as one behind a folder that may not be
+// searched.
+// acceder: access(2) asked whether the user may read and write a path (a serial device).
 enum class operacion_sistema {
     escribir,
+    sincronizar,
     copiar,
     borrar,
     crear_carpeta,
     quitar_carpeta,
     abrir_puerto,
+    acceder,
     leer_carpeta,
-    imprimir
+    imprimir,
+    resolver_enlace
 };
 
 // From now on, `operacion` on a path whose name (last component, compared without regard to case) equals

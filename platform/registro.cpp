@@ -1,5 +1,5 @@
 // The registry stand-in: REGEDIT4 text, keys in brackets, "name"="text" and "name"=dword:hex lines; a write
-// changes only the lines of its own value.
+// changes only the lines of its own value, and the file keeps the encoding it was read in.
 #include "registro.h"
 
 #include "rutas.h"
@@ -11,15 +11,18 @@
 #include <QDir>
 #include <QFile>
 #include <QList>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <cerrno>
 
 namespace plataforma {
 
 namespace {
 
-// One key line or one value of the file. A value continued with "\" at the end of its lines (hex data)
-// spans several lines.
+// One key line or one value of the file. A hex value continued with "\" at the end of its lines spans
+// several lines.
 struct entrada_registro {
     qsizetype desde = 0;
     qsizetype hasta = 0; // the last line, included
@@ -29,12 +32,66 @@ struct entrada_registro {
     std::optional<valor_registro> valor; // nothing for a kind the kit does not use (binary, deletion...)
 };
 
+// How the file is stored: as the kit's text files are, or in UTF-16 when it starts with a byte-order mark, as
+// the system's registry editor exports it.
+struct forma_registro {
+    enum class utf16 { no, little_endian, big_endian } utf16 = utf16::no;
+    formato_texto formato; // when not UTF-16
+    QString fin_linea = QStringLiteral("\r\n");
+};
+
 // The file as the user left it: its lines, how it was written, and where its keys and values lie.
 struct contenido_registro {
     QStringList lineas;
-    formato_texto formato;
+    forma_registro forma;
     QList<entrada_registro> entradas;
 };
+
+QString primer_fin_linea(const QString& texto) {
+    const qsizetype i = texto.indexOf(QLatin1Char('\n'));
+    const qsizetype j = texto.indexOf(QLatin1Char('\r'));
+    if (j >= 0 && (i < 0 || j < i))
+        return j + 1 == i ? QStringLiteral("\r\n") : QStringLiteral("\r");
+    return i >= 0 ? QStringLiteral("\n") : QStringLiteral("\r\n");
+}
+
+QString decodificar_registro(const QByteArray& datos, forma_registro& forma) {
+    QString texto;
+    if (datos.startsWith("\xFF\xFE") || datos.startsWith("\xFE\xFF")) {
+        const bool le = datos[0] == '\xFF';
+        forma.utf16 = le ? forma_registro::utf16::little_endian : forma_registro::utf16::big_endian;
+        QStringDecoder decodificador(le ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                                     QStringDecoder::Flag::Stateless |
+                                         QStringDecoder::Flag::ConvertInitialBom);
+        texto = decodificador(datos.mid(2));
+    } else {
+        texto = decodificar(datos, &forma.formato);
+    }
+    forma.fin_linea = primer_fin_linea(texto);
+    return texto;
+}
+
+QByteArray codificar_registro(const QString& texto, forma_registro& forma) {
+    if (forma.utf16 != forma_registro::utf16::no) {
+        QStringEncoder codificador(forma.utf16 == forma_registro::utf16::little_endian
+                                       ? QStringEncoder::Utf16LE
+                                       : QStringEncoder::Utf16BE,
+                                   QStringEncoder::Flag::WriteBom);
+        return codificador(texto);
+    }
+    // Windows-1252 bytes that happen to be valid UTF-8 (once a write has replaced the only ones that were
+    // not) would be read as UTF-8 the next time, and other values would change: such a text goes in UTF-8.
+    return codificar_sin_perdida(texto, forma.formato);
+}
+
+// A key, name or string value the file cannot hold: a line break would split its line, and the other
+// control characters would not come back as written.
+bool tiene_control(const QString& texto) {
+    for (const QChar c : texto)
+        if (c.category() == QChar::Other_Control)
+            return true;
+    return false;
+}
 
 QString escapar(const QString& texto) {
     QString r = texto;
@@ -74,8 +131,10 @@ QString sin_separador_final(QString clave) {
     return clave;
 }
 
-// A value line: its name, and its value when it is a string or a 32-bit number. False for any other line.
-bool leer_linea_valor(const QString& linea, QString& nombre, std::optional<valor_registro>& valor) {
+// A value line: its name, its value when it is a string or a 32-bit number, and whether it holds hex data
+// ("hex:" or "hex(n):"), the one kind that continues on the next line. False for any other line.
+bool leer_linea_valor(const QString& linea, QString& nombre, std::optional<valor_registro>& valor,
+                      bool& hex) {
     qsizetype pos = 0;
     if (linea.startsWith(QLatin1Char('@'))) {
         nombre.clear();
@@ -92,6 +151,10 @@ bool leer_linea_valor(const QString& linea, QString& nombre, std::optional<valor
     ++pos;
     saltar_blancos(linea, pos);
     valor.reset();
+    static const QRegularExpression tipo_hex(QStringLiteral("hex(\\([0-9a-f]+\\))?:"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    constexpr auto en_pos = QRegularExpression::AnchorAtOffsetMatchOption;
+    hex = tipo_hex.match(linea, pos, QRegularExpression::NormalMatch, en_pos).hasMatch();
     if (linea.mid(pos).startsWith(QLatin1String("dword:"), Qt::CaseInsensitive)) {
         bool ok = false;
         const quint32 numero = linea.mid(pos + 6).trimmed().toUInt(&ok, 16);
@@ -103,24 +166,34 @@ bool leer_linea_valor(const QString& linea, QString& nombre, std::optional<valor
     return true;
 }
 
+// A line that goes on with a hex value: hex digits, commas and blanks, and a "\" at its end when it goes on
+// too. A value cut after its "\" ends before a line of any other kind, such as a value or a key.
+bool es_linea_hex(const QString& linea) {
+    static const QRegularExpression datos(QStringLiteral("^[0-9a-fA-F,\\s]*\\\\?$"));
+    const QString l = linea.trimmed();
+    return !l.isEmpty() && datos.match(l).hasMatch();
+}
+
 contenido_registro leer_fichero() {
     contenido_registro fichero;
     QFile f(fichero_registro());
     if (!f.open(QIODevice::ReadOnly))
         return fichero;
-    fichero.lineas = partir_lineas(decodificar(f.readAll(), &fichero.formato));
+    fichero.lineas = partir_lineas(decodificar_registro(f.readAll(), fichero.forma));
     QString clave;
     for (qsizetype i = 0; i < fichero.lineas.size(); ++i) {
         const QString linea = fichero.lineas[i].trimmed();
         entrada_registro e;
         e.desde = i;
+        bool hex = false;
         if (linea.startsWith(QLatin1Char('[')) && linea.endsWith(QLatin1Char(']'))) {
             clave = sin_separador_final(linea.mid(1, linea.size() - 2));
             e.es_clave = true;
-        } else if (!leer_linea_valor(linea, e.nombre, e.valor)) {
+        } else if (!leer_linea_valor(linea, e.nombre, e.valor, hex)) {
             continue;
         }
-        while (i + 1 < fichero.lineas.size() && fichero.lineas[i].trimmed().endsWith(QLatin1Char('\\')))
+        while (hex && i + 1 < fichero.lineas.size() &&
+               fichero.lineas[i].trimmed().endsWith(QLatin1Char('\\')) && es_linea_hex(fichero.lineas[i + 1]))
             ++i;
         e.hasta = i;
         e.clave = clave;
@@ -177,6 +250,12 @@ std::optional<valor_registro> leer_valor_registro(raiz_registro raiz, const QStr
 
 bool escribir_valor_registro(raiz_registro raiz, const QString& clave, const QString& nombre,
                              const valor_registro& valor, int* numero_error) {
+    if (tiene_control(clave) || tiene_control(nombre) ||
+        (valor.tipo == valor_registro::texto && tiene_control(valor.cadena))) {
+        if (numero_error)
+            *numero_error = error_argumento;
+        return false;
+    }
     contenido_registro fichero = leer_fichero();
     const QString buscada = ruta_clave(raiz, clave);
     const QString nueva = linea_valor(nombre, valor);
@@ -205,16 +284,15 @@ bool escribir_valor_registro(raiz_registro raiz, const QString& clave, const QSt
     }
 
     QString texto;
-    const QString fin = QString::fromLatin1(fichero.formato.fin_linea);
     for (const QString& l : lineas)
-        texto += l + fin;
+        texto += l + fichero.forma.fin_linea;
     const QString ruta = fichero_registro();
     errno = 0;
     int error = 0;
     if (!QDir().mkpath(carpeta_de(ruta)))
         error = errno != 0 ? numero_error_errno(errno) : error_ruta;
     if (error == 0)
-        error = escribir_fichero_entero(ruta, codificar_sin_perdida(texto, fichero.formato));
+        error = escribir_fichero_entero(ruta, codificar_registro(texto, fichero.forma));
     if (numero_error)
         *numero_error = error;
     return error == 0;

@@ -33,9 +33,11 @@ std::optional<valor_registro> leer_valor_registro(raiz_registro raiz, const QStr
                                                   const QString& nombre);
 
 // Writes (creates or replaces) one value, rewriting the file through a temporary file: every other key,
-// value, comment and line of the file stays as it was. False when the file cannot be written (also when a
-// test has injected a write failure on it), with the error number in *numero_error; the file is then as it
-// was.
+// value, comment and line of the file stays as it was, and the file keeps its encoding (UTF-16 when it starts
+// with that mark; UTF-8 or Windows-1252 otherwise, UTF-8 whenever Windows-1252 could not bring every value
+// back as it was). False, with the error number in *numero_error and the file as it was, when the key, the
+// name or a string value holds a control character such as a line break (5), or when the file cannot be
+// written (also when a test has injected a write failure on it).
 bool escribir_valor_registro(raiz_registro raiz, const QString& clave, const QString& nombre,
                              const valor_registro& valor, int* numero_error = nullptr);
 

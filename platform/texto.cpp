@@ -25,25 +25,33 @@ QString desde_1252(const QByteArray& datos) {
     return s;
 }
 
+// The byte of a character in Windows-1252; -1 when the code page has none.
+int byte_1252(char16_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return c;
+    for (int k = 0; k < 32; ++k) {
+        if (cp1252_alto[k] == c)
+            return 0x80 + k;
+    }
+    return -1;
+}
+
 QByteArray hacia_1252(const QString& texto) {
     QByteArray r;
     r.resize(texto.size());
     for (int i = 0; i < texto.size(); ++i) {
-        const char16_t c = texto[i].unicode();
-        char b = '?';
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            b = static_cast<char>(c);
-        } else {
-            for (int k = 0; k < 32; ++k) {
-                if (cp1252_alto[k] == c) {
-                    b = static_cast<char>(0x80 + k);
-                    break;
-                }
-            }
-        }
-        r[i] = b;
+        const int b = byte_1252(texto[i].unicode());
+        r[i] = b < 0 ? '?' : static_cast<char>(b);
     }
     return r;
+}
+
+bool cabe_en_1252(const QString& texto) {
+    for (const QChar c : texto) {
+        if (byte_1252(c.unicode()) < 0)
+            return false;
+    }
+    return true;
 }
 
 QByteArray primer_fin_linea(const QByteArray& datos) {
@@ -90,14 +98,27 @@ QByteArray codificar(const QString& texto, const formato_texto& formato) {
     return r;
 }
 
-QByteArray codificar_sin_perdida(const QString& texto, formato_texto& formato) {
-    QByteArray datos = codificar(texto, formato);
-    if (!formato.utf8 && datos.count('?') != texto.count(QLatin1Char('?'))) {
+formato_texto formato_que_cabe(const QString& texto, formato_texto formato) {
+    if (!formato.utf8 && !cabe_en_1252(texto)) {
         formato.utf8 = true;
         formato.bom = false;
-        datos = codificar(texto, formato);
     }
-    return datos;
+    return formato;
+}
+
+formato_texto formato_sin_perdida(const QString& texto, formato_texto formato) {
+    formato = formato_que_cabe(texto, formato);
+    // Windows-1252 bytes that happen to be valid UTF-8 would be read back as UTF-8, as other characters.
+    if (!formato.utf8 && decodificar(hacia_1252(texto)) != texto) {
+        formato.utf8 = true;
+        formato.bom = false;
+    }
+    return formato;
+}
+
+QByteArray codificar_sin_perdida(const QString& texto, formato_texto& formato) {
+    formato = formato_sin_perdida(texto, formato);
+    return codificar(texto, formato);
 }
 
 QStringList partir_lineas(const QString& texto) {

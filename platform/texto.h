@@ -20,8 +20,16 @@ QString decodificar(const QByteArray& datos, formato_texto* formato = nullptr);
 // Encodes text in the given format (characters Windows-1252 cannot hold become "?").
 QByteArray codificar(const QString& texto, const formato_texto& formato);
 
-// The same, but a text that Windows-1252 cannot hold whole is written in UTF-8 instead, and `formato` says
-// so: nothing is lost.
+// The format in which `texto` is written whole: `formato` itself, or UTF-8 (without a byte-order mark) when
+// `formato` is Windows-1252 and the text holds a character that code page has not. Documents are written so:
+// their bytes stay as the user has them.
+formato_texto formato_que_cabe(const QString& texto, formato_texto formato);
+
+// As formato_que_cabe, and UTF-8 too when the Windows-1252 bytes would be read back as UTF-8 (and so as other
+// characters): the kit's files of names and values read back exactly as they were written.
+formato_texto formato_sin_perdida(const QString& texto, formato_texto formato);
+
+// `texto` encoded in formato_sin_perdida, which `formato` then holds: nothing is lost.
 QByteArray codificar_sin_perdida(const QString& texto, formato_texto& formato);
 
 // Splits text at CR LF, LF or CR; a final line end does not make an extra empty line.

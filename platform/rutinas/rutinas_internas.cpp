@@ -44,9 +44,16 @@ void fichero_texto::escribir_linea(const QString& linea) {
     escribir(linea + QStringLiteral("\r\n"));
 }
 
+void fichero_texto::fijar_codificacion(const plataforma::formato_texto& formato) {
+    formato_ = formato;
+    if (escritura_ && formato_.utf8 && formato_.bom)
+        escritura_->escribir(QByteArrayLiteral("\xEF\xBB\xBF"));
+    formato_.bom = false; // the mark starts the file only
+}
+
 void fichero_texto::escribir(const QString& texto) {
     if (escritura_)
-        escritura_->escribir(texto.toUtf8());
+        escritura_->escribir(plataforma::codificar(texto, formato_));
 }
 
 bool fichero_texto::cerrar() {
@@ -70,6 +77,7 @@ bool abrir_fichero(const QString& carpeta, const QString& nombre, fichero_texto&
     numero.cerrar();
     numero.lineas_.clear();
     numero.siguiente_ = 0;
+    numero.formato_ = plataforma::formato_texto();
     const QString pedida = carpeta + nombre;
     const QString encontrada = plataforma::buscar_fichero(carpeta, nombre);
     numero.ruta_ = encontrada.isEmpty() ? pedida : encontrada;
@@ -116,21 +124,37 @@ bool abrir_fichero(const QString& carpeta, const QString& nombre, fichero_texto&
     return false;
 }
 
-QStringList leer_lineas_fichero(const QString& carpeta, const QString& nombre, bool* existe) {
+QStringList leer_lineas_fichero(const QString& carpeta, const QString& nombre, bool* existe,
+                                plataforma::formato_texto* formato) {
     fichero_texto f;
     const bool ok = abrir_fichero(carpeta, nombre, f, modo_lectura);
     if (existe)
         *existe = ok;
+    if (formato)
+        *formato = ok ? f.formato() : plataforma::formato_texto();
     return ok ? f.lineas() : QStringList();
 }
 
-bool escribir_lineas_fichero(const QString& carpeta, const QString& nombre, const QStringList& lineas) {
+plataforma::formato_texto codificacion_de_lineas(const QStringList& lineas,
+                                                 const plataforma::formato_texto* leido) {
+    return plataforma::formato_sin_perdida(lineas.join(QLatin1Char('\n')),
+                                           leido ? *leido : plataforma::formato_texto());
+}
+
+bool escribir_lineas_fichero(const QString& carpeta, const QString& nombre, const QStringList& lineas,
+                             plataforma::formato_texto* formato) {
     fichero_texto f;
     if (!abrir_fichero(carpeta, nombre, f, modo_escritura))
         return false;
+    const plataforma::formato_texto codificacion = codificacion_de_lineas(lineas, formato);
+    f.fijar_codificacion(codificacion);
     for (const QString& l : lineas)
         f.escribir_linea(l);
-    return f.cerrar();
+    if (!f.cerrar())
+        return false;
+    if (formato)
+        *formato = codificacion;
+    return true;
 }
 
 void ampliar_tokens(int n) {

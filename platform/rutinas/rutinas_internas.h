@@ -15,8 +15,9 @@ namespace rutinas {
 enum modo_fichero : int { modo_lectura = 0, modo_escritura = 1, modo_anadir = 2 };
 
 // An open text file of the kit. Reading: the whole file decoded (UTF-8, else Windows-1252), line by line.
-// Writing: lines end in CR LF; a rewrite goes through a temporary file that replaces the old one on cerrar(),
-// and an append is cut off again when it fails, so a failed write loses nothing.
+// Writing: lines end in CR LF, in UTF-8 unless fijar_codificacion says otherwise; a rewrite goes through a
+// temporary file that replaces the old one on cerrar(), and an append is cut off again when it fails, so a
+// failed write loses nothing.
 class fichero_texto {
 public:
     fichero_texto() = default;
@@ -33,7 +34,9 @@ public:
     const QStringList& lineas() const { return lineas_; }
     const plataforma::formato_texto& formato() const { return formato_; }
 
-    // Writing.
+    // Writing. The encoding of what is written from here on (a byte-order mark it asks for is written at
+    // once): give it before anything else is written.
+    void fijar_codificacion(const plataforma::formato_texto& formato);
     void escribir_linea(const QString& linea);
     void escribir(const QString& texto); // without a line end
 
@@ -58,9 +61,17 @@ private:
 // The file is found case-insensitively; a name with a folder part never exists.
 bool abrir_fichero(const QString& carpeta, const QString& nombre, fichero_texto& numero, int modo);
 
-// Whole-file helpers built on abrir_fichero: the lines of a file (empty when missing), and a rewrite.
-QStringList leer_lineas_fichero(const QString& carpeta, const QString& nombre, bool* existe = nullptr);
-bool escribir_lineas_fichero(const QString& carpeta, const QString& nombre, const QStringList& lineas);
+// Whole-file helpers built on abrir_fichero: the lines of a file (empty when missing) with the encoding it
+// was read in, and a rewrite. A rewrite given `formato` (the encoding the file was read in) keeps it when
+// every line fits it, else writes UTF-8 so that nothing is lost, and leaves there the encoding it wrote;
+// without it the file is UTF-8.
+QStringList leer_lineas_fichero(const QString& carpeta, const QString& nombre, bool* existe = nullptr,
+                                plataforma::formato_texto* formato = nullptr);
+bool escribir_lineas_fichero(const QString& carpeta, const QString& nombre, const QStringList& lineas,
+                             plataforma::formato_texto* formato = nullptr);
+// The encoding such a rewrite of `lineas` uses: `leido` when every line fits it, else UTF-8.
+plataforma::formato_texto codificacion_de_lineas(const QStringList& lineas,
+                                                 const plataforma::formato_texto* leido);
 
 // The token buffer shared by the tokenizers: tokens[1..num_tokens], fin_tokens[1..num_tokens].
 // Entries above num_tokens keep what an earlier call left; the arrays only grow.

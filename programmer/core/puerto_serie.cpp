@@ -1,6 +1,7 @@
 // Opening the serial port with the kit's messages, and the threshold-driven receive events.
 #include "puerto_serie.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <cerrno>
@@ -56,6 +57,13 @@ bool ajustar_linea(QSerialPort& puerto, const ajustes_serie& a) {
            puerto.setFlowControl(QSerialPort::NoFlowControl);
 }
 
+// access(2) refuses this user the device: its modes or its group keep them out. Root passes every such check.
+bool acceso_denegado(const QString& ruta) {
+    if (const int e = plataforma::fallo_inyectado(plataforma::operacion_sistema::acceder, ruta))
+        return e == plataforma::error_acceso;
+    return ::access(QFile::encodeName(ruta).constData(), R_OK | W_OK) != 0 && errno == EACCES;
+}
+
 } // namespace
 
 puerto_serie::puerto_serie(QObject* parent) : QObject(parent) {
@@ -109,11 +117,11 @@ bool puerto_serie::abrir(const ajustes_serie& ajustes, bool abierto_es_exito) {
     }
     const int inyectado = plataforma::fallo_inyectado(plataforma::operacion_sistema::abrir_puerto, ruta);
     if (inyectado != 0 || !puerto_.open(QIODevice::ReadWrite)) {
-        const bool sin_permiso =
-            inyectado != 0 ? (inyectado == plataforma::error_acceso || inyectado == plataforma::error_permiso)
-                           : puerto_.error() == QSerialPort::PermissionError;
-        // A user outside the group that owns the serial devices is told so: "used by another
-        // application" would send them looking for a program that does not exist.
+        // Qt gives one error for a device that another program holds (its lock, the terminal's exclusive
+        // mode) and for one this user may not open: the device's access rights tell them apart. Only a user
+        // kept out of the device hears of the group that owns it; the user of a second programmer hears that
+        // the port is taken.
+        const bool sin_permiso = inyectado == plataforma::error_acceso || acceso_denegado(ruta);
         plataforma::mensaje(estilo_mensaje::exclamacion, botones_mensaje::ok,
                             sin_permiso
                                 ? QStringLiteral("No tiene permiso para abrir el puerto %1, su usuario debe "

@@ -5,6 +5,7 @@
 
 #include "cargador_imagen.h"
 #include "mensajes.h"
+#include "textos_admitidos.h"
 
 namespace programador {
 
@@ -32,7 +33,10 @@ void apertura_programa::abrir_programa(const elegir_fichero& elegir) {
         }
     }
     const QString carpeta_actual = QDir::currentPath();
-    guarda_afuera(dialogo.usar(elegir(dialogo.nombre_fichero)));
+    const QString elegido = elegir(dialogo.nombre_fichero);
+    // "MENU.TXT" holds each path in quotes on a line of its own: a name it cannot hold changes nothing.
+    if (elegido.isEmpty() || rutinas::nombre_admitido(elegido))
+        guarda_afuera(dialogo.usar(elegido));
     QDir::setCurrent(carpeta_actual);
 }
 

@@ -19,6 +19,9 @@ constexpr quint8 cuenta_verificacion = 0x16; // "16": 22 bytes, of which the fir
 constexpr long bloque_lectura = 32;
 constexpr long bloque_verificacion = 16;
 constexpr quint32 bloque_rango = 0x8000;
+// Nine 32 KB range checks from address 0: the ninth lies above the flash.
+constexpr quint32 bloques_rango = 9;
+constexpr quint32 ultimo_rango = bloque_rango * (bloques_rango - 1);
 // The blank check reads its replies whole: the first probe's 15 characters, a 32 KB block's 47.
 constexpr int largo_sonda = 15;
 constexpr int largo_bloque = 47;
@@ -239,9 +242,9 @@ paso lectura_flash::comprobar_rango(quint32 direccion, quint32 ultimo_desplazami
 paso lectura_flash::recorrer_rangos(int longitud_entrada, bool progreso_por_bloque,
                                     const std::function<bool(quint32, const resultado_rango&)>& tratar) {
     long acumulado = 0;
-    for (quint32 k = 1; k <= 9; ++k) {
+    for (quint32 k = 1; k <= bloques_rango; ++k) {
         if (progreso_por_bloque)
-            sesion_.avanzar_progreso(9, k, acumulado);
+            sesion_.avanzar_progreso(bloques_rango, k, acumulado);
         else
             sesion_.avanzar_progreso(256, 32, acumulado);
         const quint32 direccion = bloque_rango * (k - 1);
@@ -300,39 +303,45 @@ void lectura_flash::verificacion_rapida() {
     const auto suma_igual = [](const resultado_rango& rango, quint32 esperada) {
         return rango.suma && *rango.suma == esperada;
     };
+    const auto informar_correcto = [this] {
+        sesion_.poner_progreso(24);
+        sesion_dispositivo::informar(
+            QStringLiteral("El programa de la Flash ha sido verificado, está correcto"), titulo_atencion);
+    };
     std::optional<bool> correcto; // none: no verdict, the check stopped on the way
     bool por_bloques = false;     // the block checks began, and the bar moved
+    bool pronto = false;          // the loaded end came before the last block
     comprobacion([&] {
         resultado_rango primero;
         if (comprobar_rango(0, 0x400, config.longitud_primer_rango, primero) != paso::hecho)
             return;
         bool igual = suma_igual(primero, contenido.suma(0, 0x400));
-        bool completo = false;
         if (igual) {
             por_bloques = true;
-            const paso p = recorrer_rangos(
-                config.longitud_bloques_rango, config.progreso_rapido_por_bloque,
-                [&](quint32 direccion, const resultado_rango& bloque) {
-                    igual = suma_igual(bloque, contenido.suma(direccion, bloque_rango - 1));
-                    // The blocks past the loaded end need no check.
-                    completo = igual && direccion + bloque_rango > static_cast<quint32>(contenido.fin);
-                    return igual && !completo;
-                });
+            const paso p =
+                recorrer_rangos(config.longitud_bloques_rango, config.progreso_rapido_por_bloque,
+                                [&](quint32 direccion, const resultado_rango& bloque) {
+                                    igual = suma_igual(bloque, contenido.suma(direccion, bloque_rango - 1));
+                                    // The blocks past the loaded end need no check.
+                                    pronto = igual && direccion < ultimo_rango &&
+                                             direccion + bloque_rango > static_cast<quint32>(contenido.fin);
+                                    return igual && !pronto;
+                                });
             if (p != paso::hecho)
                 return;
-            completo = completo || igual;
         }
-        correcto = completo;
-        if (completo) {
-            sesion_.poner_progreso(24);
-            sesion_dispositivo::informar(
-                QStringLiteral("El programa de la Flash ha sido verificado, está correcto"), titulo_atencion);
-        } else {
+        correcto = igual;
+        // A success reached early is told before the session ends; one after the last block, once it has
+        // ended and the port is closed.
+        if (pronto)
+            informar_correcto();
+        else if (!igual)
             sesion_dispositivo::informar(
                 QStringLiteral("El programa contenido en la Flash difiere del cargado en el buffer"),
                 titulo_atencion);
-        }
     });
+    if (correcto == true && !pronto)
+        informar_correcto();
     if (correcto.has_value() || por_bloques)
         sesion_.poner_progreso(0);
 }

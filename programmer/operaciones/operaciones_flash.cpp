@@ -141,11 +141,20 @@ paso operaciones_flash::borrar_y_grabar() {
     return p == paso::hecho ? grabar_programa() : p;
 }
 
+paso operaciones_flash::estado_tras_borrar(estado_chip& estado) {
+    const paso p = sesion_.consultar_estado(estado);
+    // A cancelled no-reply question ends the run with nothing more said.
+    if (p == paso::fallido)
+        sesion_dispositivo::problema(QStringLiteral("La Flash ha sido borrada, no se ha grabado el programa"),
+                                     titulo_grabar);
+    return p;
+}
+
 paso operaciones_flash::grabar_programa() {
     estado_chip estado;
-    paso p = sesion_.consultar_estado(estado);
+    paso p = estado_tras_borrar(estado);
     if (p != paso::hecho)
-        return p; // the reason has been shown by the receive handler
+        return p;
     if (estado.protegida) {
         const plataforma::respuesta_mensaje r = plataforma::mensaje(
             plataforma::estilo_mensaje::critico, plataforma::botones_mensaje::si_no,
@@ -163,7 +172,7 @@ paso operaciones_flash::grabar_programa() {
         if (p == paso::hecho)
             p = sesion_.abrir_sesion();
         if (p == paso::hecho)
-            p = sesion_.consultar_estado(estado);
+            p = estado_tras_borrar(estado);
         if (p != paso::hecho)
             return p;
         // A chip that stays secured refuses every write: programming it would only pretend to succeed.
@@ -177,14 +186,6 @@ paso operaciones_flash::grabar_programa() {
     }
     p = preparar_configuracion();
     return p == paso::hecho ? grabar_flash() : p;
-}
-
-paso operaciones_flash::comprobar_escritura() {
-    estado_chip estado;
-    const paso p = sesion_.consultar_estado(estado);
-    if (p != paso::hecho)
-        return p;
-    return estado.error ? paso::fallido : paso::hecho;
 }
 
 paso operaciones_flash::grabar_flash() {
@@ -243,11 +244,16 @@ paso operaciones_flash::grabar_flash() {
         }
     }
     enlace.fijar_recepcion(1, 1);
-    // The replies to "g" say only that the adapter took the frame; the status says whether the chip did.
+    // The replies to "g" say only that the adapter took the frame; the status says whether the chip did. Only
+    // a status with the error bit says it refused the data: a status that could not be read (its reply's
+    // message shown) leaves the write unconfirmed.
     bool rechazada = false;
+    bool sin_confirmar = false;
     if (resultado == paso::hecho) {
-        const paso p = comprobar_escritura();
-        rechazada = p == paso::fallido;
+        estado_chip estado;
+        const paso p = sesion_.consultar_estado(estado);
+        rechazada = p == paso::hecho && estado.error;
+        sin_confirmar = p == paso::fallido;
         if (p == paso::sin_enlace) {
             resultado = p;
             direccion_fallo = std::max(contenido.inicio, inicio - unidad);
@@ -270,6 +276,10 @@ paso operaciones_flash::grabar_flash() {
         sesion_dispositivo::problema(
             QStringLiteral("Error al grabar la Flash, el dispositivo no ha aceptado los datos"),
             titulo_grabar);
+    } else if (sin_confirmar) {
+        resultado = paso::fallido;
+        sesion_dispositivo::problema(
+            QStringLiteral("No se ha podido confirmar la grabación, verifique el programa"), titulo_grabar);
     } else if (enlace.detener_pedido()) {
         sesion_dispositivo::avisar(QStringLiteral("El proceso de grabación ha sido detenido por el usuario"));
     } else {

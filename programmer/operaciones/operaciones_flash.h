@@ -35,8 +35,9 @@ private:
     paso orden_comprobada(const QByteArray& comando, bool estado_chip::*bit, const QString& error);
     paso habilitar_escritura();
     paso escribir_configuracion();
-    // After writing: the status must show no error bit, else the chip refused the data.
-    paso comprobar_escritura();
+    // The status read after an erase: when it could not be read (the reply's message shown), the user is told
+    // that the flash has been erased and holds no program.
+    paso estado_tras_borrar(estado_chip& estado);
 
     sesion_dispositivo& sesion_;
 };

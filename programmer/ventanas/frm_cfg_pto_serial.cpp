@@ -1,4 +1,4 @@
-// The serial settings dialog.
+// The serial settings dialog, and its tie to the settings of a link.
 #include "frm_cfg_pto_serial.h"
 
 #include <QGridLayout>
@@ -10,6 +10,9 @@
 
 #include "caja_eleccion.h"
 #include "colocacion.h"
+#include "enlace_ezport.h"
+#include "teclas_ventanas.h"
+#include "textos_admitidos.h"
 #include "twips.h"
 
 namespace ventanas_programador {
@@ -27,9 +30,9 @@ QLabel* etiqueta_negrita(const QString& texto, QWidget* padre) {
 
 } // namespace
 
-frm_cfg_pto_serial::frm_cfg_pto_serial(programador::enlace_ezport& enlace,
+frm_cfg_pto_serial::frm_cfg_pto_serial(const QString& velocidad, const QString& puerto,
                                        const programador::configuracion& config, QWidget* parent)
-    : QWidget(parent, Qt::Window), enlace_(enlace) {
+    : QWidget(parent, Qt::Window) {
     setWindowTitle(QStringLiteral("Opciones del puerto serial"));
     plataforma::colocar_al_mostrar(*this);
     cmb_s_velocity = new caja_eleccion(this);
@@ -65,11 +68,10 @@ frm_cfg_pto_serial::frm_cfg_pto_serial(programador::enlace_ezport& enlace,
     connect(cmb_s_puerto, &caja_eleccion::elegido, this, &frm_cfg_pto_serial::cmb_s_puerto_Click);
     connect(btn_guardar, &QPushButton::clicked, this, &frm_cfg_pto_serial::btn_guardar_Click);
     connect(btn_salir, &QPushButton::clicked, this, &QWidget::close);
+    plataforma::salir_con_escape(btn_salir);
 
-    // Load: the file's values, shown whether or not the lists hold them.
-    enlace_.leer_config_serial();
-    cmb_s_velocity->setEditText(enlace_.ajustes.velocidad_serie);
-    cmb_s_puerto->setEditText(enlace_.ajustes.nombre_puerto);
+    cmb_s_velocity->setEditText(velocidad);
+    cmb_s_puerto->setEditText(puerto);
     cmb_s_puerto->lineEdit()->setCursorPosition(0); // a longer path is read from its start
 }
 
@@ -79,16 +81,37 @@ frm_cfg_pto_serial::~frm_cfg_pto_serial() {
 }
 
 void frm_cfg_pto_serial::cmb_s_velocity_Click() {
-    enlace_.ajustes.velocidad_serie = cmb_s_velocity->currentText();
+    emit velocidad_elegida(cmb_s_velocity->currentText());
 }
 
 void frm_cfg_pto_serial::cmb_s_puerto_Click() {
-    enlace_.ajustes.nombre_puerto = cmb_s_puerto->currentText();
+    emit puerto_elegido(cmb_s_puerto->currentText());
 }
 
 void frm_cfg_pto_serial::btn_guardar_Click() {
-    // What the boxes show is what is tested and saved, typed or chosen.
-    enlace_.probar_y_guardar(cmb_s_velocity->currentText().trimmed(), cmb_s_puerto->currentText().trimmed());
+    // What the boxes show is what is tested and saved, typed or chosen; "SETTINGS.TXT" holds the port in
+    // quotes on a line of its own.
+    const QString puerto = cmb_s_puerto->currentText().trimmed();
+    if (!rutinas::nombre_admitido(puerto))
+        return;
+    emit guardar(cmb_s_velocity->currentText().trimmed(), puerto);
+}
+
+frm_cfg_pto_serial* ajustes_del_enlace(programador::enlace_ezport& enlace,
+                                       const programador::configuracion& config, QWidget* parent) {
+    // Load: the file's values.
+    enlace.leer_config_serial();
+    auto* d =
+        new frm_cfg_pto_serial(enlace.ajustes.velocidad_serie, enlace.ajustes.nombre_puerto, config, parent);
+    QObject::connect(d, &frm_cfg_pto_serial::velocidad_elegida, d,
+                     [&enlace](const QString& velocidad) { enlace.ajustes.velocidad_serie = velocidad; });
+    QObject::connect(d, &frm_cfg_pto_serial::puerto_elegido, d,
+                     [&enlace](const QString& puerto) { enlace.ajustes.nombre_puerto = puerto; });
+    QObject::connect(d, &frm_cfg_pto_serial::guardar, d,
+                     [&enlace](const QString& velocidad, const QString& puerto) {
+                         enlace.probar_y_guardar(velocidad, puerto);
+                     });
+    return d;
 }
 
 } // namespace ventanas_programador

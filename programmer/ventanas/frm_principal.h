@@ -117,6 +117,9 @@ private:
     // Ends this window's waits at once and closes it; with Zentaro's configuration the program ends too.
     void terminar_programa();
 
+    // The file dialog of "&Abrir": the path chosen, empty on a cancel. Tests put their own answers here.
+    std::function<QString(const QString& nombre_actual)> dialogo_abrir_fichero;
+
     // Device operations and the open command (frm_principal_operaciones.cpp).
     void men_abrir_Click();
     void men_dir_Click(int k);

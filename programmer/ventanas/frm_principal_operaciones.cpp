@@ -24,6 +24,8 @@ void frm_principal::conectar_operaciones() {
 
 void frm_principal::men_abrir_Click() {
     grabador.apertura.abrir_programa([this](const QString& nombre_actual) {
+        if (dialogo_abrir_fichero)
+            return dialogo_abrir_fichero(nombre_actual);
         return QFileDialog::getOpenFileName(this, QString(), nombre_actual,
                                             programador::dialogo_abrir::filtro);
     });

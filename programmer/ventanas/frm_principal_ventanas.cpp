@@ -16,7 +16,7 @@ void frm_principal::men_ver_B_S_Click() {
 }
 
 void frm_principal::men_pto_s_Click() {
-    ajustes_puerto.mostrar([this] { return new frm_cfg_pto_serial(enlace, config, this); });
+    ajustes_puerto.mostrar([this] { return ajustes_del_enlace(enlace, config, this); });
 }
 
 void frm_principal::men_acerca_Click() {

@@ -3,6 +3,7 @@
 
 #include "errores.h"
 #include "escritura.h"
+#include "ficheros.h"
 #include "registro.h"
 #include "rutas.h"
 
@@ -10,6 +11,9 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace instalacion {
 
@@ -63,17 +67,23 @@ int escribir_acceso(const QString& ruta, const QString& carpeta, const QString& 
                        "Path=%3\n"
                        "Terminal=false\n")
             .arg(valor_entrada(nombre), linea_exec(carpeta + ejecutable), valor_entrada(carpeta));
+    // An entry that already is a link gives way to a file of its own: written through, the entry would
+    // change (and make runnable) whatever the link points to.
+    if (QFileInfo(ruta).isSymLink())
+        if (const int error = eliminar_fichero(ruta))
+            return error;
     if (const int error = plataforma::escribir_fichero_entero(ruta, texto.toUtf8()))
         return error;
-    // Desktops start only an entry that may be run (rwxr-xr-x).
-    QFile hecho(ruta);
+    // Desktops start only an entry that may be run (rwxr-xr-x); only the file just written gets the bits.
+    const QByteArray nativa = QFile::encodeName(ruta);
     errno = 0;
-    if (!hecho.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                              QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser |
-                              QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                              QFileDevice::ExeOther))
-        return plataforma::numero_error_fichero(hecho, ruta);
-    return 0;
+    const int fd = ::open(nativa.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return plataforma::numero_error_errno(errno);
+    const bool hecho = ::fchmod(fd, 0755) == 0;
+    const int error = errno;
+    ::close(fd);
+    return hecho ? 0 : plataforma::numero_error_errno(error);
 }
 
 bool registrar_montajes_cygwin() {

@@ -18,7 +18,8 @@ QString nombre_acceso(const QString& nombre);
 QString linea_exec(const QString& programa);
 
 // Writes a ".desktop" entry at `ruta` starting `carpeta` + `ejecutable` in `carpeta`, with the run bits
-// desktops ask of it. 0, or the kit's error number.
+// desktops ask of it; an entry there that is a link is replaced, never written through. 0, or the kit's
+// error number.
 int escribir_acceso(const QString& ruta, const QString& carpeta, const QString& ejecutable);
 
 // Writes the twelve values of the mount table, machine root first; false at the first value that cannot be

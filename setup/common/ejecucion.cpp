@@ -72,9 +72,10 @@ QString ejecucion_base::carpeta_instalacion_nativa() const {
     const QString nativa = plataforma::con_separador(plataforma::ruta_nativa(texto, &lista));
     if (!lista || !nativa.startsWith(plataforma::separador) || !es_relativa_segura(nativa.mid(1)))
         return QString();
-    // A drive root is no install folder: neither the mapped drive C: nor the file system's root.
+    // A drive root is no install folder: neither the mapped drive C: nor the file system's root. Nor is a
+    // folder behind a link that cannot be followed to its end: where it lies cannot be known.
     const QString real = ruta_real(nativa);
-    if (real == QLatin1String("/") || real == ruta_real(plataforma::unidad_c()))
+    if (real.isEmpty() || real == QLatin1String("/") || real == ruta_real(plataforma::unidad_c()))
         return QString();
     return nativa;
 }
@@ -386,8 +387,8 @@ ejecucion_base::resultado_recorrido ejecucion_base::recorrer_carpetas(const QStr
         if (sistema) {
             carpeta = carpeta_sistema(linea);
             raiz = plataforma::unidad_c();
-        } else if (linea.size() > 1 && es_relativa_segura(linea)) {
-            carpeta = plataforma::con_separador(instalacion + separadores_nativos(linea));
+        } else {
+            carpeta = carpeta_de_instalacion(linea, instalacion);
             raiz = instalacion;
         }
         const bool admitida = sistema ? carpeta_sistema_admitida(carpeta)

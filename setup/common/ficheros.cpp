@@ -2,6 +2,7 @@
 #include "ficheros.h"
 
 #include "errores.h"
+#include "escritura.h"
 #include "fallos.h"
 #include "rutas.h"
 
@@ -12,6 +13,7 @@
 #include <QTemporaryFile>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <unistd.h>
 
 namespace instalacion {
@@ -49,6 +51,20 @@ QString entrada_en(const QString& dentro, const QString& nombre) {
         if (e.toUpper() == nombre.toUpper())
             return dentro + e;
     return QString();
+}
+
+// Where the link `enlace` leads, every link on the way followed; empty when that cannot be known for any
+// reason (dangling, a loop, a real path longer than the system takes, a folder that may not be searched), as
+// such a link can lead anywhere.
+QString destino_de_enlace(const QString& enlace) {
+    if (plataforma::fallo_inyectado(operacion_sistema::resolver_enlace, enlace) != 0)
+        return QString();
+    char* real = ::realpath(QFile::encodeName(enlace).constData(), nullptr);
+    if (!real)
+        return QString();
+    const QString r = QFile::decodeName(real);
+    std::free(real);
+    return r;
 }
 
 } // namespace
@@ -91,6 +107,8 @@ int copiar_fichero(const QString& origen, const QString& destino_pedido) {
     if (!temporal.flush() || !temporal.setPermissions(info.permissions()) ||
         !temporal.setFileTime(info.lastModified(), QFileDevice::FileModificationTime))
         return plataforma::numero_error_fichero(temporal, destino);
+    if (const int e = plataforma::sincronizar_fichero(temporal, destino))
+        return e;
     temporal.close();
     errno = 0;
     if (std::rename(QFile::encodeName(temporal.fileName()).constData(),
@@ -211,8 +229,7 @@ QString ruta_real(const QString& ruta, bool con_ultimo) {
             actual = encontrada;
             continue;
         }
-        actual = info.canonicalFilePath();
-        // A link that leads nowhere (dangling, or a loop) can lead anywhere once its target appears.
+        actual = destino_de_enlace(encontrada);
         if (actual.isEmpty())
             return QString();
     }

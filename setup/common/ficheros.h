@@ -47,7 +47,8 @@ void eliminar_niveles(const ruta_niveles& ruta);
 // The path with every link of its existing folders resolved, each level looked up as buscar_entrada finds
 // it (the exact name first, else any spelling), so that it names what a copy or a folder walk reaches; the
 // part that does not exist yet is kept as written. The last component is followed only when `con_ultimo`.
-// Empty when a link on the way leads nowhere (dangling, or a loop).
+// Empty when a link on the way cannot be followed to its end for any reason (dangling, a loop, a real path
+// too long, no permission): it could lead anywhere.
 QString ruta_real(const QString& ruta, bool con_ultimo = true);
 
 // True when `ruta` (its folders' links resolved, its last component followed only for a folder,

@@ -79,22 +79,34 @@ bool es_relativa_segura(const QString& texto) {
     return true;
 }
 
-QString carpeta_sistema(const QString& linea) {
-    const QString t = linea.trimmed();
-    if (t.size() <= 3 || t.left(3).toUpper() != QLatin1String("C:\\"))
-        return QString();
-    const QString resto = t.mid(3);
+namespace {
+// A relative folder of a folder list: at least one level, none of them "." or "..". A "." would make the
+// folder above it (the drive's root, or a level already named) count as a folder of the list, and is no
+// folder that can be made.
+bool niveles_de_lista_validos(const QString& relativa) {
     bool algun_nivel = false;
-    for (const QString& nivel : separadores_nativos(resto).split(plataforma::separador)) {
-        // "." would make the drive's root itself (or a level already named) count as a folder of the list.
+    for (const QString& nivel : separadores_nativos(relativa).split(plataforma::separador)) {
         if (nivel.trimmed() == QLatin1String("..") || nivel.trimmed() == QLatin1String("."))
-            return QString();
+            return false;
         if (!nivel.trimmed().isEmpty())
             algun_nivel = true;
     }
-    if (!algun_nivel || !es_relativa_segura(resto))
+    return algun_nivel && es_relativa_segura(relativa);
+}
+} // namespace
+
+QString carpeta_sistema(const QString& linea) {
+    const QString t = linea.trimmed();
+    if (t.size() <= 3 || t.left(3).toUpper() != QLatin1String("C:\\") || !niveles_de_lista_validos(t.mid(3)))
         return QString();
     return plataforma::con_separador(plataforma::ruta_nativa(t));
+}
+
+QString carpeta_de_instalacion(const QString& linea, const QString& instalacion) {
+    const QString t = linea.trimmed();
+    if (t.size() <= 1 || instalacion.isEmpty() || !niveles_de_lista_validos(t))
+        return QString();
+    return plataforma::con_separador(instalacion + separadores_nativos(t));
 }
 
 QList<double> porcentajes(const QList<qint64>& tamanos) {

@@ -58,6 +58,11 @@ bool es_relativa_segura(const QString& texto);
 // when the line is not "C:\" followed by at least one folder level, or when a level is "." or "..".
 QString carpeta_sistema(const QString& linea);
 
+// The folder of a system_var.inf line below `instalacion` (native, ending in a separator), with a trailing
+// separator; empty when the line has 1 character or fewer, or is no relative folder, or a level is "." or
+// "..".
+QString carpeta_de_instalacion(const QString& linea, const QString& instalacion);
+
 // Progress shares in segments of 50, one per size (each at most tamano_maximo_kb): truncated to six
 // decimals; equal shares when the sizes add up to 0. No limit on the number of records.
 QList<double> porcentajes(const QList<qint64>& tamanos);

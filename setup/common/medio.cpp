@@ -49,7 +49,8 @@ bool nombre_para_listas(const QString& nombre) {
 } // namespace
 
 bool escribir_listas_medio(const QString& carpeta, QString* error) {
-    const QString raiz = plataforma::con_separador(QDir::cleanPath(carpeta));
+    // Made absolute: the names below it are taken relative to it, which a relative folder would not allow.
+    const QString raiz = plataforma::con_separador(QDir::cleanPath(QDir(carpeta).absolutePath()));
     const QDir dir(raiz);
     QDirIterator todo(raiz, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                       QDirIterator::Subdirectories);

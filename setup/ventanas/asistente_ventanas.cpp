@@ -10,8 +10,6 @@
 #include "mostrar_carpetas.h"
 #include "paginas.h"
 
-#include <QPushButton>
-
 namespace ventanas_instalacion {
 
 using instalacion::tipo_programa;
@@ -54,33 +52,31 @@ void asistente::mostrar(QWidget* nueva) {
     }
 }
 
-void asistente::conectar_salir(QWidget* pagina, QPushButton* boton) {
-    connect(boton, &QPushButton::clicked, pagina, [this] {
-        if (instalacion::preguntar_salir(programa_))
-            fin();
-    });
+void asistente::salir() {
+    if (instalacion::preguntar_salir(programa_))
+        fin();
 }
 
 void asistente::mostrar_principal() {
     auto* p = new principal;
-    connect(p->btn_continua, &QPushButton::clicked, this, &asistente::mostrar_directorio);
-    conectar_salir(p, p->btn_salir);
+    connect(p, &principal::continuar, this, &asistente::mostrar_directorio);
+    connect(p, &principal::salir, this, &asistente::salir);
     mostrar(p);
 }
 
 void asistente::mostrar_directorio() {
     auto* p = new directorio(programa_);
     carpeta_instalacion_ = p->carpeta_instalacion();
-    connect(p->btn_cmabiar_sir, &QPushButton::clicked, p, [this, p] {
+    connect(p, &directorio::cambiar_carpeta, this, [this, p] {
         const QString elegida = selector_(p);
         if (!elegida.isEmpty()) {
             p->fijar_carpeta(elegida);
             carpeta_instalacion_ = p->carpeta_instalacion();
         }
     });
-    connect(p->btn_continua, &QPushButton::clicked, this,
+    connect(p, &directorio::continuar, this,
             programa_ == tipo_programa::instalador ? &asistente::mostrar_espacio : &asistente::mostrar_menu);
-    conectar_salir(p, p->btn_salir);
+    connect(p, &directorio::salir, this, &asistente::salir);
     mostrar(p);
 }
 
@@ -91,19 +87,19 @@ void asistente::mostrar_espacio() {
         fin();
         return;
     }
-    connect(p->atras, &QPushButton::clicked, this, &asistente::mostrar_directorio);
-    connect(p->btn_continua, &QPushButton::clicked, this, &asistente::mostrar_menu);
-    conectar_salir(p, p->btn_salir);
+    connect(p, &espaciodisco::volver, this, &asistente::mostrar_directorio);
+    connect(p, &espaciodisco::continuar, this, &asistente::mostrar_menu);
+    connect(p, &espaciodisco::salir, this, &asistente::salir);
     mostrar(p);
 }
 
 void asistente::mostrar_menu() {
     auto* p = new menu(programa_);
-    connect(p->btn_instalatodo, &QToolButton::clicked, this, &asistente::mostrar_instalador);
-    connect(p->atras, &QPushButton::clicked, this,
+    connect(p, &menu::comenzar, this, &asistente::mostrar_instalador);
+    connect(p, &menu::volver, this,
             programa_ == tipo_programa::instalador ? &asistente::mostrar_espacio
                                                    : &asistente::mostrar_directorio);
-    conectar_salir(p, p->btn_salir);
+    connect(p, &menu::salir, this, &asistente::salir);
     mostrar(p);
 }
 

@@ -6,7 +6,6 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QPushButton>
 #include <QWidget>
 #include <functional>
 
@@ -37,7 +36,8 @@ private:
     void mostrar_espacio();
     void mostrar_menu();
     void mostrar_instalador();
-    void conectar_salir(QWidget* pagina, QPushButton* boton);
+    // "Salir de la instalación" on any page: its question, and the end of the program on Yes.
+    void salir();
     void fin();
 
     instalacion::tipo_programa programa_;

@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <memory>
 
+class test_ventanas_instalacion;
+
 namespace ventanas_instalacion {
 
 // The bar: a border and 50 blue segments that overlap their neighbours a little, drawn to the widget's size.
@@ -30,12 +32,24 @@ private:
 
 class instalador : public QWidget {
     Q_OBJECT
+    friend class ::test_ventanas_instalacion;
+
 public:
     // Takes the engine of the program's run (its texts and steps).
     explicit instalador(std::unique_ptr<instalacion::ejecucion_base> ejecucion, QWidget* padre = nullptr);
     ~instalador() override;
 
     instalacion::ejecucion_base& ejecucion() { return *ejecucion_; }
+
+signals:
+    void terminar_programa();
+
+protected:
+    void closeEvent(QCloseEvent* evento) override; // closing the window is "Salir"
+
+private:
+    void mostrar_estado();
+    std::unique_ptr<instalacion::ejecucion_base> ejecucion_;
 
     QList<QLabel*> txt_redactar;
     QLabel* flecha;
@@ -48,16 +62,6 @@ public:
     QLabel* lbl_terminada;
     QLabel* papelera_vacia = nullptr;
     QLabel* papelera_llena = nullptr;
-
-signals:
-    void terminar_programa();
-
-protected:
-    void closeEvent(QCloseEvent* evento) override; // closing the window is "Salir"
-
-private:
-    void mostrar_estado();
-    std::unique_ptr<instalacion::ejecucion_base> ejecucion_;
 };
 
 } // namespace ventanas_instalacion

@@ -63,6 +63,8 @@ principal::principal(QWidget* padre) : QWidget(padre) {
     btn_continua = boton(QStringLiteral("btn_continua"), QStringLiteral("Continuar"), this);
     btn_salir = boton(QStringLiteral("btn_salir"), QStringLiteral("Salir de la instalación"), this);
     pie(caja, {btn_continua, btn_salir});
+    connect(btn_continua, &QPushButton::clicked, this, &principal::continuar);
+    connect(btn_salir, &QPushButton::clicked, this, &principal::salir);
     // Wrapped texts alone would make a narrow column of a page: it opens about 70 characters wide, as
     // tall as its texts need at that width.
     const int ancho = std::max(sizeHint().width(), fontMetrics().averageCharWidth() * 70);
@@ -96,6 +98,9 @@ directorio::directorio(tipo_programa programa, QWidget* padre) : QWidget(padre) 
     btn_continua = boton(QStringLiteral("btn_continua"), QStringLiteral("Aceptar"), this);
     btn_salir = boton(QStringLiteral("btn_salir"), QStringLiteral("Salir de la instalación"), this);
     pie(caja, {btn_continua, btn_salir});
+    connect(btn_cmabiar_sir, &QPushButton::clicked, this, &directorio::cambiar_carpeta);
+    connect(btn_continua, &QPushButton::clicked, this, &directorio::continuar);
+    connect(btn_salir, &QPushButton::clicked, this, &directorio::salir);
 }
 
 void directorio::fijar_carpeta(const QString& carpeta) {
@@ -121,6 +126,9 @@ espaciodisco::espaciodisco(const QString& carpeta_origen, QWidget* padre) : QWid
     btn_continua = boton(QStringLiteral("btn_continua"), QStringLiteral("Continuar"), this);
     btn_salir = boton(QStringLiteral("btn_salir"), QStringLiteral("Salir de la instalación"), this);
     pie(caja, {atras, btn_continua, btn_salir});
+    connect(atras, &QPushButton::clicked, this, &espaciodisco::volver);
+    connect(btn_continua, &QPushButton::clicked, this, &espaciodisco::continuar);
+    connect(btn_salir, &QPushButton::clicked, this, &espaciodisco::salir);
 
     // Always drive C:, whatever folder was chosen; the figures are shown, never compared.
     espaciolibre->setText(instalacion::GetDiskSpace(QStringLiteral("c:\\")));
@@ -151,6 +159,9 @@ menu::menu(tipo_programa programa, QWidget* padre) : QWidget(padre) {
                                                             : QStringLiteral("Salir "),
                       this);
     pie(caja, {atras, btn_salir});
+    connect(btn_instalatodo, &QToolButton::clicked, this, &menu::comenzar);
+    connect(atras, &QPushButton::clicked, this, &menu::volver);
+    connect(btn_salir, &QPushButton::clicked, this, &menu::salir);
 }
 
 } // namespace ventanas_instalacion

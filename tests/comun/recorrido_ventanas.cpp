@@ -164,13 +164,16 @@ QStringList defectos_de_ventana(const QWidget& ventana) {
     const QRect pantalla = dueno->screen()->availableGeometry();
     QRect centrada(QPoint(), marco.size());
     centrada.moveCenter(sobre.center());
-    // Centred on an axis, or moved only as far as keeps it on the screen.
+    // Centred on an axis, or moved only as far as keeps it on the screen; one larger than the screen keeps
+    // its top left corner on it.
     const bool en_x = qAbs(marco.center().x() - sobre.center().x()) <= 1 ||
                       (centrada.left() < pantalla.left() && marco.left() == pantalla.left()) ||
-                      (centrada.right() > pantalla.right() && marco.right() == pantalla.right());
+                      (centrada.right() > pantalla.right() && marco.right() == pantalla.right()) ||
+                      (marco.width() > pantalla.width() && marco.left() == pantalla.left());
     const bool en_y = qAbs(marco.center().y() - sobre.center().y()) <= 1 ||
                       (centrada.top() < pantalla.top() && marco.top() == pantalla.top()) ||
-                      (centrada.bottom() > pantalla.bottom() && marco.bottom() == pantalla.bottom());
+                      (centrada.bottom() > pantalla.bottom() && marco.bottom() == pantalla.bottom()) ||
+                      (marco.height() > pantalla.height() && marco.top() == pantalla.top());
     if (!en_x || !en_y)
         encontrados.append(
             QStringLiteral("%1 en (%2, %3) %4×%5: no está centrada sobre %6 en (%7, %8) %9×%10")

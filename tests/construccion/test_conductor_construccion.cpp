@@ -94,7 +94,10 @@ private slots:
         informe_construccion informe;
         informe.escuchar(obra);
         QStringList al_empezar_vio;
-        obra.al_empezar = [&] { al_empezar_vio = informe.estados; };
+        obra.al_empezar = [&] {
+            al_empezar_vio = informe.estados;
+            return true;
+        };
 
         QCOMPARE(obra.ejecutar(), resultado_construccion::sin_errores);
         QCOMPARE(mensajes->textos(), QStringList());
@@ -364,7 +367,10 @@ private slots:
         informe_construccion informe_sin_proyecto;
         informe_sin_proyecto.escuchar(sin_proyecto);
         bool empezo = false;
-        sin_proyecto.al_empezar = [&] { empezo = true; };
+        sin_proyecto.al_empezar = [&] {
+            empezo = true;
+            return true;
+        };
         QCOMPARE(sin_proyecto.ejecutar(), resultado_construccion::sin_proyecto);
         QCOMPARE(mensajes->textos(),
                  QStringList{QStringLiteral("Imposible compilar, no hay ningún proyecto activo")});
@@ -387,6 +393,21 @@ private slots:
         QVERIFY(mensajes->textos().first().startsWith(QStringLiteral("Imposible compilar: el nombre")));
         QVERIFY(!QFile::exists(carpeta + QStringLiteral("RUNGCC.BAT")));
         mensajes->limpiar();
+
+        // A document the main window could not save stops the build before anything is deleted or run; the
+        // save told why, and the status label is cleared.
+        conductor_construccion sin_guardar(proyecto);
+        informe_construccion informe_sin_guardar;
+        informe_sin_guardar.escuchar(sin_guardar);
+        sin_guardar.al_empezar = [] { return false; };
+        QCOMPARE(sin_guardar.ejecutar(), resultado_construccion::sin_guardar);
+        QCOMPARE(informe_sin_guardar.estados,
+                 (QStringList{QStringLiteral("Compilando en ") + carpeta, QString()}));
+        QCOMPARE(informe_sin_guardar.progreso, (QList<bool>{true, false}));
+        QVERIFY(informe_sin_guardar.etapas.isEmpty());
+        QVERIFY(informe_sin_guardar.logs_sin_mensajes.isEmpty());
+        QCOMPARE(mensajes->textos(), QStringList());
+        QVERIFY(QFile::exists(carpeta + QStringLiteral("ERROR.LOG")));
 
         // The project's own files are never taken for old outputs: an image named as the project file is
         // refused.

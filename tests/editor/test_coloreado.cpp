@@ -177,6 +177,30 @@ private slots:
         QVERIFY(!cargado.isModified());
     }
 
+    // A colouring joins the last edit: one undo takes back the edit with the colours it brought. With no edit
+    // to join it leaves nothing to undo.
+    void el_coloreado_se_une_a_la_ultima_edicion() {
+        QTextDocument d;
+        d.setPlainText("x");
+        colorear_documento(d, palabras_c());
+        QCOMPARE(estilos(d), QString("."));
+        QVERIFY(!d.isUndoAvailable());
+        QTextCursor c(&d);
+        c.movePosition(QTextCursor::End);
+        c.beginEditBlock();
+        c.insertText(" int", formato_de(estilo_color::plano));
+        c.endEditBlock();
+        colorear_linea(d, 0, palabras_c());
+        QCOMPARE(estilos(d), QString("..kkk"));
+        d.undo();
+        QCOMPARE(d.toPlainText(), QString("x"));
+        QCOMPARE(estilos(d), QString("."));
+        QVERIFY(!d.isUndoAvailable());
+        d.redo();
+        QCOMPARE(d.toPlainText(), QString("x int"));
+        QCOMPARE(estilos(d), QString("..kkk"));
+    }
+
     void una_linea_tras_editar() {
         QTextDocument d;
         cargar_coloreado(d, "int a;\nint b;\nint c;", palabras_c());

@@ -103,6 +103,18 @@ private slots:
         QVERIFY(formato.utf8);
     }
 
+    // A Windows-1252 document keeps its bytes as they are, also when they happen to be valid UTF-8 once the
+    // only byte that was not is gone: its files of names and values switch to UTF-8 then, a document does
+    // not.
+    void windows_1252_que_pareceria_utf8() {
+        lectura_de_disco leido = leer_de_disco(QByteArray("\xC3\xA9 \xFF"));
+        QCOMPARE(leido.error, 0);
+        QVERIFY(!leido.formato.utf8);
+        const QString editado = leido.texto.left(leido.texto.indexOf(QChar(0xFF)));
+        QCOMPARE(bytes_documento(editado, leido.formato), QByteArray("\xC3\xA9 "));
+        QVERIFY(!leido.formato.utf8);
+    }
+
     void leer_lo_que_falta() {
         QString texto;
         formato_documento formato;
@@ -148,6 +160,39 @@ private slots:
         QCOMPARE(e.cache, ruta("D.C.OLD"));
         QVERIFY(!QFile::exists(ruta("d.c.old")));
         QVERIFY(leer(ruta("D.C.OLD")).startsWith("{\\rtf"));
+    }
+
+    // The cache goes beside a document only while its name, ".old" added, fits in 255 bytes; a document
+    // without one is saved again and again, and that is no failure.
+    void cache_de_nombres_largos_data() {
+        QTest::addColumn<int>("bytes"); // of the document's name
+        QTest::addColumn<bool>("con_cache");
+        QTest::newRow("la cache cabe justo") << 251 << true;
+        QTest::newRow("la cache no cabe") << 252 << false;
+        QTest::newRow("el nombre mas largo") << 255 << false;
+    }
+    void cache_de_nombres_largos() {
+        QFETCH(int, bytes);
+        QFETCH(bool, con_cache);
+        // "ñ" takes two bytes: the limit counts bytes, not characters.
+        const QString nombre = QString(10, QChar(0xF1)) + QString(bytes - 22, QLatin1Char('a')) + u".c"_qs;
+        QCOMPARE(QFile::encodeName(nombre).size(), bytes);
+        QTemporaryDir dir;
+        const QString destino = dir.filePath(nombre);
+        for (int vez = 1; vez <= 3; ++vez) {
+            const QString texto = u"int vez = %1;"_qs.arg(vez);
+            QTextDocument coloreado(texto);
+            formato_documento formato;
+            const escritura_documento e = escribir_documento(destino, texto, formato, coloreado);
+            QCOMPARE(e.error, 0);
+            QCOMPARE(e.error_cache, 0);
+            QCOMPARE(e.cache, con_cache ? destino + u".old"_qs : QString());
+            QCOMPARE(leer(destino), texto.toUtf8());
+        }
+        QStringList esperados{nombre};
+        if (con_cache)
+            esperados << nombre + u".old"_qs;
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), esperados);
     }
 
     // A document that cannot be written leaves its format and writes no cache.

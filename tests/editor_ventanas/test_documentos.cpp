@@ -22,6 +22,7 @@
 #include "documento_rtf.h"
 #include "escritura_rtf.h"
 #include "esperas.h"
+#include "estilos_prueba.h"
 #include "ficheros_prueba.h"
 #include "limite_tamano.h"
 #include "mensajero_grabador.h"
@@ -96,6 +97,16 @@ class test_documentos : public QObject {
         }
     }
     void pulsar(procesador* w, Qt::Key tecla) { QTest::keyClick(w->RTB, tecla); }
+    void deshacer(procesador* w) { QTest::keyClick(w->RTB, Qt::Key_Z, Qt::ControlModifier); }
+    // F5 as the document window's key handler receives it (the main window's shortcut is another matter).
+    void f5(procesador* w) {
+        QKeyEvent pulsada(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+        QKeyEvent soltada(QEvent::KeyRelease, Qt::Key_F5, Qt::NoModifier);
+        QApplication::sendEvent(w->RTB, &pulsada);
+        QApplication::sendEvent(w->RTB, &soltada);
+    }
+    // The colours of the document, one letter a character: "k" keyword, "c" comment, "." plain.
+    static QString colores(procesador* w) { return estilos(*w->RTB->document()); }
     // An open project "p.nvp" with no members yet, in the test folder.
     void abrir_proyecto_vacio() {
         escribir(ruta("p.nvp"), "");
@@ -233,6 +244,131 @@ private slots:
         }
     }
 
+    // The colouring a commit or a recolouring brings belongs to the user's edit: one Ctrl+Z takes back the
+    // typing with the colours it brought, and the colours alone are never a step.
+    void deshacer_lleva_los_colores_con_lo_tecleado_data() {
+        QTest::addColumn<QString>("tras_teclear");
+        QTest::newRow("Arriba") << "arriba";
+        QTest::newRow("F5") << "f5";
+        QTest::newRow("Guardar como") << "guardar_como";
+        QTest::newRow("cambio de fuente") << "fuente";
+        QTest::newRow("Retroceso y F5") << "retroceso";
+    }
+    void deshacer_lleva_los_colores_con_lo_tecleado() {
+        QFETCH(QString, tras_teclear);
+        // A text file colours no keyword until it takes the keywords of C.
+        escribir(ruta("a.txt"), "int a;\r\n// x\r\n");
+        procesador* w = abrir("a.txt");
+        const QString antes = colores(w);
+        QCOMPARE(antes, QStringLiteral("......\ncccc\n"));
+        w->poner_cursor(6);
+        teclear(w, " int");
+        QCOMPARE(colores(w), QStringLiteral("..........\ncccc\n"));
+        QString coloreado = QStringLiteral("kkk....kkk\ncccc\n");
+        if (tras_teclear == "guardar_como") {
+            rutas_dialogo = {ruta("a.c")};
+            bool si_guardo = false;
+            acceso(*principal).documentos().guardar_activo_como(si_guardo, false);
+            QVERIFY(si_guardo);
+        } else {
+            w->definir_tipo(ruta("a.c")); // the keywords of C, without a save
+            if (tras_teclear == "arriba") {
+                pulsar(w, Qt::Key_Up);
+            } else if (tras_teclear == "f5") {
+                f5(w);
+            } else if (tras_teclear == "retroceso") {
+                pulsar(w, Qt::Key_Backspace);
+                pulsar(w, Qt::Key_Backspace);
+                f5(w);
+                coloreado = QStringLiteral("kkk.....\ncccc\n");
+            } else {
+                QFont fuente(QStringLiteral("Monospace"));
+                fuente.setPointSize(12);
+                acceso(*principal).edicion().aplicar_fuente_editor(fuente);
+            }
+        }
+        QCOMPARE(colores(w), coloreado);
+        deshacer(w);
+        if (tras_teclear == "retroceso") {
+            // The two Backspaces were one step, their colouring with them; the typing before is another.
+            QCOMPARE(w->texto(), QStringLiteral("int a; int\n// x\n"));
+            QCOMPARE(colores(w), QStringLiteral("..........\ncccc\n"));
+            deshacer(w);
+        }
+        // The typing is gone with the colours, and nothing is left to undo: the document as it was loaded.
+        QCOMPARE(w->texto(), QStringLiteral("int a;\n// x\n"));
+        QCOMPARE(colores(w), antes);
+        QVERIFY(!w->RTB->document()->isUndoAvailable());
+    }
+
+    // A font change leaves every character as it was, non-breaking spaces included.
+    void cambio_de_fuente_no_toca_los_caracteres() {
+        escribir(ruta("n.c"), "int\xc2\xa0x;\r\n");
+        procesador* w = abrir("n.c");
+        acceso(*principal).edicion().aplicar_fuente_editor(QFont(QStringLiteral("Monospace"), 12));
+        QCOMPARE(w->texto(), QStringLiteral("int\u00a0x;\n"));
+        QVERIFY(!w->modificado());
+    }
+
+    // Enter is a step of its own after the typing before it; the colouring it brings goes with it.
+    void deshacer_un_intro_devuelve_la_linea_y_sus_colores() {
+        escribir(ruta("i.c"), "x\r\n");
+        procesador* w = abrir("i.c");
+        w->poner_cursor(1);
+        teclear(w, " int");
+        pulsar(w, Qt::Key_Return);
+        QCOMPARE(colores(w), QStringLiteral("..kkk\n\n"));
+        deshacer(w);
+        QCOMPARE(w->texto(), QStringLiteral("x int\n"));
+        QCOMPARE(colores(w), QStringLiteral(".....\n"));
+        QCOMPARE(w->RTB->textCursor().position(), 5);
+        deshacer(w);
+        QCOMPARE(w->texto(), QStringLiteral("x\n"));
+        QVERIFY(!w->RTB->document()->isUndoAvailable());
+        // Redo brings back both steps, the colours with them.
+        w->RTB->redo();
+        w->RTB->redo();
+        QCOMPARE(w->texto(), QStringLiteral("x int\n\n"));
+        QCOMPARE(colores(w), QStringLiteral("..kkk\n\n"));
+    }
+
+    // Typing over a selection is one step: one Ctrl+Z brings the selected text back in its colours.
+    void teclear_sobre_una_seleccion_se_deshace_de_una_vez() {
+        escribir(ruta("s.c"), "// nota\r\nint x;\r\n");
+        procesador* w = abrir("s.c");
+        QTextCursor seleccion(w->RTB->document());
+        seleccion.setPosition(3);
+        seleccion.setPosition(7, QTextCursor::KeepAnchor);
+        w->RTB->setTextCursor(seleccion);
+        teclear(w, "int y");
+        QCOMPARE(w->texto(), QStringLiteral("// int y\nint x;\n"));
+        QCOMPARE(colores(w), QStringLiteral("ccc.....\nkkk...\n"));
+        deshacer(w);
+        QCOMPARE(w->texto(), QStringLiteral("// nota\nint x;\n"));
+        QCOMPARE(colores(w), QStringLiteral("ccccccc\nkkk...\n"));
+        QVERIFY(!w->RTB->document()->isUndoAvailable());
+    }
+
+    // The colour cache of a text coloured by commits is what it always was.
+    void cache_de_colores_de_lo_tecleado() {
+        escribir(ruta("k.c"), "");
+        procesador* w = abrir("k.c");
+        teclear(w, "int x; // y");
+        pulsar(w, Qt::Key_Return);
+        teclear(w, "return x;");
+        pulsar(w, Qt::Key_Up);
+        acceso(*principal).accion(entrada_menu::menu_guardar_arc)->trigger();
+        QCOMPARE(leer(ruta("k.c")), QByteArray("int x; // y\r\nreturn x;"));
+        QCOMPARE(
+            leer(ruta("k.c.old")),
+            QByteArray(
+                "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl{\\f0\\fmodern\\fcharset0 Courier;}}\r\n"
+                "{\\colortbl ;\\red0\\green0\\blue0;\\red0\\green0\\blue255;\\red0\\green0\\blue0;"
+                "\\red0\\green180\\blue0;}\r\n"
+                "\\pard\\plain\\f0\\fs20\\cf2\\b int\\cf3\\b0  x; \\cf4 // y\\par\r\n"
+                "\\cf2\\b return\\cf3\\b0  x;}\r\n"));
+    }
+
     // What is typed over a selection is plain too, until Enter colours its line; keys that type nothing
     // leave the selection's colour alone.
     void lo_tecleado_sobre_una_seleccion_es_plano() {
@@ -341,6 +477,25 @@ private slots:
         QVERIFY(!w->si_cambio);
     }
 
+    // A file whose name takes 255 bytes is saved again and again without a word: its colour cache, whose
+    // name would be longer, is not made.
+    void guardar_un_nombre_de_255_bytes() {
+        const QString nombre = QString(251, QLatin1Char('n')) + QStringLiteral(".c");
+        escribir(ruta(nombre), "int a;\r\n");
+        procesador* w = abrir(nombre);
+        QVERIFY(w);
+        for (int vez = 1; vez <= 3; ++vez) {
+            ir_al_final(w);
+            teclear(w, QStringLiteral("int b%1;").arg(vez));
+            pulsar(w, Qt::Key_Return);
+            acceso(*principal).accion(entrada_menu::menu_guardar_arc)->trigger();
+            QVERIFY(!w->si_cambio);
+        }
+        QCOMPARE(mensajes->textos(), QStringList());
+        QCOMPARE(leer(ruta(nombre)), QByteArray("int a;\r\nint b1;\r\nint b2;\r\nint b3;\r\n"));
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{nombre});
+    }
+
     void guardar_sin_cambios_byte_a_byte_data() {
         QTest::addColumn<QByteArray>("datos");
         QTest::newRow("UTF-8 CR LF") << QByteArray("int \xc3\xb1; // a\xc3\xa9\r\nb\r\n");
@@ -444,6 +599,49 @@ private slots:
         QCOMPARE(mensajes->textos(),
                  QStringList{"El nombre del fichero que intenta usar ya existe en su proyecto"});
         QCOMPARE(w->windowTitle(), ruta("g.c"));
+    }
+
+    // A name holding a double quote or a line break would be cut where the recent list reads it back, and
+    // split by the project file: Abrir, Añadir and Guardar como refuse it, and nothing is opened, added to a
+    // list or written.
+    void nombres_con_comillas_o_saltos_se_rechazan_data() {
+        QTest::addColumn<int>("orden"); // an entrada_menu
+        QTest::addColumn<QString>("nombre");
+        const int abrir = int(entrada_menu::menu_abrir_arc);
+        const int anadir = int(entrada_menu::menu_añadir);
+        const int guardar_como = int(entrada_menu::menu_guardar_arc_c);
+        QTest::newRow("abrir, comillas") << abrir << "a\"b.c";
+        QTest::newRow("abrir, salto de línea") << abrir << "a\nb.c";
+        QTest::newRow("añadir, comillas") << anadir << "\"b\".c";
+        QTest::newRow("añadir, retorno") << anadir << "a\rb.c";
+        QTest::newRow("guardar como, comillas") << guardar_como << "nu\"evo.c";
+        QTest::newRow("guardar como, salto de línea") << guardar_como << "nu\nevo.c";
+    }
+    void nombres_con_comillas_o_saltos_se_rechazan() {
+        QFETCH(int, orden);
+        QFETCH(QString, nombre);
+        const bool guardar = orden == int(entrada_menu::menu_guardar_arc_c);
+        escribir(ruta("p.nvp"), "");
+        principal->abre_este_proy(ruta("p.nvp"));
+        escribir(ruta("f.c"), "int f;\r\n");
+        procesador* w = abrir("f.c");
+        if (!guardar)
+            escribir(ruta(nombre), "int g;\r\n"); // a file the dialog would really offer
+        const QByteArray recientes = leer(ruta("prog/MENU_IDE_F.TXT"));
+        rutas_dialogo = {ruta(nombre)};
+        acceso(*principal).accion(static_cast<entrada_menu>(orden))->trigger();
+        QVERIFY(rutas_dialogo.isEmpty()); // the dialog was shown
+        QCOMPARE(mensajes->textos(),
+                 QStringList{"El nombre no puede contener comillas ni saltos de línea: " + ruta(nombre)});
+        QCOMPARE(mensajes->mostrados[0].estilo, plataforma::estilo_mensaje::exclamacion);
+        QCOMPARE(mensajes->mostrados[0].botones, plataforma::botones_mensaje::ok);
+        QCOMPARE(mensajes->mostrados[0].titulo, plataforma::titulo_programa());
+        QCOMPARE(principal->documentos(), QList<procesador*>{w});
+        QCOMPARE(w->windowTitle(), ruta("f.c"));
+        QCOMPARE(leer(ruta("prog/MENU_IDE_F.TXT")), recientes);
+        QCOMPARE(leer(ruta("p.nvp")), QByteArray());
+        QCOMPARE(acceso(*principal).arbol()->topLevelItemCount(), 0);
+        QCOMPARE(QFileInfo::exists(ruta(nombre)), !guardar);
     }
 
     void ficheros_nuevos_numerados() {
@@ -646,6 +844,28 @@ private slots:
         acceso(*principal).accion(entrada_menu::menu_pegar)->trigger();
         QCOMPARE(w->texto(), QStringLiteral("x; // c\nint ya\nb\nc\n"));
         QCOMPARE(w->RTB->blockCount(), 5);
+    }
+
+    // Ctrl with V pastes, whatever else is held, as Shift+Insert does: coloured, at the caret.
+    void teclas_de_pegar_data() {
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<int>("modificadores");
+        QTest::newRow("Ctrl+V") << int(Qt::Key_V) << int(Qt::ControlModifier);
+        QTest::newRow("Ctrl+Mayus+V") << int(Qt::Key_V) << int(Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::newRow("Ctrl+Alt+V") << int(Qt::Key_V) << int(Qt::ControlModifier | Qt::AltModifier);
+        QTest::newRow("Ctrl+Mayus+Alt+V")
+            << int(Qt::Key_V) << int(Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+        QTest::newRow("Mayus+Insert") << int(Qt::Key_Insert) << int(Qt::ShiftModifier);
+    }
+    void teclas_de_pegar() {
+        QFETCH(int, tecla);
+        QFETCH(int, modificadores);
+        escribir(ruta("v.c"), "x\r\n");
+        procesador* w = abrir("v.c");
+        QApplication::clipboard()->setText(QStringLiteral("int y;"));
+        QTest::keyClick(w->RTB, Qt::Key(tecla), Qt::KeyboardModifiers(modificadores));
+        QCOMPARE(w->texto(), QStringLiteral("int y;x\n"));
+        QCOMPARE(colores(w), QStringLiteral("kkk....\n"));
     }
 
     // Typing not yet committed (no Enter, arrow or click since) is an edit on every way out.

@@ -24,8 +24,11 @@
 #include "catalogo_impresoras.h"
 #include "esperas.h"
 #include "fallos.h"
+#include "ficheros_prueba.h"
 #include "flechas_numero.h"
 #include "frm_imprime_es.h"
+#include "limite_tamano.h"
+#include "mensajes.h"
 #include "motor_impresion.h"
 #include "pdf_prueba.h"
 #include "principal_de_prueba.h"
@@ -63,8 +66,8 @@ public:
     QString fichero_limitada;
     QPageSize::PageSizeId papel_limitada = QPageSize::A4;
     QList<impresora_instalada> listar() const override { return impresoras; }
-    std::unique_ptr<QPrinter> crear_dispositivo(const impresora_instalada& i,
-                                                const QString& fichero) const override {
+    std::unique_ptr<QPagedPaintDevice> crear_dispositivo(const impresora_instalada& i,
+                                                         const QString& fichero) const override {
         if (i.nombre == QStringLiteral("Limitada"))
             return std::make_unique<impresora_limitada>(fichero_limitada, papel_limitada);
         return impresion::catalogo_impresoras::crear_dispositivo(i, fichero);
@@ -236,6 +239,37 @@ private slots:
         plataforma::quitar_fallos_para_pruebas();
         QCOMPARE(mensajes->textos(), QStringList{QStringLiteral("Hubo un problema al imprimir.")});
         QVERIFY(!QFile::exists(pedido_pdf));
+    }
+
+    // A PDF that does not fit on the disk: the file that was there stays as it was, nothing is left beside
+    // it, and the user is told, never "Imprimiendo...".
+    void pdf_que_no_cabe_en_el_disco_data() {
+        QTest::addColumn<entrada_menu>("orden");
+        QTest::newRow("documento") << entrada_menu::menu_imprimir;
+        QTest::newRow("texto seleccionado") << entrada_menu::menu_imprimir_t_s;
+    }
+    void pdf_que_no_cabe_en_el_disco() {
+        QFETCH(entrada_menu, orden);
+        procesador* d = abrir(ruta(QStringLiteral("MAIN.C")), pdf_prueba::lineas_numeradas(200).join('\n'));
+        d->RTB->selectAll();
+        impresion::impresora_actual().impresora = impresion::nombre_pdf;
+        const QByteArray viejo("%PDF-1.4 lo impreso ayer\n");
+        QVERIFY(prueba::escribir(pedido_pdf, viejo));
+        const QStringList antes =
+            QDir(carpeta.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        {
+            limite_tamano_fichero lleno(viejo.size() + 3);
+            QVERIFY2(lleno.activo(), "no se puede bajar el límite de tamaño de fichero (RLIMIT_FSIZE)");
+            const en_la_ventana vigia([&](frm_imprime_es& v) { v.btn_acepta->click(); });
+            acceso(*w).accion(orden)->trigger();
+        }
+        QCOMPARE(mensajes->textos(), QStringList{QStringLiteral("Hubo un problema al imprimir.")});
+        QCOMPARE(mensajes->mostrados[0].estilo, plataforma::estilo_mensaje::ninguno);
+        QCOMPARE(mensajes->mostrados[0].botones, plataforma::botones_mensaje::ok);
+        QCOMPARE(mensajes->mostrados[0].titulo, plataforma::titulo_programa());
+        QCOMPARE(prueba::leer(pedido_pdf), viejo);
+        QCOMPARE(QDir(carpeta.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 antes);
     }
 
     void sin_impresoras() {

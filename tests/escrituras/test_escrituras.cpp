@@ -5,9 +5,12 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QtTest>
+#include <optional>
 
 #include "accesos.h"
 #include "ajustes_construccion.h"
+#include "errores.h"
+#include "fallos.h"
 #include "ficheros.h"
 #include "ficheros_documento.h"
 #include "ficheros_prueba.h"
@@ -64,14 +67,40 @@ QString texto_largo(int lineas) {
     return t;
 }
 
+// How the disk fails a write: it fills up, or it takes the bytes but cannot put them down when they are
+// synced (the disk full at that point, as a disk that allocates late reports it).
+enum class fallo_disco { lleno, al_sincronizar };
+
+class disco_que_falla {
+public:
+    // When full, no file can grow past `limite` bytes.
+    disco_que_falla(fallo_disco fallo, rlim_t limite) {
+        if (fallo == fallo_disco::lleno)
+            limite_.emplace(limite);
+        else
+            plataforma::inyectar_fallo_para_pruebas(plataforma::operacion_sistema::sincronizar,
+                                                    QStringLiteral("*"), plataforma::error_disco_lleno);
+    }
+    ~disco_que_falla() { plataforma::quitar_fallos_para_pruebas(); }
+    disco_que_falla(const disco_que_falla&) = delete;
+    disco_que_falla& operator=(const disco_que_falla&) = delete;
+
+    // False when the limit could not be lowered: the test cannot run and must say so.
+    bool activo() const { return !limite_ || limite_->activo(); }
+
+private:
+    std::optional<limite_tamano_fichero> limite_;
+};
+
 } // namespace
 
 class test_escrituras : public QObject {
     Q_OBJECT
 
-    // The write of `escritor` onto the file `fichero` of `carpeta`, with no file allowed past `limite` bytes.
-    resultado_escritura escribir_con_limite(tipo_escritor escritor, const QString& carpeta,
-                                            const QString& fichero, qint64 limite, qsizetype tamano_nuevo) {
+    // The write of `escritor` onto the file `fichero` of `carpeta`, on a disk that fails as `fallo` says
+    // (when full, no file may pass `limite` bytes).
+    resultado_escritura escribir_con_fallo(tipo_escritor escritor, fallo_disco fallo, const QString& carpeta,
+                                           const QString& fichero, qint64 limite, qsizetype tamano_nuevo) {
         const QString ruta = carpeta + fichero;
         resultado_escritura r;
         switch (escritor) {
@@ -79,7 +108,7 @@ class test_escrituras : public QObject {
             const QString texto = texto_largo(int(tamano_nuevo / 50) + 1);
             QTextDocument coloreado(texto);
             editor::formato_documento formato;
-            limite_tamano_fichero lleno(limite);
+            disco_que_falla lleno(fallo, limite);
             if (!lleno.activo())
                 break;
             r.numero = editor::escribir_documento(ruta, texto, formato, coloreado).error;
@@ -89,7 +118,7 @@ class test_escrituras : public QObject {
         case tipo_escritor::settings: {
             ajustes_construccion ajustes;
             ajustes.parametros_gcc = QStringLiteral("-m5200 -mmac -DUNA_OPCION_LARGA_DE_VERDAD");
-            limite_tamano_fichero lleno(limite);
+            disco_que_falla lleno(fallo, limite);
             if (!lleno.activo())
                 break;
             r.correcto = guardar_settings_proy(carpeta, ajustes, {QStringLiteral("MAIN.C")});
@@ -99,7 +128,7 @@ class test_escrituras : public QObject {
             lista_reciente lista(carpeta, lista_reciente::fichero_ficheros);
             lista.cargar();
             const QStringList antes = lista.entradas();
-            limite_tamano_fichero lleno(limite);
+            disco_que_falla lleno(fallo, limite);
             if (!lleno.activo())
                 break;
             // A failed add also leaves the menu as the file is.
@@ -108,7 +137,7 @@ class test_escrituras : public QObject {
             return r;
         }
         case tipo_escritor::registro: {
-            limite_tamano_fichero lleno(limite);
+            disco_que_falla lleno(fallo, limite);
             if (!lleno.activo())
                 break;
             r.correcto = plataforma::escribir_valor_registro(
@@ -118,7 +147,7 @@ class test_escrituras : public QObject {
             return r;
         }
         case tipo_escritor::acceso: {
-            limite_tamano_fichero lleno(limite);
+            disco_que_falla lleno(fallo, limite);
             if (!lleno.activo())
                 break;
             r.numero = instalacion::escribir_acceso(ruta, QStringLiteral("/opt/norvessa/IDE-NORVESSA/"),
@@ -129,7 +158,7 @@ class test_escrituras : public QObject {
         case tipo_escritor::copia_instalador: {
             const QString origen = carpeta + QStringLiteral("medio/") + fichero;
             escribir(origen, QByteArray(tamano_nuevo, 'x'));
-            limite_tamano_fichero lleno(limite);
+            disco_que_falla lleno(fallo, limite);
             if (!lleno.activo())
                 break;
             r.numero = instalacion::copiar_fichero(origen, ruta);
@@ -140,14 +169,14 @@ class test_escrituras : public QObject {
             const QString plantilla = carpeta + QStringLiteral("medio/");
             escribir(plantilla + QStringLiteral("FICHEROS.NVF"), '"' + fichero.toUtf8() + "\"\r\n");
             escribir(plantilla + fichero, QByteArray(tamano_nuevo, 'x'));
-            limite_tamano_fichero lleno(limite);
+            disco_que_falla lleno(fallo, limite);
             if (!lleno.activo())
                 break;
             r.correcto = copiar_plantilla(plantilla, plantilla, carpeta, fichero);
             return r;
         }
         case tipo_escritor::listas_medio: {
-            limite_tamano_fichero lleno(limite);
+            disco_que_falla lleno(fallo, limite);
             if (!lleno.activo())
                 break;
             r.correcto = instalacion::escribir_listas_medio(carpeta, &r.aviso);
@@ -158,6 +187,48 @@ class test_escrituras : public QObject {
                      "correr",
                      __FILE__, __LINE__);
         return {};
+    }
+
+    // The row's writer on a disk that fails as `fallo` says: the failure is reported as the row says, the
+    // file stays as it was, and nothing is left beside it.
+    void escritura_fallida(fallo_disco fallo) {
+        QFETCH(tipo_escritor, escritor);
+        QFETCH(QString, fichero);
+        QFETCH(QByteArray, original);
+        QFETCH(qsizetype, tamano_nuevo);
+        QFETCH(int, numero);
+        QFETCH(QString, mensaje);
+
+        QTemporaryDir dir;
+        const QString carpeta = dir.path() + QLatin1Char('/');
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()));
+        plataforma::mensajero_grabador mensajes;
+        if (!original.isNull())
+            escribir(carpeta + fichero, original);
+        const QStringList antes = contenido(carpeta);
+
+        // A full disk fills a few bytes past what the file holds now: an append stops in its middle.
+        const resultado_escritura r =
+            escribir_con_fallo(escritor, fallo, carpeta, fichero, original.size() + 3, tamano_nuevo);
+        qunsetenv("XDG_CONFIG_HOME");
+        if (QTest::currentTestFailed())
+            return;
+
+        QVERIFY2(!r.correcto, "la escritura fallida se dio por buena");
+        QCOMPARE(r.numero, numero);
+        const QStringList esperados =
+            mensaje.isEmpty() ? QStringList() : QStringList{mensaje.arg(carpeta + fichero)};
+        QStringList avisos = mensajes.textos();
+        if (!r.aviso.isEmpty())
+            avisos << r.aviso;
+        QCOMPARE(avisos, esperados);
+        if (original.isNull())
+            QVERIFY(!QFileInfo::exists(carpeta + fichero));
+        else
+            QCOMPARE(leer(carpeta + fichero), original);
+        QStringList despues = contenido(carpeta);
+        despues.removeIf([](const QString& e) { return e.startsWith(QLatin1String("medio")); });
+        QCOMPARE(despues, antes);
     }
 
 private slots:
@@ -206,45 +277,25 @@ private slots:
             << tipo_escritor::listas_medio << "config_Cyg.inf" << QByteArray("viejo") << qsizetype(0) << 0
             << QStringLiteral("No se ha podido escribir el archivo: %1");
     }
-    void escritor_con_el_disco_lleno() {
-        QFETCH(tipo_escritor, escritor);
-        QFETCH(QString, fichero);
-        QFETCH(QByteArray, original);
-        QFETCH(qsizetype, tamano_nuevo);
-        QFETCH(int, numero);
-        QFETCH(QString, mensaje);
+    void escritor_con_el_disco_lleno() { escritura_fallida(fallo_disco::lleno); }
 
-        QTemporaryDir dir;
-        const QString carpeta = dir.path() + QLatin1Char('/');
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()));
-        plataforma::mensajero_grabador mensajes;
-        if (!original.isNull())
-            escribir(carpeta + fichero, original);
-        const QStringList antes = contenido(carpeta);
-
-        // The disk fills a few bytes past what the file holds now: an append stops in its middle.
-        const resultado_escritura r =
-            escribir_con_limite(escritor, carpeta, fichero, original.size() + 3, tamano_nuevo);
-        qunsetenv("XDG_CONFIG_HOME");
-        if (QTest::currentTestFailed())
-            return;
-
-        QVERIFY2(!r.correcto, "la escritura fallida se dio por buena");
-        QCOMPARE(r.numero, numero);
-        const QStringList esperados =
-            mensaje.isEmpty() ? QStringList() : QStringList{mensaje.arg(carpeta + fichero)};
-        QStringList avisos = mensajes.textos();
-        if (!r.aviso.isEmpty())
-            avisos << r.aviso;
-        QCOMPARE(avisos, esperados);
-        if (original.isNull())
-            QVERIFY(!QFileInfo::exists(carpeta + fichero));
-        else
-            QCOMPARE(leer(carpeta + fichero), original);
-        QStringList despues = contenido(carpeta);
-        despues.removeIf([](const QString& e) { return e.startsWith(QLatin1String("medio")); });
-        QCOMPARE(despues, antes);
+    // The disk takes the bytes but not their sync: the write is as failed as on a full disk.
+    void escritor_cuyo_disco_no_sincroniza_data() {
+        QTest::addColumn<tipo_escritor>("escritor");
+        QTest::addColumn<QString>("fichero");
+        QTest::addColumn<QByteArray>("original");
+        QTest::addColumn<qsizetype>("tamano_nuevo");
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<QString>("mensaje");
+        const QByteArray fuente("int main(void)\r\n{\r\n    return 0;\r\n}\r\n");
+        QTest::newRow("documento") << tipo_escritor::documento << "MAIN.C" << fuente << qsizetype(300) << 61
+                                   << QString();
+        QTest::newRow("copia del instalador") << tipo_escritor::copia_instalador << "IDE"
+                                              << QByteArray("viejo") << qsizetype(4000) << 61 << QString();
+        QTest::newRow("copia del instalador, fichero nuevo")
+            << tipo_escritor::copia_instalador << "IDE" << QByteArray() << qsizetype(4000) << 61 << QString();
     }
+    void escritor_cuyo_disco_no_sincroniza() { escritura_fallida(fallo_disco::al_sincronizar); }
 };
 
 QTEST_MAIN(test_escrituras)

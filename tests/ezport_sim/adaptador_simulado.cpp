@@ -146,6 +146,7 @@ QList<QByteArray> adaptador_simulado::recibir(QByteArrayView bytes) {
     const auto demasiado_largo = [&] {
         dentro_ = false;
         ++comandos_;
+        fallo_actual_ = {};
         respuestas.append(enmarcar(codigo('2')));
         numeros_respuestas.append(comandos_);
     };
@@ -190,24 +191,43 @@ QByteArray adaptador_simulado::enmarcar(const QByteArray& texto) {
     QByteArray t = texto;
     if (fallos_.codigo_en == comandos_ && !t.isEmpty())
         t[0] = fallos_.codigo;
+    if (fallo_actual_.clase == fallo_estado::tipo::codigo && !t.isEmpty())
+        t[0] = fallo_actual_.codigo;
     QByteArray trama = componer(t);
     const qsizetype ck = trama.size() - 3; // first checksum digit
     if (fallos_.checksum_malo_en == comandos_)
         trama[ck + 1] = trama.at(ck + 1) == '0' ? '1' : '0';
     if (fallos_.minusculas_en == comandos_)
         trama.replace(ck, 2, trama.mid(ck, 2).toLower());
-    if (fallos_.corrupcion_en == comandos_ && ck > 2)
+    if ((fallos_.corrupcion_en == comandos_ || fallo_actual_.clase == fallo_estado::tipo::corrupcion) &&
+        ck > 2)
         trama[ck - 1] = trama.at(ck - 1) == '0' ? '8' : '0'; // the last character before the checksum
     if (fallos_.reset_espontaneo_tras == comandos_)
         trama += componer("1RESET");
     return trama;
 }
 
+fallo_estado adaptador_simulado::fallo_de_estado(QByteArrayView texto) {
+    if (texto.isEmpty() || texto.at(0) != 'c')
+        return {};
+    fallo_estado f;
+    if (estados_tras_borrado_ >= 0 && ++estados_tras_borrado_ == 2 &&
+        borrados_ == fallos_.estado_tras_borrado.vez)
+        f = fallos_.estado_tras_borrado;
+    if (escribiendo_) {
+        escribiendo_ = false;
+        if (++escrituras_ == fallos_.estado_tras_escritura.vez)
+            f = fallos_.estado_tras_escritura;
+    }
+    return f;
+}
+
 QByteArray adaptador_simulado::responder(QByteArrayView texto) {
     ++comandos_;
+    fallo_actual_ = fallo_de_estado(texto);
     if (fallos_.silencio_tras >= 0 && comandos_ > fallos_.silencio_tras)
         return {};
-    if (fallos_.reset_en == comandos_) {
+    if (fallos_.reset_en == comandos_ || fallo_actual_.clase == fallo_estado::tipo::reset) {
         sesion_ = false;
         escritura_ = false;
         return enmarcar("1RESET");
@@ -300,6 +320,8 @@ QByteArray adaptador_simulado::atender(QByteArrayView comando) {
 
 void adaptador_simulado::terminar_borrado() {
     sondeos_pendientes_ = 0;
+    ++borrados_;
+    estados_tras_borrado_ = 0;
     if (fallos_.error_borrado) {
         error_ = true;
         return;
@@ -310,6 +332,7 @@ void adaptador_simulado::terminar_borrado() {
 }
 
 QByteArray adaptador_simulado::programar(QByteArrayView comando) {
+    escribiendo_ = true;
     QByteArray datos;
     if (comando.size() == largo_programa_hex) {
         if (!es_hex(comando.sliced(1, 6)) || !es_hex(comando.sliced(7, 8)))

@@ -19,6 +19,15 @@ QByteArray digitos_checksum(QByteArrayView texto);
 QByteArray componer(QByteArrayView texto);
 bool checksum_valido(QByteArrayView texto_y_digitos);
 
+// A fault of the status read ("c") at a point of a programming run, whatever the number of the command
+// that reaches it: the reply's code changed, a character of it changed, or "1RESET" in its place.
+struct fallo_estado {
+    enum class tipo { ninguno, codigo, corrupcion, reset };
+    tipo clase = tipo::ninguno;
+    char codigo = 0; // with tipo::codigo
+    int vez = 0;     // the erase or the run of "g" commands it follows (from 1)
+};
+
 struct fallos_simulador {
     int silencio_tras = -1;              // answers only the first N commands (-1: all of them)
     int sondeos_ocupado = 2;             // "c" polls that still show an erase busy
@@ -36,6 +45,10 @@ struct fallos_simulador {
     int reset_espontaneo_tras = 0; // after the reply to this command, an unsolicited "1RESET" frame
     int codigo_en = 0;             // the reply to this command carries the code `codigo`
     char codigo = 0;
+    // The status read that follows an erase (the second "c" after it ended: the first is the poll that finds
+    // it done), and the one that follows a run of "g" commands (the first "c" after them).
+    fallo_estado estado_tras_borrado;
+    fallo_estado estado_tras_escritura;
 };
 
 class adaptador_simulado {
@@ -68,6 +81,8 @@ private:
     quint8 byte_flash(qint64 direccion) const;
     bool protegida_por_palabra() const;
     QByteArray enmarcar(const QByteArray& texto);
+    // The fault of the status read `texto` is, if it is one of those named; counts the status reads.
+    fallo_estado fallo_de_estado(QByteArrayView texto);
     bool protegida_tras_reset() const;
     void aplicar_proteccion_inicial();
     // At the start, "A" and "j": the security, and the secured bit the status shows with it.
@@ -84,6 +99,11 @@ private:
     bool bit_protegida_ = false; // the secured bit as the status shows it (latched by some adapters)
     int sondeos_pendientes_ = 0; // > 0: an erase is busy
     int comandos_ = 0;
+    fallo_estado fallo_actual_;     // the status fault of the command being answered
+    int borrados_ = 0;              // erases ended
+    int estados_tras_borrado_ = -1; // "c" since the last erase ended (-1: no erase yet)
+    int escrituras_ = 0;            // runs of "g" ended by a "c"
+    bool escribiendo_ = false;      // a "g" came since the last "c"
     bool cambiada_ = false;
     bool cambiada_aviso_ = false;
 };

@@ -63,6 +63,12 @@ int main(int argc, char** argv) {
     const auto reply_code = opcion("reply-code", "la respuesta al comando N lleva el código C", "N:C");
     const auto noise = opcion("noise", "la línea envía ruido sin parar");
     const auto late = opcion("late", "la respuesta al comando N llega MS milisegundos tarde", "N:MS");
+    const auto status_after_erase =
+        opcion("status-after-erase",
+               "la lectura de estado que sigue al borrado N: corrupt, reset o el código C", "N:FALLO");
+    const auto status_after_write = opcion(
+        "status-after-write",
+        "la lectura de estado que sigue a la tanda N de \"g\": corrupt, reset o el código C", "N:FALLO");
     p.process(app);
 
     const auto entero = [&p](const QCommandLineOption& o, int defecto) {
@@ -74,7 +80,7 @@ int main(int argc, char** argv) {
             valor_no_valido(o);
         return v;
     };
-    // "N:X": the number of a command (from 1) and the text after the colon.
+    // "N:X": a number (from 1) and the text after the colon.
     const auto comando_y_valor = [&p](const QCommandLineOption& o) {
         const QStringList partes = p.value(o).split(QLatin1Char(':'));
         bool ok = false;
@@ -108,6 +114,27 @@ int main(int argc, char** argv) {
         f.codigo_en = n;
         f.codigo = codigo.at(0).toLatin1();
     }
+    // "N:FALLO" of a status read: "corrupt", "reset", or the one code character its reply carries.
+    const auto fallo_de_estado = [&](const QCommandLineOption& o) {
+        ezport_sim::fallo_estado e;
+        if (!p.isSet(o))
+            return e;
+        const auto [n, fallo] = comando_y_valor(o);
+        e.vez = n;
+        if (fallo == QLatin1String("corrupt")) {
+            e.clase = ezport_sim::fallo_estado::tipo::corrupcion;
+        } else if (fallo == QLatin1String("reset")) {
+            e.clase = ezport_sim::fallo_estado::tipo::reset;
+        } else if (fallo.size() == 1) {
+            e.clase = ezport_sim::fallo_estado::tipo::codigo;
+            e.codigo = fallo.at(0).toLatin1();
+        } else {
+            valor_no_valido(o, o.valueName());
+        }
+        return e;
+    };
+    f.estado_tras_borrado = fallo_de_estado(status_after_erase);
+    f.estado_tras_escritura = fallo_de_estado(status_after_write);
     ezport_sim::adaptador_simulado adaptador(f);
 
     ezport_sim::opciones_linea o;

@@ -14,7 +14,8 @@ QString proceso_simulador::programa() {
 
 bool proceso_simulador::iniciar(const QString& ruta_enlace, const QStringList& argumentos) {
     enlace = ruta_enlace;
-    proceso.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    proceso.setProcessChannelMode(leer_errores ? QProcess::SeparateChannels
+                                               : QProcess::ForwardedErrorChannel);
     proceso.start(programa(), QStringList{QStringLiteral("--link"), enlace} + argumentos);
     if (!proceso.waitForStarted(5000))
         return false;

@@ -17,4 +17,7 @@ public:
 
     QString enlace;
     QProcess proceso;
+    // The simulator's standard error is kept for the test to read (proceso.readAllStandardError()) rather
+    // than passed on to the test's own.
+    bool leer_errores = false;
 };

@@ -2,7 +2,6 @@
 #include "servidor_pty.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -15,6 +14,8 @@
 #include <termios.h>
 #include <thread>
 #include <unistd.h>
+
+#include "escritura.h"
 
 namespace ezport_sim {
 
@@ -48,9 +49,14 @@ void escribir_todo(int fd, const char* datos, qsizetype n) {
     }
 }
 
+// The flash file through the kit's checked write: a write that fails leaves the file as it was and is told on
+// standard error.
 bool guardar_flash(const QString& ruta, const QByteArray& flash) {
-    QSaveFile f(ruta);
-    return f.open(QIODevice::WriteOnly) && f.write(flash) == flash.size() && f.commit();
+    const int error = plataforma::escribir_fichero_entero(ruta, flash);
+    if (error != 0)
+        std::fprintf(stderr, "ezport_sim: no se puede guardar la flash en %s (error %d)\n", qPrintable(ruta),
+                     error);
+    return error == 0;
 }
 
 // Replaces the link at `ruta`, never a file that is not a link.
@@ -105,6 +111,8 @@ int servir(adaptador_simulado& adaptador, const opciones_linea& o) {
     ::sigaction(SIGTERM, &sa, nullptr);
     ::sigaction(SIGINT, &sa, nullptr);
     ::sigaction(SIGHUP, &sa, nullptr);
+    // A file-size limit makes the flash file's write fail, rather than end the simulator.
+    ::signal(SIGXFSZ, SIG_IGN);
     std::fprintf(stderr, "ezport_sim: %s -> %s\n", qPrintable(o.enlace), nombre);
     ::prctl(PR_SET_TIMERSLACK, 1UL); // the pacing needs wake-ups on time
 
@@ -161,11 +169,10 @@ int servir(adaptador_simulado& adaptador, const opciones_linea& o) {
     const QByteArray enlace = QFile::encodeName(o.enlace);
     if (::readlink(enlace.constData(), leido, sizeof leido - 1) > 0 && qstrcmp(leido, nombre) == 0)
         ::unlink(enlace.constData());
-    if (!o.fichero_flash.isEmpty())
-        guardar_flash(o.fichero_flash, adaptador.flash);
+    const bool guardada = o.fichero_flash.isEmpty() || guardar_flash(o.fichero_flash, adaptador.flash);
     ::close(esclavo);
     ::close(maestro);
-    return 0;
+    return guardada ? 0 : 3;
 }
 
 } // namespace ezport_sim

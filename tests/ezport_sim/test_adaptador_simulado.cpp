@@ -5,6 +5,8 @@
 #include <QtTest>
 
 #include "adaptador_simulado.h"
+#include "ficheros_prueba.h"
+#include "limite_tamano.h"
 #include "proceso_simulador.h"
 
 using ezport_sim::adaptador_simulado;
@@ -26,6 +28,30 @@ QByteArray ultima_respuesta(adaptador_simulado& a, const QList<QByteArray>& coma
     if (r.size() < 4 || r.front() != ezport_sim::STX || r.back() != ezport_sim::ETX)
         return r;
     return r.sliced(1, r.size() - 4);
+}
+
+// Sends a command to the simulator on `puerto` and waits for `esperada` in what comes back.
+bool pedir(QSerialPort& puerto, const QByteArray& comando, const QByteArray& esperada) {
+    puerto.write(trama(comando));
+    QByteArray r;
+    QDeadlineTimer plazo(5000);
+    // With a noisy line the reply can be followed by noise in the same read: look for it anywhere (noise
+    // holds no STX, so it never makes a frame).
+    while (!r.contains(esperada) && !plazo.hasExpired()) {
+        puerto.waitForReadyRead(100);
+        r += puerto.readAll();
+    }
+    return r.contains(esperada);
+}
+
+// One session on the simulator at `enlace` that programs one word with the frame `g` (the frame's text),
+// as the programmer does: "A", "a", the "g" frame, "D".
+bool sesion_que_programa(const QString& enlace, const QByteArray& g) {
+    QSerialPort puerto(enlace);
+    if (!puerto.open(QIODevice::ReadWrite))
+        return false;
+    return pedir(puerto, "A", trama("0")) && pedir(puerto, "a", trama("0")) && pedir(puerto, g, trama("0")) &&
+           pedir(puerto, "D", trama("0"));
 }
 
 } // namespace
@@ -267,6 +293,34 @@ private slots:
         QCOMPARE(c.recibir(trama("c")).value(0), trama("000") + trama("1RESET"));
     }
 
+    // The status read after an erase and after a run of writes, spoiled only where asked: the N-th erase or
+    // run counts, not the command's number.
+    void fallos_de_estado() {
+        using ezport_sim::fallo_estado;
+        fallos_simulador f;
+        f.sondeos_ocupado = 1;
+        f.estado_tras_borrado = {fallo_estado::tipo::codigo, '7', 2};
+        f.estado_tras_escritura = {fallo_estado::tipo::reset, 0, 1};
+        adaptador_simulado a(f);
+        // The poll that finds the erase busy, the one that finds it done, then the status read after it.
+        QCOMPARE(ultima_respuesta(a, {"A", "a", "i", "c"}), QByteArray("001"));
+        QCOMPARE(ultima_respuesta(a, {"c", "c"}), QByteArray("000"));
+        QCOMPARE(ultima_respuesta(a, {"a", "i", "c", "c", "c"}), QByteArray("700"));
+        QCOMPARE(ultima_respuesta(a, {"c"}), QByteArray("000"));
+        QCOMPARE(ultima_respuesta(a, {"a", "g00000012345678", "a", "g00000412345678", "c"}),
+                 QByteArray("1RESET"));
+        QVERIFY(!a.sesion_abierta());
+        QCOMPARE(ultima_respuesta(a, {"A", "c"}), QByteArray("000"));
+
+        fallos_simulador g;
+        g.estado_tras_escritura = {fallo_estado::tipo::corrupcion, 0, 2};
+        adaptador_simulado b(g);
+        QCOMPARE(ultima_respuesta(b, {"A", "a", "g00000012345678", "c"}), QByteArray("000"));
+        const QList<QByteArray> r = b.recibir(trama("g00000412345678") + trama("c"));
+        QCOMPARE(r.size(), 2);
+        QVERIFY(!ezport_sim::checksum_valido(r.last().sliced(1, r.last().size() - 2)));
+    }
+
     void programa_en_pseudoterminal_data() {
         QTest::addColumn<QStringList>("argumentos");
         QTest::newRow("directo") << QStringList{};
@@ -281,25 +335,7 @@ private slots:
         proceso_simulador sim;
         QVERIFY(
             sim.iniciar(dir.filePath(QStringLiteral("ezport")), argumentos + QStringList{"--flash", flash}));
-        QSerialPort puerto(sim.enlace);
-        QVERIFY(puerto.open(QIODevice::ReadWrite));
-        const auto pedir = [&puerto](const QByteArray& comando, const QByteArray& esperada) {
-            puerto.write(trama(comando));
-            QByteArray r;
-            QDeadlineTimer plazo(5000);
-            // With a noisy line the reply can be followed by noise in the same read: look for it anywhere
-            // (noise holds no STX, so it never makes a frame).
-            while (!r.contains(esperada) && !plazo.hasExpired()) {
-                puerto.waitForReadyRead(100);
-                r += puerto.readAll();
-            }
-            return r.contains(esperada);
-        };
-        QVERIFY(pedir("A", trama("0")));
-        QVERIFY(pedir("a", trama("0")));
-        QVERIFY(pedir("g00000012345678", trama("0")));
-        QVERIFY(pedir("D", trama("0")));
-        puerto.close();
+        QVERIFY(sesion_que_programa(sim.enlace, "g00000012345678"));
         // The flash file is written after a session that changed the flash.
         QTRY_COMPARE(QFileInfo(flash).size(), qint64(ezport_sim::tamano_flash));
         QFile f(flash);
@@ -307,6 +343,37 @@ private slots:
         QCOMPARE(f.read(4), QByteArray::fromHex("12345678"));
         sim.detener();
         QVERIFY(!QFileInfo::exists(sim.enlace));
+    }
+
+    // A flash file that cannot be written (the disk is full) stays as it was; the simulator says so on
+    // standard error after the session and at the end, and ends with status 3.
+    void fichero_de_flash_que_no_cabe() {
+        QTemporaryDir dir;
+        const QString flash = dir.filePath(QStringLiteral("flash.bin"));
+        const QByteArray viejo = QByteArray::fromHex("12345678");
+        QVERIFY(prueba::escribir(flash, viejo));
+        proceso_simulador sim;
+        sim.leer_errores = true;
+        {
+            // The simulator keeps the limit it starts with; the test's own goes up again.
+            limite_tamano_fichero lleno(100);
+            QVERIFY2(lleno.activo(), "no se puede bajar el límite de tamaño de fichero (RLIMIT_FSIZE)");
+            QVERIFY(sim.iniciar(dir.filePath(QStringLiteral("ezport")), {QStringLiteral("--flash"), flash}));
+        }
+        QVERIFY(sesion_que_programa(sim.enlace, "g00010000000000"));
+        const QByteArray aviso =
+            "ezport_sim: no se puede guardar la flash en " + QFile::encodeName(flash) + " (error 61)\n";
+        QByteArray errores;
+        QTRY_VERIFY((errores += sim.proceso.readAllStandardError()).contains(aviso));
+        QCOMPARE(prueba::leer(flash), viejo);
+        sim.detener();
+        errores += sim.proceso.readAllStandardError();
+        QCOMPARE(errores.count(aviso), 2);
+        QCOMPARE(sim.proceso.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(sim.proceso.exitCode(), 3);
+        QCOMPARE(prueba::leer(flash), viejo);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("flash.bin")});
     }
 };
 

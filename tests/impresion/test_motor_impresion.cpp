@@ -9,6 +9,7 @@
 
 #include "catalogo_impresoras.h"
 #include "fallos.h"
+#include "ficheros_prueba.h"
 #include "motor_impresion.h"
 #include "pdf_prueba.h"
 
@@ -309,7 +310,8 @@ private slots:
         QVERIFY(!motor.imprimir({1, 1, 1}));
     }
 
-    // Window events run once per page, and a stop between pages abandons the job.
+    // Window events run once per page, and a stop between pages abandons the job: the file printed before
+    // stays as it was.
     void eventos_por_pagina() {
         const QString ruta = fichero(QStringLiteral("salida.pdf"));
         auto dispositivo = catalogo_sistema().crear_dispositivo(pdf, ruta);
@@ -319,11 +321,13 @@ private slots:
         int llamadas = 0;
         QVERIFY(motor.imprimir({1, 3, 2}, [&] { return ++llamadas > 0; }));
         QCOMPARE(llamadas, 6);
+        const QByteArray impreso = prueba::leer(ruta);
+        QVERIFY(impreso.startsWith("%PDF"));
         llamadas = 0;
         auto otro = catalogo_sistema().crear_dispositivo(pdf, ruta);
         motor_impresion segundo(pdf_prueba::lineas_numeradas(3 * por_pagina), titulo, carta, *otro);
         QVERIFY(!segundo.imprimir({1, 3, 1}, [&] { return ++llamadas < 2; }));
-        QVERIFY(!QFile::exists(ruta));
+        QCOMPARE(prueba::leer(ruta), impreso);
     }
 
     void texto_con_copias() {

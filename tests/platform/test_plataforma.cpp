@@ -15,8 +15,31 @@
 
 using namespace plataforma;
 
+Q_DECLARE_METATYPE(plataforma::valor_registro)
+
 class test_plataforma : public QObject {
     Q_OBJECT
+
+    // The registry stand-in's file, as a user or another program left it.
+    static void poner_fichero_registro(const QByteArray& contenido) {
+        QVERIFY(QDir().mkpath(carpeta_de(fichero_registro())));
+        QFile f(fichero_registro());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(contenido), contenido.size());
+    }
+    static QByteArray fichero_registro_actual() {
+        QFile f(fichero_registro());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(falta)");
+    }
+    // A string value as read back; "(falta)" when there is none.
+    static QString cadena_registro(raiz_registro raiz, const QString& clave, const QString& nombre) {
+        const auto valor = leer_valor_registro(raiz, clave, nombre);
+        return valor ? valor->cadena : QStringLiteral("(falta)");
+    }
+    static QByteArray unir_lineas(const QStringList& lineas) {
+        return (lineas.join("\r\n") + "\r\n").toUtf8();
+    }
+
 private slots:
     void campos_data() {
         QTest::addColumn<QString>("linea");
@@ -263,6 +286,150 @@ private slots:
                  QString("C:\\Cygwin"));
         QCOMPARE(leer_valor_registro(raiz_registro::maquina, montajes, "nuevo")->dword, 10u);
         QCOMPARE(leer_valor_registro(raiz_registro::usuario, "Software\\Otro", "binario")->dword, 7u);
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+
+    // A key, name or string holding a line break or another control character would be written raw and never
+    // read back (a break in a key even files the value under the key before it): the write is refused with
+    // an error number and the file stays as it was.
+    void registro_rechaza_caracteres_de_control_data() {
+        QTest::addColumn<QString>("clave");
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<valor_registro>("valor");
+        const valor_registro otro{valor_registro::texto, "otro", 0};
+        const valor_registro diez{valor_registro::numero, {}, 10};
+        const auto texto = [](const QString& t) { return valor_registro{valor_registro::texto, t, 0}; };
+        QTest::newRow("LF en la clave") << "Software\\Nueva\n[HKEY_LOCAL_MACHINE\\Software\\A"
+                                        << "x" << otro;
+        QTest::newRow("CR en el nombre") << "Software\\A"
+                                         << "x\r" << otro;
+        QTest::newRow("LF en el nombre de un número") << "Software\\A"
+                                                      << "x\n"
+                                                      << diez;
+        QTest::newRow("CR LF en la cadena") << "Software\\A"
+                                            << "x" << texto("otro\r\n\"y\"=\"2\"");
+        QTest::newRow("tabulador") << "Software\\A"
+                                   << "x" << texto("a\tb");
+        QTest::newRow("NUL") << "Software\\A"
+                             << "x" << texto(QString(QChar(0)));
+        QTest::newRow("control C1") << "Software\\A"
+                                    << "x" << texto(QString(QChar(0x85)));
+    }
+    void registro_rechaza_caracteres_de_control() {
+        QFETCH(QString, clave);
+        QFETCH(QString, nombre);
+        QFETCH(valor_registro, valor);
+        QTemporaryDir raiz;
+        qputenv("XDG_CONFIG_HOME", raiz.path().toUtf8());
+        const QByteArray antes = "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\A]\r\n\"x\"=\"viejo\"\r\n";
+        poner_fichero_registro(antes);
+        int numero = 0;
+        QVERIFY(!escribir_valor_registro(raiz_registro::maquina, clave, nombre, valor, &numero));
+        QCOMPARE(numero, 5);
+        QCOMPARE(fichero_registro_actual(), antes);
+        QCOMPARE(cadena_registro(raiz_registro::maquina, "Software\\A", "x"), QString("viejo"));
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+
+    // Only hex data continues on a line that ends in "\": a value cut after its "\" swallows neither the
+    // value written after it nor the next key, and rewriting a value of another kind whose line ends in "\"
+    // replaces that line alone.
+    void registro_continua_solo_datos_hex() {
+        QTemporaryDir raiz;
+        qputenv("XDG_CONFIG_HOME", raiz.path().toUtf8());
+        const QStringList inicio = {
+            "REGEDIT4",
+            "[HKEY_CURRENT_USER\\Software\\A]",
+            "\"entera\"=hex(2):41,00,\\",
+            "  42,00,\\",
+            "  00,00",
+            "\"cortado\"=hex:01,02,\\",
+            "[HKEY_CURRENT_USER\\Software\\B]",
+            "\"ruta\"=C:\\Dir\\",
+            "[HKEY_CURRENT_USER\\Software\\C]",
+            "\"c\"=\"3\"",
+        };
+        poner_fichero_registro(unir_lineas(inicio));
+        QVERIFY(escribir_valor_registro(raiz_registro::usuario, "Software\\A", "nuevo",
+                                        {valor_registro::texto, "1", 0}));
+        QVERIFY(escribir_valor_registro(raiz_registro::usuario, "Software\\B", "nuevo",
+                                        {valor_registro::texto, "2", 0}));
+        QVERIFY(escribir_valor_registro(raiz_registro::usuario, "Software\\B", "ruta",
+                                        {valor_registro::texto, "C:\\Otra", 0}));
+        QCOMPARE(cadena_registro(raiz_registro::usuario, "Software\\A", "nuevo"), QString("1"));
+        QCOMPARE(cadena_registro(raiz_registro::usuario, "Software\\B", "nuevo"), QString("2"));
+        QCOMPARE(cadena_registro(raiz_registro::usuario, "Software\\B", "ruta"), QString("C:\\Otra"));
+        QCOMPARE(cadena_registro(raiz_registro::usuario, "Software\\C", "c"), QString("3"));
+        QStringList esperado = inicio;
+        esperado[7] = "\"ruta\"=\"C:\\\\Otra\"";
+        esperado.insert(8, "\"nuevo\"=\"2\"");
+        esperado.insert(6, "\"nuevo\"=\"1\"");
+        QCOMPARE(QString::fromUtf8(fichero_registro_actual()), QString::fromUtf8(unir_lineas(esperado)));
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+
+    // A file that starts with a UTF-16 mark (as the system's registry editor exports) is read in UTF-16
+    // and written back in it, in the same byte order, every other line kept.
+    void registro_en_utf16_data() {
+        QTest::addColumn<bool>("little_endian");
+        QTest::newRow("UTF-16LE") << true;
+        QTest::newRow("UTF-16BE") << false;
+    }
+    void registro_en_utf16() {
+        QFETCH(bool, little_endian);
+        QTemporaryDir raiz;
+        qputenv("XDG_CONFIG_HOME", raiz.path().toUtf8());
+        const QStringList inicio = {
+            "Windows Registry Editor Version 5.00",
+            "",
+            "; año \u20ac \U0001F600",
+            "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Cygnus Solutions\\cygwin\\mounts v2\\/]",
+            "\"native\"=\"C:\\\\Viejo\"",
+        };
+        const auto utf16 = [little_endian](const QStringList& lineas) {
+            QByteArray r = little_endian ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+            for (const QChar c : lineas.join("\r\n") + "\r\n") {
+                const char alto = char(c.unicode() >> 8), bajo = char(c.unicode() & 0xFF);
+                r.append(little_endian ? bajo : alto).append(little_endian ? alto : bajo);
+            }
+            return r;
+        };
+        poner_fichero_registro(utf16(inicio));
+        const QString montajes = "SOFTWARE\\Cygnus Solutions\\cygwin\\mounts v2\\/";
+        QCOMPARE(cadena_registro(raiz_registro::maquina, montajes, "native"), QString("C:\\Viejo"));
+        QVERIFY(escribir_valor_registro(raiz_registro::maquina, montajes, "native",
+                                        {valor_registro::texto, "C:\\Cygwin ñ", 0}));
+        QVERIFY(escribir_valor_registro(raiz_registro::maquina, montajes, "flags",
+                                        {valor_registro::numero, {}, 10}));
+        QStringList esperado = inicio;
+        esperado[4] = "\"native\"=\"C:\\\\Cygwin ñ\"";
+        esperado << "\"flags\"=dword:0000000a";
+        QCOMPARE(fichero_registro_actual().toHex(' '), utf16(esperado).toHex(' '));
+        QCOMPARE(cadena_registro(raiz_registro::maquina, montajes, "native"), QString("C:\\Cygwin ñ"));
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+
+    // A file read as Windows-1252 stays so while its bytes could not be read as UTF-8; once a write leaves
+    // bytes that would, it is written in UTF-8, so that every value reads back as it was.
+    void registro_1252_que_pareceria_utf8() {
+        QTemporaryDir raiz;
+        qputenv("XDG_CONFIG_HOME", raiz.path().toUtf8());
+        const QByteArray inicio = "REGEDIT4\r\n[HKEY_LOCAL_MACHINE\\Software\\A]\r\n"
+                                  "\"viejo\"=\"caf\xE9\"\r\n"  // "café": no UTF-8
+                                  "\"otro\"=\"\xC3\xA9\"\r\n"; // "Ã©", which as UTF-8 would read "é"
+        poner_fichero_registro(inicio);
+        const QString otro = QString::fromUtf8("Ã©");
+        QCOMPARE(cadena_registro(raiz_registro::maquina, "Software\\A", "otro"), otro);
+        QVERIFY(escribir_valor_registro(raiz_registro::maquina, "Software\\A", "nuevo",
+                                        {valor_registro::texto, "1", 0}));
+        QCOMPARE(fichero_registro_actual(), inicio + "\"nuevo\"=\"1\"\r\n"); // still Windows-1252
+        QVERIFY(escribir_valor_registro(raiz_registro::maquina, "Software\\A", "viejo",
+                                        {valor_registro::texto, "cafe", 0}));
+        QCOMPARE(cadena_registro(raiz_registro::maquina, "Software\\A", "otro"), otro);
+        QCOMPARE(fichero_registro_actual(),
+                 QByteArray("REGEDIT4\r\n[HKEY_LOCAL_MACHINE\\Software\\A]\r\n"
+                            "\"viejo\"=\"cafe\"\r\n\"otro\"=\"\xC3\x83\xC2\xA9\"\r\n"
+                            "\"nuevo\"=\"1\"\r\n"));
         qunsetenv("XDG_CONFIG_HOME");
     }
 };

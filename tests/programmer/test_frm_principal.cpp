@@ -8,6 +8,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -23,6 +24,7 @@
 #include "frm_about.h"
 #include "frm_principal.h"
 #include "mensajero_grabador.h"
+#include "mensajes_ventanas.h"
 #include "proceso_simulador.h"
 #include "ritmo_prueba.h"
 #include "trama.h"
@@ -142,6 +144,46 @@ private slots:
         QVERIFY(!ventana.men_dir[2]->isVisible());
         QVERIFY(ventana.separa_1->isVisible());
         QVERIFY(ventana.separa_2->isVisible());
+    }
+
+    // An image whose name holds a double quote or a line break would be cut where "MENU.TXT" is read back:
+    // "&Abrir" refuses it, and neither the image, the recent list nor the dialog's kept name changes.
+    void abrir_nombre_con_comillas_o_salto() {
+        QTemporaryDir dir;
+        const QString bueno = imagen_srec_cat(dir.path(), datos_prueba(0x40));
+        plataforma::mensajero_grabador mensajes;
+        escribir_ajustes();
+        proceso_simulador simulador;
+        QVERIFY(simulador.iniciar(enlace()));
+        frm_principal v(carpeta());
+        QVERIFY(v.Form_Load());
+        QVERIFY(mensajes.textos().isEmpty());
+        QStringList pedidos;
+        QString respuesta = bueno;
+        v.dialogo_abrir_fichero = [&](const QString& actual) {
+            pedidos << actual;
+            return respuesta;
+        };
+        v.men_abrir->trigger();
+        QCOMPARE(mensajes.textos(), QStringList{"Ha terminado de cargar el archivo"});
+        const QByteArray recientes = prueba::leer(carpeta() + "MENU.TXT");
+        for (const QString& nombre : {QStringLiteral("a\"b.s19"), QStringLiteral("a\nb.s19")}) {
+            respuesta = dir.filePath(nombre);
+            QVERIFY(QFile::copy(bueno, respuesta));
+            mensajes.limpiar();
+            mensajes.respuestas = {respuesta_mensaje::no}; // not the same file again: the dialog
+            v.men_abrir->trigger();
+            QCOMPARE(mensajes.textos(),
+                     (QStringList{"Desea cargar el mismo proyecto?",
+                                  "El nombre no puede contener comillas ni saltos de línea: " + respuesta}));
+            QCOMPARE(mensajes.mostrados[1].estilo, plataforma::estilo_mensaje::exclamacion);
+            QCOMPARE(mensajes.mostrados[1].botones, plataforma::botones_mensaje::ok);
+            QCOMPARE(mensajes.mostrados[1].titulo, plataforma::titulo_programa());
+            QCOMPARE(prueba::leer(carpeta() + "MENU.TXT"), recientes);
+            QVERIFY(!v.men_dir[1]->isVisible());
+            QCOMPARE(v.paneles[0]->text(), programador::cargador_imagen::texto_ruta(bueno));
+        }
+        QCOMPARE(pedidos, (QStringList{QString(), bueno, bueno}));
     }
 
     void menus() {
@@ -456,6 +498,54 @@ private slots:
         v.men_prog_t_Click();
         QCOMPARE(mensajes.textos(), QStringList{"El proceso de grabación ha sido detenido por el usuario"});
         QVERIFY(!v.enlace.puerto_abierto());
+    }
+
+    // Two Zentaros on one adapter: while the first holds the port, the second's "Programar" says in the real
+    // message box that another application has it, and its OK button closes the box.
+    void puerto_en_manos_de_otro_zentaro() {
+        QTemporaryDir dir;
+        const QString raiz = dir.path() + QLatin1Char('/');
+        proceso_simulador simulador;
+        QVERIFY(simulador.iniciar(raiz + "ezport"));
+        escribir(raiz + "SETTINGS.TXT",
+                 "\"57600\",\"n\",\"8\",\"1\"\r\n\"" + (raiz + "ezport").toUtf8() + "\"\r\n");
+        const QString s19 = imagen_srec_cat(dir.path(), datos_prueba(0x100));
+        frm_principal primero(raiz);
+        frm_principal segundo(raiz);
+        {
+            plataforma::mensajero_grabador mensajes;
+            QVERIFY(primero.Form_Load());
+            QVERIFY(segundo.Form_Load());
+            QVERIFY(mensajes.mostrados.isEmpty());
+        }
+        QVERIFY(programador::cargador_imagen(segundo.imagenes).cargar_por_extension(s19).imagen_cambiada);
+        QVERIFY(primero.enlace.abrir_puerto()); // an operation of the first one holds the port
+
+        plataforma::mensajero_ventanas cajas;
+        plataforma::mensajero_base* const anterior = plataforma::mensajero_instalado();
+        plataforma::instalar_mensajero(&cajas);
+        QString texto, titulo;
+        QMessageBox::Icon icono = QMessageBox::NoIcon;
+        QTimer vigia;
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!caja)
+                return;
+            vigia.stop();
+            texto = caja->text();
+            titulo = caja->windowTitle();
+            icono = caja->icon();
+            QTest::mouseClick(caja->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        vigia.start(10);
+        segundo.Toolbar_ButtonClick(2);
+        plataforma::instalar_mensajero(anterior);
+        QCOMPARE(texto, QStringLiteral("El puerto ya ha sido utilizado por otra aplicación"));
+        QCOMPARE(titulo, QStringLiteral("Atención"));
+        QCOMPARE(icono, QMessageBox::Warning);
+        QVERIFY(!segundo.enlace.puerto_abierto());
+        QVERIFY(primero.enlace.puerto_abierto());
+        primero.enlace.cerrar_puerto();
     }
 
     void salir_durante_una_espera() {

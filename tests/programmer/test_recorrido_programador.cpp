@@ -54,7 +54,7 @@ frm_principal& dueno(entorno& e, const QByteArray& ajustes = QByteArray()) {
 
 QWidget* ajustes_puerto(entorno& e, const QByteArray& ajustes) {
     frm_principal& p = dueno(e, ajustes);
-    return new ventanas_programador::frm_cfg_pto_serial(e.enlace, programador::configuracion::zentaro(), &p);
+    return ventanas_programador::ajustes_del_enlace(e.enlace, programador::configuracion::zentaro(), &p);
 }
 
 const fila_tabla ventanas[] = {

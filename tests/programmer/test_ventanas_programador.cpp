@@ -7,6 +7,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "enlace_ezport.h"
 #include "errores.h"
 #include "fallos.h"
 #include "ficheros_prueba.h"
@@ -29,6 +30,12 @@ class test_ventanas_programador : public QObject {
     QTemporaryDir dir_;
     QString carpeta() const { return dir_.path() + QLatin1Char('/'); }
 
+    // The dialog as the programmer window loads it over `enlace`.
+    static std::unique_ptr<frm_cfg_pto_serial> dialogo(programador::enlace_ezport& enlace) {
+        return std::unique_ptr<frm_cfg_pto_serial>(
+            ventanas_programador::ajustes_del_enlace(enlace, programador::configuracion::zentaro()));
+    }
+
     // A link whose settings file lies in the test's folder.
     std::unique_ptr<programador::enlace_ezport> enlace_con(const QByteArray& ajustes) {
         escribir(carpeta() + "SETTINGS.TXT", ajustes);
@@ -41,12 +48,14 @@ private slots:
     void cleanup() { plataforma::quitar_fallos_para_pruebas(); }
 
     // Text typed into a box chooses nothing, however the typing ends: the focus leaving for "Salir" or for
-    // another window, or Enter. A box whose text names one of its entries must not take that for a choice,
-    // and a typed text does not join the list. Only a choice from the list changes a setting.
+    // another window, Enter, or Escape, which leaves the dialog. A box whose text names one of its entries
+    // must not take that for a choice, and a typed text does not join the list. Only a choice from the list
+    // changes a setting.
     void lo_tecleado_no_elige_data() {
         QTest::addColumn<bool>("velocidad"); // the speed box, else the port box
         QTest::addColumn<QString>("tecleado");
-        QTest::addColumn<QString>("fin"); // "salir", "intro", "ventana", "flecha" (a choice after typing)
+        QTest::addColumn<QString>("fin"); // "salir", "escape", "intro", "ventana", "flecha" (a choice after
+                                          // typing)
         QTest::newRow("velocidad de la lista y Salir") << true << "9600"
                                                        << "salir";
         QTest::newRow("velocidad de la lista e Intro") << true << "9600"
@@ -61,6 +70,8 @@ private slots:
                                                           << "intro";
         QTest::newRow("velocidad tecleada y luego elegida") << true << "9600"
                                                             << "flecha";
+        QTest::newRow("puerto de la lista y Escape") << false << "COM3"
+                                                     << "escape";
     }
     void lo_tecleado_no_elige() {
         QFETCH(bool, velocidad);
@@ -69,10 +80,10 @@ private slots:
         plataforma::mensajero_grabador mensajes;
         const auto enlace = enlace_con(ajustes_57600_com1);
         QWidget otra;
-        frm_cfg_pto_serial d(*enlace, programador::configuracion::zentaro());
-        d.show();
-        QVERIFY(QTest::qWaitForWindowActive(&d));
-        QComboBox* caja = velocidad ? d.cmb_s_velocity : d.cmb_s_puerto;
+        const auto d = dialogo(*enlace);
+        d->show();
+        QVERIFY(QTest::qWaitForWindowActive(d.get()));
+        QComboBox* caja = velocidad ? d->cmb_s_velocity : d->cmb_s_puerto;
         const QStringList lista = [caja] {
             QStringList l;
             for (int i = 0; i < caja->count(); ++i)
@@ -85,8 +96,11 @@ private slots:
         QTest::keyClicks(caja, tecleado);
         QCOMPARE(caja->currentText(), tecleado);
         if (fin == "salir") {
-            QTest::mouseClick(d.btn_salir, Qt::LeftButton);
-            QVERIFY(!d.isVisible());
+            QTest::mouseClick(d->btn_salir, Qt::LeftButton);
+            QVERIFY(!d->isVisible());
+        } else if (fin == "escape") {
+            QTest::keyClick(caja, Qt::Key_Escape);
+            QVERIFY(!d->isVisible());
         } else if (fin == "intro") {
             QTest::keyClick(caja, Qt::Key_Return);
         } else if (fin == "ventana") {
@@ -109,13 +123,43 @@ private slots:
         QVERIFY(mensajes.mostrados.isEmpty());
     }
 
+    // A speed chosen from the list is in force at once and stays when the dialog is left with "Salir" or
+    // with Escape; nothing is stored.
+    void la_eleccion_queda_al_salir_data() {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Salir") << false;
+        QTest::newRow("Escape") << true;
+    }
+    void la_eleccion_queda_al_salir() {
+        QFETCH(bool, escape);
+        plataforma::mensajero_grabador mensajes;
+        const auto enlace = enlace_con(ajustes_57600_com1);
+        const auto d = dialogo(*enlace);
+        d->show();
+        QVERIFY(QTest::qWaitForWindowActive(d.get()));
+        d->cmb_s_velocity->setFocus();
+        QTest::keyClick(d->cmb_s_velocity, Qt::Key_Down);
+        const QString elegida = d->cmb_s_velocity->currentText();
+        QVERIFY(elegida != QStringLiteral("57600"));
+        QCOMPARE(enlace->ajustes.velocidad_serie, elegida);
+        if (escape)
+            QTest::keyClick(d->cmb_s_velocity, Qt::Key_Escape);
+        else
+            QTest::mouseClick(d->btn_salir, Qt::LeftButton);
+        QVERIFY(!d->isVisible());
+        QCOMPARE(enlace->ajustes.velocidad_serie, elegida);
+        QCOMPARE(leer(carpeta() + "SETTINGS.TXT"), ajustes_57600_com1);
+        QVERIFY(mensajes.mostrados.isEmpty());
+    }
+
     // Destroying the shown dialog (its owner unloaded) with the focus in a box whose typed text names an
     // entry other than the chosen one runs no handler of the half-destroyed dialog: the choice stays.
     void destruir_con_el_foco_en_una_caja() {
         plataforma::mensajero_grabador mensajes;
         const auto enlace = enlace_con(ajustes_57600_com1);
         auto* dueno = new QWidget;
-        auto* d = new frm_cfg_pto_serial(*enlace, programador::configuracion::zentaro(), dueno);
+        auto* d =
+            ventanas_programador::ajustes_del_enlace(*enlace, programador::configuracion::zentaro(), dueno);
         d->show();
         QVERIFY(QTest::qWaitForWindowActive(d));
         d->cmb_s_velocity->setCurrentIndex(d->cmb_s_velocity->findText("115200"));
@@ -157,24 +201,24 @@ private slots:
         QVERIFY(sim.iniciar(ruta_enlace));
         plataforma::mensajero_grabador grabador;
         const auto enlace = enlace_con(ajustes_57600_com1);
-        frm_cfg_pto_serial d(*enlace, programador::configuracion::zentaro());
-        QCOMPARE(d.windowTitle(), QStringLiteral("Opciones del puerto serial"));
-        QCOMPARE(d.cmb_s_velocity->currentText(), QStringLiteral("57600"));
-        QCOMPARE(d.cmb_s_puerto->currentText(), QStringLiteral("COM1"));
+        const auto d = dialogo(*enlace);
+        QCOMPARE(d->windowTitle(), QStringLiteral("Opciones del puerto serial"));
+        QCOMPARE(d->cmb_s_velocity->currentText(), QStringLiteral("57600"));
+        QCOMPARE(d->cmb_s_puerto->currentText(), QStringLiteral("COM1"));
 
         // A speed chosen from the list, a port typed.
-        d.cmb_s_velocity->setCurrentIndex(d.cmb_s_velocity->findText("115200"));
-        emit d.cmb_s_velocity->activated(d.cmb_s_velocity->currentIndex());
+        d->cmb_s_velocity->setCurrentIndex(d->cmb_s_velocity->findText("115200"));
+        emit d->cmb_s_velocity->activated(d->cmb_s_velocity->currentIndex());
         QCOMPARE(enlace->ajustes.velocidad_serie, QStringLiteral("115200"));
         const QString puerto = caso == "COM" ? QStringLiteral("COM") : ruta_enlace;
-        d.cmb_s_puerto->setEditText(puerto);
+        d->cmb_s_puerto->setEditText(puerto);
         QCOMPARE(enlace->ajustes.nombre_puerto, QStringLiteral("COM1")); // typing changes nothing yet
         if (caso == "en_uso")
             QVERIFY(enlace->abrir_puerto());
         if (caso == "sin_permiso")
             plataforma::inyectar_fallo_para_pruebas(plataforma::operacion_sistema::abrir_puerto, "ezport",
                                                     plataforma::error_acceso);
-        d.btn_guardar->click();
+        d->btn_guardar->click();
         QStringList esperados;
         for (const QString& m : mensajes)
             esperados << (m.contains("%1") ? m.arg(puerto) : m);
@@ -185,16 +229,43 @@ private slots:
         enlace->cerrar_puerto();
     }
 
+    // "SETTINGS.TXT" holds the port in quotes on a line of its own: a port whose name holds a double quote or
+    // a line break is refused before it is tried, even when it opens, and nothing changes.
+    void puerto_con_comillas_o_salto_data() {
+        QTest::addColumn<QString>("nombre");
+        QTest::newRow("comillas") << "ez\"port";
+        QTest::newRow("salto de línea") << "ez\nport";
+    }
+    void puerto_con_comillas_o_salto() {
+        QFETCH(QString, nombre);
+        const QString puerto = carpeta() + nombre;
+        proceso_simulador sim;
+        QVERIFY(sim.iniciar(puerto));
+        plataforma::mensajero_grabador grabador;
+        const auto enlace = enlace_con(ajustes_57600_com1);
+        const auto d = dialogo(*enlace);
+        d->cmb_s_puerto->setEditText(puerto);
+        d->btn_guardar->click();
+        QCOMPARE(grabador.textos(),
+                 QStringList{"El nombre no puede contener comillas ni saltos de línea: " + puerto});
+        QCOMPARE(grabador.mostrados[0].estilo, plataforma::estilo_mensaje::exclamacion);
+        QCOMPARE(grabador.mostrados[0].botones, plataforma::botones_mensaje::ok);
+        QCOMPARE(grabador.mostrados[0].titulo, plataforma::titulo_programa());
+        QCOMPARE(leer(carpeta() + "SETTINGS.TXT"), ajustes_57600_com1);
+        QCOMPARE(enlace->ajustes.nombre_puerto, QStringLiteral("COM1"));
+        QVERIFY(!enlace->puerto_abierto());
+    }
+
     // A port path longer than the box is shown from its start, where the device's name begins.
     void puerto_largo_desde_su_comienzo() {
         const QString largo =
             QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A900ABCD-if00-port0");
         plataforma::mensajero_grabador mensajes;
         const auto enlace = enlace_con("\"57600\",\"n\",\"8\",\"1\"\r\n\"" + largo.toUtf8() + "\"\r\n");
-        frm_cfg_pto_serial d(*enlace, programador::configuracion::zentaro());
-        d.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&d));
-        QLineEdit* linea = d.cmb_s_puerto->lineEdit();
+        const auto d = dialogo(*enlace);
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+        QLineEdit* linea = d->cmb_s_puerto->lineEdit();
         QCOMPARE(linea->text(), largo);
         QVERIFY(linea->fontMetrics().horizontalAdvance(largo) > linea->width());
         linea->repaint(); // where the text scrolls to is settled when it is drawn

@@ -1,5 +1,6 @@
 // The device operations: their rules, and each operation and fault through the adapter simulator.
 #include <QFile>
+#include <QSerialPort>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -42,6 +43,39 @@ QByteArray linea_s1(quint16 direccion, const QByteArray& datos) {
 QString escribir(const QString& ruta, const QByteArray& texto) {
     return prueba::escribir(ruta, texto) ? ruta : QString();
 }
+
+// The bench's recorder, noting with each message the last command sent and whether the port was open.
+class mensajero_con_momento : public plataforma::mensajero_grabador {
+public:
+    explicit mensajero_con_momento(const banco_simulador& b) : banco_(b) {}
+    struct momento {
+        QByteArray ultimo_enviado;
+        bool puerto_abierto;
+    };
+    QList<momento> momentos;
+    respuesta_mensaje mostrar(plataforma::estilo_mensaje estilo, plataforma::botones_mensaje botones,
+                              const QString& titulo, const QString& texto) override {
+        momentos.append({banco_.enviados.value(banco_.enviados.size() - 1), banco_.enlace.puerto_abierto()});
+        return mensajero_grabador::mostrar(estilo, botones, titulo, texto);
+    }
+
+private:
+    const banco_simulador& banco_;
+};
+
+// The replies of a status read that brought no status, and the message the receive handler shows for each.
+struct estado_perdido {
+    const char* nombre;
+    const char* fallo;
+    QString mensaje;
+};
+const QList<estado_perdido> estados_perdidos = {
+    {"rechazado", "7", QStringLiteral("Ez Port no está activado")},
+    {"alterado", "corrupt", error_checksum},
+    {"reset", "reset", QStringLiteral("Se ha recibido una señal de RESET")},
+};
+
+const QString titulo_grabar = QStringLiteral("Atención, ocurrió un problema al grabar");
 
 } // namespace
 
@@ -255,7 +289,8 @@ private slots:
                            "grabado el programa"};
         QTest::newRow("código desconocido al grabar")
             << QStringList{"--reply-code", "12:X"} << "programar" << QList<respuesta_mensaje>{}
-            << QStringList{"El chip ha respondido con un código desconocido: X"};
+            << QStringList{"El chip ha respondido con un código desconocido: X",
+                           "La Flash ha sido borrada, no se ha grabado el programa"};
         QTest::newRow("sonda alterada") << QStringList{"--corrupt", "8"} << "borrado"
                                         << QList<respuesta_mensaje>{} << QStringList{error_checksum};
         QTest::newRow("sonda rechazada")
@@ -291,6 +326,136 @@ private slots:
         QCOMPARE(b.mensajes.textos(), textos);
         QCOMPARE(b.enviados.last(), QByteArray("D"));
         QVERIFY(!b.enlace.puerto_abierto());
+    }
+
+    // After the last word or page, only a status with the error bit says the chip refused the data. A status
+    // that could not be read leaves the write unconfirmed: its reply's message, then the advice to verify,
+    // never a success. The words are all in the flash.
+    void estado_tras_grabar_data() {
+        QTest::addColumn<bool>("ide");
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<QStringList>("textos");
+        const QString sin_confirmar =
+            QStringLiteral("No se ha podido confirmar la grabación, verifique el programa");
+        for (const bool ide : {false, true}) {
+            const char* ventana = ide ? "IDE" : "Zentaro";
+            for (const estado_perdido& e : estados_perdidos)
+                QTest::addRow("%s, estado %s", ventana, e.nombre)
+                    << ide << QStringList{"--status-after-write", QStringLiteral("1:") + e.fallo}
+                    << QStringList{e.mensaje, sin_confirmar};
+            QTest::addRow("%s, bit de error", ventana)
+                << ide << QStringList{"--write-fail"}
+                << QStringList{"Error al grabar la Flash, el dispositivo no ha aceptado los datos"};
+        }
+    }
+    void estado_tras_grabar() {
+        QFETCH(bool, ide);
+        QFETCH(QStringList, argumentos);
+        QFETCH(QStringList, textos);
+        banco_simulador b(ide ? configuracion::ventana_ide() : configuracion::zentaro());
+        QVERIFY(b.iniciar(argumentos));
+        const QString s19 = imagen_srec_cat(b.carpeta.path(), datos_prueba(0x100));
+        QVERIFY(b.cargar(s19));
+        b.operaciones.programar();
+        QCOMPARE(b.mensajes.textos(), textos);
+        QCOMPARE(b.mensajes.mostrados.last().titulo, titulo_grabar);
+        QVERIFY(b.mensajes.mostrados.last().estilo == plataforma::estilo_mensaje::critico);
+        QCOMPARE(b.enviados.last(), QByteArray("D"));
+        QVERIFY(!b.enlace.puerto_abierto());
+        if (!argumentos.contains("--write-fail"))
+            QVERIFY(b.flash_igual(flash_esperada_srec_cat(b.carpeta.path(), s19, false)));
+    }
+
+    // A status that could not be read after the erase, also after the erase of a secured chip: the reply's
+    // message, then that the flash is erased and holds no program. A cancelled no-reply question ends the
+    // run with nothing more said. Commands up to that status read: "A", the preparation (6), "i", three
+    // polls, "c" (12).
+    void estado_tras_borrar_data() {
+        QTest::addColumn<bool>("ide");
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<QList<respuesta_mensaje>>("respuestas");
+        QTest::addColumn<QStringList>("textos");
+        const QString borrada = QStringLiteral("La Flash ha sido borrada, no se ha grabado el programa");
+        const QString protegida = QStringLiteral(
+            "La Flash del microcontrolador se encuentra protegida, desea borrarla para grabar un "
+            "programa nuevo?");
+        for (const bool ide : {false, true}) {
+            const char* ventana = ide ? "IDE" : "Zentaro";
+            for (const estado_perdido& e : estados_perdidos) {
+                QTest::addRow("%s, estado %s", ventana, e.nombre)
+                    << ide << QStringList{"--status-after-erase", QStringLiteral("1:") + e.fallo}
+                    << QList<respuesta_mensaje>{} << QStringList{e.mensaje, borrada};
+                QTest::addRow("%s, estado %s tras borrar la protegida", ventana, e.nombre)
+                    << ide
+                    << QStringList{"--secured", "--latch-secured", "--status-after-erase",
+                                   QStringLiteral("2:") + e.fallo}
+                    << QList<respuesta_mensaje>{respuesta_mensaje::si}
+                    << QStringList{protegida, e.mensaje, borrada};
+            }
+            QTest::addRow("%s, sin respuesta y Cancelar", ventana)
+                << ide << QStringList{"--silence-after", "11"}
+                << QList<respuesta_mensaje>{respuesta_mensaje::cancelar} << QStringList{pregunta};
+        }
+    }
+    void estado_tras_borrar() {
+        QFETCH(bool, ide);
+        QFETCH(QStringList, argumentos);
+        QFETCH(QList<respuesta_mensaje>, respuestas);
+        QFETCH(QStringList, textos);
+        banco_simulador b(ide ? configuracion::ventana_ide() : configuracion::zentaro());
+        QVERIFY(b.iniciar(argumentos));
+        QVERIFY(b.cargar(imagen_srec_cat(b.carpeta.path(), datos_prueba(0x100))));
+        b.mensajes.respuestas = respuestas;
+        b.operaciones.programar();
+        QCOMPARE(b.mensajes.textos(), textos);
+        QVERIFY(b.enviados_con('g').isEmpty());
+        QVERIFY(!b.enlace.puerto_abierto());
+        if (textos.last() == pregunta) {
+            QCOMPARE(b.enviados.last(), QByteArray("c"));
+            return;
+        }
+        QCOMPARE(b.mensajes.mostrados.last().titulo, titulo_grabar);
+        QVERIFY(b.mensajes.mostrados.last().estilo == plataforma::estilo_mensaje::critico);
+        QCOMPARE(b.enviados.last(), QByteArray("D"));
+    }
+
+    // The fast verification's success: when the loaded end comes before the ninth block, it is told before
+    // "D"; after the ninth block (an image whose loaded end passes the flash's last address), once "D" has
+    // been answered and the port closed.
+    void verificacion_rapida_y_fin_de_sesion_data() {
+        QTest::addColumn<bool>("ide");
+        QTest::addColumn<quint32>("desde");
+        QTest::addColumn<int>("tamano");
+        QTest::addColumn<int>("bloques");
+        for (const bool ide : {false, true}) {
+            const char* ventana = ide ? "IDE" : "Zentaro";
+            QTest::addRow("%s, fin antes del noveno bloque", ventana) << ide << 0x4FF0u << 0x10 << 1;
+            // Three bytes at 0x3FFFD are loaded as a word that ends at 0x40000.
+            QTest::addRow("%s, los nueve bloques", ventana) << ide << 0x3FFFDu << 3 << 9;
+        }
+    }
+    void verificacion_rapida_y_fin_de_sesion() {
+        QFETCH(bool, ide);
+        QFETCH(quint32, desde);
+        QFETCH(int, tamano);
+        QFETCH(int, bloques);
+        banco_simulador b(ide ? configuracion::ventana_ide() : configuracion::zentaro());
+        QVERIFY(b.iniciar());
+        QVERIFY(b.cargar(imagen_srec_cat(b.carpeta.path(), datos_prueba(tamano), desde)));
+        b.operaciones.programar();
+        QCOMPARE(b.mensajes.textos(), QStringList{grabado});
+        b.enviados.clear();
+        b.progresos.clear();
+        mensajero_con_momento mensajes(b);
+        b.lectura.verificacion_rapida();
+        QCOMPARE(mensajes.textos(), QStringList{"El programa de la Flash ha sido verificado, está correcto"});
+        QCOMPARE(b.enviados_con('C').size(), 1 + bloques);
+        const bool todos = bloques == 9;
+        QCOMPARE(mensajes.momentos.first().ultimo_enviado == "D", todos);
+        QCOMPARE(mensajes.momentos.first().puerto_abierto, !todos);
+        QCOMPARE(b.enviados.last(), QByteArray("D"));
+        QVERIFY(!b.enlace.puerto_abierto());
+        QCOMPARE(b.progresos.last(), 0);
     }
 
     // "Programar" on a secured chip: its erase unlocks it. An adapter that latches the secured bit until the
@@ -425,28 +590,57 @@ private slots:
         QVERIFY(!b.enlace.puerto_abierto());
     }
 
-    // A port the user may not open is named, with the group that grants it.
-    void puerto_sin_permiso_data() {
-        QTest::addColumn<int>("error");
-        QTest::addColumn<QString>("texto");
-        QTest::newRow("sin permiso")
-            << int(plataforma::error_acceso)
-            << "No tiene permiso para abrir el puerto %1, su usuario debe pertenecer "
-               "al grupo dialout";
-        QTest::newRow("otro fallo") << int(plataforma::error_ya_abierto)
-                                    << "El puerto ya ha sido utilizado por otra aplicación";
+    // Why an open failed. A port that another program holds (here a second serial port open on it, which
+    // holds its lock) is said to be in use; the dialout group is named only for a device that this user may
+    // not open: access(2) refuses it, or the open itself failed for want of access. CI runs as root, which
+    // passes every access check: that refusal is injected.
+    void puerto_que_no_se_abre_data() {
+        QTest::addColumn<bool>("retenido");
+        QTest::addColumn<int>("fallo_apertura");
+        QTest::addColumn<int>("fallo_acceso");
+        QTest::addColumn<bool>("sin_permiso");
+        QTest::newRow("en manos de otro programa") << true << 0 << 0 << false;
+        QTest::newRow("retenido y sin acceso") << true << 0 << int(plataforma::error_acceso) << true;
+        QTest::newRow("apertura sin acceso") << false << int(plataforma::error_acceso) << 0 << true;
+        QTest::newRow("apertura ocupada") << false << int(plataforma::error_permiso) << 0 << false;
+        QTest::newRow("otro fallo") << false << int(plataforma::error_ya_abierto) << 0 << false;
     }
-    void puerto_sin_permiso() {
-        QFETCH(int, error);
-        QFETCH(QString, texto);
+    void puerto_que_no_se_abre() {
+        QFETCH(bool, retenido);
+        QFETCH(int, fallo_apertura);
+        QFETCH(int, fallo_acceso);
+        QFETCH(bool, sin_permiso);
         banco_simulador b;
         QVERIFY(b.iniciar());
-        plataforma::inyectar_fallo_para_pruebas(plataforma::operacion_sistema::abrir_puerto, "ezport", error);
+        QSerialPort otro(b.enlace.ajustes.nombre_puerto);
+        if (retenido)
+            QVERIFY(otro.open(QIODevice::ReadWrite));
+        if (fallo_apertura)
+            plataforma::inyectar_fallo_para_pruebas(plataforma::operacion_sistema::abrir_puerto, "ezport",
+                                                    fallo_apertura);
+        if (fallo_acceso)
+            plataforma::inyectar_fallo_para_pruebas(plataforma::operacion_sistema::acceder, "ezport",
+                                                    fallo_acceso);
         b.operaciones.borrar();
         plataforma::quitar_fallos_para_pruebas();
-        QCOMPARE(b.mensajes.textos(), QStringList{texto.arg(b.enlace.ajustes.nombre_puerto)});
+        const QString texto =
+            sin_permiso
+                ? QStringLiteral("No tiene permiso para abrir el puerto %1, su usuario debe pertenecer "
+                                 "al grupo dialout")
+                      .arg(b.enlace.ajustes.nombre_puerto)
+                : QStringLiteral("El puerto ya ha sido utilizado por otra aplicación");
+        QCOMPARE(b.mensajes.textos(), QStringList{texto});
+        QCOMPARE(b.mensajes.mostrados.first().titulo, QStringLiteral("Atención"));
+        QVERIFY(b.mensajes.mostrados.first().estilo == plataforma::estilo_mensaje::exclamacion);
         QVERIFY(b.enviados.isEmpty());
         QVERIFY(!b.enlace.puerto_abierto());
+        if (!retenido)
+            return;
+        // Once the other program lets it go, the port is there again.
+        otro.close();
+        b.mensajes.limpiar();
+        b.operaciones.borrar();
+        QCOMPARE(b.mensajes.textos(), QStringList{"¡Ha terminado de borrar!"});
     }
 
     // The IDE's configuration of the same core: 64-byte raw pages, the last one ending at the flash's end,

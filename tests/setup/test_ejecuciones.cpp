@@ -1,5 +1,6 @@
 // The install and uninstall runs on a small medium in a temporary root, with scripted answers.
 #include "accesos.h"
+#include "cadena_larga_prueba.h"
 #include "ejecucion_desinstalacion.h"
 #include "ejecucion_instalacion.h"
 #include "ejecucion_prueba.h"
@@ -13,6 +14,8 @@
 
 #include <QSignalSpy>
 #include <functional>
+#include <memory>
+#include <optional>
 
 using namespace instalacion;
 using plataforma::respuesta_mensaje;
@@ -260,6 +263,10 @@ private slots:
                                      << datos_invalidos("system_var.inf") << true;
         QTest::newRow("la raíz con un punto")
             << "system.inf" << QStringList{"C:\\.\\"} << datos_invalidos("system.inf") << true;
+        QTest::newRow("un punto delante en system_var.inf")
+            << "system_var.inf" << QStringList{".\\SOURCE"} << datos_invalidos("system_var.inf") << true;
+        QTest::newRow("un punto con blancos al final de system_var.inf")
+            << "system_var.inf" << QStringList{"SOURCE\\ . "} << datos_invalidos("system_var.inf") << true;
         QTest::newRow("la raíz con un punto en la copia")
             << "config_Cyg.inf" << QStringList{"cabecera", "\"cyg\\\",\"C:\\.\\\",\"m68k-elf-gcc\",\"1\""}
             << faltan + "m68k-elf-gcc" + faltan_copia << false;
@@ -516,6 +523,67 @@ private slots:
         QCOMPARE(intactos(raiz), (QStringList{"fuera", "fuera/centinela.txt"}));
     }
 
+    void punto_en_system_var_al_desinstalar() {
+        raiz_prueba raiz;
+        medio_normal(raiz);
+        raiz.escribir_lista("system_var.inf", {"SOURCE\\."});
+        plataforma::mensajero_grabador grabador;
+        ejecucion_prueba<ejecucion_desinstalacion> d(raiz.medio(), carpeta);
+        QVERIFY(d.abrir_y_ejecutar());
+        QCOMPARE(grabador.textos(), QStringList{datos_invalidos("system_var.inf", "desinstalación")});
+        QCOMPARE(d.fin.size(), 1);
+    }
+
+    // A desktop or menu entry that already is a link gives way to a file of its own: what it pointed to stays
+    // as it was, run bits included. Uninstall removes such a link and leaves its target alone. A registry
+    // stand-in that is a link (the user's own configuration) is written through.
+    void entradas_que_son_enlaces() {
+        raiz_prueba raiz;
+        medio_normal(raiz);
+        const QStringList entradas{"home/Desktop/IDE Norvessa.desktop",
+                                   "home/.local/share/applications/Norvessa/IDE Norvessa.desktop"};
+        const QString registro = "home/.config/norvessa/registro.reg";
+        raiz.escribir("fuera/ajeno.desktop", "mio");
+        raiz.escribir("fuera/registro.reg", "REGEDIT4\r\n\r\n");
+        const QFileDevice::Permissions permisos_ajeno = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        QVERIFY(QFile::setPermissions(raiz.raiz + "fuera/ajeno.desktop", permisos_ajeno));
+        const auto enlazar = [&](const QString& destino, const QString& enlace) {
+            QDir().mkpath(QFileInfo(raiz.raiz + enlace).path());
+            QFile::remove(raiz.raiz + enlace);
+            return QFile::link(raiz.raiz + destino, raiz.raiz + enlace);
+        };
+        for (const QString& entrada : entradas)
+            QVERIFY(enlazar("fuera/ajeno.desktop", entrada));
+        QVERIFY(enlazar("fuera/registro.reg", registro));
+        {
+            plataforma::mensajero_grabador grabador;
+            grabador.respuesta_fija = respuesta_mensaje::si;
+            ejecucion_prueba<ejecucion_instalacion> e(raiz.medio(), carpeta);
+            QVERIFY(e.abrir_y_ejecutar());
+            QCOMPARE(e.estado().lineas[7], QStringLiteral("Instalación Completa"));
+        }
+        QCOMPARE(raiz.leer("fuera/ajeno.desktop"), QStringLiteral("mio"));
+        QCOMPARE(QFileInfo(raiz.raiz + "fuera/ajeno.desktop").permissions() & 0x7000, permisos_ajeno);
+        for (const QString& entrada : entradas) {
+            const QFileInfo escrita(raiz.raiz + entrada);
+            QVERIFY2(!escrita.isSymLink(), qPrintable(entrada));
+            QVERIFY(escrita.permissions() & QFileDevice::ExeOther);
+            QVERIFY(raiz.leer(entrada).contains("Exec=\"" + raiz.raiz + instalada + "IDE\"\n"));
+        }
+        QVERIFY(QFileInfo(raiz.raiz + registro).isSymLink());
+        QVERIFY(raiz.leer("fuera/registro.reg").contains("mounts v2"));
+
+        for (const QString& entrada : entradas)
+            QVERIFY(enlazar("fuera/ajeno.desktop", entrada));
+        plataforma::mensajero_grabador grabador;
+        ejecucion_prueba<ejecucion_desinstalacion> d(raiz.medio(), carpeta);
+        QVERIFY(d.abrir_y_ejecutar());
+        QCOMPARE(d.estado().lineas[5], QStringLiteral("Desinstalación Completa"));
+        for (const QString& entrada : entradas)
+            QVERIFY(!QFileInfo(raiz.raiz + entrada).isSymLink() && !raiz.existe(entrada));
+        QCOMPARE(raiz.leer("fuera/ajeno.desktop"), QStringLiteral("mio"));
+    }
+
     void desinstalacion_con_problemas() {
         raiz_prueba raiz;
         medio_normal(raiz);
@@ -614,6 +682,72 @@ private slots:
         ejecucion_prueba<ejecucion_desinstalacion> d(raiz.medio(), carpeta);
         QVERIFY(d.abrir_y_ejecutar());
         comprobar_fuera();
+    }
+
+    // A link on drive C: that cannot be followed to its end leads outside: neither program writes, makes or
+    // deletes anything through it, and each ends with the message of the check that refused it.
+    void enlaces_que_no_se_resuelven_data() {
+        QTest::addColumn<QString>("enlace"); // under C/
+        // "larga": to folders outside whose real path passes PATH_MAX; "bucle": two links to each other;
+        // "sin permiso": to a folder of the drive, behind a folder that may not be searched.
+        QTest::addColumn<QString>("forma");
+        QTest::addColumn<QStringList>("mensajes"); // the last message of Brelvan and of Uninstall
+        const QStringList invalidos{datos_invalidos("system.inf"),
+                                    datos_invalidos("system.inf", "desinstalación")};
+        QTest::newRow("cadena larga en la carpeta de las herramientas") << "cygwin"
+                                                                        << "larga" << invalidos;
+        QTest::newRow("cadena larga en la carpeta de instalación")
+            << "ARCHIVOS DE PROGRAMA"
+            << "larga"
+            << QStringList{"La ruta especificada no es válida, el programa de instalación se cerrará",
+                           "La ruta especificada no es válida, el programa de desinstalación se cerrará"};
+        QTest::newRow("bucle") << "cygwin"
+                               << "bucle" << invalidos;
+        // CI runs as root: the folder that may not be searched is staged through the platform layer.
+        QTest::newRow("sin permiso") << "cygwin"
+                                     << "sin permiso" << invalidos;
+    }
+    void enlaces_que_no_se_resuelven() {
+        QFETCH(QString, enlace);
+        QFETCH(QString, forma);
+        QFETCH(QStringList, mensajes);
+        for (const bool instalador : {true, false}) {
+            raiz_prueba raiz;
+            medio_normal(raiz);
+            std::optional<prueba::cadena_larga> larga;
+            if (forma == "larga") {
+                QVERIFY(!raiz.existe("C/" + enlace));
+                larga.emplace(raiz.raiz + "fuera", raiz.raiz + "C/" + enlace);
+                QVERIFY2(larga->valida(), "No se puede hacer la cadena de carpetas larga");
+                QVERIFY(larga->escribir("gcc-m68k/bin/m68k-elf-gcc", "ajeno"));
+            } else if (forma == "bucle") {
+                QVERIFY(QFile::link(raiz.raiz + "C/vuelta", raiz.raiz + "C/" + enlace));
+                QVERIFY(QFile::link(raiz.raiz + "C/" + enlace, raiz.raiz + "C/vuelta"));
+            } else {
+                QDir().mkpath(raiz.raiz + "C/real/gcc-m68k/bin");
+                QVERIFY(QFile::link(raiz.raiz + "C/real", raiz.raiz + "C/" + enlace));
+                plataforma::inyectar_fallo_para_pruebas(plataforma::operacion_sistema::resolver_enlace,
+                                                        enlace, plataforma::error_acceso);
+            }
+            const QStringList fuera_antes = intactos(raiz);
+            const QStringList lejos_antes = larga ? larga->contenido() : QStringList();
+            plataforma::mensajero_grabador grabador;
+            grabador.respuesta_fija = instalador ? respuesta_mensaje::si : respuesta_mensaje::ok;
+            std::unique_ptr<ejecucion_base> e;
+            if (instalador)
+                e = std::make_unique<ejecucion_prueba<ejecucion_instalacion>>(raiz.medio(), carpeta);
+            else
+                e = std::make_unique<ejecucion_prueba<ejecucion_desinstalacion>>(raiz.medio(), carpeta);
+            QSignalSpy fin(e.get(), &ejecucion_base::terminar_programa);
+            if (e->validar_ruta_instalacion())
+                e->ejecutar();
+            if (larga)
+                QCOMPARE(larga->contenido(), lejos_antes);
+            QCOMPARE(intactos(raiz), fuera_antes);
+            const QStringList textos = grabador.textos();
+            QCOMPARE(textos.value(textos.size() - 1), mensajes[instalador ? 0 : 1]);
+            QCOMPARE(fin.size(), 1);
+        }
     }
 
     void carpeta_de_sistema_que_es_la_unidad() {

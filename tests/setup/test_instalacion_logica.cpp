@@ -1,6 +1,7 @@
 // The setup programs' lists, file and folder operations, page figures, shortcuts, mount table and medium.
 #include "accesos.h"
 #include "asistente.h"
+#include "cadena_larga_prueba.h"
 #include "errores.h"
 #include "fallos.h"
 #include "ficheros.h"
@@ -254,6 +255,26 @@ private slots:
         QVERIFY(!dentro_de(c + "falta/../SALIDA/x", {c}));
         QVERIFY(dentro_de(c + "falta/../a/x", {c}));
         QVERIFY(!dentro_de(QString(), {c}));
+
+        // A link that cannot be followed to its end may lead anywhere: a real path longer than PATH_MAX, a
+        // loop, a folder on the way that may not be searched (staged: CI runs as root).
+        prueba::cadena_larga larga(raiz.raiz + "fuera", c + "larga");
+        QVERIFY2(larga.valida(), "No se puede hacer la cadena de carpetas larga");
+        QVERIFY(!dentro_de(c + "larga/x", {c}));
+        QVERIFY(!dentro_de(c + "larga", {c}, true));
+        QVERIFY(!dentro_de(c + "a/x", {c + "larga"})); // nor is anything inside such a root
+        QVERIFY(QFile::link(c + "bucle2", c + "bucle1"));
+        QVERIFY(QFile::link(c + "bucle1", c + "bucle2"));
+        QVERIFY(!dentro_de(c + "bucle1/x", {c}));
+        QVERIFY(dentro_de(c + "bucle1", {c})); // the link itself, not followed, is inside
+        QDir().mkpath(c + "a");
+        QVERIFY(QFile::link(c + "a", c + "vuelta"));
+        QVERIFY(dentro_de(c + "vuelta/x", {c}));
+        plataforma::inyectar_fallo_para_pruebas(plataforma::operacion_sistema::resolver_enlace, "vuelta",
+                                                plataforma::error_acceso);
+        QVERIFY(!dentro_de(c + "vuelta/x", {c}));
+        QVERIFY(!dentro_de(c + "vuelta", {c}, true));
+        QVERIFY(dentro_de(c + "a/x", {c})); // a level that is no link is followed as before
     }
 
     void cifras_data() {
@@ -368,7 +389,15 @@ private slots:
         QVERIFY(!registrar_montajes_cygwin());
     }
 
+    void medio_data() {
+        QTest::addColumn<QString>("relativa"); // the medium folder as given, from the current folder
+        QTest::newRow("absoluta") << QString();
+        QTest::newRow("relativa") << "medio";
+        QTest::newRow("relativa con punto y barra final") << "./medio/";
+        QTest::newRow("relativa que sube") << "C/../medio";
+    }
     void medio() {
+        QFETCH(QString, relativa);
         raiz_prueba raiz;
         raiz.escribir("medio/IDE", QString(3000, 'x'));
         raiz.escribir("medio/Uninstall", "u");
@@ -376,7 +405,11 @@ private slots:
         raiz.escribir("medio/SOURCE/MAIN.C", "int main(void){}\n");
         raiz.escribir("medio/PLANTILLAS/PARPADEO/LEEME.TXT", "x");
         QString error;
-        QVERIFY2(escribir_listas_medio(raiz.medio(), &error), qPrintable(error));
+        const QString actual = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(raiz.raiz));
+        const bool escritas = escribir_listas_medio(relativa.isEmpty() ? raiz.medio() : relativa, &error);
+        QDir::setCurrent(actual);
+        QVERIFY2(escritas, qPrintable(error));
         const auto ide = leer_lista(raiz.medio() + "/", lista_ide);
         QVERIFY(ide.has_value());
         QStringList nombres;

@@ -118,6 +118,11 @@ private slots:
         QCOMPARE(prueba::leer_lineas(nueva + "/INCLUDES.NVI"),
                  (QStringList{"/opt/m68k/include", "  /opt/otro ", nueva}));
 
+        // A source list in Windows-1252 gives a list in Windows-1252.
+        prueba::escribir(origen + "INCLUDES.NVI", "/opt/a\xf1o\r\n");
+        QVERIFY(copiar_includes(origen, nueva));
+        QCOMPARE(prueba::leer(nueva + "/INCLUDES.NVI"), "/opt/a\xf1o\r\n" + nueva.toLatin1() + "\r\n");
+
         // Without a source list nothing is written.
         const QString otra = carpeta_ + "P2";
         QVERIFY(QDir().mkpath(otra));

@@ -245,6 +245,112 @@ private slots:
         QVERIFY(QFileInfo::exists(q + "VISTAS.NVV"));
     }
 
+    // The project file, "SETTINGS.NVS" and the path lists are written back in the encoding they were read
+    // in; a name that encoding cannot hold turns the whole file into UTF-8, so that nothing is lost.
+    void cada_fichero_guarda_su_codificacion_data() {
+        QTest::addColumn<QString>("fichero");
+        QTest::addColumn<QByteArray>("antes");
+        QTest::addColumn<QString>("nuevo"); // the entry the save adds
+        QTest::addColumn<QByteArray>("despues");
+        QTest::newRow("proyecto en Windows-1252") << "DEMO.NVP"
+                                                  << QByteArray("CA\xd1"
+                                                                "A.C\r\n")
+                                                  << QStringLiteral("\u20ac.C")
+                                                  << QByteArray("CA\xd1"
+                                                                "A.C\r\n\x80.C\r\n");
+        QTest::newRow("proyecto guardado como otro") << "OTRO.NVP"
+                                                     << QByteArray("CA\xd1"
+                                                                   "A.C\r\n")
+                                                     << QStringLiteral("B.C")
+                                                     << QByteArray("CA\xd1"
+                                                                   "A.C\r\nB.C\r\n");
+        QTest::newRow("proyecto con un nombre que Windows-1252 no tiene")
+            << "DEMO.NVP"
+            << QByteArray("CA\xd1"
+                          "A.C\r\n")
+            << QStringLiteral("\u0141.C")
+            << QByteArray("CA\xc3\x91"
+                          "A.C\r\n\xc5\x81.C\r\n");
+        QTest::newRow("proyecto en UTF-8 con marca") << "DEMO.NVP"
+                                                     << QByteArray("\xef\xbb\xbf"
+                                                                   "CA\xc3\x91"
+                                                                   "A.C\r\n")
+                                                     << QStringLiteral("B.C")
+                                                     << QByteArray("\xef\xbb\xbf"
+                                                                   "CA\xc3\x91"
+                                                                   "A.C\r\nB.C\r\n");
+        QTest::newRow("proyecto en ASCII con un nombre nuevo")
+            << "DEMO.NVP" << QByteArray("A.C\r\n") << QStringLiteral("\u00d1.C")
+            << QByteArray("A.C\r\n\xc3\x91.C\r\n");
+        const QByteArray nueve = "-m5200 -mmac\r\n-w\r\n-O0\r\nMAIN.C\r\nMAIN.S19\r\nMAIN.ELF\r\nFalse\r\n"
+                                 "MCF521x.ld\r\nERROR.LOG\r\n";
+        QTest::newRow("SETTINGS.NVS en Windows-1252") << "SETTINGS.NVS"
+                                                      << QByteArray(nueve + "/p/CA\xd1"
+                                                                            "A.C\r\n")
+                                                      << QStringLiteral("/p/\u00e9.C")
+                                                      << QByteArray(nueve + "/p/CA\xd1"
+                                                                            "A.C\r\n/p/\xe9.C\r\n");
+        QTest::newRow("SETTINGS.NVS con un nombre que Windows-1252 no tiene")
+            << "SETTINGS.NVS"
+            << QByteArray(nueve + "/p/CA\xd1"
+                                  "A.C\r\n")
+            << QStringLiteral("/p/\u0141.C")
+            << QByteArray(nueve + "/p/CA\xc3\x91"
+                                  "A.C\r\n/p/\xc5\x81.C\r\n");
+        for (const char* lista : {"INCLUDES.NVI", "LIBRERIA.NVL", "LIBPROP.NVL"}) {
+            QTest::addRow("%s en Windows-1252", lista)
+                << lista << QByteArray("/opt/a\xf1o\r\n") << QStringLiteral("/x/\u00e9")
+                << QByteArray("/opt/a\xf1o\r\n/x/\xe9\r\n");
+            QTest::addRow("%s con un nombre que Windows-1252 no tiene", lista)
+                << lista << QByteArray("/opt/a\xf1o\r\n") << QStringLiteral("/x/\u0141")
+                << QByteArray("/opt/a\xc3\xb1o\r\n/x/\xc5\x81\r\n");
+        }
+    }
+    void cada_fichero_guarda_su_codificacion() {
+        QFETCH(QString, fichero);
+        QFETCH(QByteArray, antes);
+        QFETCH(QString, nuevo);
+        QFETCH(QByteArray, despues);
+        const bool es_proyecto = fichero.endsWith(".NVP");
+        prueba::escribir(p_ + (es_proyecto ? "DEMO.NVP" : fichero), antes);
+        if (!es_proyecto)
+            prueba::escribir(p_ + "DEMO.NVP", "");
+        proyecto_actual proyecto(programa_);
+        QVERIFY(proyecto.abrir(p_ + "DEMO.NVP"));
+        if (fichero == "DEMO.NVP") {
+            QVERIFY(proyecto.anadir_fichero_proyecto(p_ + nuevo));
+            QVERIFY(proyecto.guardar());
+        } else if (fichero == "OTRO.NVP") {
+            QVERIFY(proyecto.anadir_fichero_proyecto(p_ + nuevo));
+            QVERIFY(proyecto.guardar_como(p_ + fichero));
+        } else if (fichero == "SETTINGS.NVS") {
+            QVERIFY(proyecto.guardar_settings(proyecto.ajustes(),
+                                              proyecto.listas().files_to_compile + QStringList{nuevo}));
+        } else {
+            const tipo_lista tipo = fichero == "INCLUDES.NVI"   ? tipo_lista::includes
+                                    : fichero == "LIBRERIA.NVL" ? tipo_lista::librerias
+                                                                : tipo_lista::lib_propias;
+            const QStringList entradas{QStringLiteral("/opt/a\u00f1o")};
+            QVERIFY(proyecto.guardar_lista(tipo, entradas + QStringList{nuevo}));
+        }
+        QCOMPARE(prueba::leer(p_ + fichero), despues);
+        QCOMPARE(entorno_.grabador->textos(), QStringList());
+    }
+
+    // A Windows-1252 file whose only byte that UTF-8 could not read is gone would be read as UTF-8 the next
+    // time: it is written in UTF-8, and its names come back as they were.
+    void nombres_que_volverian_distintos_van_en_utf8() {
+        prueba::escribir(p_ + "DEMO.NVP", "\xd1.C\r\n");
+        proyecto_actual proyecto(programa_);
+        QVERIFY(proyecto.abrir(p_ + "DEMO.NVP"));
+        QCOMPARE(proyecto.eliminar_miembro(QStringLiteral("\u00d1.C"), p_ + QStringLiteral("\u00d1.C")), 0);
+        QVERIFY(proyecto.anadir_fichero_proyecto(p_ + QStringLiteral("\u00c3\u00b1.C")));
+        QVERIFY(proyecto.guardar());
+        QCOMPARE(prueba::leer(p_ + "DEMO.NVP"), QByteArray("\xc3\x83\xc2\xb1.C\r\n"));
+        QVERIFY(proyecto.abrir(p_ + "DEMO.NVP"));
+        QCOMPARE(proyecto.nombres(), QStringList{QStringLiteral("\u00c3\u00b1.C")});
+    }
+
     // The settings and lists in force change only through the project's calls; a dialog's Guardar writes
     // the open project's files, and nothing while no project is open.
     void ajustes_y_listas_por_sus_llamadas() {

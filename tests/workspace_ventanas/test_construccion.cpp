@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -15,6 +16,7 @@
 #include <optional>
 
 #include "ficheros_prueba.h"
+#include "limite_tamano.h"
 #include "principal_de_prueba.h"
 #include "procesador.h"
 #include "proyectos_en_blanco.h"
@@ -171,6 +173,53 @@ private slots:
         QCOMPARE(estado(), QStringLiteral("No se encontraron errores"));
         QCOMPARE(ventana_log_vacia->RTB->toPlainText(), QStringLiteral("mis notas"));
         ventana_log_vacia->marcar_guardado();
+    }
+
+    // A build saves the active document first; when that save fails (a full disk) or is cancelled (the Save
+    // As of an untitled document), the build stops there: the save's message is all the user sees, the status
+    // label is cleared and the command is back on. Nothing was deleted or compiled.
+    void guardado_fallido_detiene_la_construccion_data() {
+        QTest::addColumn<bool>("sin_titulo");
+        QTest::newRow("disco lleno") << false;
+        QTest::newRow("Guardar como cancelado") << true;
+    }
+    void guardado_fallido_detiene_la_construccion() {
+        QFETCH(bool, sin_titulo);
+        const QString carpeta = nuevo_proyecto();
+        QVERIFY(!carpeta.isEmpty());
+        QVERIFY(escribir(carpeta + QStringLiteral("ERROR.LOG"), "de antes\n"));
+        const QByteArray fuente = leer(carpeta + QStringLiteral("MAIN.C"));
+        procesador* d = nullptr;
+        if (sin_titulo) {
+            acceso(*w).accion(entrada_menu::menu_nuevo_arc)->trigger();
+            d = w->documento_activo();
+            QCOMPARE(d->windowTitle(), QStringLiteral("Fichero (1)"));
+            compilar()->trigger(); // the Save dialog is cancelled
+            QCOMPARE(mensajes->textos(), QStringList());
+        } else {
+            w->abre_este_fichero(carpeta + QStringLiteral("MAIN.C"), 1);
+            d = w->documento_activo();
+            QTest::keyClicks(d->RTB, "int nuevo;");
+            limite_tamano_fichero lleno(fuente.size() + 3);
+            QVERIFY2(lleno.activo(), "No se puede bajar el límite de tamaño de fichero (RLIMIT_FSIZE)");
+            compilar()->trigger();
+            lleno.levantar();
+            QCOMPARE(
+                mensajes->textos(),
+                QStringList{QStringLiteral("Se ha producido el siguiente error:  61, al intentar abrir el "
+                                           "fichero: ") +
+                            carpeta + QStringLiteral("MAIN.C")});
+        }
+        QCOMPARE(estado(), QString());
+        QVERIFY(!acceso(*w).ver_vivo()->isActive());
+        QVERIFY(compilar()->isEnabled());
+        QVERIFY(acceso(*w).barra(7)->isEnabled());
+        QVERIFY(!acceso(*w).marco().construccion_en_curso());
+        QCOMPARE(leer(carpeta + QStringLiteral("MAIN.C")), fuente);
+        QCOMPARE(leer(carpeta + QStringLiteral("ERROR.LOG")), QByteArray("de antes\n"));
+        QVERIFY(!QFileInfo::exists(carpeta + QStringLiteral("RUNGCC.BAT")));
+        QCOMPARE(d->modificado(), !sin_titulo); // the typing is still unsaved
+        d->marcar_guardado();
     }
 
     // "Grabador de Chips" starts the programmer program beside the IDE, or says it could not; "Grabar el

@@ -261,6 +261,62 @@ private slots:
         QCOMPARE(entradas(o, "files_to_compiler"), en_vigor.mid(1));
     }
 
+    // Each line of "SETTINGS.NVS" and of the path lists holds one entry: a link entry or a setting with a
+    // line break, and a path-list entry with a line break or a double quote, are refused where they enter,
+    // and no file or list changes.
+    void saltos_de_linea_y_comillas_se_rechazan() {
+        const QString carpeta = nuevo_proyecto(QStringLiteral("SALTOS"));
+        QVERIFY(!carpeta.isEmpty());
+        const QByteArray settings = leer(carpeta + QStringLiteral("SETTINGS.NVS"));
+        const ajustes_construccion en_vigor = acceso(*w).proyecto().ajustes();
+        const auto rechazado = [this](const QString& texto) {
+            QCOMPARE(mensajes->textos(), QStringList{texto});
+            QCOMPARE(mensajes->mostrados[0].estilo, plataforma::estilo_mensaje::exclamacion);
+            QCOMPARE(mensajes->mostrados[0].botones, plataforma::botones_mensaje::ok);
+            QCOMPARE(mensajes->mostrados[0].titulo, plataforma::titulo_programa());
+            mensajes->limpiar();
+        };
+        const QString texto_con_salto = QStringLiteral("El texto no puede contener saltos de línea");
+        const QString nombre_con_salto =
+            QStringLiteral("El nombre no puede contener comillas ni saltos de línea: ");
+
+        frm_options_compiler* o = abrir_opciones();
+        QVERIFY(o);
+        const QStringList enlace = entradas(o, "files_to_compiler");
+        o->dialogo_incluir = [&] { return carpeta + QStringLiteral("UART.C\nSEGUNDA.C"); };
+        pulsar(o, "btn_incluir");
+        rechazado(texto_con_salto);
+        QCOMPARE(entradas(o, "files_to_compiler"), enlace);
+        // Texts pasted into the boxes keep their line breaks.
+        for (const char* caja : {"txt_parametros", "nombre_s19", "fichero_error"}) {
+            auto* linea = o->findChild<QLineEdit*>(QLatin1String(caja));
+            const QString antes = linea->text();
+            linea->setText(QStringLiteral("-m5200\r\n-mmac"));
+            pulsar(o, "btn_gardar");
+            rechazado(texto_con_salto);
+            linea->setText(antes);
+        }
+        QCOMPARE(leer(carpeta + QStringLiteral("SETTINGS.NVS")), settings);
+        QVERIFY(acceso(*w).proyecto().ajustes() == en_vigor);
+
+        frm_lista_rutas* includes = o->mostrar_lista(tipo_lista::includes);
+        const QStringList antes_includes = entradas(includes, "incl_to_compiler");
+        for (const QString& nombre :
+             {carpeta + QStringLiteral("comillas\"dentro/"), carpeta + QStringLiteral("dos\nlineas/")}) {
+            includes->pedir_carpeta = [&](const QString&) { return nombre; };
+            pulsar(includes, "btn_incluir");
+            rechazado(nombre_con_salto + nombre);
+        }
+        QCOMPARE(entradas(includes, "incl_to_compiler"), antes_includes);
+        frm_lista_rutas* propias = o->mostrar_lista(tipo_lista::lib_propias);
+        auto* archivo = propias->findChild<QLineEdit*>(QStringLiteral("archivo"));
+        archivo->setText(QStringLiteral("lib\"x\".a"));
+        pulsar(propias, "btn_incluir");
+        rechazado(nombre_con_salto + QStringLiteral("lib\"x\".a"));
+        QVERIFY(entradas(propias, "libs_to_compiler").isEmpty());
+        QCOMPARE(archivo->text(), QStringLiteral("lib\"x\".a"));
+    }
+
     // Warnings and optimisation texts that are none of the controls' choices pass through the window's value:
     // the controls keep their initial state and Guardar writes the texts back as they were.
     void opciones_ajenas_a_los_controles() {

@@ -1,12 +1,16 @@
 // Projects in the IDE's main window: new projects from the templates, open, close, save, members, layout and
 // the recent lists, on the offscreen platform with real files in temporary folders.
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -15,7 +19,10 @@
 
 #include "acceso_pruebas_mdiform.h"
 #include "ficheros_prueba.h"
+#include "frm_ayuda.h"
 #include "frm_carpetas.h"
+#include "frm_lista_rutas.h"
+#include "frm_options_compiler.h"
 #include "frm_templates.h"
 #include "mensajero_grabador.h"
 #include "procesador.h"
@@ -76,6 +83,49 @@ bool seleccionar(MDIform_ini& w, const QString& nombre) {
         return false;
     acceso(w).arbol()->setCurrentItem(nodos.first());
     return true;
+}
+
+// What keeps `ventana` from staying above `dueno` with its minimise and maximise buttons and a frame that
+// resizes; empty when nothing does. A window manager of X11 keeps a window above another through the window's
+// WM_TRANSIENT_FOR, which Qt writes for a dialog with a transient parent and not for a plain top-level
+// window; under X11 the properties written are read back too.
+QString fallo_ventana_propia(QWidget& ventana, QWidget& dueno) {
+    const QWindow* w = ventana.windowHandle();
+    if (!w || !dueno.windowHandle() || w->transientParent() != dueno.windowHandle())
+        return QStringLiteral("no tiene a su dueño por padre transitorio");
+    if (ventana.windowType() != Qt::Dialog && ventana.windowType() != Qt::Tool)
+        return QStringLiteral("es una ventana sin más, que X11 no tiene por transitoria");
+    const Qt::WindowFlags botones =
+        Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+    if ((ventana.windowFlags() & botones) != botones)
+        return QStringLiteral("le faltan botones de su barra de título");
+    if (ventana.minimumSize() == ventana.maximumSize())
+        return QStringLiteral("tiene un tamaño fijo");
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return QString();
+
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"),
+                {QStringLiteral("-id"), QString::number(ventana.winId()), QStringLiteral("WM_TRANSIENT_FOR"),
+                 QStringLiteral("_MOTIF_WM_HINTS")});
+    if (!xprop.waitForFinished() || xprop.exitCode() != 0)
+        return QStringLiteral("xprop no ha podido leer la ventana: ") + xprop.errorString();
+    const QString salida = QString::fromLocal8Bit(xprop.readAllStandardOutput());
+    const QString dueno_x = QStringLiteral("window id # 0x%1").arg(dueno.winId(), 0, 16);
+    if (!salida.contains(QStringLiteral("WM_TRANSIENT_FOR(WINDOW): ") + dueno_x))
+        return QStringLiteral("WM_TRANSIENT_FOR no nombra a su dueño: ") + salida;
+    // _MOTIF_WM_HINTS: flags, functions, ...; with the functions flag (1) set, the window manager offers only
+    // the functions listed: resize 2, minimise 8, maximise 16.
+    const QRegularExpression motif(
+        QStringLiteral("_MOTIF_WM_HINTS\\(_MOTIF_WM_HINTS\\) = (0x[0-9a-f]+), (0x[0-9a-f]+)"));
+    const QRegularExpressionMatch m = motif.match(salida);
+    if (!m.hasMatch())
+        return QStringLiteral("sin _MOTIF_WM_HINTS: ") + salida;
+    const uint funciones = m.captured(2).toUInt(nullptr, 16);
+    if ((m.captured(1).toUInt(nullptr, 16) & 1) && (funciones & (2 | 8 | 16)) != (2 | 8 | 16))
+        return QStringLiteral("el gestor de ventanas no la deja minimizar, maximizar o cambiar de tamaño: ") +
+               salida;
+    return QString();
 }
 
 } // namespace
@@ -335,6 +385,70 @@ private slots:
         QVERIFY(QDir(trabajo + QStringLiteral("existe")).isEmpty());
         QVERIFY(acceso(*w).proyecto().fichero_proyecto().isEmpty());
         QVERIFY(cargada<frm_carpetas>(*w) && cargada<frm_carpetas>(*w)->isVisible()); // the dialog stays
+    }
+
+    // A name holding a double quote or a line break would be cut where the recent list reads it back, and
+    // split by the line files that hold it: Abrir proyecto, Guardar proyecto como and the names typed for a
+    // new project refuse it, and nothing changes.
+    void nombres_con_comillas_o_saltos_se_rechazan_data() {
+        QTest::addColumn<QString>("orden");
+        QTest::addColumn<QString>("nombre"); // a path under `trabajo` for the dialogs, a typed name otherwise
+        QTest::newRow("abrir, comillas") << "abrir"
+                                         << "P\"1/DEMO.NVP";
+        QTest::newRow("abrir, salto de línea") << "abrir"
+                                               << "P\n1/DEMO.NVP";
+        QTest::newRow("guardar como, comillas") << "guardar como"
+                                                << "Q/CO\"PIA.NVP";
+        QTest::newRow("guardar como, retorno") << "guardar como"
+                                               << "Q/CO\rPIA.NVP";
+        QTest::newRow("carpeta nueva, comillas") << "carpeta"
+                                                 << "P\"2";
+        QTest::newRow("carpeta nueva, salto de línea") << "carpeta"
+                                                       << "P\n2";
+        QTest::newRow("proyecto nuevo, comillas") << "proyecto"
+                                                  << "de\"mo";
+        QTest::newRow("proyecto nuevo, salto de línea") << "proyecto"
+                                                        << "de\r\nmo";
+    }
+    void nombres_con_comillas_o_saltos_se_rechazan() {
+        QFETCH(QString, orden);
+        QFETCH(QString, nombre);
+        const bool dialogo = orden == QLatin1String("abrir") || orden == QLatin1String("guardar como");
+        const QString mostrado = dialogo ? trabajo + nombre : nombre;
+        // An open project; the project the path names is there to be opened.
+        const QString proyecto = trabajo + QStringLiteral("P/DEMO.NVP");
+        prueba::escribir_lineas(proyecto, {QStringLiteral("MAIN.C")});
+        if (orden == QLatin1String("abrir"))
+            prueba::escribir_lineas(trabajo + nombre, {QStringLiteral("MAIN.C")});
+        QVERIFY(QDir().mkpath(trabajo + QStringLiteral("Q")));
+        MDIform_ini* w = ventana();
+        w->abre_este_proy(proyecto);
+        const QStringList recientes = lineas_de(programa + QStringLiteral("MENU_IDE_P.TXT"));
+        const QStringList antes_trabajo = QDir(trabajo).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        acceso(*w).dialogo_proyecto() = [&](bool, const QString&) { return trabajo + nombre; };
+
+        if (orden == QLatin1String("abrir")) {
+            acceso(*w).accion(entrada_menu::menu_abrir_proy)->trigger();
+        } else if (orden == QLatin1String("guardar como")) {
+            acceso(*w).accion(entrada_menu::menu_guard_proy_c)->trigger();
+        } else {
+            elegir_plantilla(*w, 0);
+            if (orden == QLatin1String("carpeta"))
+                crear(nombre, QStringLiteral("demo"));
+            else
+                crear(QStringLiteral("P2"), nombre);
+        }
+        QCOMPARE(grabador->textos(),
+                 QStringList{QStringLiteral("El nombre no puede contener comillas ni saltos de línea: ") +
+                             mostrado});
+        QCOMPARE(grabador->mostrados[0].estilo, plataforma::estilo_mensaje::exclamacion);
+        QCOMPARE(grabador->mostrados[0].botones, plataforma::botones_mensaje::ok);
+        QCOMPARE(grabador->mostrados[0].titulo, plataforma::titulo_programa());
+        QCOMPARE(acceso(*w).proyecto().fichero_proyecto(), proyecto);
+        QCOMPARE(nombres_arbol(*w), QStringList{QStringLiteral("MAIN.C")});
+        QCOMPARE(lineas_de(programa + QStringLiteral("MENU_IDE_P.TXT")), recientes);
+        QCOMPARE(QDir(trabajo).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), antes_trabajo);
+        QVERIFY(QDir(trabajo + QStringLiteral("Q")).isEmpty());
     }
 
     void unidad_que_no_esta_lista() {
@@ -604,6 +718,103 @@ private slots:
         w = ventana();
         QCOMPARE(acceso(*w).proyectos(1)->text(), QStringLiteral("& 1 /q/1.NVP"));
         QCOMPARE(acceso(*w).proyectos(10)->text(), QStringLiteral("& 10 /q/10.NVP"));
+    }
+
+    // Help, "Opciones del Entorno", a path list, "Plantillas" and the folder dialog stay above the window
+    // that opened them: the path list above "Opciones del Entorno", the others above the main window. Closing
+    // "Opciones del Entorno" takes its path list with it.
+    void ventanas_sobre_su_dueno() {
+        MDIform_ini* w = ventana();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        elegir_plantilla(*w, 0);
+        crear(QStringLiteral("P1"), QStringLiteral("demo"));
+        QVERIFY(acceso(*w).proyecto().abierto());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the windows the project closed
+        acceso(*w).accion(entrada_menu::menu_contenido)->trigger();
+        acceso(*w).accion(entrada_menu::menu_opciones_p)->trigger();
+        auto* opciones = cargada<ventanas_ide::frm_options_compiler>(*w);
+        QVERIFY(opciones);
+        opciones->findChild<QPushButton*>(QStringLiteral("btn_includes"))->click();
+        elegir_plantilla(*w, 0);
+        const std::pair<QWidget*, QWidget*> ventanas[] = {
+            {cargada<ventanas_ide::frm_ayuda>(*w), w},
+            {opciones, w},
+            {cargada<ventanas_ide::frm_lista_rutas>(*w), opciones},
+            {cargada<ventanas_ide::frm_templates>(*w), w},
+            {cargada<frm_carpetas>(*w), w}};
+        for (const auto& [v, dueno] : ventanas) {
+            QVERIFY(v);
+            QVERIFY(QTest::qWaitForWindowExposed(v));
+            const QString fallo = fallo_ventana_propia(*v, *dueno);
+            QVERIFY2(fallo.isEmpty(), qPrintable(v->windowTitle() + QStringLiteral(": ") + fallo));
+        }
+
+        // A path list outlives the options window that opened it, with its unsaved entries, and stays above
+        // the main window.
+        const QPointer<ventanas_ide::frm_lista_rutas> lista = cargada<ventanas_ide::frm_lista_rutas>(*w);
+        auto* entradas = lista->findChild<QListWidget*>();
+        QVERIFY(entradas);
+        entradas->addItem(QStringLiteral("C:\\sin guardar"));
+        const int cuantas = entradas->count();
+        opciones->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!cargada<ventanas_ide::frm_options_compiler>(*w));
+        QVERIFY(lista && cargada<ventanas_ide::frm_lista_rutas>(*w) == lista);
+        QVERIFY(QTest::qWaitForWindowExposed(lista));
+        QCOMPARE(entradas->count(), cuantas);
+        const QString fallo = fallo_ventana_propia(*lista, *w);
+        QVERIFY2(fallo.isEmpty(), qPrintable(fallo));
+        QVERIFY(cargada<ventanas_ide::frm_ayuda>(*w));
+    }
+
+    // "Plantillas": Enter chooses the selected template as Aceptar does, and nothing without a selection.
+    // Escape leaves "Plantillas" and the folder dialog as their Salir does.
+    void teclas_de_plantillas_y_carpetas() {
+        // The keys go where the user's would: to the focus of the active window. (A window with an owner
+        // counts as active for qWaitForWindowActive whenever its owner is.)
+        const auto activa = [](QWidget* v) {
+            v->activateWindow();
+            return QTest::qWaitFor([v] { return QApplication::activeWindow() == v; });
+        };
+        const auto pulsar = [](Qt::Key tecla) {
+            QWidget* ventana = QApplication::activeWindow();
+            QTest::keyClick(ventana->focusWidget() ? ventana->focusWidget() : ventana, tecla);
+        };
+        MDIform_ini* w = ventana();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        acceso(*w).accion(entrada_menu::menu_nuev_proy)->trigger();
+        auto* plantillas = cargada<ventanas_ide::frm_templates>(*w);
+        QVERIFY(plantillas);
+        QVERIFY(activa(plantillas));
+        plantillas->lista_templates->setFocus();
+        pulsar(Qt::Key_Return);
+        QVERIFY(!cargada<frm_carpetas>(*w));
+
+        const struct {
+            int fila;
+            Qt::Key tecla;
+            QString plantilla;
+        } casos[] = {{1, Qt::Key_Return, programa + QStringLiteral("PLANTILLAS/PARPADEO/PARPADEO.NVP")},
+                     {0, Qt::Key_Enter, QString()}};
+        for (const auto& caso : casos) {
+            QVERIFY(activa(plantillas));
+            plantillas->lista_templates->setCurrentRow(caso.fila);
+            pulsar(caso.tecla);
+            frm_carpetas* carpetas = cargada<frm_carpetas>(*w);
+            QVERIFY(carpetas);
+            QCOMPARE(carpetas->plantilla, caso.plantilla);
+            QVERIFY(activa(carpetas));
+            pulsar(Qt::Key_Escape);
+            QVERIFY(!cargada<frm_carpetas>(*w));
+            QVERIFY(cargada<ventanas_ide::frm_templates>(*w) == plantillas && plantillas->isVisible());
+        }
+
+        QVERIFY(activa(plantillas));
+        pulsar(Qt::Key_Escape);
+        QVERIFY(!cargada<ventanas_ide::frm_templates>(*w));
+        QVERIFY2(grabador->mostrados.isEmpty(), qPrintable(grabador->textos().join(QLatin1Char('\n'))));
     }
 
     void reabrir_el_proyecto_activo_pregunta() {

@@ -8,6 +8,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "pdf_en_memoria.h"
+
 namespace impresion {
 
 namespace {
@@ -54,21 +56,25 @@ QString fichero_pdf_propuesto(const QString& titulo_documento, const QString& ul
     return documento.isAbsolute() ? documento.absoluteDir().filePath(nombre) : nombre;
 }
 
-std::unique_ptr<QPrinter> catalogo_impresoras::crear_dispositivo(const impresora_instalada& impresora,
-                                                                 const QString& fichero_pdf) const {
-    std::unique_ptr<QPrinter> dispositivo;
-    if (impresora.es_pdf) {
-        dispositivo = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        dispositivo->setOutputFormat(QPrinter::PdfFormat);
-        dispositivo->setOutputFileName(fichero_pdf);
-        dispositivo->setDocName(fichero_pdf);
-        // A file has no unprintable border; a quarter inch keeps the text off the edge as on paper.
-        dispositivo->setPageMargins(QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter);
-    } else {
-        dispositivo =
-            std::make_unique<QPrinter>(QPrinterInfo::printerInfo(impresora.nombre), QPrinter::HighResolution);
-    }
-    return dispositivo;
+std::unique_ptr<QPagedPaintDevice>
+catalogo_impresoras::crear_dispositivo(const impresora_instalada& impresora,
+                                       const QString& fichero_pdf) const {
+    if (!impresora.es_pdf)
+        return std::make_unique<QPrinter>(QPrinterInfo::printerInfo(impresora.nombre),
+                                          QPrinter::HighResolution);
+    // The pages of a PDF printer, made in memory.
+    QPrinter modelo(QPrinter::HighResolution);
+    modelo.setOutputFormat(QPrinter::PdfFormat);
+    // A file has no unprintable border; a quarter inch keeps the text off the edge as on paper.
+    modelo.setPageMargins(QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter);
+    return std::make_unique<pdf_en_memoria>(modelo, modelo.resolution(), fichero_pdf);
+}
+
+void nombrar_trabajo(QPagedPaintDevice& dispositivo, const QString& nombre) {
+    if (auto* impresora = dynamic_cast<QPrinter*>(&dispositivo))
+        impresora->setDocName(nombre);
+    else if (auto* pdf = dynamic_cast<QPdfWriter*>(&dispositivo))
+        pdf->setTitle(nombre);
 }
 
 } // namespace impresion

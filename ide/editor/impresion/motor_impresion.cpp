@@ -2,7 +2,6 @@
 #include "motor_impresion.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QFile>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPagedPaintDevice>
@@ -14,6 +13,7 @@
 #include <memory>
 
 #include "fallos.h"
+#include "pdf_en_memoria.h"
 #include "producto.h"
 
 namespace impresion {
@@ -51,6 +51,8 @@ QString sin_tabuladores(const QString& linea) {
 }
 
 QString destino(QPagedPaintDevice& dispositivo) {
+    if (auto* pdf = dynamic_cast<pdf_en_memoria*>(&dispositivo))
+        return pdf->fichero();
     if (auto* p = dynamic_cast<QPrinter*>(&dispositivo))
         return p->outputFileName().isEmpty() ? p->printerName() : p->outputFileName();
     return QString();
@@ -63,16 +65,17 @@ bool pagina_nueva(QPagedPaintDevice& dispositivo) {
     return dispositivo.newPage();
 }
 
-// Abandons a job under way: nothing half-made may stay queued or on disk.
+// Abandons a job under way: nothing half-made may stay queued, and a PDF made in memory is never written.
 void abandonar(QPainter& pintor, QPagedPaintDevice& dispositivo) {
-    auto* impresora = dynamic_cast<QPrinter*>(&dispositivo);
-    if (impresora)
+    if (auto* impresora = dynamic_cast<QPrinter*>(&dispositivo))
         impresora->abort();
     if (pintor.isActive())
         pintor.end();
-    if (impresora && impresora->outputFormat() == QPrinter::PdfFormat &&
-        !impresora->outputFileName().isEmpty())
-        QFile::remove(impresora->outputFileName());
+}
+
+// Ends a job that printed every page: the printer takes the document, a PDF file is written whole.
+bool terminar(QPainter& pintor, QPagedPaintDevice& dispositivo) {
+    return pintor.end() && guardar_si_pdf(dispositivo) == 0;
 }
 
 } // namespace
@@ -242,7 +245,7 @@ bool motor_impresion::imprimir(const trabajo_impresion& trabajo, const entre_pag
         if (c < trabajo.copias && !pagina_nueva(dispositivo_))
             return fallo();
     }
-    return p.pintor.end();
+    return terminar(p.pintor, dispositivo_);
 }
 
 bool imprimir_texto(const QTextDocument& texto, QPagedPaintDevice& dispositivo, int copias,
@@ -275,7 +278,7 @@ bool imprimir_texto(const QTextDocument& texto, QPagedPaintDevice& dispositivo, 
             pintor.restore();
         }
     }
-    return pintor.end();
+    return terminar(pintor, dispositivo);
 }
 
 bool imprimir_texto(const QTextDocumentFragment& seleccion, const QFont& fuente,

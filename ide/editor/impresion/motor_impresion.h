@@ -50,8 +50,9 @@ public:
     // The number of document lines a page holds.
     int lineas_por_pagina() const { return por_pagina_; }
 
-    // Prints pages `desde` to `hasta`, `copias` times, each copy closed by the end line. On a failure the
-    // job is abandoned (a PDF file is not left half-written) and the answer is false.
+    // Prints pages `desde` to `hasta`, `copias` times, each copy closed by the end line; a PDF file is
+    // written once every page is made. On a failure, the file's write included, the job is abandoned (a PDF
+    // file stays as it was) and the answer is false.
     bool imprimir(const trabajo_impresion& trabajo, const entre_paginas& entre = {});
 
     // The moment printed in the headers; now by default.
@@ -74,7 +75,8 @@ private:
     int por_pagina_ = 1;
 };
 
-// Prints a piece of formatted text (its colours and fonts) `copias` times, each copy from a new page.
+// Prints a piece of formatted text (its colours and fonts) `copias` times, each copy from a new page; a
+// failure as in motor_impresion::imprimir.
 bool imprimir_texto(const QTextDocument& texto, QPagedPaintDevice& dispositivo, int copias,
                     const entre_paginas& entre = {});
 // The same for a selection of a document, shown in `fuente`.

@@ -219,14 +219,25 @@ void colorear_bloques(QTextDocument& documento, QTextBlock bloque, const QTextBl
         tramos_pendientes(bloque, palabras, estilos, pendientes);
     if (pendientes.isEmpty())
         return;
+    // The colours join the undo step of the last edit. With nothing to join (a document just loaded, or every
+    // edit undone) they stay out of the undo history.
     QTextCursor cursor(&documento);
-    cursor.beginEditBlock();
+    const bool unir = documento.isUndoAvailable();
+    const bool deshacer = documento.isUndoRedoEnabled();
+    if (unir) {
+        cursor.joinPreviousEditBlock();
+    } else {
+        documento.setUndoRedoEnabled(false);
+        cursor.beginEditBlock();
+    }
     for (const tramo_estilo& t : pendientes) {
         cursor.setPosition(t.inicio);
         cursor.setPosition(t.fin, QTextCursor::KeepAnchor);
         cursor.mergeCharFormat(formato_compartido(t.estilo));
     }
     cursor.endEditBlock();
+    if (!unir)
+        documento.setUndoRedoEnabled(deshacer);
 }
 
 } // namespace

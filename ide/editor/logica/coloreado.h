@@ -61,7 +61,9 @@ QString lineas_para_pegar(QString texto);
 
 // Colours the characters already in the document, from their current text: every line, one line (a block
 // of the document, counted from 0; nothing when there is no such line), or the lines that hold the range
-// [desde, desde + longitud). The text never changes; only colour and weight do.
+// [desde, desde + longitud). The text never changes; only colour and weight do. The colours belong to the
+// document's last edit: one undo takes back that edit and the colours together, and a colouring is never an
+// undo step of its own (with nothing to undo, it stays out of the undo history).
 void colorear_documento(QTextDocument& documento, const palabras_reservadas& palabras);
 void colorear_linea(QTextDocument& documento, int linea, const palabras_reservadas& palabras);
 void colorear_lineas_de(QTextDocument& documento, int desde, int longitud,

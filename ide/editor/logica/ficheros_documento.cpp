@@ -16,6 +16,9 @@ namespace {
 
 const QString sufijo_cache = QStringLiteral(".old");
 
+// The longest file name the system takes, in bytes.
+constexpr qsizetype nombre_maximo = 255;
+
 // The text with one "\n" between lines, and the line end ("\r\n", "\n" or "\r") that stood after each line.
 QString separar_fines(const QString& bruto, QByteArrayList& fines) {
     QString texto;
@@ -117,7 +120,8 @@ QByteArray bytes_documento(const QString& texto, formato_documento& formato) {
     }
     formato.lineas = std::move(lineas);
     formato.fines = std::move(fines);
-    return plataforma::codificar_sin_perdida(con_fines, formato);
+    static_cast<plataforma::formato_texto&>(formato) = plataforma::formato_que_cabe(con_fines, formato);
+    return plataforma::codificar(con_fines, formato);
 }
 
 escritura_documento escribir_documento(const QString& destino, const QString& texto,
@@ -128,6 +132,9 @@ escritura_documento escribir_documento(const QString& destino, const QString& te
     if (escritura.error != 0)
         return escritura;
     formato = formato_escrito;
+    // A name that leaves no room for the suffix has no cache: the document is coloured again when opened.
+    if (QFile::encodeName(plataforma::nombre_de(destino) + sufijo_cache).size() > nombre_maximo)
+        return escritura;
     escritura.cache = ruta_cache(destino);
     if (escritura.cache.isEmpty())
         escritura.cache = destino + sufijo_cache;

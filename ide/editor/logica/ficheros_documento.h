@@ -45,7 +45,8 @@ struct escritura_documento {
 };
 
 // Writes `texto` to `destino` in `formato` (updated as bytes_documento updates it, only when written), then
-// the colour cache of `coloreado` beside it, dated as the document so that the next load trusts it.
+// the colour cache of `coloreado` beside it, dated as the document so that the next load trusts it. A
+// document whose cache name would pass 255 bytes gets no cache (`cache` stays empty), and that is no error.
 escritura_documento escribir_documento(const QString& destino, const QString& texto,
                                        formato_documento& formato, const QTextDocument& coloreado);
 

@@ -29,15 +29,6 @@ plataforma::ventana_unica<frm_buscar_txt> unica;
 
 const QString titulo_ventana = QStringLiteral("Buscar Texto");
 
-editor::opciones_busqueda opciones_actuales() {
-    editor::opciones_busqueda o;
-    if (const frm_buscar_txt* f = unica.ventana()) {
-        o.palabras_completas = f->Check1->isChecked();
-        o.coincidir_mayusculas = f->Check2->isChecked();
-    }
-    return o;
-}
-
 // The document the search commands work on. When the window they named has been closed meanwhile, the
 // active document takes its place, searched from the top.
 procesador* documento_de_busqueda(principal_documentos& principal) {
@@ -51,12 +42,12 @@ procesador* documento_de_busqueda(principal_documentos& principal) {
 
 // One search from inicio_busqueda: a match is selected, and the next search starts after it; none found is
 // reported, and the next search starts again at the top.
-bool buscar_en(principal_documentos& principal, const QString& texto) {
+bool buscar_en(principal_documentos& principal, const QString& texto, editor::opciones_busqueda opciones) {
     procesador* d = documento_de_busqueda(principal);
     if (!d || texto.isEmpty())
         return false;
     const QTextCursor hallado =
-        editor::buscar_siguiente(principal.busqueda(), *d->RTB->document(), texto, opciones_actuales());
+        editor::buscar_siguiente(principal.busqueda(), *d->RTB->document(), texto, opciones);
     if (hallado.isNull()) {
         plataforma::mensaje(plataforma::estilo_mensaje::exclamacion, plataforma::botones_mensaje::ok,
                             editor::texto_sin_coincidencias(), editor::titulo_fin_busqueda());
@@ -82,7 +73,9 @@ frm_buscar_txt* frm_buscar_txt::mostrar(principal_documentos& principal, const Q
 }
 
 bool frm_buscar_txt::buscar_siguiente(principal_documentos& principal, const QString& texto) {
-    return buscar_en(principal, texto);
+    // The option boxes of the open window hold for it too.
+    const frm_buscar_txt* f = unica.ventana();
+    return buscar_en(principal, texto, f ? f->opciones() : editor::opciones_busqueda{});
 }
 
 // A child of the main window, so that it floats beside it and goes with it.
@@ -178,8 +171,15 @@ procesador* frm_buscar_txt::documento() {
     return documento_de_busqueda(principal_);
 }
 
+editor::opciones_busqueda frm_buscar_txt::opciones() const {
+    editor::opciones_busqueda o;
+    o.palabras_completas = Check1->isChecked();
+    o.coincidir_mayusculas = Check2->isChecked();
+    return o;
+}
+
 void frm_buscar_txt::hacer_busqueda(const QString& texto) {
-    btn_reemp->setEnabled(buscar_en(principal_, texto));
+    btn_reemp->setEnabled(buscar_en(principal_, texto, opciones()));
 }
 
 void frm_buscar_txt::btn_buscar_Click() {
@@ -216,9 +216,8 @@ void frm_buscar_txt::btn_todos_Click() {
     procesador* d = documento();
     if (!d)
         return;
-    const int cuenta =
-        editor::reemplazar_todos(principal_.busqueda(), *d->RTB->document(), txt_para_busca->currentText(),
-                                 reemplazo, opciones_actuales());
+    const int cuenta = editor::reemplazar_todos(principal_.busqueda(), *d->RTB->document(),
+                                                txt_para_busca->currentText(), reemplazo, opciones());
     plataforma::mensaje(plataforma::estilo_mensaje::informacion, plataforma::botones_mensaje::ok,
                         editor::texto_sustituciones(cuenta), editor::titulo_fin_sustitucion());
 }

@@ -9,6 +9,10 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class test_buscar_txt;
+namespace editor {
+struct opciones_busqueda;
+}
 
 namespace ventanas_editor {
 
@@ -17,6 +21,7 @@ class procesador;
 
 class frm_buscar_txt : public QDialog {
     Q_OBJECT
+    friend class ::test_buscar_txt;
 
 public:
     // The open window, or null.
@@ -30,7 +35,12 @@ public:
 
     ~frm_buscar_txt() override;
 
+    // The next occurrence of `texto` in ventana_busqueda, selected; Reemplazar comes on when there is one.
     void hacer_busqueda(const QString& texto);
+
+private:
+    explicit frm_buscar_txt(principal_documentos& principal);
+    void Form_Load();
     void mostrar_reemplazo();
 
     void btn_buscar_Click();
@@ -53,9 +63,8 @@ public:
     QCheckBox* Check2 = nullptr; // match case
     QCheckBox* Check3 = nullptr; // select what is found (always done)
 
-private:
-    explicit frm_buscar_txt(principal_documentos& principal);
-    void Form_Load();
+    // What the option boxes ask of a search.
+    editor::opciones_busqueda opciones() const;
     // The document searched: ventana_busqueda, or the active document when that window has been closed.
     procesador* documento();
     // The replacement text as typed, added to its history: Reemplazar and Todos add it on every press, even

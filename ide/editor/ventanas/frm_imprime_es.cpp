@@ -10,7 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -300,24 +300,23 @@ bool frm_imprime_es::imprimir_documento() {
     const auto imp = impresora();
     if (!imp)
         return false;
-    auto dispositivo = impresion::catalogo_instalado().crear_dispositivo(*imp);
-    dispositivo->setDocName(titulo_); // the job's name in the printer queue
-    impresion::motor_impresion motor(lineas_, titulo_, estado_.ajustes, *dispositivo);
-    const auto trabajo = impresion::leer_trabajo(txt_desde->text(), txt_hasta->text(), txt_copias->text(),
-                                                 motor.contar_paginas());
+    const auto trabajo =
+        impresion::leer_trabajo(txt_desde->text(), txt_hasta->text(), txt_copias->text(), contar_paginas());
     if (!trabajo) {
         plataforma::mensaje(plataforma::estilo_mensaje::ninguno, plataforma::botones_mensaje::ok,
                             texto_fallo);
         return false;
     }
+    QString fichero;
     if (imp->es_pdf) {
-        const QString ruta =
-            pedir_fichero_pdf(impresion::fichero_pdf_propuesto(titulo_, estado_.fichero_pdf));
-        if (ruta.isEmpty())
+        fichero = pedir_fichero_pdf(impresion::fichero_pdf_propuesto(titulo_, estado_.fichero_pdf));
+        if (fichero.isEmpty())
             return false;
-        dispositivo->setOutputFileName(ruta);
         cambiado();
     }
+    auto dispositivo = impresion::catalogo_instalado().crear_dispositivo(*imp, fichero);
+    impresion::nombrar_trabajo(*dispositivo, titulo_);
+    impresion::motor_impresion motor(lineas_, titulo_, estado_.ajustes, *dispositivo);
     setEnabled(false); // no second job while this one lets events run
     const bool bien = motor.imprimir(*trabajo, dejar_correr_eventos);
     setEnabled(true);
@@ -372,18 +371,22 @@ void frm_imprime_es::imprimir_seleccion(QWidget* padre, const QTextDocumentFragm
     const auto imp = ventana.impresora();
     if (!imp)
         return;
-    auto dispositivo = impresion::catalogo_instalado().crear_dispositivo(*imp);
-    impresion::aplicar_ajustes(*dispositivo, ventana.estado_.ajustes);
+    QString fichero;
     if (imp->es_pdf) {
-        const QString ruta = ventana.pedir_fichero_pdf(ventana.estado_.fichero_pdf);
-        if (ruta.isEmpty())
+        fichero = ventana.pedir_fichero_pdf(ventana.estado_.fichero_pdf);
+        if (fichero.isEmpty())
             return;
-        dispositivo->setOutputFileName(ruta);
         impresora_actual() = ventana.estado_;
     }
-    // A failure abandons the job; like a cancel, it ends the command without a word.
-    impresion::imprimir_texto(seleccion, fuente, *dispositivo, ventana.resultado_->copias,
-                              dejar_correr_eventos);
+    auto dispositivo = impresion::catalogo_instalado().crear_dispositivo(*imp, fichero);
+    impresion::aplicar_ajustes(*dispositivo, ventana.estado_.ajustes);
+    // A printer's failure abandons the job and, like a cancel, ends the command without a word; a PDF file
+    // that could not be made is told, as the document's printing tells it.
+    if (!impresion::imprimir_texto(seleccion, fuente, *dispositivo, ventana.resultado_->copias,
+                                   dejar_correr_eventos) &&
+        imp->es_pdf)
+        plataforma::mensaje(plataforma::estilo_mensaje::ninguno, plataforma::botones_mensaje::ok,
+                            texto_fallo);
 }
 
 void frm_imprime_es::configurar_impresora(QWidget* padre) {

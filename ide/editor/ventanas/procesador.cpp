@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -62,6 +63,7 @@ procesador::procesador(principal_documentos& principal) : principal_(principal) 
     RTB->installEventFilter(this);
     RTB->viewport()->installEventFilter(this);
     connect(RTB->document(), &QTextDocument::contentsChange, this, [this] {
+        ++cambios_;
         if (en_carga_ == 0)
             RTB_Change();
     });
@@ -117,11 +119,6 @@ void procesador::actual_todo(const QString& palabra) {
     indice.actual_todo(palabra);
     const auto propio = cambio_propio();
     editor::colorear_documento(*RTB->document(), l_p_reservadas);
-}
-
-void procesador::actual_todo_nitido(const QString& palabra) {
-    indice.actual_todo(palabra);
-    editor::colorear_documento(*aux_rtb, l_p_reservadas);
 }
 
 void procesador::analizar_milinea_aux(const QString& lafrase) {
@@ -239,14 +236,10 @@ void procesador::RTB_Change() {
     ultimo_codigo_tecla = 0;
 }
 
-void procesador::RTB_KeyDown(quint8 codigo, bool escribe) {
-    ultimo_codigo_tecla = codigo; // before the change that removing a selection makes
-    // Text typed over a selection replaces it. The selection goes first, so that the typed text takes the
-    // plain format below and not the colour of what it replaces.
-    if (escribe && RTB->textCursor().hasSelection())
-        RTB->textCursor().removeSelectedText();
+void procesador::RTB_KeyDown(quint8 codigo) {
+    ultimo_codigo_tecla = codigo;
     if (!RTB->textCursor().hasSelection()) {
-        // Typed text stays plain until its line is coloured again.
+        // Typed text stays plain until its line is coloured again (over a selection: editar_en_un_paso).
         RTB->setCurrentCharFormat(editor::formato_de(editor::estilo_color::plano));
     }
     if (codigo == editor::tecla_f5)
@@ -288,11 +281,55 @@ void procesador::RTB_DblClick() {
     navegacion_log::RTB_DblClick(principal_, windowTitle(), RTB->textCursor().block().text());
 }
 
+procesador::clase_edicion procesador::clase_de(const QKeyEvent& tecla) {
+    if (editor::escribe_texto(tecla.text(), tecla.modifiers()))
+        return clase_edicion::escritura;
+    const Qt::KeyboardModifiers teclas = tecla.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (tecla.key() == Qt::Key_Backspace && teclas == Qt::NoModifier)
+        return clase_edicion::borrado_atras;
+    if (tecla.matches(QKeySequence::Delete))
+        return clase_edicion::borrado_adelante;
+    return clase_edicion::ninguna;
+}
+
+void procesador::editar_en_un_paso(QEvent* evento, clase_edicion clase) {
+    // The text control makes a typed character, Backspace or Delete an undo step that nothing can join, and
+    // a run of them one step. Each is put in an edit block of its own, joined to the one before while the
+    // run goes on at the same place, so that the colouring of its line joins the run's step.
+    QTextCursor paso = RTB->textCursor();
+    const bool seleccion = paso.hasSelection();
+    const int inicio = paso.selectionStart();
+    const bool sigue = !seleccion && clase == ultima_edicion_.clase && cambios_ == ultima_edicion_.cambios &&
+                       paso.position() == ultima_edicion_.posicion;
+    if (sigue)
+        paso.joinPreviousEditBlock();
+    else
+        paso.beginEditBlock();
+    reenviando_ = true;
+    QCoreApplication::sendEvent(RTB, evento);
+    reenviando_ = false;
+    if (seleccion && clase == clase_edicion::escritura) {
+        // Text typed over a selection, in the same step, is plain like any typed text: not the colour of
+        // what it replaced.
+        QTextCursor escrito(RTB->document());
+        escrito.setPosition(inicio);
+        escrito.setPosition(qMax(inicio, RTB->textCursor().position()), QTextCursor::KeepAnchor);
+        escrito.setCharFormat(editor::formato_de(editor::estilo_color::plano));
+    }
+    paso.endEditBlock();
+    RTB->ensureCursorVisible();
+    ultima_edicion_ = {clase, RTB->textCursor().position(), cambios_};
+}
+
 bool procesador::eventFilter(QObject* objeto, QEvent* evento) {
     const QEvent::Type tipo = evento->type();
-    if (objeto == RTB && tipo == QEvent::KeyPress) {
+    if (objeto == RTB && reenviando_) {
+        // A key sent on by editar_en_un_paso: the text control takes it as it is.
+    } else if (objeto == RTB && tipo == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
-        if (tecla->matches(QKeySequence::Paste)) {
+        // Ctrl with V pastes whatever other keys are held, as Ctrl+V does.
+        if (tecla->matches(QKeySequence::Paste) ||
+            (tecla->key() == Qt::Key_V && tecla->modifiers().testFlag(Qt::ControlModifier))) {
             // Pasting goes through the main window, which colours the block.
             ultimo_codigo_tecla = editor::tecla_v;
             principal_.menu_pegar_Click();
@@ -305,11 +342,20 @@ bool procesador::eventFilter(QObject* objeto, QEvent* evento) {
             QCoreApplication::sendEvent(RTB, &intro);
             return true;
         }
-        RTB_KeyDown(editor::codigo_de(tecla->key()),
-                    editor::escribe_texto(tecla->text(), tecla->modifiers()));
+        RTB_KeyDown(editor::codigo_de(tecla->key()));
         const QString caracteres = tecla->text();
         if (!caracteres.isEmpty() && caracteres[0].unicode() < 256)
             ultima_tecla = quint8(caracteres[0].unicode());
+        const clase_edicion clase = clase_de(*tecla);
+        if (clase != clase_edicion::ninguna) {
+            editar_en_un_paso(evento, clase);
+            return true;
+        }
+    } else if (objeto == RTB && tipo == QEvent::InputMethod &&
+               !static_cast<QInputMethodEvent*>(evento)->commitString().isEmpty()) {
+        // What an input method commits is typing too.
+        editar_en_un_paso(evento, clase_edicion::escritura);
+        return true;
     } else if (objeto == RTB && tipo == QEvent::KeyRelease) {
         RTB_KeyUp(editor::codigo_de(static_cast<QKeyEvent*>(evento)->key()));
     } else if (objeto == RTB->viewport()) {

@@ -11,6 +11,7 @@
 #include "palabras_reservadas.h"
 #include "principal_documentos.h"
 
+class QKeyEvent;
 class QMdiSubWindow;
 class QPlainTextEdit;
 class QTextDocument;
@@ -45,9 +46,6 @@ public:
     bool primera_vez = false;                               // the next change first rebuilds the line index
 
     // ---- Public operations ----
-    // Rebuilds the line index of `palabra` (the text of RTB) and colours every line into aux_rtb, which
-    // already holds the same text.
-    void actual_todo_nitido(const QString& palabra);
     // Colours a block of text over the start of aux_rtb.
     void analizar_milinea_aux(const QString& lafrase);
     // Rebuilds the line index of `palabra` and colours every line in RTB.
@@ -62,7 +60,7 @@ public:
     // ---- Controls ----
     QPlainTextEdit* RTB = nullptr;    // the document text
     QTextDocument* var_rtb = nullptr; // scratch document in the editor font, never seen
-    QTextDocument* aux_rtb = nullptr; // off-screen coloured copy of the document or of a pasted block
+    QTextDocument* aux_rtb = nullptr; // off-screen coloured copy of a pasted block
     QStringList& list_ver_linas = indice.list_ver_linas;
 
     // ---- Work of the main window's document routines ----
@@ -93,8 +91,7 @@ private:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
     void RTB_Change();
-    // `escribe`: the key types text (which replaces a selection).
-    void RTB_KeyDown(quint8 codigo, bool escribe);
+    void RTB_KeyDown(quint8 codigo);
     void RTB_KeyUp(quint8 codigo);
     void RTB_MouseDown();
     void RTB_MouseUp(Qt::MouseButton boton, const QPoint& donde);
@@ -113,6 +110,12 @@ private:
     // Marks our own changes of RTB (loads, colouring), which are no edits, for as long as the result lives.
     auto cambio_propio();
 
+    // The edits that the text control makes into undo steps of their own: typing, Backspace and Delete.
+    enum class clase_edicion : unsigned char { ninguna, escritura, borrado_atras, borrado_adelante };
+    static clase_edicion clase_de(const QKeyEvent& tecla);
+    // The text control takes the key (or input method) event as one undo step (see the definition).
+    void editar_en_un_paso(QEvent* evento, clase_edicion clase);
+
     principal_documentos& principal_;
     editor::palabras_reservadas l_p_reservadas; // keywords of the document's file type
     QVector<int>& list_posicion_ini = indice.list_posicion_ini;
@@ -125,6 +128,13 @@ private:
     int en_carga_ = 0;              // our own changes of RTB (loads, colouring) are no edits
     bool tras_doble_click_ = false; // the next button release in RTB ends a double click
     QString texto_guardado_;        // the text as last loaded or saved
+    int cambios_ = 0;               // changes of RTB's text or formats so far
+    bool reenviando_ = false;       // editar_en_un_paso is handing RTB its event
+    struct {
+        clase_edicion clase = clase_edicion::ninguna;
+        int posicion = -1; // where the caret was left
+        int cambios = -1;  // cambios_ right after it: a later change ends the run
+    } ultima_edicion_;     // the last edit made in one step
 };
 
 } // namespace ventanas_editor

@@ -200,8 +200,10 @@ resultado_construccion conductor_construccion::construir() {
 
     emit estado(QStringLiteral("Compilando en ") + carpeta_);
     emit progreso(true);
-    if (al_empezar)
-        al_empezar();
+    if (al_empezar && !al_empezar()) {
+        emit estado(QString());
+        return resultado_construccion::sin_guardar;
+    }
 
     // Names that are not plain files of the project folder are refused before anything is deleted or run.
     const QString motivo = comprobar_nombres(ajustes_, listas_, carpeta_, ficheros_proyecto_);

@@ -13,9 +13,10 @@ namespace construccion {
 
 struct orden_herramienta;
 
-// How a build ended. The first five stop before the conversion runs.
+// How a build ended. The first six stop before the conversion runs.
 enum class resultado_construccion {
     sin_proyecto,        // no project is open: nothing ran
+    sin_guardar,         // the active document was not saved (a failed write, a cancelled Save As)
     nombres_rechazados,  // a name of the settings or lists is not a plain file of the project folder
     salidas_bloqueadas,  // an output of an earlier build could not be deleted
     herramienta_fallida, // a tool could not be started or was stopped as hung
@@ -53,8 +54,9 @@ public:
                            QObject* padre = nullptr);
 
     // Runs after the build has announced itself and before any name is checked: the main window saves the
-    // active document here.
-    std::function<void()> al_empezar;
+    // active document here. False stops the build there, with the status text cleared: the save has told
+    // why, and a build of the text on disk would not be a build of the text the user sees.
+    std::function<bool()> al_empezar;
     // The pause between the compiler's end and the look for its result; false when the program is ending.
     // By default two seconds on a timer of the build's own.
     std::function<bool()> pausa;

@@ -5,6 +5,7 @@
 #include "avisos_opciones.h"
 #include "errores.h"
 #include "proyecto.h"
+#include "textos_admitidos.h"
 
 namespace opciones {
 
@@ -75,6 +76,14 @@ void cambiar_optimizacion(int nivel, valores_opciones& valores, proyecto_actual&
 }
 
 bool guardar_opciones(proyecto_actual& proyecto, valores_opciones& valores) {
+    // Each setting is one line of the file: a line break would move every later line, the link order too.
+    const ajustes_construccion& a = valores.ajustes;
+    for (const QString* texto :
+         {&a.parametros_gcc, &a.opcion_warnings, &a.opcion_optimizar, &a.fichero_principal, &a.fichero_s19,
+          &a.fichero_elf, &a.script_enlazador, &a.fichero_errores}) {
+        if (!rutinas::texto_admitido(*texto))
+            return false;
+    }
     int numero = 0;
     if (!proyecto.guardar_settings(valores.ajustes, valores.files_to_compile, &numero)) {
         if (numero != 0)

@@ -39,7 +39,8 @@ void cambiar_warnings(bool desactivar, valores_opciones& valores, proyecto_actua
 void cambiar_optimizacion(int nivel, valores_opciones& valores, proyecto_actual& proyecto);
 
 // Guardar: the project writes `valores` to its settings file and puts the file in force, then the controls
-// show it. A failed write keeps the previous file, reloads nothing and gives false, with its message.
+// show it. A setting holding a line break is refused with its message, and a failed write keeps the previous
+// file; both reload nothing and give false.
 bool guardar_opciones(proyecto_actual& proyecto, valores_opciones& valores);
 
 } // namespace opciones

@@ -33,11 +33,12 @@ QString ajustes_construccion::*const texto_de_linea[lineas_de_ajustes] = {
     &ajustes_construccion::script_enlazador,
     &ajustes_construccion::fichero_errores};
 
-// Writes `lineas` to carpeta + nombre through the open-file routine. Without `numero_error` the routine tells
-// every failure; with it, a failed write of the opened file is left to the caller and its number put there
-// (0 when the file could not be opened). `*abierto` tells whether it was opened.
+// Writes `lineas` to carpeta + nombre through the open-file routine, in the encoding `formato` (as
+// rutinas::escribir_lineas_fichero keeps it). Without `numero_error` the routine tells every failure; with
+// it, a failed write of the opened file is left to the caller and its number put there (0 when the file
+// could not be opened). `*abierto` tells whether it was opened.
 bool escribir_lineas(const QString& carpeta, const QString& nombre, const QStringList& lineas,
-                     int* numero_error, bool* abierto = nullptr) {
+                     int* numero_error, plataforma::formato_texto* formato, bool* abierto = nullptr) {
     if (numero_error)
         *numero_error = 0;
     fichero_texto f;
@@ -46,9 +47,15 @@ bool escribir_lineas(const QString& carpeta, const QString& nombre, const QStrin
         *abierto = se_abrio;
     if (!se_abrio)
         return false;
+    const plataforma::formato_texto codificacion = rutinas::codificacion_de_lineas(lineas, formato);
+    f.fijar_codificacion(codificacion);
     for (const QString& linea : lineas)
         f.escribir_linea(linea);
-    return numero_error ? f.cerrar(numero_error) : f.cerrar();
+    if (!(numero_error ? f.cerrar(numero_error) : f.cerrar()))
+        return false;
+    if (formato)
+        *formato = codificacion;
+    return true;
 }
 
 } // namespace
@@ -80,7 +87,8 @@ std::optional<bool> leer_booleano_settings(const QString& linea) {
 
 lectura_settings leer_settings_proy(const QString& carpeta) {
     lectura_settings leido;
-    const QStringList lineas = rutinas::leer_lineas_fichero(carpeta, fichero_settings, &leido.existe);
+    const QStringList lineas =
+        rutinas::leer_lineas_fichero(carpeta, fichero_settings, &leido.existe, &leido.formato);
     ajustes_construccion& a = leido.ajustes;
     leido.lineas_ajustes = std::min<int>(lineas.size(), lineas_de_ajustes);
     for (int i = 0; i < leido.lineas_ajustes; ++i) {
@@ -98,12 +106,13 @@ lectura_settings leer_settings_proy(const QString& carpeta) {
 }
 
 bool guardar_settings_proy(const QString& carpeta, const ajustes_construccion& ajustes,
-                           const QStringList& files_to_compile, int* numero_error) {
+                           const QStringList& files_to_compile, int* numero_error,
+                           plataforma::formato_texto* formato) {
     QStringList lineas;
     for (int linea = 1; linea <= lineas_de_ajustes; ++linea)
         lineas.append(linea == linea_elf_depuracion ? plataforma::texto_booleano(ajustes.crear_elf_depuracion)
                                                     : ajustes.*texto_de_linea[linea - 1]);
-    return escribir_lineas(carpeta, fichero_settings, lineas + files_to_compile, numero_error);
+    return escribir_lineas(carpeta, fichero_settings, lineas + files_to_compile, numero_error, formato);
 }
 
 const QString& fichero_lista(tipo_lista tipo) {
@@ -111,9 +120,10 @@ const QString& fichero_lista(tipo_lista tipo) {
     return *ficheros[static_cast<int>(tipo)];
 }
 
-QStringList leer_lista_rutas(const QString& carpeta, tipo_lista tipo) {
+QStringList leer_lista_rutas(const QString& carpeta, tipo_lista tipo, plataforma::formato_texto* formato) {
     QStringList lista;
-    for (const QString& linea : rutinas::leer_lineas_fichero(carpeta, fichero_lista(tipo))) {
+    for (const QString& linea :
+         rutinas::leer_lineas_fichero(carpeta, fichero_lista(tipo), nullptr, formato)) {
         const QString valor = linea.trimmed();
         if (!valor.isEmpty())
             lista.append(valor);
@@ -122,19 +132,20 @@ QStringList leer_lista_rutas(const QString& carpeta, tipo_lista tipo) {
 }
 
 bool guardar_lista_rutas(const QString& carpeta, tipo_lista tipo, const QStringList& entradas,
-                         int* numero_error) {
-    return escribir_lineas(carpeta, fichero_lista(tipo), entradas, numero_error);
+                         int* numero_error, plataforma::formato_texto* formato) {
+    return escribir_lineas(carpeta, fichero_lista(tipo), entradas, numero_error, formato);
 }
 
 bool copiar_includes(const QString& origen, const QString& carpeta_nueva) {
     bool existe = false;
-    const QStringList lineas = rutinas::leer_lineas_fichero(origen, fichero_includes, &existe);
+    plataforma::formato_texto formato;
+    const QStringList lineas = rutinas::leer_lineas_fichero(origen, fichero_includes, &existe, &formato);
     if (!existe)
         return true;
     // The new folder goes last so that the project's own headers are found.
     bool abierto = false;
     if (escribir_lineas(plataforma::con_separador(carpeta_nueva), fichero_includes,
-                        lineas + QStringList{carpeta_nueva}, nullptr, &abierto))
+                        lineas + QStringList{carpeta_nueva}, nullptr, &formato, &abierto))
         return true;
     // A list that could not even be opened has had the open-file routine's message only.
     if (!abierto)

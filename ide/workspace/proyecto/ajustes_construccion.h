@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "texto.h"
+
 // The settings file and the three path-list files of a project folder.
 inline const QString fichero_settings = QStringLiteral("SETTINGS.NVS");
 inline const QString fichero_includes = QStringLiteral("INCLUDES.NVI");
@@ -48,6 +50,7 @@ struct lectura_settings {
     bool existe = false;          // false: no file (or one that could not be opened), everything by default
     int lineas_ajustes = 0;       // how many of the nine settings lines the file has
     QList<int> lineas_ilegibles;  // settings lines (from 1) whose text is no value of their setting
+    plataforma::formato_texto formato; // the encoding the file was read in
 };
 
 // Line 7's value: "True"/"Verdadero" in any case, or a non-zero decimal number, is true; "False"/"Falso" in
@@ -65,9 +68,11 @@ lectura_settings leer_settings_proy(const QString& carpeta);
 // "False"), then the link order as given. A failed write keeps the previous file and gives false. Without
 // `numero_error` the open-file routine tells every failure; with it, a failure to write the opened file is
 // left to the caller, which gets its error number there (0 when the file could not even be opened: the
-// open-file routine told that).
+// open-file routine told that). `formato`, the encoding the file was read in, is kept when every line fits
+// it, else the file is UTF-8 (rutinas::escribir_lineas_fichero); without it, UTF-8.
 bool guardar_settings_proy(const QString& carpeta, const ajustes_construccion& ajustes,
-                           const QStringList& files_to_compile, int* numero_error = nullptr);
+                           const QStringList& files_to_compile, int* numero_error = nullptr,
+                           plataforma::formato_texto* formato = nullptr);
 
 // The three path-list files, one family told apart by kind.
 enum class tipo_lista { includes, librerias, lib_propias };
@@ -76,15 +81,16 @@ enum class tipo_lista { includes, librerias, lib_propias };
 const QString& fichero_lista(tipo_lista tipo);
 
 // The one reader of a path-list file in `carpeta` (with separator): trimmed lines, blank lines skipped; empty
-// when the file is missing.
-QStringList leer_lista_rutas(const QString& carpeta, tipo_lista tipo);
+// when the file is missing. `formato` receives the encoding it was read in.
+QStringList leer_lista_rutas(const QString& carpeta, tipo_lista tipo,
+                             plataforma::formato_texto* formato = nullptr);
 
-// The one writer of a path-list file in `carpeta`: the entries unchanged, one per line. Failures as for
-// guardar_settings_proy.
+// The one writer of a path-list file in `carpeta`: the entries unchanged, one per line. Failures and
+// encoding as for guardar_settings_proy.
 bool guardar_lista_rutas(const QString& carpeta, tipo_lista tipo, const QStringList& entradas,
-                         int* numero_error = nullptr);
+                         int* numero_error = nullptr, plataforma::formato_texto* formato = nullptr);
 
 // Seeds a new project's "INCLUDES.NVI" from `origen` (with separator): its lines as they stand, then the new
-// folder (without one). False when the new list could not be written; a missing source list writes nothing
-// and gives true.
+// folder (without one), in the source list's encoding. False when the new list could not be written; a
+// missing source list writes nothing and gives true.
 bool copiar_includes(const QString& origen, const QString& carpeta_nueva);

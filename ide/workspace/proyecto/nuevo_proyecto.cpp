@@ -176,9 +176,10 @@ QString crear_proyecto_nuevo(const QString& ruta_programa, const QString& carpet
 
     // The template's settings as every reader of the kit takes them, with the link order in the new folder.
     if (ok) {
-        const lectura_settings plantilla = leer_settings_proy(destino);
+        lectura_settings plantilla = leer_settings_proy(destino);
         ok = guardar_settings_proy(destino, plantilla.ajustes,
-                                   enlace_del_proyecto_nuevo(plantilla.files_to_compile, origen, destino));
+                                   enlace_del_proyecto_nuevo(plantilla.files_to_compile, origen, destino),
+                                   nullptr, &plantilla.formato);
     }
     if (!ok) {
         avisar_fallo_creacion();

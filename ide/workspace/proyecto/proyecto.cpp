@@ -7,9 +7,10 @@
 using plataforma::carpeta_de;
 using plataforma::nombre_de;
 
-std::optional<QStringList> leer_fichero_proyecto(const QString& ruta) {
+std::optional<QStringList> leer_fichero_proyecto(const QString& ruta, plataforma::formato_texto* formato) {
     bool existe = false;
-    const QStringList lineas = rutinas::leer_lineas_fichero(carpeta_de(ruta), nombre_de(ruta), &existe);
+    const QStringList lineas =
+        rutinas::leer_lineas_fichero(carpeta_de(ruta), nombre_de(ruta), &existe, formato);
     if (!existe)
         return std::nullopt;
     QStringList nombres;
@@ -20,8 +21,9 @@ std::optional<QStringList> leer_fichero_proyecto(const QString& ruta) {
     return nombres;
 }
 
-bool guardar_fichero_proyecto(const QString& ruta, const QStringList& nombres) {
-    return rutinas::escribir_lineas_fichero(carpeta_de(ruta), nombre_de(ruta), nombres);
+bool guardar_fichero_proyecto(const QString& ruta, const QStringList& nombres,
+                              plataforma::formato_texto* formato) {
+    return rutinas::escribir_lineas_fichero(carpeta_de(ruta), nombre_de(ruta), nombres, formato);
 }
 
 proyecto_actual::proyecto_actual(const QString& ruta_programa)
@@ -32,13 +34,15 @@ proyecto_actual::proyecto_actual(const QString& ruta_programa)
 bool proyecto_actual::abrir(const QString& esta_ruta, const std::function<void()>& antes_de_cambiar) {
     if (esta_ruta.isEmpty())
         return false;
-    const std::optional<QStringList> miembros = leer_fichero_proyecto(esta_ruta);
+    plataforma::formato_texto formato;
+    const std::optional<QStringList> miembros = leer_fichero_proyecto(esta_ruta, &formato);
     if (!miembros)
         return false;
     if (antes_de_cambiar)
         antes_de_cambiar();
 
     fichero_proyecto_ = esta_ruta;
+    formato_proyecto_ = formato;
     ruta_proyecto_ = carpeta_de(esta_ruta);
     cargar_settings(ruta_proyecto_);
     for (tipo_lista tipo : {tipo_lista::librerias, tipo_lista::includes, tipo_lista::lib_propias})
@@ -54,6 +58,7 @@ bool proyecto_actual::abrir(const QString& esta_ruta, const std::function<void()
 
 void proyecto_actual::cerrar() {
     fichero_proyecto_.clear();
+    formato_proyecto_ = plataforma::formato_texto();
     ruta_proyecto_ = ruta_programa_;
     quitar_miembros();
     cargar_settings(ruta_programa_);
@@ -128,12 +133,14 @@ void proyecto_actual::cargar_settings(const QString& carpeta) {
     const lectura_settings leido = leer_settings_proy(carpeta);
     ajustes_ = leido.ajustes;
     listas_.files_to_compile = leido.files_to_compile;
+    formato_settings_ = leido.formato;
 }
 
 void proyecto_actual::cargar_lista(tipo_lista tipo) {
     QStringList* const lista[] = {&listas_.incl_to_compile, &listas_.libs_to_compile,
                                   &listas_.libp_to_compile};
-    *lista[static_cast<int>(tipo)] = leer_lista_rutas(ruta_proyecto_, tipo);
+    const int i = static_cast<int>(tipo);
+    *lista[i] = leer_lista_rutas(ruta_proyecto_, tipo, &formatos_listas_[i]);
 }
 
 void proyecto_actual::aplicar_ajustes(const ajustes_construccion& ajustes) {
@@ -144,7 +151,8 @@ bool proyecto_actual::guardar_settings(const ajustes_construccion& ajustes,
                                        const QStringList& files_to_compile, int* numero_error) {
     if (numero_error)
         *numero_error = 0;
-    if (!abierto() || !guardar_settings_proy(ruta_proyecto_, ajustes, files_to_compile, numero_error))
+    if (!abierto() ||
+        !guardar_settings_proy(ruta_proyecto_, ajustes, files_to_compile, numero_error, &formato_settings_))
         return false;
     cargar_settings(ruta_proyecto_);
     return true;
@@ -153,19 +161,23 @@ bool proyecto_actual::guardar_settings(const ajustes_construccion& ajustes,
 bool proyecto_actual::guardar_lista(tipo_lista tipo, const QStringList& entradas, int* numero_error) {
     if (numero_error)
         *numero_error = 0;
-    if (!abierto() || !guardar_lista_rutas(ruta_proyecto_, tipo, entradas, numero_error))
+    if (!abierto() || !guardar_lista_rutas(ruta_proyecto_, tipo, entradas, numero_error,
+                                           &formatos_listas_[static_cast<int>(tipo)]))
         return false;
     cargar_lista(tipo);
     return true;
 }
 
 bool proyecto_actual::guardar() {
-    return abierto() && guardar_fichero_proyecto(ruta_proyecto_ + nombre_de(fichero_proyecto_), nombres_);
+    return abierto() && guardar_fichero_proyecto(ruta_proyecto_ + nombre_de(fichero_proyecto_), nombres_,
+                                                 &formato_proyecto_);
 }
 
 bool proyecto_actual::guardar_como(const QString& ruta_nueva) {
     const QString ruta = ruta_nueva.trimmed();
-    if (ruta.isEmpty() || nombre_de(ruta).isEmpty() || !guardar_fichero_proyecto(ruta, nombres_))
+    // The new file is written in the encoding the project was read in, as a save would write it.
+    if (ruta.isEmpty() || nombre_de(ruta).isEmpty() ||
+        !guardar_fichero_proyecto(ruta, nombres_, &formato_proyecto_))
         return false;
     fichero_proyecto_ = ruta;
     ruta_proyecto_ = carpeta_de(ruta);

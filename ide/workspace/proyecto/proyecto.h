@@ -11,12 +11,15 @@
 
 // The one reader of a project file (".nvp"): the member names in file order, each line whole. A name is a
 // key of the tree, so blank lines and repeated names are passed over. Nothing when the file is missing or
-// cannot be opened (the open-file routine tells the latter).
-std::optional<QStringList> leer_fichero_proyecto(const QString& ruta);
+// cannot be opened (the open-file routine tells the latter). `formato` receives the encoding it was read in.
+std::optional<QStringList> leer_fichero_proyecto(const QString& ruta,
+                                                 plataforma::formato_texto* formato = nullptr);
 
 // The one writer of a project file: one member name per line. False when it failed (the open-file routine
-// told it), with the previous file kept.
-bool guardar_fichero_proyecto(const QString& ruta, const QStringList& nombres);
+// told it), with the previous file kept. `formato`, the encoding the project was read in, is kept when every
+// name fits it, else the file is UTF-8 (rutinas::escribir_lineas_fichero); without it, UTF-8.
+bool guardar_fichero_proyecto(const QString& ruta, const QStringList& nombres,
+                              plataforma::formato_texto* formato = nullptr);
 
 // The window keeps the tree `arbol` in step with nombres() (one root node per member, in order) and does the
 // window work around these calls: closing documents, save prompts, the recent list, the panels.
@@ -121,4 +124,9 @@ private:
     QStringList direcciones_;
     ajustes_construccion ajustes_;
     listas_construccion listas_;
+    // The encodings the project file, "SETTINGS.NVS" and the three path lists were read in: their writes
+    // keep them.
+    plataforma::formato_texto formato_proyecto_;
+    plataforma::formato_texto formato_settings_;
+    plataforma::formato_texto formatos_listas_[3];
 };

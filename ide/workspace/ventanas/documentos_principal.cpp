@@ -16,6 +16,7 @@
 #include "procesador.h"
 #include "proyecto.h"
 #include "rutas.h"
+#include "textos_admitidos.h"
 
 namespace ventanas_ide {
 
@@ -88,9 +89,15 @@ QString documentos_principal::pedir_ruta_fichero(bool guardar, const QString& pr
 }
 
 void documentos_principal::abrir_fichero_dialogo(bool anadir) {
-    ruta_fichero_ = pedir_ruta_fichero(false, QString());
-    if (ruta_fichero_.trimmed().isEmpty())
+    const QString elegido = pedir_ruta_fichero(false, QString());
+    if (elegido.trimmed().isEmpty()) {
+        ruta_fichero_ = elegido;
         return;
+    }
+    // The recent list and the project file hold the path as one line, the recent list in quotes.
+    if (!rutinas::nombre_admitido(elegido))
+        return;
+    ruta_fichero_ = elegido;
     nombre_fichero_abierto = plataforma::nombre_de(ruta_fichero_).toUpper();
     if (!plataforma::existe_fichero(ruta_fichero_)) {
         plataforma::mensaje(estilo_mensaje::critico, botones_mensaje::ok,
@@ -306,7 +313,10 @@ void documentos_principal::guardar_como_documento(procesador& w, bool& si_guardo
     QString propuesto = w.windowTitle();
     if (!es_ruta_de_fichero(propuesto))
         propuesto = proyecto_.ruta_proyecto() + propuesto;
-    ruta_fichero_ = pedir_ruta_fichero(true, propuesto).trimmed();
+    const QString elegido = pedir_ruta_fichero(true, propuesto).trimmed();
+    if (!elegido.isEmpty() && !rutinas::nombre_admitido(elegido))
+        return;
+    ruta_fichero_ = elegido;
     if (ruta_fichero_.isEmpty())
         return;
     const QString ruta = ruta_fichero_;
@@ -346,11 +356,11 @@ void documentos_principal::guardar_como_documento(procesador& w, bool& si_guardo
     w.setWindowTitle(ruta);
 }
 
-void documentos_principal::guardar_activo() {
+bool documentos_principal::guardar_activo() {
     if (ventanas_.numero() <= 1)
-        return;
-    if (procesador* w = ventanas_.documento_activo())
-        guardar_documento(*w);
+        return true;
+    procesador* w = ventanas_.documento_activo();
+    return !w || guardar_documento(*w);
 }
 
 void documentos_principal::guardar_activo_como(bool& si_guardo, bool al_cerrar) {

@@ -44,8 +44,9 @@ public:
     // recolouring, joins the tree unasked).
     bool guardar_documento(ventanas_editor::procesador& w);
     void guardar_como_documento(ventanas_editor::procesador& w, bool& si_guardo, bool al_cerrar);
-    // The same on the active document; the plain save only when more than one window is loaded.
-    void guardar_activo();
+    // The same on the active document; the plain save only when more than one window is loaded. False when
+    // a document was to be saved and was not (a failed write, a Save As cancelled or refused).
+    bool guardar_activo();
     void guardar_activo_como(bool& si_guardo, bool al_cerrar);
 
     // The compiler's log in a document window: shown (the window that already shows it is reloaded), or

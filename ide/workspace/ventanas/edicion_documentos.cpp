@@ -8,7 +8,6 @@
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -150,29 +149,16 @@ void edicion_documentos::menu_opciones_e_Click() {
 }
 
 void edicion_documentos::aplicar_fuente_editor(const QFont& fuente) {
-    QPointer<procesador> d = ventanas_.documento_activo();
+    procesador* d = ventanas_.documento_activo();
     if (!d)
         return;
     d->var_rtb->setDefaultFont(fuente);
     d->RTB->setFont(fuente);
-    documentos_.fijar_fuente_editor(fuente.family(), QString::number(fuente.pointSizeF()));
-
-    // Colour the document again in the new font; the text stays locked while the colouring runs.
-    d->RTB->setReadOnly(true);
-    const int inicio = d->RTB->textCursor().selectionStart();
     copiar_fuente_aux();
-    const QString texto = d->RTB->toPlainText();
-    d->aux_rtb->setPlainText(texto);
-    d->actual_todo_nitido(texto);
-    if (!d) // closed while the colouring let events run
-        return;
-    QTextCursor todo(d->RTB->document());
-    todo.select(QTextCursor::Document);
-    todo.insertFragment(QTextDocumentFragment(d->aux_rtb));
-    QTextCursor cursor(d->RTB->document());
-    cursor.setPosition(qMin(inicio, d->RTB->document()->characterCount() - 1));
-    d->RTB->setTextCursor(cursor);
-    d->RTB->setReadOnly(false);
+    documentos_.fijar_fuente_editor(fuente.family(), QString::number(fuente.pointSizeF()));
+    // The document is coloured again in the new font where it stands: no character and not the caret moves,
+    // and the colouring belongs to the user's last edit, not an undo step of its own.
+    d->actual_todo(d->texto());
 }
 
 // ---- Find and replace ----

@@ -14,6 +14,8 @@
 #include "mensajes.h"
 #include "navegador_carpetas.h"
 #include "nuevo_proyecto.h"
+#include "teclas_ventanas.h"
+#include "textos_admitidos.h"
 #include "twips.h"
 
 using plataforma::botones_mensaje;
@@ -53,6 +55,7 @@ frm_carpetas::frm_carpetas(const QString& ruta_programa, QWidget* padre)
             &QLabel::setText);
     connect(btn_crea_carapeta, &QPushButton::clicked, this, &frm_carpetas::btn_crea_carapeta_Click);
     connect(btn_salir, &QPushButton::clicked, this, &frm_carpetas::btn_salir_Click);
+    plataforma::salir_con_escape(btn_salir);
 
     // Load: the folder list opens on the program's current folder, on the drive that holds it.
     etiqueta_carpeta_->setText(navegador->carpeta());
@@ -71,7 +74,7 @@ void frm_carpetas::btn_crea_carapeta_Click() {
     const QString titulo = QStringLiteral("Atención");
     const QString nombre_carpeta =
         caja_texto(QStringLiteral("Escriba el nombre de la nueva carpeta"), titulo);
-    if (nombre_carpeta.trimmed().isEmpty())
+    if (nombre_carpeta.trimmed().isEmpty() || !rutinas::nombre_admitido(nombre_carpeta))
         return;
     // A folder name that is no plain name is refused before the project name is asked for.
     const QString motivo = motivo_nombre_no_valido(nombre_carpeta, true);
@@ -82,7 +85,7 @@ void frm_carpetas::btn_crea_carapeta_Click() {
     }
     const QString nombre_proyecto =
         caja_texto(QStringLiteral("Escriba el nombre del nuevo proyecto"), titulo);
-    if (nombre_proyecto.trimmed().isEmpty())
+    if (nombre_proyecto.trimmed().isEmpty() || !rutinas::nombre_admitido(nombre_proyecto))
         return;
 
     QPointer<frm_carpetas> yo(this);

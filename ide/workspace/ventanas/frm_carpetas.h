@@ -11,6 +11,7 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class test_proyectos_ide;
 namespace plataforma {
 class navegador_carpetas;
 }
@@ -24,11 +25,21 @@ struct proyecto_creado {
 
 class frm_carpetas : public ventana_listada {
     Q_OBJECT
+    friend class ::test_proyectos_ide;
 
 public:
     // `ruta_programa`: the program folder, with separator, which holds the blank project and the templates.
     frm_carpetas(const QString& ruta_programa, QWidget* padre);
 
+    // The template the project is made from: an example template's project file, or empty for the blank
+    // project.
+    void fijar_plantilla(const QString& plantilla) { this->plantilla = plantilla; }
+
+signals:
+    // Crear made the project; the main window opens it.
+    void creado(const proyecto_creado& proyecto);
+
+private:
     // Crear: asks the folder and project names, makes the project inside the folder shown, hands it back
     // and goes.
     void btn_crea_carapeta_Click();
@@ -38,24 +49,18 @@ public:
     QString carpeta() const;
     bool fijar_carpeta(const QString& carpeta);
 
-    plataforma::navegador_carpetas* navegador = nullptr;
-    QComboBox* Drive = nullptr;        // the browser's drive list
-    QListWidget* Dir_folder = nullptr; // the browser's folder list
-    QPushButton* btn_crea_carapeta = nullptr;
-    QPushButton* btn_salir = nullptr;
-    // The template the project is made from: an example template's project file, or empty for the blank
-    // project.
+    const QString ruta_programa_;
     QString plantilla;
 
     // The input box: the typed text, empty when cancelled. Tests put their own answers here.
     std::function<QString(const QString& pregunta, const QString& titulo)> caja_texto;
 
-signals:
-    void creado(const proyecto_creado& proyecto);
-
-private:
-    const QString ruta_programa_;
+    plataforma::navegador_carpetas* navegador = nullptr;
+    QComboBox* Drive = nullptr;        // the browser's drive list
+    QListWidget* Dir_folder = nullptr; // the browser's folder list
     QLabel* etiqueta_carpeta_ = nullptr;
+    QPushButton* btn_crea_carapeta = nullptr;
+    QPushButton* btn_salir = nullptr;
 };
 
 } // namespace ventanas_ide

@@ -14,6 +14,7 @@
 #include "lista_ordenada.h"
 #include "mensajes.h"
 #include "proyecto.h"
+#include "textos_admitidos.h"
 
 namespace ventanas_ide {
 
@@ -77,7 +78,7 @@ void frm_lista_rutas::cargar_lista() {
 void frm_lista_rutas::btn_incluir_Click() {
     if (archivo) {
         const QString t = archivo->text();
-        if (t.isEmpty())
+        if (t.isEmpty() || !rutinas::nombre_admitido(t))
             return;
         const QString motivo = opciones::motivo_nombre_libreria(t);
         if (!motivo.isEmpty()) {
@@ -90,7 +91,7 @@ void frm_lista_rutas::btn_incluir_Click() {
         return;
     }
     const QString elegida = pedir_carpeta(opciones::miembro_lista(tipo_).patron);
-    if (!elegida.isEmpty())
+    if (!elegida.isEmpty() && rutinas::nombre_admitido(elegida))
         lista_->addItem(elegida);
 }
 

@@ -19,13 +19,15 @@
 #include "frm_lista_rutas.h"
 #include "lista_ordenada.h"
 #include "proyecto.h"
+#include "textos_admitidos.h"
 #include "ventana_unica.h"
 
 namespace ventanas_ide {
 
 namespace {
 
-// One window of each kind, whoever asks for it.
+// One window of each kind, owned by the options window that opened it: it stays above that window and is
+// unloaded with it.
 plataforma::ventana_unica<frm_lista_rutas> listas[3];
 
 const QString filtro_incluir = QStringLiteral(
@@ -182,7 +184,7 @@ void frm_options_compiler::recoger_valores() {
 
 void frm_options_compiler::btn_incluir_Click() {
     const QString elegido = dialogo_incluir().trimmed();
-    if (!elegido.isEmpty())
+    if (!elegido.isEmpty() && rutinas::texto_admitido(elegido))
         files_to_compiler->addItem(elegido);
 }
 
@@ -196,7 +198,7 @@ void frm_options_compiler::btn_gardar_Click() {
 
 frm_lista_rutas* frm_options_compiler::mostrar_lista(tipo_lista tipo) {
     return listas[static_cast<int>(tipo)].mostrar([&] {
-        auto* w = new frm_lista_rutas(tipo, proyecto_, parentWidget());
+        auto* w = new frm_lista_rutas(tipo, proyecto_, this);
         if (al_cargar_ventana)
             al_cargar_ventana(w);
         return w;

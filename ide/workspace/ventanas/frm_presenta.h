@@ -6,21 +6,16 @@
 
 class QLabel;
 class QTimer;
+class test_arranque_ide;
 
 namespace ventanas_ide {
 
 class frm_presenta : public QWidget {
     Q_OBJECT
+    friend class ::test_arranque_ide;
 
 public:
     frm_presenta();
-
-    QTimer* tiempo = nullptr;
-    QLabel* Label1 = nullptr; // web address
-    QLabel* Label2 = nullptr; // "Desarrollo Integrado"
-    QLabel* Label3 = nullptr; // "Entorno"
-    QLabel* Label6 = nullptr; // "de"
-    QLabel* Image2 = nullptr; // the kit's logo
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
@@ -28,6 +23,13 @@ protected:
     void closeEvent(QCloseEvent* evento) override;
 
 private:
+    QTimer* tiempo = nullptr;
+    QLabel* Label1 = nullptr; // web address
+    QLabel* Label2 = nullptr; // "Desarrollo Integrado"
+    QLabel* Label3 = nullptr; // "Entorno"
+    QLabel* Label6 = nullptr; // "de"
+    QLabel* Image2 = nullptr; // the kit's logo
+
     QPixmap superficie_; // off-screen drawing surface, held while the splash lives
     bool descargada_ = false;
 };

@@ -1,6 +1,7 @@
 // The template chooser: lists "TEMPLATES.NVT" and hands back the template chosen.
 #include "frm_templates.h"
 
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
@@ -8,6 +9,7 @@
 
 #include "filas_botones.h"
 #include "plantillas.h"
+#include "teclas_ventanas.h"
 
 namespace ventanas_ide {
 
@@ -26,6 +28,10 @@ frm_templates::frm_templates(const QString& ruta_programa, QWidget* padre)
     connect(btn_aceptar, &QPushButton::clicked, this, &frm_templates::abrir_plantilla);
     connect(btn_cancelar, &QPushButton::clicked, this, &frm_templates::btn_cancelar_Click);
     connect(lista_templates, &QListWidget::itemDoubleClicked, this, &frm_templates::abrir_plantilla);
+    plataforma::salir_con_escape(btn_cancelar);
+    // Enter on a button presses that button, as in a dialog; elsewhere it is Aceptar (keyPressEvent).
+    btn_aceptar->setAutoDefault(true);
+    btn_cancelar->setAutoDefault(true);
 
     // Icon numbers of the template list: a blank sheet, then project pictures.
     lista_imagenes = {style()->standardIcon(QStyle::SP_FileIcon), style()->standardIcon(QStyle::SP_DirIcon),
@@ -49,6 +55,15 @@ void frm_templates::abrir_plantilla() {
         return;
     // Every template becomes a new project in a folder of the user's, so the kit's own copy stays as shipped.
     emit elegida({es_proyecto_en_blanco(item->text()) ? QString() : item->data(rol_ruta).toString()});
+}
+
+void frm_templates::keyPressEvent(QKeyEvent* evento) {
+    // The list passes Enter on.
+    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
+        abrir_plantilla();
+        return;
+    }
+    ventana_listada::keyPressEvent(evento);
 }
 
 void frm_templates::btn_cancelar_Click() {

@@ -174,9 +174,12 @@ void lista_ventanas::colocar_a_la_vista(QWidget* ventana) {
 void lista_ventanas::descargar_todas() {
     delete area_;
     area_ = nullptr;
-    for (QWidget* ventana : cargadas())
-        if (ventana != &principal_)
-            delete ventana;
+    // A window owned by another listed window goes with its owner: each is deleted only while it is still
+    // there.
+    const QList<QPointer<QWidget>> ventanas = ventanas_;
+    for (const QPointer<QWidget>& ventana : ventanas)
+        if (ventana && ventana != &principal_)
+            delete ventana.data();
 }
 
 void lista_ventanas::mosaico(bool horizontal) {

@@ -20,6 +20,7 @@
 #include "frm_templates.h"
 #include "mensajes.h"
 #include "rutas.h"
+#include "textos_admitidos.h"
 #include "twips.h"
 #include "ventana_listada.h"
 #include "ventana_unica.h"
@@ -225,12 +226,12 @@ void MDIform_ini::crear_en_carpeta(const eleccion_plantilla& eleccion) {
                 [this](const proyecto_creado& creado) { abre_este_proy(creado.fichero); });
         return nueva;
     });
-    carpetas->plantilla = eleccion.plantilla;
+    carpetas->fijar_plantilla(eleccion.plantilla);
 }
 
 void MDIform_ini::menu_abrir_proy_Click() {
     const QString elegido = dialogo_proyecto(false, QString()).trimmed();
-    if (elegido.isEmpty())
+    if (elegido.isEmpty() || !rutinas::nombre_admitido(elegido))
         return;
     documentos_.fijar_ruta_fichero(elegido);
     abre_este_proy(elegido);
@@ -266,6 +267,8 @@ void MDIform_ini::menu_guard_proy_Click() {
 void MDIform_ini::menu_guard_proy_c_Click() {
     const QString elegido = dialogo_proyecto(true, proyecto.fichero_proyecto()).trimmed();
     if (plataforma::nombre_de(elegido).isEmpty()) // cancelled, or a folder without a file name
+        return;
+    if (!rutinas::nombre_admitido(elegido))
         return;
     documentos_.fijar_ruta_fichero(elegido);
     // A document saved under a new name here takes the last path chosen; the project goes where asked.
@@ -304,7 +307,8 @@ void MDIform_ini::menu_compilar__Click() {
 
     using construccion::conductor_construccion;
     conductor_construccion obra(proyecto);
-    obra.al_empezar = [this] { menu_guardar_arc_Click(); };
+    // A document that could not be saved stops the build: it would compile the text on disk, not this one.
+    obra.al_empezar = [this] { return documentos_.guardar_activo(); };
     obra.pausa = [this] { return marco_.esperar_time_wait_5(); };
     connect(&obra, &conductor_construccion::estado, &marco_, &marco_principal::mostrar_mensaje);
     connect(&obra, &conductor_construccion::progreso, &marco_, &marco_principal::puntos_de_progreso);

@@ -7,11 +7,22 @@
 
 namespace ventanas_ide {
 
-ventana_listada::ventana_listada(QWidget* padre) : QWidget(padre, Qt::Window) {
+// Window managers of X11 keep a window above its owner only when it is marked transient for it, which Qt does
+// for a dialog window and not for a plain one; a dialog keeps the buttons it is given.
+ventana_listada::ventana_listada(QWidget* padre)
+    : QWidget(padre, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
     plataforma::colocar_al_mostrar(*this);
 }
 
 void ventana_listada::closeEvent(QCloseEvent* evento) {
+    // The windows it owns outlive it, with what the user typed in them: they pass to its own owner, above
+    // which they stay.
+    for (ventana_listada* propia : findChildren<ventana_listada*>(Qt::FindDirectChildrenOnly)) {
+        const bool vista = propia->isVisible();
+        propia->setParent(parentWidget(), propia->windowFlags());
+        if (vista)
+            propia->show();
+    }
     emit descargada(this);
     evento->accept();
 }
