@@ -56,27 +56,21 @@ servidor_x* servidor_x_en_uso();
 
 } // namespace prueba
 
-// main() of a window test that runs on both roads (registered with XVFB in norvessa_add_test).
-#define NORVESSA_MAIN_VENTANAS(Clase)                                                                        \
+// main() of a test that runs on both roads, with the application `Aplicacion` made once the road is set.
+#define NORVESSA_MAIN_DOS_CAMINOS(Clase, Aplicacion)                                                         \
     int main(int argc, char* argv[]) {                                                                       \
         prueba::camino_prueba camino(argc, argv);                                                            \
         if (!camino.listo())                                                                                 \
             return 1;                                                                                        \
-        QApplication aplicacion(argc, argv);                                                                 \
+        Aplicacion aplicacion(argc, argv);                                                                   \
         aplicacion.setAttribute(Qt::AA_Use96Dpi, true);                                                      \
         Clase prueba;                                                                                        \
         QTEST_SET_MAIN_SOURCE_PATH                                                                           \
         return QTest::qExec(&prueba, argc, argv);                                                            \
     }
 
+// main() of a window test that runs on both roads (registered with XVFB in norvessa_add_test).
+#define NORVESSA_MAIN_VENTANAS(Clase) NORVESSA_MAIN_DOS_CAMINOS(Clase, QApplication)
+
 // main() of a test with no display of its own (GUILESS) that starts programs on both roads.
-#define NORVESSA_MAIN_SIN_VENTANAS(Clase)                                                                    \
-    int main(int argc, char* argv[]) {                                                                       \
-        prueba::camino_prueba camino(argc, argv);                                                            \
-        if (!camino.listo())                                                                                 \
-            return 1;                                                                                        \
-        QCoreApplication aplicacion(argc, argv);                                                             \
-        Clase prueba;                                                                                        \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                           \
-        return QTest::qExec(&prueba, argc, argv);                                                            \
-    }
+#define NORVESSA_MAIN_SIN_VENTANAS(Clase) NORVESSA_MAIN_DOS_CAMINOS(Clase, QCoreApplication)

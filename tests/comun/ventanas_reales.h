@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "mensajes_ventanas.h"
+
 namespace prueba {
 
 // How long a road waits at most for a window to be on screen or active, or for a step to be done. The waits
@@ -20,6 +22,22 @@ constexpr int plazo_ventanas_ms = 30000;
 // Waits until `ventana` is on screen (mapped and exposed), or active. False also when it went meanwhile.
 bool en_pantalla(QWidget* ventana);
 bool activa(QWidget* ventana);
+
+// For its life, the program's message boxes are Qt's real ones under the program's title, as its main() sets
+// them.
+class cajas_del_programa {
+public:
+    explicit cajas_del_programa(const QString& titulo_programa) {
+        plataforma::instalar_mensajero(&mensajero_);
+        plataforma::fijar_titulo_programa(titulo_programa);
+    }
+    ~cajas_del_programa() { plataforma::instalar_mensajero(nullptr); }
+    cajas_del_programa(const cajas_del_programa&) = delete;
+    cajas_del_programa& operator=(const cajas_del_programa&) = delete;
+
+private:
+    plataforma::mensajero_ventanas mensajero_;
+};
 
 // The modal windows a road expects, in order, and what the user does in each. For its life every modal
 // window the program shows is taken, once it is on screen, as the next step. A box whose text is not the

@@ -11,8 +11,6 @@
 #include "esperas.h"
 #include "ficheros_prueba.h"
 #include "frm_principal.h"
-#include "mensajes.h"
-#include "mensajes_ventanas.h"
 #include "proceso_simulador.h"
 #include "servidor_x.h"
 #include "ventanas_reales.h"
@@ -22,11 +20,10 @@ using ventanas_programador::frm_principal;
 class test_camino_zentaro : public QObject {
     Q_OBJECT
 
-    plataforma::mensajero_ventanas mensajero;
+    const programador::configuracion config = programador::configuracion::zentaro();
+    const prueba::cajas_del_programa cajas{config.titulo_programa};
 
 private slots:
-    void initTestCase() { plataforma::instalar_mensajero(&mensajero); }
-    void cleanupTestCase() { plataforma::instalar_mensajero(nullptr); }
     void cleanup() { plataforma::reiniciar_esperas_para_pruebas(); }
 
     void abrir_programar_verificar() {
@@ -39,8 +36,6 @@ private slots:
         const QString s19 = imagen_srec_cat(dir.path(), datos_prueba(0x2000));
 
         // As Zentaro's main() starts it.
-        const programador::configuracion config = programador::configuracion::zentaro();
-        plataforma::fijar_titulo_programa(config.titulo_programa);
         frm_principal ventana(carpeta, config);
         plataforma::fijar_ventana_principal(&ventana);
         prueba::guion_ventanas guion;

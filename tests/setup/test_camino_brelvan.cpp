@@ -7,8 +7,6 @@
 #include "asistente_ventanas.h"
 #include "disco_pequeno.h"
 #include "ejecucion_prueba.h"
-#include "mensajes.h"
-#include "mensajes_ventanas.h"
 #include "raiz_prueba.h"
 #include "servidor_x.h"
 #include "ventanas_reales.h"
@@ -31,15 +29,9 @@ class test_camino_brelvan : public QObject {
     Q_OBJECT
 
     const ritmo_instalacion_prueba ritmo{0.01};
-    plataforma::mensajero_ventanas mensajero;
+    const prueba::cajas_del_programa cajas{QStringLiteral("Brelvan")};
 
 private slots:
-    void initTestCase() {
-        plataforma::instalar_mensajero(&mensajero);
-        plataforma::fijar_titulo_programa(QStringLiteral("Brelvan"));
-    }
-    void cleanupTestCase() { plataforma::instalar_mensajero(nullptr); }
-
     void disco_lleno_data() {
         QTest::addColumn<QString>("boton");
         QTest::addColumn<bool>("sigue");

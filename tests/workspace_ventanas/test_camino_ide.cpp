@@ -11,8 +11,6 @@
 #include "esperas.h"
 #include "ficheros_prueba.h"
 #include "frm_presenta.h"
-#include "mensajes.h"
-#include "mensajes_ventanas.h"
 #include "procesador.h"
 #include "servidor_x.h"
 #include "ventanas_reales.h"
@@ -22,14 +20,9 @@ using ventanas_ide::MDIform_ini;
 class test_camino_ide : public QObject {
     Q_OBJECT
 
-    plataforma::mensajero_ventanas mensajero;
+    const prueba::cajas_del_programa cajas{QStringLiteral("IDE")};
 
 private slots:
-    void initTestCase() {
-        plataforma::instalar_mensajero(&mensajero);
-        plataforma::fijar_titulo_programa(QStringLiteral("IDE"));
-    }
-    void cleanupTestCase() { plataforma::instalar_mensajero(nullptr); }
     void cleanup() {
         delete MDIform_ini::instancia();
         plataforma::reiniciar_esperas_para_pruebas();
