@@ -4,23 +4,28 @@
 // lives on.
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "enlace_ezport.h"
 #include "esperas.h"
+#include "ficheros_prueba.h"
 #include "mensajero_grabador.h"
 #include "proceso_simulador.h"
 #include "ritmo_prueba.h"
 
 namespace {
 
-// SIGXFSZ back at its default disposition in the child, before the program runs; and, with `limite` of
-// zero or more, the file-size limit at that many bytes. Only async-signal-safe calls after the fork.
-void preparar_hijo(QProcess& proceso, rlim_t limite = RLIM_INFINITY) {
-    proceso.setChildProcessModifier([limite] {
+// SIGXFSZ back at its default disposition in the child, before the program runs; with `limite`, the
+// file-size limit at that many bytes, and with `errores`, its standard error into that descriptor. Only
+// async-signal-safe calls after the fork.
+void preparar_hijo(QProcess& proceso, rlim_t limite = RLIM_INFINITY, int errores = -1) {
+    proceso.setChildProcessModifier([limite, errores] {
         struct sigaction accion = {};
         accion.sa_handler = SIG_DFL;
         sigemptyset(&accion.sa_mask);
@@ -29,6 +34,8 @@ void preparar_hijo(QProcess& proceso, rlim_t limite = RLIM_INFINITY) {
             rlimit r{limite, limite};
             setrlimit(RLIMIT_FSIZE, &r);
         }
+        if (errores >= 0)
+            dup2(errores, STDERR_FILENO);
     });
 }
 
@@ -101,13 +108,19 @@ private slots:
     }
 
     // The simulator writes its flash file when a session that changed the flash ends: past the limit that
-    // write fails, the file stays as it was (none), and the simulator answers the next session.
+    // write fails with the disk-full error (61), which it reports, the file stays as it was (none), and the
+    // simulator answers the next session.
     void escritura_por_encima_del_limite() {
         const prueba::ritmo_prueba ritmo{0.2};
         QVERIFY(carpeta.isValid());
         const QString flash = carpeta.filePath("flash.bin");
+        const QString informe = carpeta.filePath("errores_simulador.txt");
+        const int errores =
+            ::open(QFile::encodeName(informe).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        QVERIFY(errores >= 0);
+        const auto cerrar = qScopeGuard([errores] { ::close(errores); });
         proceso_simulador sim;
-        preparar_hijo(sim.proceso, 4096); // the flash file is 256 KB
+        preparar_hijo(sim.proceso, 4096, errores); // the flash file is 256 KB
         QVERIFY(sim.iniciar(carpeta.filePath("ezport_limite"), {"--flash", flash}));
         plataforma::mensajero_grabador grabador;
         grabador.respuesta_fija = plataforma::respuesta_mensaje::cancelar; // a silent adapter stops the wait
@@ -127,6 +140,10 @@ private slots:
         QVERIFY2(grabador.mostrados.isEmpty(), qPrintable(grabador.textos().join('\n')));
         QCOMPARE(sim.proceso.state(), QProcess::Running);
         QVERIFY(!QFile::exists(flash));
+        const QByteArray dicho = prueba::leer(informe);
+        QVERIFY2(
+            dicho.contains("no se puede guardar la flash en " + QFile::encodeName(flash) + " (error 61)"),
+            dicho.constData());
     }
 };
 
