@@ -1,24 +1,37 @@
 # Helpers shared by every folder's CMakeLists.
 
-# norvessa_add_test(NAME [GUILESS] [TIMEOUT s] SOURCES src... LIBS libs...): one QtTest executable registered
-# with CTest, linked with the helpers of tests/comun. Every test sees the program folder as its data folder.
-# Window tests run on the offscreen platform. A GUILESS test (QTEST_GUILESS_MAIN) runs with no platform and
-# no display at all, so that logic which reaches for a GUI aborts it instead of passing on offscreen.
+# norvessa_add_test(NAME [GUILESS] [XVFB] [TIMEOUT s] SOURCES src... LIBS libs...): one QtTest executable
+# registered with CTest, linked with the helpers of tests/comun. Every test sees the program folder as its data
+# folder. Window tests run on the offscreen platform. A GUILESS test (QTEST_GUILESS_MAIN, or
+# NORVESSA_MAIN_SIN_VENTANAS) runs with no platform and no display at all, so that logic which reaches for a
+# GUI aborts it instead of passing on offscreen. An XVFB test (whose main is NORVESSA_MAIN_VENTANAS or
+# NORVESSA_MAIN_SIN_VENTANAS, tests/comun/servidor_x.h) is registered once more as NAME_xvfb, which runs it
+# under an X server and a window manager of its own.
 function(norvessa_add_test name)
-    cmake_parse_arguments(T "GUILESS" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "GUILESS;XVFB" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
     # The option and the test's main go together, so that no logic test runs on a platform it never asked for.
     set(main_sin_gui FALSE)
+    set(main_dos_caminos FALSE)
     foreach(fuente ${T_SOURCES})
         cmake_path(ABSOLUTE_PATH fuente BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} OUTPUT_VARIABLE ruta)
-        file(STRINGS ${ruta} lineas REGEX "^QTEST_GUILESS_MAIN\\(")
+        file(STRINGS ${ruta} lineas REGEX "^(QTEST_GUILESS_MAIN|NORVESSA_MAIN_SIN_VENTANAS)\\(")
         if(lineas)
             set(main_sin_gui TRUE)
+        endif()
+        file(STRINGS ${ruta} lineas REGEX "^NORVESSA_MAIN_(SIN_)?VENTANAS\\(")
+        if(lineas)
+            set(main_dos_caminos TRUE)
         endif()
     endforeach()
     if(T_GUILESS AND NOT main_sin_gui)
         message(FATAL_ERROR "${name}: GUILESS pide QTEST_GUILESS_MAIN en sus fuentes")
     elseif(main_sin_gui AND NOT T_GUILESS)
         message(FATAL_ERROR "${name} usa QTEST_GUILESS_MAIN: regístrelo con GUILESS")
+    endif()
+    if(T_XVFB AND NOT main_dos_caminos)
+        message(FATAL_ERROR "${name}: XVFB pide NORVESSA_MAIN_VENTANAS o NORVESSA_MAIN_SIN_VENTANAS en sus fuentes")
+    elseif(T_XVFB)
+        list(APPEND T_LIBS servidor_x_prueba)
     endif()
 
     add_executable(${name} ${T_SOURCES})
@@ -28,14 +41,19 @@ function(norvessa_add_test name)
         NORVESSA_PROGRAM_DIR="${NORVESSA_PROGRAM_DIR}"
         NORVESSA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
     add_test(NAME ${name} COMMAND ${name})
+    set(registros ${name})
+    if(T_XVFB)
+        add_test(NAME ${name}_xvfb COMMAND ${name} -xvfb)
+        list(APPEND registros ${name}_xvfb)
+    endif()
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 300)
     endif()
     if(T_GUILESS)
-        set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "LC_ALL=C.UTF-8"
+        set_tests_properties(${registros} PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "LC_ALL=C.UTF-8"
             ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=unset:;DISPLAY=unset:;WAYLAND_DISPLAY=unset:")
     else()
-        set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT}
+        set_tests_properties(${registros} PROPERTIES TIMEOUT ${T_TIMEOUT}
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
     endif()
 endfunction()

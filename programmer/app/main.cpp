@@ -5,9 +5,11 @@
 #include "mensajes.h"
 #include "mensajes_ventanas.h"
 #include "rutas.h"
+#include "senales.h"
 #include "traducciones.h"
 
 int main(int argc, char** argv) {
+    plataforma::ignorar_limite_tamano_fichero();
     QApplication app(argc, argv);
     const programador::configuracion config = programador::configuracion::zentaro();
     QApplication::setApplicationName(QStringLiteral("Zentaro"));

@@ -5,6 +5,7 @@
 #include "esperas.h"
 #include "mensajes.h"
 #include "mensajes_ventanas.h"
+#include "senales.h"
 #include "traducciones.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 namespace ventanas_instalacion {
 
 int ejecutar_programa(int& argc, char** argv, instalacion::tipo_programa programa) {
+    plataforma::ignorar_limite_tamano_fichero();
     QApplication aplicacion(argc, argv);
     const QString nombre = programa == instalacion::tipo_programa::instalador ? QStringLiteral("Brelvan")
                                                                               : QStringLiteral("Uninstall");

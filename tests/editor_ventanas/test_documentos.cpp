@@ -197,6 +197,53 @@ private slots:
         QCOMPARE(acceso(*principal).n_linea()->text(), QStringLiteral("Número Línea: 1"));
     }
 
+    // The keys with work of their own, pressed as the keyboard sends them after an uncommitted word: both
+    // Enters commit and colour the line they end; F5 colours the whole document and commits nothing.
+    void intro_y_f5_data() {
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<int>("modificadores");
+        QTest::addColumn<QString>("texto"); // of the key event
+        QTest::addColumn<QString>("documento");
+        QTest::addColumn<bool>("confirmado");
+        QTest::newRow("Intro") << int(Qt::Key_Return) << int(Qt::NoModifier) << "\r"
+                               << "x int\n\nreturn\n"
+                               << true;
+        QTest::newRow("Intro del teclado numérico") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "\r"
+                                                    << "x int\n\nreturn\n"
+                                                    << true;
+        QTest::newRow("F5") << int(Qt::Key_F5) << int(Qt::NoModifier) << ""
+                            << "x int\nreturn\n"
+                            << false;
+    }
+    void intro_y_f5() {
+        QFETCH(int, tecla);
+        QFETCH(int, modificadores);
+        QFETCH(QString, texto);
+        QFETCH(QString, documento);
+        QFETCH(bool, confirmado);
+        escribir(ruta("a.c"), "x\r\nreturn\r\n");
+        procesador* w = abrir("a.c");
+        w->poner_cursor(1);
+        teclear(w, " int");
+        // "return" was coloured at the load; the word typed since is plain.
+        QCOMPARE(aspecto(w, 2).color, negro);
+        QVERIFY(!w->si_cambio);
+        QKeyEvent pulsada(QEvent::KeyPress, tecla, Qt::KeyboardModifiers(modificadores), texto);
+        QKeyEvent soltada(QEvent::KeyRelease, tecla, Qt::KeyboardModifiers(modificadores), texto);
+        QApplication::sendEvent(w->RTB, &pulsada);
+        QApplication::sendEvent(w->RTB, &soltada);
+        QCOMPARE(w->texto(), documento);
+        QCOMPARE(aspecto(w, 2).color, azul);
+        QVERIFY(aspecto(w, 2).negrita);
+        QCOMPARE(aspecto(w, documento.indexOf(QStringLiteral("return"))).color, azul);
+        QCOMPARE(w->si_cambio, confirmado);
+        QCOMPARE(w->cambio_pendiente, !confirmado);
+        if (confirmado) {
+            QCOMPARE(w->list_ver_linas, (QStringList{"x int", "", "return", ""}));
+            QCOMPARE(acceso(*principal).n_linea()->text(), QStringLiteral("Número Línea: 2"));
+        }
+    }
+
     // The colouring a commit or a recolouring brings belongs to the user's edit: one Ctrl+Z takes back the
     // typing with the colours it brought, and the colours alone are never a step.
     void deshacer_lleva_los_colores_con_lo_tecleado_data() {

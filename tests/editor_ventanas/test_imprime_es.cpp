@@ -476,11 +476,14 @@ private slots:
         }
         abrir(ruta(QStringLiteral("MAIN.C")), QStringLiteral("uno"));
         acceso(*w).accion(entrada_menu::menu_imprimir_t_s)->trigger();
-        QTest::qWait(50);
+        // The window opens modal inside the command, where the watcher would have met it; anything the
+        // command left for later runs now.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         QVERIFY(!vista);
+        for (const QWidget* v : QApplication::topLevelWidgets())
+            QVERIFY(!qobject_cast<const frm_imprime_es*>(v) || !v->isVisible());
         QVERIFY(mensajes->mostrados.isEmpty());
-        if (auto* v = qobject_cast<frm_imprime_es*>(QApplication::activeModalWidget()))
-            v->reject();
     }
 
     // The set-up edits the printer state and prints nothing; a cancel leaves it as it was.

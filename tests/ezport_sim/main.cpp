@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "adaptador_simulado.h"
+#include "senales.h"
 #include "servidor_pty.h"
 
 namespace {
@@ -22,6 +23,7 @@ namespace {
 } // namespace
 
 int main(int argc, char** argv) {
+    plataforma::ignorar_limite_tamano_fichero();
     QCoreApplication app(argc, argv);
     QCommandLineParser p;
     p.setApplicationDescription(QStringLiteral("Simulador del adaptador EzPort y de la flash de un MCF521x"));

@@ -1,5 +1,6 @@
 // The configure step's own rules, on small projects that use the kit's CMake helpers: a folder list names
-// every folder below it, and a test without a GUI says so both in its main and where it is registered.
+// every folder below it, a test without a GUI says so both in its main and where it is registered, and so
+// does a test that runs once more under X.
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -83,6 +84,19 @@ private slots:
         QTest::newRow("QTEST_GUILESS_MAIN sin GUILESS") << ""
                                                         << "QTEST_GUILESS_MAIN"
                                                         << "usa QTEST_GUILESS_MAIN: regístrelo con GUILESS";
+        // The tests that run once more under X start with the main that knows that road.
+        QTest::newRow("GUILESS XVFB y NORVESSA_MAIN_SIN_VENTANAS") << "GUILESS XVFB"
+                                                                   << "NORVESSA_MAIN_SIN_VENTANAS"
+                                                                   << "";
+        QTest::newRow("XVFB y NORVESSA_MAIN_VENTANAS") << "XVFB"
+                                                       << "NORVESSA_MAIN_VENTANAS"
+                                                       << "";
+        QTest::newRow("XVFB y QTEST_MAIN") << "XVFB"
+                                           << "QTEST_MAIN"
+                                           << "XVFB pide NORVESSA_MAIN_VENTANAS o NORVESSA_MAIN_SIN_VENTANAS";
+        QTest::newRow("NORVESSA_MAIN_SIN_VENTANAS sin GUILESS") << "XVFB"
+                                                                << "NORVESSA_MAIN_SIN_VENTANAS"
+                                                                << "regístrelo con GUILESS";
     }
     void prueba_sin_gui() {
         QFETCH(QString, opcion);

@@ -454,11 +454,16 @@ private slots:
         ejecucion_prueba<ejecucion_instalacion> e(raiz.medio(), carpeta);
         QVERIFY(e.abrir_y_ejecutar());
         QVERIFY(!e.estado().terminada);
-        // A new run at once: the clean-up timer of the first must not fire in its middle.
+        // Due no sooner than the first run's clean-up, which started as that run ended.
+        QTimer plazo_limpieza;
+        plazo_limpieza.setSingleShot(true);
+        plazo_limpieza.start(plataforma::periodo(3000));
+        // A new run at once: the clean-up timer of the first must not fire in its middle, where the new run
+        // waits at its first question until that clean-up would have come.
         mensajero.limpiar();
         bool limpio_a_medias = false;
         mensajero.accion = [&](const QString&) {
-            QTest::qWait(50);
+            QVERIFY(QTest::qWaitFor([&] { return !plazo_limpieza.isActive(); }, 10000));
             limpio_a_medias = limpio_a_medias || e.estado().terminada || e.estado().boton_ejecutar;
         };
         e.ejecutar();

@@ -1,5 +1,6 @@
 // Medium → install → start the installed IDE from its menu entry → a new project from the installed blank
-// project, built → re-install → uninstall, all in one temporary root, with a sentinel outside every root.
+// project, built → re-install → uninstall, all in one temporary root, with a sentinel outside every root. The
+// installed IDE runs offscreen, and once more under X with a window manager.
 #include "conductor_construccion.h"
 #include "ejecucion_desinstalacion.h"
 #include "ejecucion_instalacion.h"
@@ -11,6 +12,7 @@
 #include "raiz_prueba.h"
 #include "registro.h"
 #include "rutas.h"
+#include "servidor_x.h"
 
 #include <QCryptographicHash>
 #include <QProcess>
@@ -100,12 +102,21 @@ private slots:
         QVERIFY(raiz.existe("home/Desktop/IDE Norvessa.desktop"));
         QProcess proceso;
         QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-        entorno.insert("QT_QPA_PLATFORM", "offscreen");
+        const prueba::servidor_x* servidor = prueba::servidor_x_en_uso();
+        if (!servidor)
+            entorno.insert("QT_QPA_PLATFORM", "offscreen");
         proceso.setProcessEnvironment(entorno);
         proceso.setWorkingDirectory(raiz.raiz + instalada);
         proceso.start(ide, {});
         QVERIFY(proceso.waitForStarted(10000));
-        QTest::qWait(4500);
+        if (servidor) {
+            QVERIFY2(servidor->esperar_ventana_mapeada(QStringLiteral("Norvessa IDE"), 30000),
+                     "la ventana principal del IDE no llegó a verse");
+        } else {
+            // Offscreen, no window of another process can be seen from here: the IDE is given its 3 s splash
+            // and a margin, and an IDE that ends meanwhile ends the wait at once.
+            QVERIFY(!proceso.waitForFinished(4500));
+        }
         QCOMPARE(proceso.state(), QProcess::Running);
         proceso.terminate();
         if (!proceso.waitForFinished(5000)) {
@@ -189,5 +200,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(test_instalacion_e2e)
+NORVESSA_MAIN_SIN_VENTANAS(test_instalacion_e2e)
 #include "test_instalacion_e2e.moc"

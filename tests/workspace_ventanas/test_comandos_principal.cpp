@@ -231,15 +231,17 @@ private slots:
         QCOMPARE(d->RTB->textCursor().selectionEnd(), 5);
     }
 
-    void boton_de_la_barra_vuelve_activo_y_con_el_foco() {
+    // A toolbar button comes back enabled and takes no focus: the active document keeps it.
+    void boton_de_la_barra_vuelve_activo_sin_el_foco() {
         procesador* d = abrir(QStringLiteral("/p/A.C"), QStringLiteral("abc"));
         d->RTB->selectAll();
+        QCOMPARE(QApplication::focusWidget(), d->RTB);
         w->mostrar_mensaje(QStringLiteral("Compilando"));
-        acceso(*w).barra(4)->click();
+        QTest::mouseClick(acceso(*w).barra(4), Qt::LeftButton);
         QCOMPARE(texto_portapapeles(), QStringLiteral("abc"));
         QVERIFY(acceso(*w).mesaje()->text().isEmpty());
         QVERIFY(acceso(*w).barra(4)->isEnabled());
-        QCOMPARE(QApplication::focusWidget(), acceso(*w).barra(4));
+        QCOMPARE(QApplication::focusWidget(), d->RTB);
     }
 
     // A command that opens a document, or brings an open one forward, leaves the focus in it, so that

@@ -150,7 +150,6 @@ void lista_ventanas::enfocar(QWidget* ventana) {
     if (auto* marco = qobject_cast<QMdiSubWindow*>(ventana->parentWidget())) {
         area_->setActiveSubWindow(marco);
         ventana->setFocus();
-        emit documento_enfocado();
         return;
     }
     ventana->show();

@@ -70,10 +70,6 @@ public:
     // when `con_entradas` is false.
     void listar_en(QMenu* menu, bool con_entradas);
 
-signals:
-    // A document window was brought forward and given the focus.
-    void documento_enfocado();
-
 private:
     friend class acceso_pruebas_mdiform;
 

@@ -6,9 +6,11 @@
 #include "mdiform_ini.h"
 #include "mensajes.h"
 #include "mensajes_ventanas.h"
+#include "senales.h"
 #include "traducciones.h"
 
 int main(int argc, char* argv[]) {
+    plataforma::ignorar_limite_tamano_fichero();
     QApplication aplicacion(argc, argv);
     QApplication::setApplicationName(QStringLiteral("IDE"));
     plataforma::instalar_traducciones_qt(aplicacion);

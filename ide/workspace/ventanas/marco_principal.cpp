@@ -92,7 +92,6 @@ marco_principal::marco_principal(QMainWindow& ventana, lista_ventanas& ventanas,
     vertical->addWidget(barra_info);
     ventana.setCentralWidget(centro);
     conectar_entradas();
-    connect(&ventanas, &lista_ventanas::documento_enfocado, this, [this] { documento_enfocado_ = true; });
     aplicar_estado_comandos();
 }
 
@@ -135,7 +134,9 @@ void marco_principal::crear_barra_herramientas(QMainWindow& ventana) {
             boton->setIcon(icono);
         }
         boton->setAutoFillBackground(true);
-        boton->setFocusPolicy(Qt::ClickFocus); // out of the keyboard tab order
+        // Out of the keyboard tab order, and a click leaves the focus where it was: in the active document,
+        // so that typing goes on there after a save or a copy.
+        boton->setFocusPolicy(Qt::NoFocus);
         connect(boton, &QToolButton::clicked, this, [this, i] { barra_Click(i); });
         fila->addWidget(boton, 0, Qt::AlignVCenter); // aligned: one button does not cap the row's height
         barra[i] = boton;
@@ -201,7 +202,6 @@ void marco_principal::fijar_orden_barra(int indice, std::function<void()> orden)
 
 void marco_principal::barra_Click(int indice) {
     mesaje->clear();
-    documento_enfocado_ = false;
     botones_en_uso_.set(size_t(indice));
     aplicar_estado_comandos();
     if (ordenes_barra_[size_t(indice)])
@@ -211,10 +211,6 @@ void marco_principal::barra_Click(int indice) {
     // The button comes back as its command set now stands (a build may have closed the project meanwhile).
     botones_en_uso_.reset(size_t(indice));
     aplicar_estado_comandos();
-    // A document the command opened or brought forward keeps the focus, so that typing goes into it and
-    // Enter does not run the command again.
-    if (!terminado_ && !documento_enfocado_ && barra[size_t(indice)]->isEnabled())
-        barra[size_t(indice)]->setFocus();
 }
 
 void marco_principal::fijar_comandos_texto(bool activos) {

@@ -109,8 +109,7 @@ private:
     bool comandos_texto_activos_ = false;
     bool comandos_proyecto_activos_ = false;
     bool construccion_en_curso_ = false;
-    std::bitset<10> botones_en_uso_;  // toolbar buttons whose command is running
-    bool documento_enfocado_ = false; // a document window got the focus since the last toolbar command began
+    std::bitset<10> botones_en_uso_; // toolbar buttons whose command is running
     bool terminado_ = false;
 
     struct espera_temporizador {
