@@ -19,8 +19,8 @@
 #include <QToolButton>
 #include <QWidget>
 
-#include "cajas_reales.h"
 #include "colocacion.h"
+#include "ventanas_reales.h"
 
 namespace recorrido {
 

@@ -178,6 +178,10 @@ QAbstractButton* boton(const QWidget* ventana, const QString& texto) {
     return nullptr;
 }
 
+QRect marco_en_pantalla(const QWidget& ventana) {
+    return ventana.windowHandle() ? ventana.windowHandle()->frameGeometry() : ventana.frameGeometry();
+}
+
 bool pulsar(QWidget* objetivo) {
     if (!objetivo || !objetivo->isVisible() || !objetivo->isEnabled())
         return false;

@@ -1,11 +1,13 @@
-// The main roads as the user walks them: Qt's real message boxes and file dialogs, answered by clicking their
-// buttons and typing into their fields, inside the program's own event loop. With servidor_x.h they run
-// offscreen and under X with a window manager alike.
+// Window tests as the user sees them: Qt's real message boxes and file dialogs, answered by clicking their
+// buttons and typing into their fields, inside the program's own event loop, where the program's end (and
+// Qt's rule of the last window) acts as it does for the user. With servidor_x.h they run offscreen and under
+// X with a window manager alike.
 #pragma once
 
 #include <QAbstractButton>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
@@ -51,6 +53,20 @@ public:
 
     // A message box showing exactly `texto`; the user clicks the button captioned `boton` ("Aceptar").
     guion_ventanas& caja(const QString& texto, const QString& boton);
+    // A window of type T (a QMessageBox, a QFileDialog); `accion` does the user's part in it.
+    template <class T> guion_ventanas& ventana(const QString& descripcion, std::function<void(T&)> accion) {
+        pasos_.append({descripcion, [descripcion, accion = std::move(accion)](QWidget* v, QString& fallo) {
+                           T* t = qobject_cast<T*>(v);
+                           if (!t) {
+                               fallo =
+                                   QStringLiteral("se esperaba %1 y se vio otra ventana").arg(descripcion);
+                               return false;
+                           }
+                           accion(*t);
+                           return true;
+                       }});
+        return *this;
+    }
     // A file dialog; the user types `ruta` into its file name field and presses Enter.
     guion_ventanas& dialogo_fichero(const QString& ruta);
 
@@ -78,6 +94,10 @@ private:
 // A button of `ventana` by its caption as the user reads it (without the "&" of its shortcut; the tooltip of
 // a button that shows only a picture), or by its object name; null when there is none.
 QAbstractButton* boton(const QWidget* ventana, const QString& texto);
+
+// The window's frame as the window system knows it now (a widget keeps the frame it knew, and may not hear of
+// one the window manager puts on it later).
+QRect marco_en_pantalla(const QWidget& ventana);
 
 // Clicks `objetivo` with the mouse at its centre. False when it is missing, hidden or disabled: a user could
 // not click it.

@@ -6,12 +6,12 @@
 #include <QMessageBox>
 #include <QtTest>
 
-#include "cajas_reales.h"
 #include "colocacion.h"
 #include "mensajes_ventanas.h"
+#include "servidor_x.h"
+#include "ventanas_reales.h"
 
 using namespace plataforma;
-using prueba::cuando_se_muestre;
 
 Q_DECLARE_METATYPE(botones_mensaje)
 Q_DECLARE_METATYPE(respuesta_mensaje)
@@ -82,24 +82,21 @@ private slots:
             {botones_mensaje::reintentar_cancelar, {"&Reintentar", "Cancelar"}},
         };
         QStringList vistos;
-        bool hecho = false;
-        cuando_se_muestre<QMessageBox>([&](QMessageBox& caja) {
+        prueba::guion_ventanas guion;
+        guion.ventana<QMessageBox>(QStringLiteral("la caja"), [&](QMessageBox& caja) {
             vistos = textos_botones(caja);
             if (gesto == QLatin1String("Escape")) {
                 QTest::keyClick(&caja, Qt::Key_Escape);
             } else if (gesto == QLatin1String("cierre")) {
                 caja.close(); // what the window manager's close box asks for
             } else {
-                for (QAbstractButton* b : caja.buttons())
-                    if (b->text() == gesto)
-                        QTest::mouseClick(b, Qt::LeftButton);
+                prueba::pulsar(prueba::boton(&caja, QString(gesto).remove(QLatin1Char('&'))));
             }
-            hecho = true;
         });
         mensajero_ventanas mensajero;
         const respuesta_mensaje r = mensajero.mostrar(estilo_mensaje::critico, botones,
                                                       QStringLiteral("Error!"), QStringLiteral("Texto"));
-        QVERIFY(hecho);
+        QVERIFY2(guion.cumplido(), qPrintable(guion.informe()));
         QCOMPARE(vistos, textos.value(botones));
         QCOMPARE(r, respuesta);
     }
@@ -115,12 +112,14 @@ private slots:
     void caja_tan_ancha_como_su_titulo() {
         QFETCH(QString, titulo);
         int ancho = 0;
-        cuando_se_muestre<QMessageBox>([&](QMessageBox& caja) {
+        prueba::guion_ventanas guion;
+        guion.ventana<QMessageBox>(QStringLiteral("la caja"), [&](QMessageBox& caja) {
             ancho = caja.width();
             caja.close();
         });
         mensajero_ventanas mensajero;
         mensajero.mostrar(estilo_mensaje::ninguno, botones_mensaje::ok, titulo, QStringLiteral("No"));
+        QVERIFY2(guion.cumplido(), qPrintable(guion.informe()));
         QVERIFY2(
             ancho >= ancho_para_titulo(titulo),
             qPrintable(QStringLiteral("%1 px, el título pide %2").arg(ancho).arg(ancho_para_titulo(titulo))));
@@ -175,7 +174,8 @@ private slots:
         QWidget* esperado = dueno == QLatin1String("otra") ? &otra : &principal;
         QWidget* padre = nullptr;
         QPoint centro;
-        cuando_se_muestre<QMessageBox>([&](QMessageBox& caja) {
+        prueba::guion_ventanas guion;
+        guion.ventana<QMessageBox>(QStringLiteral("la caja"), [&](QMessageBox& caja) {
             padre = caja.parentWidget();
             // A window manager frames the box a moment after it shows.
             const auto centrada = [&] {
@@ -183,17 +183,19 @@ private slots:
                 return (centro - prueba::marco_en_pantalla(*esperado).center()).manhattanLength() <= 2;
             };
             static_cast<void>(QTest::qWaitFor(centrada)); // the test then says how far off it is
-            QTest::mouseClick(caja.button(QMessageBox::Ok), Qt::LeftButton);
+            prueba::pulsar(caja.button(QMessageBox::Ok));
         });
-        prueba::vigia_fin_programa fin;
         std::optional<respuesta_mensaje> r;
-        prueba::en_el_bucle_del_programa([&] {
+        bool sigue = false;
+        prueba::bucle_programa().correr([&] {
             r = mensajero->mostrar(estilo_mensaje::informacion, botones_mensaje::ok,
                                    QStringLiteral("Zentaro"),
                                    QStringLiteral("Ha terminado de cargar el archivo"));
+            sigue = prueba::bucle_programa::sigue();
         });
+        QVERIFY2(guion.cumplido(), qPrintable(guion.informe()));
         QCOMPARE(r, respuesta_mensaje::ok);
-        QCOMPARE(fin.pedidos, 0);
+        QVERIFY(sigue);
         QVERIFY(principal.isVisible());
         QCOMPARE(padre, esperado);
         QVERIFY2((centro - prueba::marco_en_pantalla(*esperado).center()).manhattanLength() <= 2,
@@ -202,5 +204,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(test_mensajes_ventanas)
+NORVESSA_MAIN_VENTANAS(test_mensajes_ventanas)
 #include "test_mensajes_ventanas.moc"

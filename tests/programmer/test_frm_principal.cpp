@@ -17,7 +17,6 @@
 
 #include "acerca.h"
 #include "banco_simulador.h"
-#include "cajas_reales.h"
 #include "cargador_imagen.h"
 #include "esperas.h"
 #include "ficheros_prueba.h"
@@ -29,6 +28,7 @@
 #include "ritmo_prueba.h"
 #include "trama.h"
 #include "unidad_c_prueba.h"
+#include "ventanas_reales.h"
 
 using plataforma::respuesta_mensaje;
 using prueba::escribir;
@@ -326,24 +326,41 @@ private slots:
                  int(plataforma::fin_espera::programa_terminando));
     }
 
-    // Zentaro ends by its own rules only: a window that Qt takes for the program's last one (an ownerless
-    // box) closes and the program goes on; "&Salir" ends it.
+    // Zentaro ends by its own rules only, in its own event loop where Qt's rule of the last window would end
+    // it with its main window: its close box leaves the program running while a hex view is open, and the
+    // last of its windows closed ends it; so does "&Salir".
     void solo_sus_reglas_terminan_zentaro() {
         plataforma::mensajero_grabador grabador;
         frm_principal ventana(carpeta());
         ventana.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ventana));
-        prueba::vigia_fin_programa fin;
-        prueba::en_el_bucle_del_programa([] {
-            QWidget suelta;
-            suelta.show();
-            suelta.close();
+        ventana.men_ver_B_S_Click();
+        const QPointer<QWidget> vista = ventana.vista_salida.ventana();
+        QVERIFY(vista && QTest::qWaitForWindowExposed(vista));
+        bool sigue_con_la_vista = false;
+        bool sigue_sin_ventanas = true;
+        prueba::bucle_programa().correr([&] {
+            ventana.close();
+            sigue_con_la_vista = prueba::bucle_programa::sigue() && vista && vista->isVisible();
+            if (!sigue_con_la_vista)
+                return;
+            vista->close();
+            sigue_sin_ventanas = prueba::bucle_programa::sigue();
         });
-        QCOMPARE(fin.pedidos, 0);
-        QVERIFY(ventana.isVisible());
-        prueba::en_el_bucle_del_programa([&] { ventana.men_salir->trigger(); });
-        QCOMPARE(fin.pedidos, 1);
-        QVERIFY(!ventana.isVisible());
+        QVERIFY(sigue_con_la_vista);
+        QVERIFY(!sigue_sin_ventanas);
+        QVERIFY(grabador.mostrados.isEmpty());
+
+        frm_principal otra(carpeta());
+        otra.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&otra));
+        bool sigue_tras_salir = true;
+        prueba::bucle_programa().correr([&] {
+            otra.men_salir->trigger();
+            sigue_tras_salir = prueba::bucle_programa::sigue();
+        });
+        QVERIFY(!sigue_tras_salir);
+        QVERIFY(!otra.isVisible());
     }
 
     void barra() {

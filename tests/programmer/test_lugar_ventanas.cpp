@@ -9,11 +9,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "cajas_reales.h"
 #include "frm_principal.h"
 #include "mensajero_grabador.h"
 #include "mensajes_ventanas.h"
 #include "recorrido_ventanas.h"
+#include "servidor_x.h"
+#include "ventanas_reales.h"
 
 using ventanas_programador::frm_principal;
 
@@ -74,7 +75,8 @@ private slots:
 
         QWidget* dueno = nullptr;
         QPoint desvio; // from Zentaro's centre to the box's
-        prueba::cuando_se_muestre<QMessageBox>([&](QMessageBox& caja) {
+        prueba::guion_ventanas guion;
+        guion.ventana<QMessageBox>(QStringLiteral("la caja"), [&](QMessageBox& caja) {
             dueno = caja.parentWidget();
             const auto centrada = [&] {
                 desvio =
@@ -82,16 +84,18 @@ private slots:
                 return desvio.manhattanLength() <= 2;
             };
             static_cast<void>(QTest::qWaitFor(centrada)); // the test then says how far off it is
-            QTest::mouseClick(caja.button(QMessageBox::Ok), Qt::LeftButton);
+            prueba::pulsar(caja.button(QMessageBox::Ok));
         });
-        prueba::vigia_fin_programa fin;
-        prueba::en_el_bucle_del_programa([] {
+        bool sigue = false;
+        prueba::bucle_programa().correr([&] {
             plataforma::mensaje(plataforma::estilo_mensaje::informacion, plataforma::botones_mensaje::ok,
                                 QStringLiteral("Ha terminado de cargar el archivo"));
+            sigue = prueba::bucle_programa::sigue();
         });
         plataforma::instalar_mensajero(nullptr);
         plataforma::fijar_ventana_principal(nullptr);
-        QCOMPARE(fin.pedidos, 0);
+        QVERIFY2(guion.cumplido(), qPrintable(guion.informe()));
+        QVERIFY(sigue);
         QVERIFY(zentaro.isVisible());
         QCOMPARE(dueno, &zentaro);
         QVERIFY2(desvio.manhattanLength() <= 2,
@@ -99,5 +103,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(test_lugar_ventanas)
+NORVESSA_MAIN_VENTANAS(test_lugar_ventanas)
 #include "test_lugar_ventanas.moc"

@@ -27,6 +27,7 @@
 #include "mensajero_grabador.h"
 #include "procesador.h"
 #include "rutas.h"
+#include "servidor_x.h"
 #include "unidad_c_prueba.h"
 
 using plataforma::respuesta_mensaje;
@@ -860,5 +861,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(test_proyectos_ide)
+NORVESSA_MAIN_VENTANAS(test_proyectos_ide)
 #include "test_proyectos_ide.moc"
