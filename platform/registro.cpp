@@ -36,8 +36,7 @@ struct entrada_registro {
 // the system's registry editor exports it.
 struct forma_registro {
     enum class utf16 { no, little_endian, big_endian } utf16 = utf16::no;
-    formato_texto formato; // when not UTF-16
-    QString fin_linea = QStringLiteral("\r\n");
+    formato_texto formato; // its line end in either case; the rest when not UTF-16
 };
 
 // The file as the user left it: its lines, how it was written, and where its keys and values lie.
@@ -46,14 +45,6 @@ struct contenido_registro {
     forma_registro forma;
     QList<entrada_registro> entradas;
 };
-
-QString primer_fin_linea(const QString& texto) {
-    const qsizetype i = texto.indexOf(QLatin1Char('\n'));
-    const qsizetype j = texto.indexOf(QLatin1Char('\r'));
-    if (j >= 0 && (i < 0 || j < i))
-        return j + 1 == i ? QStringLiteral("\r\n") : QStringLiteral("\r");
-    return i >= 0 ? QStringLiteral("\n") : QStringLiteral("\r\n");
-}
 
 QString decodificar_registro(const QByteArray& datos, forma_registro& forma) {
     QString texto;
@@ -64,10 +55,10 @@ QString decodificar_registro(const QByteArray& datos, forma_registro& forma) {
                                      QStringDecoder::Flag::Stateless |
                                          QStringDecoder::Flag::ConvertInitialBom);
         texto = decodificador(datos.mid(2));
+        forma.formato.fin_linea = primer_fin_linea(texto.toUtf8());
     } else {
         texto = decodificar(datos, &forma.formato);
     }
-    forma.fin_linea = primer_fin_linea(texto);
     return texto;
 }
 
@@ -285,7 +276,7 @@ bool escribir_valor_registro(raiz_registro raiz, const QString& clave, const QSt
 
     QString texto;
     for (const QString& l : lineas)
-        texto += l + fichero.forma.fin_linea;
+        texto += l + QString::fromLatin1(fichero.forma.formato.fin_linea);
     const QString ruta = fichero_registro();
     errno = 0;
     int error = 0;

@@ -54,6 +54,8 @@ bool cabe_en_1252(const QString& texto) {
     return true;
 }
 
+} // namespace
+
 QByteArray primer_fin_linea(const QByteArray& datos) {
     const int i = datos.indexOf('\n');
     const int j = datos.indexOf('\r');
@@ -64,8 +66,6 @@ QByteArray primer_fin_linea(const QByteArray& datos) {
         return QByteArrayLiteral("\n");
     return QByteArrayLiteral("\r\n");
 }
-
-} // namespace
 
 QString decodificar(const QByteArray& datos, formato_texto* formato) {
     formato_texto f;

@@ -14,6 +14,9 @@ struct formato_texto {
     bool bom = false;                                 // a UTF-8 byte-order mark stood at the start
 };
 
+// The line end that comes first in `datos` ("\r\n", "\n" or "\r"); "\r\n" when there is none.
+QByteArray primer_fin_linea(const QByteArray& datos);
+
 // Decodes bytes as UTF-8, or as Windows-1252 when they are not valid UTF-8.
 QString decodificar(const QByteArray& datos, formato_texto* formato = nullptr);
 

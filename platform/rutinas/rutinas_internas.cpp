@@ -135,22 +135,22 @@ QStringList leer_lineas_fichero(const QString& carpeta, const QString& nombre, b
     return ok ? f.lineas() : QStringList();
 }
 
-plataforma::formato_texto codificacion_de_lineas(const QStringList& lineas,
-                                                 const plataforma::formato_texto* leido) {
-    return plataforma::formato_sin_perdida(lineas.join(QLatin1Char('\n')),
-                                           leido ? *leido : plataforma::formato_texto());
-}
-
 bool escribir_lineas_fichero(const QString& carpeta, const QString& nombre, const QStringList& lineas,
-                             plataforma::formato_texto* formato) {
+                             plataforma::formato_texto* formato, int* numero_error, bool* abierto) {
+    if (numero_error)
+        *numero_error = 0;
     fichero_texto f;
-    if (!abrir_fichero(carpeta, nombre, f, modo_escritura))
+    const bool se_abrio = abrir_fichero(carpeta, nombre, f, modo_escritura);
+    if (abierto)
+        *abierto = se_abrio;
+    if (!se_abrio)
         return false;
-    const plataforma::formato_texto codificacion = codificacion_de_lineas(lineas, formato);
+    const plataforma::formato_texto codificacion = plataforma::formato_sin_perdida(
+        lineas.join(QLatin1Char('\n')), formato ? *formato : plataforma::formato_texto());
     f.fijar_codificacion(codificacion);
     for (const QString& l : lineas)
         f.escribir_linea(l);
-    if (!f.cerrar())
+    if (!(numero_error ? f.cerrar(numero_error) : f.cerrar()))
         return false;
     if (formato)
         *formato = codificacion;

@@ -63,15 +63,15 @@ bool abrir_fichero(const QString& carpeta, const QString& nombre, fichero_texto&
 
 // Whole-file helpers built on abrir_fichero: the lines of a file (empty when missing) with the encoding it
 // was read in, and a rewrite. A rewrite given `formato` (the encoding the file was read in) keeps it when
-// every line fits it, else writes UTF-8 so that nothing is lost, and leaves there the encoding it wrote;
-// without it the file is UTF-8.
+// every line reads back in it as written, else writes UTF-8 so that nothing is lost, and leaves there the
+// encoding it wrote; without it the file is UTF-8. Without `numero_error` the open-file routine tells every
+// failure; with it, a failure to write the opened file is left to the caller, which gets its error number
+// there (0 when the file could not even be opened: the routine told that). `*abierto` tells whether it was.
 QStringList leer_lineas_fichero(const QString& carpeta, const QString& nombre, bool* existe = nullptr,
                                 plataforma::formato_texto* formato = nullptr);
 bool escribir_lineas_fichero(const QString& carpeta, const QString& nombre, const QStringList& lineas,
-                             plataforma::formato_texto* formato = nullptr);
-// The encoding such a rewrite of `lineas` uses: `leido` when every line fits it, else UTF-8.
-plataforma::formato_texto codificacion_de_lineas(const QStringList& lineas,
-                                                 const plataforma::formato_texto* leido);
+                             plataforma::formato_texto* formato = nullptr, int* numero_error = nullptr,
+                             bool* abierto = nullptr);
 
 // The token buffer shared by the tokenizers: tokens[1..num_tokens], fin_tokens[1..num_tokens].
 // Entries above num_tokens keep what an earlier call left; the arrays only grow.

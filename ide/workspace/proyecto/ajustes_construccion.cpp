@@ -8,9 +8,6 @@
 #include "rutas.h"
 #include "rutinas_internas.h"
 
-using rutinas::abrir_fichero;
-using rutinas::fichero_texto;
-
 namespace {
 
 // A decimal number: sign, digits with an optional fraction, optional exponent. Its value is never computed,
@@ -32,31 +29,6 @@ QString ajustes_construccion::*const texto_de_linea[lineas_de_ajustes] = {
     nullptr,
     &ajustes_construccion::script_enlazador,
     &ajustes_construccion::fichero_errores};
-
-// Writes `lineas` to carpeta + nombre through the open-file routine, in the encoding `formato` (as
-// rutinas::escribir_lineas_fichero keeps it). Without `numero_error` the routine tells every failure; with
-// it, a failed write of the opened file is left to the caller and its number put there (0 when the file
-// could not be opened). `*abierto` tells whether it was opened.
-bool escribir_lineas(const QString& carpeta, const QString& nombre, const QStringList& lineas,
-                     int* numero_error, plataforma::formato_texto* formato, bool* abierto = nullptr) {
-    if (numero_error)
-        *numero_error = 0;
-    fichero_texto f;
-    const bool se_abrio = abrir_fichero(carpeta, nombre, f, rutinas::modo_escritura);
-    if (abierto)
-        *abierto = se_abrio;
-    if (!se_abrio)
-        return false;
-    const plataforma::formato_texto codificacion = rutinas::codificacion_de_lineas(lineas, formato);
-    f.fijar_codificacion(codificacion);
-    for (const QString& linea : lineas)
-        f.escribir_linea(linea);
-    if (!(numero_error ? f.cerrar(numero_error) : f.cerrar()))
-        return false;
-    if (formato)
-        *formato = codificacion;
-    return true;
-}
 
 } // namespace
 
@@ -112,7 +84,8 @@ bool guardar_settings_proy(const QString& carpeta, const ajustes_construccion& a
     for (int linea = 1; linea <= lineas_de_ajustes; ++linea)
         lineas.append(linea == linea_elf_depuracion ? plataforma::texto_booleano(ajustes.crear_elf_depuracion)
                                                     : ajustes.*texto_de_linea[linea - 1]);
-    return escribir_lineas(carpeta, fichero_settings, lineas + files_to_compile, numero_error, formato);
+    return rutinas::escribir_lineas_fichero(carpeta, fichero_settings, lineas + files_to_compile, formato,
+                                            numero_error);
 }
 
 const QString& fichero_lista(tipo_lista tipo) {
@@ -133,7 +106,7 @@ QStringList leer_lista_rutas(const QString& carpeta, tipo_lista tipo, plataforma
 
 bool guardar_lista_rutas(const QString& carpeta, tipo_lista tipo, const QStringList& entradas,
                          int* numero_error, plataforma::formato_texto* formato) {
-    return escribir_lineas(carpeta, fichero_lista(tipo), entradas, numero_error, formato);
+    return rutinas::escribir_lineas_fichero(carpeta, fichero_lista(tipo), entradas, formato, numero_error);
 }
 
 bool copiar_includes(const QString& origen, const QString& carpeta_nueva) {
@@ -144,8 +117,8 @@ bool copiar_includes(const QString& origen, const QString& carpeta_nueva) {
         return true;
     // The new folder goes last so that the project's own headers are found.
     bool abierto = false;
-    if (escribir_lineas(plataforma::con_separador(carpeta_nueva), fichero_includes,
-                        lineas + QStringList{carpeta_nueva}, nullptr, &formato, &abierto))
+    if (rutinas::escribir_lineas_fichero(plataforma::con_separador(carpeta_nueva), fichero_includes,
+                                         lineas + QStringList{carpeta_nueva}, &formato, nullptr, &abierto))
         return true;
     // A list that could not even be opened has had the open-file routine's message only.
     if (!abierto)

@@ -26,8 +26,8 @@ namespace ventanas_ide {
 
 namespace {
 
-// One window of each kind, owned by the options window that opened it: it stays above that window and is
-// unloaded with it.
+// One window of each kind, owned by the options window that opened it, above which it stays; when that
+// window closes first, it passes to the main window with what the user typed in it (ventana_listada).
 plataforma::ventana_unica<frm_lista_rutas> listas[3];
 
 const QString filtro_incluir = QStringLiteral(
