@@ -24,7 +24,7 @@ constexpr int alto_tw = 4695;
 
 using plataforma::twips_a_pixeles;
 
-// Bold 12-point magenta (&H00C000C0) on white, as the title lines were drawn.
+// The title lines: bold 12-point magenta (#C000C0) on white.
 QLabel* etiqueta_titulo(QWidget* padre, const QString& texto, int x_tw, int y_tw) {
     auto* etiqueta = new QLabel(texto, padre);
     QFont fuente(QStringLiteral("MS Sans Serif"), 12);

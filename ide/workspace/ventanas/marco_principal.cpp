@@ -27,12 +27,12 @@ using entrada_menu = marco_principal::entrada;
 
 namespace {
 
-// Sizes of the window as it was drawn, in twips.
+// The window's parts: the designed size, in twips.
 constexpr int alto_barra_herramientas_tw = 645;
 constexpr int alto_barra_info_tw = 375;
 constexpr int lado_boton_tw = 500;
 
-// Background of an enabled button of the two command sets (&H00C0C0C0).
+// Background of an enabled button of the two command sets (#C0C0C0).
 const QColor color_boton_activo(0xC0, 0xC0, 0xC0);
 
 struct boton_barra {

@@ -33,7 +33,7 @@ namespace {
 
 MDIform_ini* instancia_actual = nullptr;
 
-// Size of the window as it was drawn, in twips.
+// The window: the designed size, in twips.
 constexpr int ancho_ventana_tw = 11880;
 constexpr int alto_ventana_tw = 8190;
 
