@@ -20,6 +20,7 @@
 #include "nuevo_proyecto.h"
 #include "recientes_ide.h"
 #include "registro.h"
+#include "variable_entorno_prueba.h"
 
 using prueba::escribir;
 
@@ -201,7 +202,7 @@ class test_escrituras : public QObject {
 
         QTemporaryDir dir;
         const QString carpeta = dir.path() + QLatin1Char('/');
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()));
+        const prueba::variable_entorno_prueba configuracion("XDG_CONFIG_HOME", dir.path());
         plataforma::mensajero_grabador mensajes;
         if (!original.isNull())
             escribir(carpeta + fichero, original);
@@ -210,7 +211,6 @@ class test_escrituras : public QObject {
         // A full disk fills a few bytes past what the file holds now: an append stops in its middle.
         const resultado_escritura r =
             escribir_con_fallo(escritor, fallo, carpeta, fichero, original.size() + 3, tamano_nuevo);
-        qunsetenv("XDG_CONFIG_HOME");
         if (QTest::currentTestFailed())
             return;
 

@@ -13,6 +13,7 @@
 #include "rutas.h"
 #include "texto.h"
 #include "unidad_c_prueba.h"
+#include "variable_entorno_prueba.h"
 
 using namespace plataforma;
 
@@ -229,7 +230,7 @@ private slots:
     // leaves the file as it was when a write fails.
     void registro() {
         QTemporaryDir raiz;
-        qputenv("XDG_CONFIG_HOME", raiz.path().toUtf8());
+        const prueba::variable_entorno_prueba configuracion("XDG_CONFIG_HOME", raiz.path());
         const QString clave = QStringLiteral("SOFTWARE\\Cygnus Solutions\\cygwin\\mounts v2\\/gcc-m68K/bin");
         QVERIFY(!leer_valor_registro(raiz_registro::maquina, clave, QStringLiteral("native")));
         QVERIFY(escribir_valor_registro(raiz_registro::maquina, clave, QStringLiteral("native"),
@@ -258,7 +259,6 @@ private slots:
         quitar_fallos_para_pruebas();
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), antes);
-        qunsetenv("XDG_CONFIG_HOME");
     }
 
     // A file the user edited: a write changes only the lines of its own value, and keeps every comment, key,
@@ -266,7 +266,7 @@ private slots:
     // for writing.
     void registro_conserva_el_fichero() {
         QTemporaryDir raiz;
-        qputenv("XDG_CONFIG_HOME", raiz.path().toUtf8());
+        const prueba::variable_entorno_prueba configuracion("XDG_CONFIG_HOME", raiz.path());
         const QString montajes = QStringLiteral("SOFTWARE\\Cygnus Solutions\\cygwin\\mounts v2\\/");
         const QStringList inicio = {
             "REGEDIT4",
@@ -322,7 +322,6 @@ private slots:
                  QString("C:\\Cygwin"));
         QCOMPARE(leer_valor_registro(raiz_registro::maquina, montajes, "nuevo")->dword, 10u);
         QCOMPARE(leer_valor_registro(raiz_registro::usuario, "Software\\Otro", "binario")->dword, 7u);
-        qunsetenv("XDG_CONFIG_HOME");
     }
 
     // A key, name or string holding a line break or another control character would be written raw and never
@@ -356,7 +355,7 @@ private slots:
         QFETCH(QString, nombre);
         QFETCH(valor_registro, valor);
         QTemporaryDir raiz;
-        qputenv("XDG_CONFIG_HOME", raiz.path().toUtf8());
+        const prueba::variable_entorno_prueba configuracion("XDG_CONFIG_HOME", raiz.path());
         const QByteArray antes = "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\A]\r\n\"x\"=\"viejo\"\r\n";
         poner_fichero_registro(antes);
         int numero = 0;
@@ -364,7 +363,6 @@ private slots:
         QCOMPARE(numero, 5);
         QCOMPARE(fichero_registro_actual(), antes);
         QCOMPARE(cadena_registro(raiz_registro::maquina, "Software\\A", "x"), QString("viejo"));
-        qunsetenv("XDG_CONFIG_HOME");
     }
 
     // Only hex data continues on a line that ends in "\": a value cut after its "\" swallows neither the
@@ -372,7 +370,7 @@ private slots:
     // replaces that line alone.
     void registro_continua_solo_datos_hex() {
         QTemporaryDir raiz;
-        qputenv("XDG_CONFIG_HOME", raiz.path().toUtf8());
+        const prueba::variable_entorno_prueba configuracion("XDG_CONFIG_HOME", raiz.path());
         const QStringList inicio = {
             "REGEDIT4",
             "[HKEY_CURRENT_USER\\Software\\A]",
@@ -401,7 +399,6 @@ private slots:
         esperado.insert(8, "\"nuevo\"=\"2\"");
         esperado.insert(6, "\"nuevo\"=\"1\"");
         QCOMPARE(QString::fromUtf8(fichero_registro_actual()), QString::fromUtf8(unir_lineas(esperado)));
-        qunsetenv("XDG_CONFIG_HOME");
     }
 
     // A file that starts with a UTF-16 mark (as the system's registry editor exports) is read in UTF-16
@@ -414,7 +411,7 @@ private slots:
     void registro_en_utf16() {
         QFETCH(bool, little_endian);
         QTemporaryDir raiz;
-        qputenv("XDG_CONFIG_HOME", raiz.path().toUtf8());
+        const prueba::variable_entorno_prueba configuracion("XDG_CONFIG_HOME", raiz.path());
         const QStringList inicio = {
             "Windows Registry Editor Version 5.00",
             "",
@@ -442,14 +439,13 @@ private slots:
         esperado << "\"flags\"=dword:0000000a";
         QCOMPARE(fichero_registro_actual().toHex(' '), utf16(esperado).toHex(' '));
         QCOMPARE(cadena_registro(raiz_registro::maquina, montajes, "native"), QString("C:\\Cygwin ñ"));
-        qunsetenv("XDG_CONFIG_HOME");
     }
 
     // A file read as Windows-1252 stays so while its bytes could not be read as UTF-8; once a write leaves
     // bytes that would, it is written in UTF-8, so that every value reads back as it was.
     void registro_1252_que_pareceria_utf8() {
         QTemporaryDir raiz;
-        qputenv("XDG_CONFIG_HOME", raiz.path().toUtf8());
+        const prueba::variable_entorno_prueba configuracion("XDG_CONFIG_HOME", raiz.path());
         const QByteArray inicio = "REGEDIT4\r\n[HKEY_LOCAL_MACHINE\\Software\\A]\r\n"
                                   "\"viejo\"=\"caf\xE9\"\r\n"  // "café": no UTF-8
                                   "\"otro\"=\"\xC3\xA9\"\r\n"; // "Ã©", which as UTF-8 would read "é"
@@ -466,7 +462,6 @@ private slots:
                  QByteArray("REGEDIT4\r\n[HKEY_LOCAL_MACHINE\\Software\\A]\r\n"
                             "\"viejo\"=\"cafe\"\r\n\"otro\"=\"\xC3\x83\xC2\xA9\"\r\n"
                             "\"nuevo\"=\"1\"\r\n"));
-        qunsetenv("XDG_CONFIG_HOME");
     }
 };
 

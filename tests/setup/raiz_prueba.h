@@ -1,5 +1,6 @@
 // A temporary root for the setup tests: the mapped drive C:, a HOME with its desktop, menu and
 // configuration folders (the registry stand-in), a medium folder, and a sentinel file outside every root.
+// The drive and the variables in force before come back when the root goes.
 #pragma once
 
 #include <QDir>
@@ -12,15 +13,16 @@
 
 #include "ficheros_prueba.h"
 #include "unidad_c_prueba.h"
+#include "variable_entorno_prueba.h"
 
 class raiz_prueba {
 public:
     raiz_prueba() {
         raiz = dir.path() + QLatin1Char('/');
         unidad_c.emplace(raiz + QStringLiteral("C"));
-        qputenv("HOME", QFile::encodeName(raiz + QStringLiteral("home")));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(raiz + QStringLiteral("home/.config")));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(raiz + QStringLiteral("home/.local/share")));
+        home.emplace("HOME", raiz + QStringLiteral("home"));
+        configuracion.emplace("XDG_CONFIG_HOME", raiz + QStringLiteral("home/.config"));
+        datos.emplace("XDG_DATA_HOME", raiz + QStringLiteral("home/.local/share"));
         for (const char* c : {"C", "home/.config", "home/.local/share", "medio", "fuera"})
             QDir().mkpath(raiz + QLatin1String(c));
         escribir(QStringLiteral("fuera/centinela.txt"), QStringLiteral("no tocar\r\n"));
@@ -60,5 +62,7 @@ public:
     QTemporaryDir dir;
     QString raiz;
     std::optional<prueba::unidad_c_prueba> unidad_c;
+    // HOME and the configuration and data folders below the root while it lives; what they were comes back.
+    std::optional<prueba::variable_entorno_prueba> home, configuracion, datos;
     QString medio() const { return raiz + QStringLiteral("medio"); }
 };
