@@ -1,10 +1,12 @@
-// The project model: opening a ".nvp" file, members, saving, save as and the window layout "VISTAS.NVV".
+// The project model: opening a ".nvp" file, members, saving, save as, the window layout "VISTAS.NVV", and
+// the choice of a recent project.
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "ficheros_prueba.h"
 #include "mensajes.h"
 #include "proyecto.h"
+#include "recientes_ide.h"
 
 class test_proyecto : public QObject {
     Q_OBJECT
@@ -413,6 +415,38 @@ private slots:
         QVERIFY(!leer_fichero_vistas(p_, vistas));
         QCOMPARE(vistas, antes);
         QCOMPARE(entorno_.grabador->textos(), QStringList());
+    }
+
+    // A project chosen from "Proyectos recientes": one that is there opens, the open one asks first, and a
+    // missing one (or an empty entry) is reported.
+    void elegir_un_proyecto_reciente() {
+        prueba::escribir(p_ + "DEMO.NVP", "");
+        const QString demo = p_ + "DEMO.NVP";
+        // The file test ignores letter case, as everywhere in the kit.
+        QVERIFY(confirmar_proyecto_reciente(p_ + "demo.nvp", QString()));
+        QVERIFY(confirmar_proyecto_reciente(demo, p_ + "OTRO.NVP"));
+        QCOMPARE(entorno_.grabador->textos(), QStringList());
+
+        entorno_.grabador->respuestas = {plataforma::respuesta_mensaje::no,
+                                         plataforma::respuesta_mensaje::si};
+        QVERIFY(!confirmar_proyecto_reciente(demo, demo));
+        QVERIFY(confirmar_proyecto_reciente(demo, demo));
+        QCOMPARE(entorno_.grabador->mostrados.size(), 2);
+        const auto pregunta = entorno_.grabador->mostrados.first();
+        QCOMPARE(pregunta.texto,
+                 QStringLiteral("Está intentando reabrir el proyecto que esta acualmente activo, "
+                                "desea continuar S/N?"));
+        QCOMPARE(pregunta.titulo, QStringLiteral("Atención"));
+        QCOMPARE(pregunta.botones, plataforma::botones_mensaje::si_no);
+        QCOMPARE(pregunta.estilo, plataforma::estilo_mensaje::informacion);
+
+        entorno_.grabador->limpiar();
+        QVERIFY(!confirmar_proyecto_reciente(p_ + "NO_ESTA.NVP", QString()));
+        QVERIFY(!confirmar_proyecto_reciente(QString(), QString()));
+        const QString no_existe =
+            QStringLiteral("El Proyecto que intenta abrir no existe o la ruta especificada ya no es válida");
+        QCOMPARE(entorno_.grabador->textos(), (QStringList{no_existe, no_existe}));
+        QCOMPARE(entorno_.grabador->mostrados.first().estilo, plataforma::estilo_mensaje::critico);
     }
 
 private:
