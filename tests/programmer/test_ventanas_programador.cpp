@@ -213,8 +213,12 @@ private slots:
         const QString puerto = caso == "COM" ? QStringLiteral("COM") : ruta_enlace;
         d->cmb_s_puerto->setEditText(puerto);
         QCOMPARE(enlace->ajustes.nombre_puerto, QStringLiteral("COM1")); // typing changes nothing yet
-        if (caso == "en_uso")
+        if (caso == "en_uso") {
+            // The link holds the simulator's port, which opens on every machine: "COM1" is a real device that
+            // may be missing or refused.
+            enlace->ajustes.nombre_puerto = ruta_enlace;
             QVERIFY(enlace->abrir_puerto());
+        }
         if (caso == "sin_permiso")
             plataforma::inyectar_fallo_para_pruebas(plataforma::operacion_sistema::abrir_puerto, "ezport",
                                                     plataforma::error_acceso);
