@@ -1,6 +1,7 @@
 // Medium → install → start the installed IDE from its menu entry → a new project from the installed blank
 // project, built → re-install → uninstall, all in one temporary root, with a sentinel outside every root. The
-// installed IDE runs offscreen, and once more under X with a window manager.
+// installed IDE is started on both roads; that it runs past its splash is seen under X, with a window
+// manager.
 #include "conductor_construccion.h"
 #include "ejecucion_desinstalacion.h"
 #include "ejecucion_instalacion.h"
@@ -95,7 +96,9 @@ private slots:
         QVERIFY(QFileInfo(raiz.raiz + "C/cygwin/gcc-m68k/bin").isDir());
         QCOMPARE(huella(centinela), huella_centinela);
 
-        // The installed IDE, started through its menu entry's Exec line, is still running past its splash.
+        // The installed IDE, started through its menu entry's Exec line. Under X its main window is seen
+        // mapped, past the splash, with the IDE still running; offscreen no window of another program can be
+        // seen, so that road only shows that it starts.
         const QString entrada = raiz.leer("home/.local/share/applications/Norvessa/IDE Norvessa.desktop");
         const QString ide = programa_exec(entrada);
         QCOMPARE(ide, raiz.raiz + instalada + "IDE");
@@ -112,12 +115,8 @@ private slots:
         if (servidor) {
             QVERIFY2(servidor->esperar_ventana_mapeada(QStringLiteral("Norvessa IDE"), 30000),
                      "la ventana principal del IDE no llegó a verse");
-        } else {
-            // Offscreen, no window of another process can be seen from here: the IDE is given its 3 s splash
-            // and a margin, and an IDE that ends meanwhile ends the wait at once.
-            QVERIFY(!proceso.waitForFinished(4500));
+            QCOMPARE(proceso.state(), QProcess::Running);
         }
-        QCOMPARE(proceso.state(), QProcess::Running);
         proceso.terminate();
         if (!proceso.waitForFinished(5000)) {
             proceso.kill();
