@@ -142,8 +142,9 @@ QStringList defectos_de_lista(const QComboBox& c) {
     return encontrados;
 }
 
-// A window is wide enough for its title (or as wide as its screen), and one that has an owner lies centred
-// over it (as far as the screen lets it).
+// A window is as wide as ancho_para_titulo asks for its title (or as wide as its screen), and one that has an
+// owner lies centred over it (as far as the screen lets it). The walk shows that every window applies the
+// width rule, not that the rule is wide enough for a window manager's title font, which it only estimates.
 QStringList defectos_de_ventana(const QWidget& ventana) {
     QStringList encontrados;
     if (!ventana.isWindow())

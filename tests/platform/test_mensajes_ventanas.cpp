@@ -101,7 +101,9 @@ private slots:
         QCOMPARE(r, respuesta);
     }
 
-    // A box is as wide as the window manager needs to show its title whole, however short its text.
+    // A box is at least as wide as ancho_para_titulo asks for its title, however short its text. This shows
+    // that the box applies the rule, not that the rule is wide enough for a window manager's title font: the
+    // test cannot read the title bar's font, and the rule only estimates it.
     void caja_tan_ancha_como_su_titulo_data() {
         QTest::addColumn<QString>("titulo");
         QTest::newRow("corto") << "Error!";

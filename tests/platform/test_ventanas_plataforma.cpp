@@ -152,6 +152,8 @@ private slots:
         plataforma::colocar_al_mostrar(ventana);
         ventana.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+        // The window applies ancho_para_titulo; whether that is wide enough for the window manager's title
+        // font is not seen here (the rule only estimates that font).
         QCOMPARE(ventana.width(), qMax(tamano.width(), plataforma::ancho_para_titulo(ventana.windowTitle())));
         QCOMPARE(ventana.height(), tamano.height());
 
