@@ -1,9 +1,11 @@
 // The IDE's main road as the user walks it, with Qt's real message boxes and file dialog, offscreen and under
 // X with a window manager: the splash clicked away, a source file opened from the toolbar, typing, the
-// toolbar's save, typing again and Enter, and "Salir", which offers to save what was typed since; Escape at
-// the question of a closing document, which must not cost the user the text.
+// toolbar's save, typing again and Enter, and "Salir", which offers to save what was typed since; the keys
+// that must not cost the user a text: Escape at the question of a closing document, Alt with a letter.
 #include <QApplication>
+#include <QComboBox>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -13,9 +15,11 @@
 #include "acceso_pruebas_mdiform.h"
 #include "esperas.h"
 #include "ficheros_prueba.h"
+#include "frm_buscar_txt.h"
 #include "frm_presenta.h"
 #include "procesador.h"
 #include "servidor_x.h"
+#include "teclas_ventanas.h"
 #include "ventanas_reales.h"
 
 using ventanas_ide::MDIform_ini;
@@ -56,6 +60,9 @@ class test_camino_ide : public QObject {
     }
 
 private slots:
+    // As the IDE's main() does.
+    void initTestCase() { plataforma::alt_no_escribe(*qApp); }
+
     void cleanup() {
         delete MDIform_ini::instancia();
         plataforma::reiniciar_esperas_para_pruebas();
@@ -130,6 +137,51 @@ private slots:
         QCOMPARE(texto_entonces, QStringLiteral("int a;\nabc\n"));
         QVERIFY(!d);
         QCOMPARE(prueba::leer(fichero), QByteArray("int a;\r\nabc\r\n"));
+    }
+
+    // Alt with a letter that no menu takes types nothing, in a document or in a box of a window; the menu
+    // keys go on working.
+    void alt_con_letra_no_escribe() {
+        prueba::bucle_programa().correr([&] {
+            MDIform_ini* w = nullptr;
+            arrancar(w);
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY(prueba::pulsar(acceso(*w).barra(0))); // "Crear un ficheronuevo"
+            ventanas_editor::procesador* d = w->documento_activo();
+            QVERIFY(d);
+            QVERIFY(prueba::volver_a(w));
+            const QString antes = d->RTB->toPlainText();
+            QVERIFY(!d->modificado());
+            QWindow* ventana = w->windowHandle();
+            QTest::keyClick(ventana, Qt::Key_Y, Qt::AltModifier);
+            QTest::keyClick(ventana, Qt::Key_Q, Qt::AltModifier);
+            QCOMPARE(d->RTB->toPlainText(), antes);
+            QVERIFY(!d->modificado());
+            // The keys reach the document: a plain letter types.
+            prueba::teclear(w, QStringLiteral("x"));
+            QCOMPARE(d->RTB->toPlainText().remove(QLatin1Char('x')), antes);
+            QCOMPARE(d->RTB->toPlainText().size(), antes.size() + 1);
+
+            QTest::keyClick(ventana, Qt::Key_A, Qt::AltModifier);
+            const auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            QCOMPARE(menu->title(), QStringLiteral("&Archivo"));
+            QTest::keyClick(menu->windowHandle(), Qt::Key_Escape);
+            QTRY_VERIFY(!QApplication::activePopupWidget());
+
+            // The find window's box.
+            QVERIFY(prueba::pulsar(acceso(*w).barra(6))); // "Buscar texto"
+            ventanas_editor::frm_buscar_txt* buscar = ventanas_editor::frm_buscar_txt::abierto();
+            QVERIFY(buscar);
+            QVERIFY(prueba::activa(buscar));
+            // It opens with the focus in the box of the text to find.
+            const auto* caja = qobject_cast<QComboBox*>(QApplication::focusWidget());
+            QVERIFY(caja && caja->isEditable() && caja->window() == buscar);
+            prueba::teclear(buscar, QStringLiteral("ab"));
+            QTest::keyClick(buscar->windowHandle(), Qt::Key_Y, Qt::AltModifier);
+            QCOMPARE(caja->currentText(), QStringLiteral("ab"));
+        });
     }
 };
 
