@@ -3,7 +3,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
@@ -41,12 +43,48 @@ class caja_mensaje : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
 
+    // From here on the box answers only through its buttons: Escape and the window manager's close request
+    // do nothing (QMessageBox would answer them with its escape button, which it picks by itself when none
+    // is set). Only the program's end closes it without a click.
+    void solo_con_botones() {
+        solo_botones_ = true;
+        // The end asks every window to close, and a window that refuses would keep the program running.
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
 protected:
     void showEvent(QShowEvent* evento) override {
         QMessageBox::showEvent(evento);
         if (!evento->spontaneous())
             colocar_ahora(*this);
     }
+
+    void keyPressEvent(QKeyEvent* evento) override {
+        if (solo_botones_ && evento->matches(QKeySequence::Cancel)) {
+            evento->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(evento);
+    }
+
+    // A button closes the box through done(), whose close Qt keeps from this handler.
+    void closeEvent(QCloseEvent* evento) override {
+        if (solo_botones_ && !fin_del_programa_) {
+            evento->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(evento);
+    }
+
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (objeto == QCoreApplication::instance() && evento->type() == QEvent::Quit)
+            fin_del_programa_ = true;
+        return QMessageBox::eventFilter(objeto, evento);
+    }
+
+private:
+    bool solo_botones_ = false;
+    bool fin_del_programa_ = false;
 };
 
 } // namespace
@@ -91,7 +129,10 @@ respuesta_mensaje mensajero_ventanas::mostrar(estilo_mensaje estilo, botones_men
         icono = QMessageBox::NoIcon;
         break;
     }
-    // Each set of buttons, and what Escape and the close box answer: the way out the box offers.
+    // Each set of buttons and its way out: what Escape and the close box answer, and what the box returns
+    // when it goes without a click (its owner closed, the program ending). A Sí/No question is answered
+    // only by its buttons, as a stray Escape must not throw the user's work away; its way out is kept for
+    // a box that goes unanswered.
     struct juego {
         QMessageBox::StandardButtons botones;
         QMessageBox::StandardButton salida;
@@ -117,8 +158,14 @@ respuesta_mensaje mensajero_ventanas::mostrar(estilo_mensaje estilo, botones_men
     // (Zentaro's main window leaves its end to itself). The owner may go while the box waits, a program
     // that ends, and the box with it.
     QWidget* dueno = dueno_de_mensajes();
-    const QPointer<QMessageBox> caja = new caja_mensaje(icono, titulo, texto, j.botones, dueno);
+    auto* nueva = new caja_mensaje(icono, titulo, texto, j.botones, dueno);
+    const QPointer<QMessageBox> caja = nueva;
     caja->setEscapeButton(j.salida);
+    if (botones == botones_mensaje::si_no) {
+        nueva->solo_con_botones();
+        // "Sí" holds the focus, so Enter answers it.
+        caja->setDefaultButton(QMessageBox::Yes);
+    }
     // As wide as its title needs: the box sizes itself to its text and buttons, so its row of buttons asks
     // for the room.
     if (auto* fila = caja->findChild<QDialogButtonBox*>()) {

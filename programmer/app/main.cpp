@@ -6,6 +6,7 @@
 #include "mensajes_ventanas.h"
 #include "rutas.h"
 #include "senales.h"
+#include "teclas_ventanas.h"
 #include "traducciones.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     const programador::configuracion config = programador::configuracion::zentaro();
     QApplication::setApplicationName(QStringLiteral("Zentaro"));
     plataforma::instalar_traducciones_qt(app);
+    plataforma::alt_no_escribe(app);
     plataforma::fijar_titulo_programa(config.titulo_programa);
     plataforma::mensajero_ventanas mensajero;
     plataforma::instalar_mensajero(&mensajero);

@@ -6,6 +6,7 @@
 #include "mensajes.h"
 #include "mensajes_ventanas.h"
 #include "senales.h"
+#include "teclas_ventanas.h"
 #include "traducciones.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@ int ejecutar_programa(int& argc, char** argv, instalacion::tipo_programa program
                                                                               : QStringLiteral("Uninstall");
     QApplication::setApplicationName(nombre);
     plataforma::instalar_traducciones_qt(aplicacion);
+    plataforma::alt_no_escribe(aplicacion);
     plataforma::mensajero_ventanas mensajero;
     plataforma::instalar_mensajero(&mensajero);
     plataforma::fijar_titulo_programa(nombre);

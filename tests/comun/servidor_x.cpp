@@ -271,6 +271,25 @@ bool servidor_x::esperar_ventana_mapeada(const QString& titulo, int ms) const {
     }
 }
 
+bool servidor_x::pedir_cierre(quint32 ventana) const {
+    conexion_x x(pantalla_);
+    if (!x.valida())
+        return false;
+    xcb_client_message_event_t m{};
+    m.response_type = XCB_CLIENT_MESSAGE;
+    m.format = 32;
+    m.window = ventana;
+    m.type = x.atomo("_NET_CLOSE_WINDOW");
+    m.data.data32[0] = XCB_CURRENT_TIME;
+    m.data.data32[1] = 2; // the request comes from the user, through a tool
+    const xcb_void_cookie_t envio = xcb_send_event_checked(
+        x.c, 0, x.raiz(), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+        reinterpret_cast<const char*>(&m));
+    std::unique_ptr<xcb_generic_error_t, decltype(&std::free)> error(xcb_request_check(x.c, envio),
+                                                                     &std::free);
+    return m.type != XCB_ATOM_NONE && !error;
+}
+
 camino_prueba::camino_prueba(int& argc, char** argv) {
     bool pedido = false;
     int j = 0;

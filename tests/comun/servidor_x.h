@@ -26,6 +26,11 @@ public:
     // manager and mapped. False when none was by then.
     bool esperar_ventana_mapeada(const QString& titulo, int ms) const;
 
+    // Asks the window manager to close the window `ventana` (its X id), as its title bar's close button and
+    // Alt+F4 do: _NET_CLOSE_WINDOW to the root window, which openbox turns into WM_DELETE_WINDOW for the
+    // program. False when the request could not be sent.
+    bool pedir_cierre(quint32 ventana) const;
+
 private:
     void detener();
 

@@ -30,6 +30,20 @@ QString describir(const QWidget* ventana) {
                                          ventana->windowTitle());
 }
 
+// Counts the close requests a window gets.
+class vigia_cierre : public QObject {
+public:
+    explicit vigia_cierre(QWidget* ventana) { ventana->installEventFilter(this); }
+    int cierres = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override {
+        if (evento->type() == QEvent::Close)
+            ++cierres;
+        return false;
+    }
+};
+
 } // namespace
 
 guion_ventanas::guion_ventanas() {
@@ -187,6 +201,20 @@ bool pulsar(QWidget* objetivo) {
         return false;
     QTest::mouseClick(objetivo, Qt::LeftButton);
     return true;
+}
+
+bool pedir_cierre(QWidget* ventana) {
+    const QPointer<QWidget> v(ventana);
+    if (!v || !v->windowHandle())
+        return false;
+    vigia_cierre vigia(v);
+    if (const servidor_x* x = servidor_x_en_uso()) {
+        if (!x->pedir_cierre(quint32(v->winId())))
+            return false;
+    } else {
+        v->windowHandle()->close();
+    }
+    return QTest::qWaitFor([&] { return !v || vigia.cierres > 0; }, plazo_ventanas_ms);
 }
 
 bool volver_a(QWidget* ventana) {

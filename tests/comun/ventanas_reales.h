@@ -103,6 +103,11 @@ QRect marco_en_pantalla(const QWidget& ventana);
 // not click it.
 bool pulsar(QWidget* objetivo);
 
+// Asks to close `ventana` as the window manager's close button does (under X, through the window manager;
+// offscreen, through the window system's close of the window) and waits until the window got the request.
+// False when it never came. Whether the window closed is the window's own answer.
+bool pedir_cierre(QWidget* ventana);
+
 // Waits until `ventana` is the active window, as the window manager makes the window a dialog returns to.
 // Offscreen no window manager does that, and the window is activated here in its place. False when it never
 // became active.

@@ -32,10 +32,13 @@ class test_mensajes_ventanas : public QObject {
     Q_OBJECT
 
 private slots:
-    // Every button answers its own value; Escape and the close box answer what the box's way out means.
+    // Every button answers its own value; Escape and the window manager's close request answer what the
+    // box's way out means. A Sí/No question answers only through its buttons: after Escape or the close
+    // request it is still shown, and Enter then answers "Sí", the button that holds the focus.
     void cada_boton_su_respuesta_data() {
         QTest::addColumn<botones_mensaje>("botones");
         QTest::addColumn<QString>("gesto"); // a button's text, "Escape" or "cierre"
+        QTest::addColumn<bool>("sigue");    // the box is still shown after it, and the user presses Enter
         QTest::addColumn<respuesta_mensaje>("respuesta");
         using b = botones_mensaje;
         using r = respuesta_mensaje;
@@ -43,36 +46,38 @@ private slots:
             const char* nombre;
             b botones;
             const char* gesto;
+            bool sigue;
             r respuesta;
         } casos[] = {
-            {"ok: Aceptar", b::ok, "Aceptar", r::ok},
-            {"ok: Escape", b::ok, "Escape", r::ok},
-            {"ok: cierre", b::ok, "cierre", r::ok},
-            {"ok_cancelar: Aceptar", b::ok_cancelar, "Aceptar", r::ok},
-            {"ok_cancelar: Cancelar", b::ok_cancelar, "Cancelar", r::cancelar},
-            {"ok_cancelar: Escape", b::ok_cancelar, "Escape", r::cancelar},
-            {"ok_cancelar: cierre", b::ok_cancelar, "cierre", r::cancelar},
-            {"si_no: Sí", b::si_no, "&Sí", r::si},
-            {"si_no: No", b::si_no, "&No", r::no},
-            {"si_no: Escape", b::si_no, "Escape", r::no},
-            {"si_no: cierre", b::si_no, "cierre", r::no},
-            {"si_no_cancelar: Sí", b::si_no_cancelar, "&Sí", r::si},
-            {"si_no_cancelar: No", b::si_no_cancelar, "&No", r::no},
-            {"si_no_cancelar: Cancelar", b::si_no_cancelar, "Cancelar", r::cancelar},
-            {"si_no_cancelar: Escape", b::si_no_cancelar, "Escape", r::cancelar},
-            {"si_no_cancelar: cierre", b::si_no_cancelar, "cierre", r::cancelar},
-            {"reintentar_cancelar: Reintentar", b::reintentar_cancelar, "&Reintentar", r::reintentar},
-            {"reintentar_cancelar: Cancelar", b::reintentar_cancelar, "Cancelar", r::cancelar},
-            {"reintentar_cancelar: Escape", b::reintentar_cancelar, "Escape", r::cancelar},
-            {"reintentar_cancelar: cierre", b::reintentar_cancelar, "cierre", r::cancelar},
+            {"ok: Aceptar", b::ok, "Aceptar", false, r::ok},
+            {"ok: Escape", b::ok, "Escape", false, r::ok},
+            {"ok: cierre", b::ok, "cierre", false, r::ok},
+            {"ok_cancelar: Aceptar", b::ok_cancelar, "Aceptar", false, r::ok},
+            {"ok_cancelar: Cancelar", b::ok_cancelar, "Cancelar", false, r::cancelar},
+            {"ok_cancelar: Escape", b::ok_cancelar, "Escape", false, r::cancelar},
+            {"ok_cancelar: cierre", b::ok_cancelar, "cierre", false, r::cancelar},
+            {"si_no: Sí", b::si_no, "&Sí", false, r::si},
+            {"si_no: No", b::si_no, "&No", false, r::no},
+            {"si_no: Escape", b::si_no, "Escape", true, r::si},
+            {"si_no: cierre", b::si_no, "cierre", true, r::si},
+            {"si_no_cancelar: Sí", b::si_no_cancelar, "&Sí", false, r::si},
+            {"si_no_cancelar: No", b::si_no_cancelar, "&No", false, r::no},
+            {"si_no_cancelar: Cancelar", b::si_no_cancelar, "Cancelar", false, r::cancelar},
+            {"si_no_cancelar: Escape", b::si_no_cancelar, "Escape", false, r::cancelar},
+            {"si_no_cancelar: cierre", b::si_no_cancelar, "cierre", false, r::cancelar},
+            {"reintentar_cancelar: Reintentar", b::reintentar_cancelar, "&Reintentar", false, r::reintentar},
+            {"reintentar_cancelar: Cancelar", b::reintentar_cancelar, "Cancelar", false, r::cancelar},
+            {"reintentar_cancelar: Escape", b::reintentar_cancelar, "Escape", false, r::cancelar},
+            {"reintentar_cancelar: cierre", b::reintentar_cancelar, "cierre", false, r::cancelar},
         };
         for (const auto& c : casos)
-            QTest::newRow(c.nombre) << c.botones << QString::fromUtf8(c.gesto) << c.respuesta;
+            QTest::newRow(c.nombre) << c.botones << QString::fromUtf8(c.gesto) << c.sigue << c.respuesta;
     }
 
     void cada_boton_su_respuesta() {
         QFETCH(botones_mensaje, botones);
         QFETCH(QString, gesto);
+        QFETCH(bool, sigue);
         QFETCH(respuesta_mensaje, respuesta);
         const QHash<botones_mensaje, QStringList> textos{
             {botones_mensaje::ok, {"Aceptar"}},
@@ -82,23 +87,70 @@ private slots:
             {botones_mensaje::reintentar_cancelar, {"&Reintentar", "Cancelar"}},
         };
         QStringList vistos;
+        bool pedido = true;
+        bool siguio = false;
         prueba::guion_ventanas guion;
         guion.ventana<QMessageBox>(QStringLiteral("la caja"), [&](QMessageBox& caja) {
             vistos = textos_botones(caja);
             if (gesto == QLatin1String("Escape")) {
-                QTest::keyClick(&caja, Qt::Key_Escape);
+                prueba::teclear(&caja, QString(), {Qt::Key_Escape});
             } else if (gesto == QLatin1String("cierre")) {
-                caja.close(); // what the window manager's close box asks for
+                pedido = prueba::pedir_cierre(&caja);
             } else {
                 prueba::pulsar(prueba::boton(&caja, QString(gesto).remove(QLatin1Char('&'))));
             }
+            siguio = caja.isVisible();
+            if (siguio)
+                prueba::teclear(&caja, QString(), {Qt::Key_Return});
         });
         mensajero_ventanas mensajero;
         const respuesta_mensaje r = mensajero.mostrar(estilo_mensaje::critico, botones,
                                                       QStringLiteral("Error!"), QStringLiteral("Texto"));
         QVERIFY2(guion.cumplido(), qPrintable(guion.informe()));
+        QVERIFY2(pedido, "la petición de cierre no llegó a la caja");
         QCOMPARE(vistos, textos.value(botones));
+        QCOMPARE(siguio, sigue);
         QCOMPARE(r, respuesta);
+    }
+
+    // A Sí/No question that goes unanswered because the program ends (as the IDE ends, and as Zentaro ends,
+    // closing its windows first) answers "No", and does not hold the program's end.
+    void si_no_sin_respuesta_al_terminar_data() {
+        QTest::addColumn<bool>("cerrar_ventanas");
+        QTest::newRow("el programa termina") << false;
+        QTest::newRow("el programa cierra sus ventanas y termina") << true;
+    }
+
+    void si_no_sin_respuesta_al_terminar() {
+        QFETCH(bool, cerrar_ventanas);
+        QWidget principal;
+        fijar_ventana_principal(&principal);
+        principal.show();
+        QVERIFY(prueba::en_pantalla(&principal));
+        mensajero_ventanas mensajero;
+        bool fin_negado = false;
+        prueba::guion_ventanas guion;
+        guion.ventana<QMessageBox>(QStringLiteral("la pregunta"), [&](QMessageBox& caja) {
+            if (cerrar_ventanas)
+                QApplication::closeAllWindows();
+            QCoreApplication::quit();
+            // An end that the box refused would leave the road waiting on it: it is answered here then.
+            fin_negado = prueba::bucle_programa::sigue();
+            if (fin_negado)
+                caja.escapeButton()->click();
+        });
+        std::optional<respuesta_mensaje> r;
+        bool sigue = true;
+        prueba::bucle_programa().correr([&] {
+            r = mensajero.mostrar(estilo_mensaje::pregunta, botones_mensaje::si_no, QStringLiteral("IDE"),
+                                  QStringLiteral("Desea guardar el fichero antes de salir"));
+            sigue = prueba::bucle_programa::sigue();
+        });
+        fijar_ventana_principal(nullptr);
+        QVERIFY2(guion.cumplido(), qPrintable(guion.informe()));
+        QVERIFY2(!fin_negado, "la caja detuvo el fin del programa");
+        QCOMPARE(r, respuesta_mensaje::no);
+        QVERIFY(!sigue);
     }
 
     // A box is at least as wide as ancho_para_titulo asks for its title, however short its text. This shows

@@ -3,7 +3,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -16,6 +19,7 @@
 #include "gshell.h"
 #include "mensajero_grabador.h"
 #include "navegador_carpetas.h"
+#include "teclas_ventanas.h"
 #include "twips.h"
 #include "unidad_c_prueba.h"
 #include "ventana_unica.h"
@@ -288,6 +292,47 @@ private slots:
     }
 
     void gshell_sin_fichero() { QVERIFY(!GShell("/no/existe/fichero.xyz")); }
+
+    // Once the program keeps Alt from its text controls, a key pressed with Alt and without Ctrl types
+    // nothing in them; AltGr, which X11 gives with no Alt and Windows as Ctrl+Alt, types its character.
+    void alt_no_escribe_data() {
+        QTest::addColumn<bool>("linea"); // a line edit; else a text edit
+        QTest::addColumn<char>("caracter");
+        QTest::addColumn<Qt::KeyboardModifiers>("teclas");
+        QTest::addColumn<QString>("queda");
+        QTest::newRow("línea: Alt+Y") << true << 'y' << Qt::KeyboardModifiers(Qt::AltModifier) << "ab";
+        QTest::newRow("texto: Alt+Mayúsculas+Q")
+            << false << 'Q' << Qt::KeyboardModifiers(Qt::AltModifier | Qt::ShiftModifier) << "ab";
+        QTest::newRow("línea: AltGr en X11") << true << '@' << Qt::KeyboardModifiers() << "ab@";
+        QTest::newRow("texto: AltGr en Windows")
+            << false << '@' << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier) << "ab@";
+    }
+
+    void alt_no_escribe() {
+        QFETCH(bool, linea);
+        QFETCH(char, caracter);
+        QFETCH(Qt::KeyboardModifiers, teclas);
+        QFETCH(QString, queda);
+        plataforma::alt_no_escribe(*qApp);
+        QLineEdit una_linea(QStringLiteral("ab"));
+        QPlainTextEdit texto(QStringLiteral("ab"));
+        texto.moveCursor(QTextCursor::End);
+        QWidget* control = linea ? static_cast<QWidget*>(&una_linea) : &texto;
+        QTest::keyClick(control, caracter, teclas);
+        QCOMPARE(linea ? una_linea.text() : texto.toPlainText(), queda);
+    }
+
+    // A menu keeps Alt with a letter: an open menu picks its entry by it.
+    void menu_abierto_elige_con_alt() {
+        plataforma::alt_no_escribe(*qApp);
+        QMenu menu;
+        QAction* guardar = menu.addAction(QStringLiteral("&Guardar"));
+        const QSignalSpy elegida(guardar, &QAction::triggered);
+        menu.popup(QGuiApplication::primaryScreen()->availableGeometry().center());
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        QTest::keyClick(&menu, 'g', Qt::AltModifier);
+        QCOMPARE(elegida.count(), 1);
+    }
 };
 
 QTEST_MAIN(test_ventanas_plataforma)

@@ -7,6 +7,7 @@
 #include "mensajes.h"
 #include "mensajes_ventanas.h"
 #include "senales.h"
+#include "teclas_ventanas.h"
 #include "traducciones.h"
 
 int main(int argc, char* argv[]) {
@@ -14,6 +15,7 @@ int main(int argc, char* argv[]) {
     QApplication aplicacion(argc, argv);
     QApplication::setApplicationName(QStringLiteral("IDE"));
     plataforma::instalar_traducciones_qt(aplicacion);
+    plataforma::alt_no_escribe(aplicacion);
     plataforma::mensajero_ventanas mensajero;
     plataforma::instalar_mensajero(&mensajero);
     plataforma::fijar_titulo_programa(QStringLiteral("IDE"));
