@@ -294,7 +294,14 @@ void procesador::Form_Deactivate() {
 }
 
 bool procesador::Form_QueryUnload() {
-    const auto si = [](const QString& pregunta) {
+    const auto si = [this](const QString& pregunta) {
+        // The questions name no file: the window they are about is brought to the front of the document area
+        // first, restored if minimised, where it was.
+        if (QMdiSubWindow* m = marco()) {
+            if (m->isMinimized())
+                m->showNormal();
+            principal_.area_de_documentos()->setActiveSubWindow(m);
+        }
         return plataforma::mensaje(plataforma::estilo_mensaje::pregunta, plataforma::botones_mensaje::si_no,
                                    pregunta, QStringLiteral("Aviso")) == plataforma::respuesta_mensaje::si;
     };
