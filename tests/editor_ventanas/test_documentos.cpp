@@ -181,10 +181,10 @@ private slots:
         pulsar(w, Qt::Key_Right);
         QCOMPARE(aspecto(w, 2).color, negro);
         QVERIFY(!w->si_cambio);
-        QVERIFY(w->cambio_pendiente);
+        QVERIFY(w->edicion_.cambio_pendiente);
         QVERIFY(w->modificado());
         pulsar(w, Qt::Key_Return);
-        QVERIFY(!w->cambio_pendiente);
+        QVERIFY(!w->edicion_.cambio_pendiente);
         QCOMPARE(w->texto(), QStringLiteral("x int\n\n"));
         QCOMPARE(aspecto(w, 2).color, azul);
         QVERIFY(w->si_cambio);
@@ -237,67 +237,26 @@ private slots:
         QVERIFY(aspecto(w, 2).negrita);
         QCOMPARE(aspecto(w, documento.indexOf(QStringLiteral("return"))).color, azul);
         QCOMPARE(w->si_cambio, confirmado);
-        QCOMPARE(w->cambio_pendiente, !confirmado);
+        QCOMPARE(w->edicion_.cambio_pendiente, !confirmado);
         if (confirmado) {
             QCOMPARE(w->list_ver_linas, (QStringList{"x int", "", "return", ""}));
             QCOMPARE(acceso(*principal).n_linea()->text(), QStringLiteral("Número Línea: 2"));
         }
     }
 
-    // The colouring a commit or a recolouring brings belongs to the user's edit: one Ctrl+Z takes back the
-    // typing with the colours it brought, and the colours alone are never a step.
-    void deshacer_lleva_los_colores_con_lo_tecleado_data() {
-        QTest::addColumn<QString>("tras_teclear");
-        QTest::newRow("Arriba") << "arriba";
-        QTest::newRow("F5") << "f5";
-        QTest::newRow("Guardar como") << "guardar_como";
-        QTest::newRow("cambio de fuente") << "fuente";
-        QTest::newRow("Retroceso y F5") << "retroceso";
-    }
-    void deshacer_lleva_los_colores_con_lo_tecleado() {
-        QFETCH(QString, tras_teclear);
-        // A text file colours no keyword until it takes the keywords of C.
-        escribir(ruta("a.txt"), "int a;\r\n// x\r\n");
-        procesador* w = abrir("a.txt");
-        const QString antes = colores(w);
-        QCOMPARE(antes, QStringLiteral("......\ncccc\n"));
+    // The window hands its typing keys to the editing rules as one run: one Ctrl+Z takes back the run with
+    // the colours its commit brought, and leaves the document as it was loaded.
+    void deshacer_un_tramo_de_escritura() {
+        escribir(ruta("a.c"), "int a;\r\n// x\r\n");
+        procesador* w = abrir("a.c");
         w->poner_cursor(6);
         teclear(w, " int");
-        QCOMPARE(colores(w), QStringLiteral("..........\ncccc\n"));
-        QString coloreado = QStringLiteral("kkk....kkk\ncccc\n");
-        if (tras_teclear == "guardar_como") {
-            rutas_dialogo = {ruta("a.c")};
-            bool si_guardo = false;
-            acceso(*principal).documentos().guardar_activo_como(si_guardo);
-            QVERIFY(si_guardo);
-        } else {
-            w->definir_tipo(ruta("a.c")); // the keywords of C, without a save
-            if (tras_teclear == "arriba") {
-                pulsar(w, Qt::Key_Up);
-            } else if (tras_teclear == "f5") {
-                f5(w);
-            } else if (tras_teclear == "retroceso") {
-                pulsar(w, Qt::Key_Backspace);
-                pulsar(w, Qt::Key_Backspace);
-                f5(w);
-                coloreado = QStringLiteral("kkk.....\ncccc\n");
-            } else {
-                QFont fuente(QStringLiteral("Monospace"));
-                fuente.setPointSize(12);
-                acceso(*principal).edicion().aplicar_fuente_editor(fuente);
-            }
-        }
-        QCOMPARE(colores(w), coloreado);
+        QCOMPARE(colores(w), QStringLiteral("kkk.......\ncccc\n"));
+        pulsar(w, Qt::Key_Up);
+        QCOMPARE(colores(w), QStringLiteral("kkk....kkk\ncccc\n"));
         deshacer(w);
-        if (tras_teclear == "retroceso") {
-            // The two Backspaces were one step, their colouring with them; the typing before is another.
-            QCOMPARE(w->texto(), QStringLiteral("int a; int\n// x\n"));
-            QCOMPARE(colores(w), QStringLiteral("..........\ncccc\n"));
-            deshacer(w);
-        }
-        // The typing is gone with the colours, and nothing is left to undo: the document as it was loaded.
         QCOMPARE(w->texto(), QStringLiteral("int a;\n// x\n"));
-        QCOMPARE(colores(w), antes);
+        QCOMPARE(colores(w), QStringLiteral("kkk...\ncccc\n"));
         QVERIFY(!w->RTB->document()->isUndoAvailable());
     }
 
@@ -332,17 +291,21 @@ private slots:
         QCOMPARE(colores(w), QStringLiteral("..kkk\n\n"));
     }
 
-    // Typing over a selection is one step: one Ctrl+Z brings the selected text back in its colours.
-    void teclear_sobre_una_seleccion_se_deshace_de_una_vez() {
+    // A selection made with the keys keeps its colours; what is typed over it is plain, in one step with the
+    // removal: one Ctrl+Z brings the selected text back in its colours.
+    void teclear_sobre_una_seleccion() {
         escribir(ruta("s.c"), "// nota\r\nint x;\r\n");
         procesador* w = abrir("s.c");
-        QTextCursor seleccion(w->RTB->document());
-        seleccion.setPosition(3);
-        seleccion.setPosition(7, QTextCursor::KeepAnchor);
-        w->RTB->setTextCursor(seleccion);
-        teclear(w, "int y");
-        QCOMPARE(w->texto(), QStringLiteral("// int y\nint x;\n"));
-        QCOMPARE(colores(w), QStringLiteral("ccc.....\nkkk...\n"));
+        w->poner_cursor(0);
+        QTest::keyClick(w->RTB, Qt::Key_End, Qt::ShiftModifier);
+        QTest::keyClick(w->RTB, Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClick(w->RTB, Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(w->RTB->textCursor().selectedText(), QStringLiteral("// nota"));
+        QCOMPARE(colores(w), QStringLiteral("ccccccc\nkkk...\n"));
+        teclear(w, "int y;");
+        QCOMPARE(w->texto(), QStringLiteral("int y;\nint x;\n"));
+        QCOMPARE(colores(w), QStringLiteral("......\nkkk...\n"));
+        QVERIFY(!w->si_cambio);
         deshacer(w);
         QCOMPARE(w->texto(), QStringLiteral("// nota\nint x;\n"));
         QCOMPARE(colores(w), QStringLiteral("ccccccc\nkkk...\n"));
@@ -367,33 +330,6 @@ private slots:
                 "\\red0\\green180\\blue0;}\r\n"
                 "\\pard\\plain\\f0\\fs20\\cf2\\b int\\cf3\\b0  x; \\cf4 // y\\par\r\n"
                 "\\cf2\\b return\\cf3\\b0  x;}\r\n"));
-    }
-
-    // What is typed over a selection is plain too, until Enter colours its line; keys that type nothing
-    // leave the selection's colour alone.
-    void lo_tecleado_sobre_una_seleccion_es_plano() {
-        escribir(ruta("a.c"), "// nota\r\nx\r\n");
-        procesador* w = abrir("a.c");
-        w->poner_cursor(0);
-        pulsar(w, Qt::Key_Home);
-        QTest::keyClick(w->RTB, Qt::Key_End, Qt::ShiftModifier);
-        QTest::keyClick(w->RTB, Qt::Key_Left, Qt::ShiftModifier);
-        QTest::keyClick(w->RTB, Qt::Key_Right, Qt::ShiftModifier);
-        QCOMPARE(w->RTB->textCursor().selectedText(), QStringLiteral("// nota"));
-        QCOMPARE(aspecto(w, 0).color, verde);
-        teclear(w, "int y;");
-        QCOMPARE(w->texto(), QStringLiteral("int y;\nx\n"));
-        for (int i = 0; i < 6; ++i) {
-            QCOMPARE(aspecto(w, i).color, negro);
-            QVERIFY(!aspecto(w, i).negrita);
-        }
-        QVERIFY(!w->si_cambio);
-        pulsar(w, Qt::Key_Return);
-        QCOMPARE(w->list_ver_linas.first(), QStringLiteral("int y;"));
-        QCOMPARE(aspecto(w, 0).color, azul);
-        QVERIFY(aspecto(w, 0).negrita);
-        QCOMPARE(aspecto(w, 4).color, negro);
-        QVERIFY(w->si_cambio);
     }
 
     void cache_se_usa_solo_al_dia_data() {

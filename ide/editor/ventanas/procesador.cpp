@@ -12,7 +12,6 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QScopeGuard>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -20,7 +19,6 @@
 #include <QVBoxLayout>
 
 #include "coloreado.h"
-#include "documento_rtf.h"
 #include "mensajes.h"
 #include "navegacion_log.h"
 #include "rutas.h"
@@ -31,16 +29,9 @@ namespace ventanas_editor {
 
 quint8 ultima_tecla = 0;
 
-using editor::caracter_intro;
-
-auto procesador::cambio_propio() {
-    ++en_carga_;
-    return qScopeGuard([this] { --en_carga_; });
-}
-
-procesador::procesador(principal_documentos& principal) : principal_(principal) {
+procesador::procesador(principal_documentos& principal)
+    : principal_(principal), RTB(new QPlainTextEdit(this)), edicion_(*RTB->document(), l_p_reservadas) {
     setWindowTitle(QStringLiteral("Norvessa EDI"));
-    RTB = new QPlainTextEdit(this);
     RTB->setObjectName(QStringLiteral("RTB"));
     RTB->setFont(QFont(QStringLiteral("Courier"), 10));
     RTB->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -53,7 +44,7 @@ procesador::procesador(principal_documentos& principal) : principal_(principal) 
     aux_rtb->setUndoRedoEnabled(false);
 
     auto* disposicion = new QVBoxLayout(this);
-    const int margen = plataforma::twips_a_pixeles(120); // around the text, as the window was drawn
+    const int margen = plataforma::twips_a_pixeles(120); // around the text, the designed size, in twips
     disposicion->setContentsMargins(margen, margen, margen, margen);
     disposicion->addWidget(RTB);
     setFocusProxy(RTB);
@@ -62,11 +53,7 @@ procesador::procesador(principal_documentos& principal) : principal_(principal) 
 
     RTB->installEventFilter(this);
     RTB->viewport()->installEventFilter(this);
-    connect(RTB->document(), &QTextDocument::contentsChange, this, [this] {
-        ++cambios_;
-        if (en_carga_ == 0)
-            RTB_Change();
-    });
+    connect(&edicion_, &editor::reglas_edicion::cambio_del_usuario, this, &procesador::RTB_Change);
 
     principal_.area_de_documentos()->addSubWindow(this);
     // A document opens with its text area 11475 twips wide (765 pixels plus the frame), and tall enough to
@@ -102,24 +89,7 @@ void procesador::mostrar() {
     show();
 }
 
-QString procesador::texto() const {
-    // The raw text: toPlainText() would turn non-breaking spaces into blanks and change the file on saving.
-    QString t = RTB->document()->toRawText();
-    t.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    return t;
-}
-
 // ---- Line index and colouring ----
-
-void procesador::actual_cambios(const QString& palabra) {
-    indice.actual_cambios(palabra);
-}
-
-void procesador::actual_todo(const QString& palabra) {
-    indice.actual_todo(palabra);
-    const auto propio = cambio_propio();
-    editor::colorear_documento(*RTB->document(), l_p_reservadas);
-}
 
 void procesador::analizar_milinea_aux(const QString& lafrase) {
     // The block is coloured apart and put over the start of aux_rtb, the same characters in colour.
@@ -136,50 +106,7 @@ qint32 procesador::dame_n_linea(const QString& palabra, qint32 posicion) const {
     return editor::indice_lineas::dame_n_linea(palabra, posicion);
 }
 
-void procesador::colorear_linea(int k) {
-    const auto propio = cambio_propio();
-    editor::colorear_linea(*RTB->document(), qMax(0, k), l_p_reservadas);
-}
-
-void procesador::recolorear_todo() {
-    // Coloured from the text as it stands, so an uncommitted edit can never be overwritten.
-    const auto propio = cambio_propio();
-    editor::colorear_documento(*RTB->document(), l_p_reservadas);
-}
-
-// ---- Loading and saving ----
-
-void procesador::cargar_texto(const QString& texto, bool colorear) {
-    {
-        const auto propio = cambio_propio();
-        if (colorear) {
-            editor::cargar_coloreado(*RTB->document(), texto, l_p_reservadas);
-        } else {
-            RTB->document()->setPlainText(texto);
-            RTB->document()->setModified(false);
-        }
-    }
-    indice.actual_todo(texto);
-    marcar_guardado();
-}
-
-void procesador::cargar_texto_coloreado(const editor::documento_rtf& documento) {
-    {
-        const auto propio = cambio_propio();
-        documento.poner_en(*RTB->document());
-    }
-    indice.actual_todo(documento.texto);
-    marcar_guardado();
-}
-
-void procesador::marcar_guardado() {
-    texto_guardado_ = texto();
-    cambio_pendiente = false;
-}
-
-bool procesador::modificado() const {
-    return si_cambio || texto() != texto_guardado_;
-}
+// ---- Pasting, the caret, unloading ----
 
 void procesador::pegar_coloreado(const QString& texto_pegado) {
     const QString bloque = editor::lineas_para_pegar(texto_pegado);
@@ -217,21 +144,8 @@ void procesador::descargar_sin_preguntar() {
 // ---- Events of RTB ----
 
 void procesador::RTB_Change() {
-    if (primera_vez) {
-        actual_cambios(texto());
-        primera_vez = false;
-    }
-    cambio_pendiente = true;
-    if (editor::confirma_cambio(ultimo_codigo_tecla) || ultima_tecla == caracter_intro) {
-        const QString t = texto();
-        actual_cambios(t);
-        si_cambio = true;
-        cambio_pendiente = false;
-        const int n = RTB->textCursor().blockNumber();
+    if (edicion_.cambio(ultimo_codigo_tecla, ultima_tecla, RTB->textCursor().blockNumber()))
         poner_n_linea();
-        // After Enter, the line that the Enter ended; otherwise the caret's line.
-        colorear_linea(ultima_tecla == caracter_intro ? n - 1 : n);
-    }
     ultima_tecla = 0;
     ultimo_codigo_tecla = 0;
 }
@@ -243,10 +157,10 @@ void procesador::RTB_KeyDown(quint8 codigo) {
         RTB->setCurrentCharFormat(editor::formato_de(editor::estilo_color::plano));
     }
     if (codigo == editor::tecla_f5)
-        recolorear_todo();
-    if (editor::confirma_cambio(codigo) && cambio_pendiente) {
+        edicion_.colorear_todo();
+    if (editor::confirma_cambio(codigo) && edicion_.cambio_pendiente) {
         RTB_Change();
-        cambio_pendiente = false;
+        edicion_.cambio_pendiente = false;
     }
 }
 
@@ -256,10 +170,10 @@ void procesador::RTB_KeyUp(quint8 codigo) {
 }
 
 void procesador::RTB_MouseDown() {
-    if (cambio_pendiente) {
+    if (edicion_.cambio_pendiente) {
         ultimo_codigo_tecla = editor::tecla_arriba;
         RTB_Change();
-        cambio_pendiente = false;
+        edicion_.cambio_pendiente = false;
     }
 }
 
@@ -293,32 +207,13 @@ procesador::clase_edicion procesador::clase_de(const QKeyEvent& tecla) {
 }
 
 void procesador::editar_en_un_paso(QEvent* evento, clase_edicion clase) {
-    // The text control makes a typed character, Backspace or Delete an undo step that nothing can join, and
-    // a run of them one step. Each is put in an edit block of its own, joined to the one before while the
-    // run goes on at the same place, so that the colouring of its line joins the run's step.
-    QTextCursor paso = RTB->textCursor();
-    const bool seleccion = paso.hasSelection();
-    const int inicio = paso.selectionStart();
-    const bool sigue = !seleccion && clase == ultima_edicion_.clase && cambios_ == ultima_edicion_.cambios &&
-                       paso.position() == ultima_edicion_.posicion;
-    if (sigue)
-        paso.joinPreviousEditBlock();
-    else
-        paso.beginEditBlock();
-    reenviando_ = true;
-    QCoreApplication::sendEvent(RTB, evento);
-    reenviando_ = false;
-    if (seleccion && clase == clase_edicion::escritura) {
-        // Text typed over a selection, in the same step, is plain like any typed text: not the colour of
-        // what it replaced.
-        QTextCursor escrito(RTB->document());
-        escrito.setPosition(inicio);
-        escrito.setPosition(qMax(inicio, RTB->textCursor().position()), QTextCursor::KeepAnchor);
-        escrito.setCharFormat(editor::formato_de(editor::estilo_color::plano));
-    }
-    paso.endEditBlock();
+    edicion_.editar_en_un_paso(RTB->textCursor(), clase, [&] {
+        reenviando_ = true;
+        QCoreApplication::sendEvent(RTB, evento);
+        reenviando_ = false;
+        return RTB->textCursor();
+    });
     RTB->ensureCursorVisible();
-    ultima_edicion_ = {clase, RTB->textCursor().position(), cambios_};
 }
 
 bool procesador::eventFilter(QObject* objeto, QEvent* evento) {
@@ -399,7 +294,14 @@ void procesador::Form_Deactivate() {
 }
 
 bool procesador::Form_QueryUnload() {
-    const auto si = [](const QString& pregunta) {
+    const auto si = [this](const QString& pregunta) {
+        // The questions name no file: the window they are about is brought to the front of the document area
+        // first, restored if minimised, where it was.
+        if (QMdiSubWindow* m = marco()) {
+            if (m->isMinimized())
+                m->showNormal();
+            principal_.area_de_documentos()->setActiveSubWindow(m);
+        }
         return plataforma::mensaje(plataforma::estilo_mensaje::pregunta, plataforma::botones_mensaje::si_no,
                                    pregunta, QStringLiteral("Aviso")) == plataforma::respuesta_mensaje::si;
     };

@@ -10,6 +10,7 @@
 #include "indice_lineas.h"
 #include "palabras_reservadas.h"
 #include "principal_documentos.h"
+#include "reglas_edicion.h"
 
 class QKeyEvent;
 class QMdiSubWindow;
@@ -30,35 +31,45 @@ class procesador : public QWidget {
     Q_OBJECT
     friend class ::test_documentos;
 
+    // Declared first, in this order: the editing rules work on RTB's document with these keywords, and the
+    // public variables refer into the rules.
+    principal_documentos& principal_;
+    editor::palabras_reservadas l_p_reservadas; // keywords of the document's file type
+
 public:
     // Loads the window into the main window's frame (hidden until mostrar()). The first document window
     // turns the text commands on.
     explicit procesador(principal_documentos& principal);
     ~procesador() override;
 
-    editor::indice_lineas indice; // the line index (first: the variables below refer into it)
+    QPlainTextEdit* const RTB; // the document text
+
+private:
+    editor::reglas_edicion edicion_; // the editing rules of RTB's text
+
+public:
+    editor::indice_lineas& indice = edicion_.indice; // the line index
 
     // ---- Public variables ----
-    bool si_cambio = false; // the document is modified (set when an edit is committed)
-    qint32 mi_posi = 0;     // caret position kept while the window is inactive
+    bool& si_cambio = edicion_.si_cambio; // the document is modified (set when an edit is committed)
+    qint32 mi_posi = 0;                   // caret position kept while the window is inactive
     QStringList* ver_linas = &indice.list_ver_linas;        // refers to list_ver_linas
     QVector<int>* posicion_ini = &indice.list_posicion_ini; // refers to list_posicion_ini
-    bool primera_vez = false;                               // the next change first rebuilds the line index
+    bool& primera_vez = edicion_.primera_vez;               // the next change first rebuilds the line index
 
     // ---- Public operations ----
     // Colours a block of text over the start of aux_rtb.
     void analizar_milinea_aux(const QString& lafrase);
     // Rebuilds the line index of `palabra` and colours every line in RTB.
-    void actual_todo(const QString& palabra);
+    void actual_todo(const QString& palabra) { edicion_.actual_todo(palabra); }
     // Rebuilds the line index of `palabra`, without colouring; an empty text changes nothing.
-    void actual_cambios(const QString& palabra);
+    void actual_cambios(const QString& palabra) { indice.actual_cambios(palabra); }
     // Loads the keywords of the file type of `nombre_arch`.
     void definir_tipo(const QString& nombre_arch);
     // The line (from 0) of `palabra` that holds `posicion`.
     qint32 dame_n_linea(const QString& palabra, qint32 posicion) const;
 
-    // ---- Controls ----
-    QPlainTextEdit* RTB = nullptr;    // the document text
+    // ---- Controls (RTB above) ----
     QTextDocument* var_rtb = nullptr; // scratch document in the editor font, never seen
     QTextDocument* aux_rtb = nullptr; // off-screen coloured copy of a pasted block
     QStringList& list_ver_linas = indice.list_ver_linas;
@@ -66,17 +77,19 @@ public:
     // ---- Work of the main window's document routines ----
     void mostrar();
     // The document text as the control holds it, one "\n" between lines.
-    QString texto() const;
+    QString texto() const { return edicion_.texto(); }
     // Puts a file's text into RTB as a load (not an edit): coloured when `colorear`, else plain.
-    void cargar_texto(const QString& texto, bool colorear);
+    void cargar_texto(const QString& texto, bool colorear) { edicion_.cargar_texto(texto, colorear); }
     // Puts the colour cache's characters and formats into RTB as a load.
-    void cargar_texto_coloreado(const editor::documento_rtf& documento);
+    void cargar_texto_coloreado(const editor::documento_rtf& documento) {
+        edicion_.cargar_texto_coloreado(documento);
+    }
     // How the document was read (encoding, line ends), so that a save writes it back the same way.
     editor::formato_documento formato;
     // The document was saved (or loaded) with this text: the close prompt asks when the text differs.
-    void marcar_guardado();
+    void marcar_guardado() { edicion_.marcar_guardado(); }
     // Modified: an edit was committed, or the text differs from the one last loaded or saved.
-    bool modificado() const;
+    bool modificado() const { return edicion_.modificado(); }
     // Pastes a text at the caret in place of the selection, coloured through aux_rtb.
     void pegar_coloreado(const QString& texto);
     // Puts the caret at `posicion` (clamped to the text) and shows it.
@@ -103,38 +116,20 @@ private:
     bool Form_QueryUnload();
     // The caret's line (from 1) in the main window's line label.
     void poner_n_linea();
-    // Colours line k in place, leaving every character and the caret where they are.
-    void colorear_linea(int k);
-    // Whole-document recolouring of F5: the text as it stands now, never a stale index.
-    void recolorear_todo();
-    // Marks our own changes of RTB (loads, colouring), which are no edits, for as long as the result lives.
-    auto cambio_propio();
 
-    // The edits that the text control makes into undo steps of their own: typing, Backspace and Delete.
-    enum class clase_edicion : unsigned char { ninguna, escritura, borrado_atras, borrado_adelante };
+    using clase_edicion = editor::reglas_edicion::clase_edicion;
     static clase_edicion clase_de(const QKeyEvent& tecla);
-    // The text control takes the key (or input method) event as one undo step (see the definition).
+    // RTB takes the key (or input method) event as one undo step of the editing rules.
     void editar_en_un_paso(QEvent* evento, clase_edicion clase);
 
-    principal_documentos& principal_;
-    editor::palabras_reservadas l_p_reservadas; // keywords of the document's file type
     QVector<int>& list_posicion_ini = indice.list_posicion_ini;
     bool cargada_ = true;
     bool activa_ = false;
     bool sin_preguntar_ = false;
-    bool cambio_pendiente = false;  // the text changed since the last commit
     quint8 ultimo_codigo_tecla = 0; // key code of the last key pressed in RTB
     QString nombre_fichero_ventana; // upper-cased file name of the caption
-    int en_carga_ = 0;              // our own changes of RTB (loads, colouring) are no edits
     bool tras_doble_click_ = false; // the next button release in RTB ends a double click
-    QString texto_guardado_;        // the text as last loaded or saved
-    int cambios_ = 0;               // changes of RTB's text or formats so far
     bool reenviando_ = false;       // editar_en_un_paso is handing RTB its event
-    struct {
-        clase_edicion clase = clase_edicion::ninguna;
-        int posicion = -1; // where the caret was left
-        int cambios = -1;  // cambios_ right after it: a later change ends the run
-    } ultima_edicion_;     // the last edit made in one step
 };
 
 } // namespace ventanas_editor
