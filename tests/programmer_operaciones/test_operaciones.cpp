@@ -665,9 +665,11 @@ private slots:
                 << ide << true << QStringList{"--late", "8:300"} << grabado << 1;
             QTest::addRow("%s, i perdido, Borrar", ventana)
                 << ide << false << QStringList{"--drop", "8"} << borrado << 2;
-            // The second "A" is answered after the first answer, once "a" would already have gone out.
+            // The second "A" is answered after the first answer, once "a" would already have gone out; the
+            // answer to "a" comes a little late too, so that it does not reach the port together with it.
             QTest::addRow("%s, segunda respuesta a A", ventana)
-                << ide << false << QStringList{"--late", "1:300", "--late", "2:100"} << borrado << 1;
+                << ide << false << QStringList{"--late", "1:300", "--late", "2:100", "--late", "3:100"}
+                << borrado << 1;
         }
     }
     void si_repite_el_paso() {
