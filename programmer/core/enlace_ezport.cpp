@@ -66,6 +66,7 @@ bool enlace_ezport::probar_y_guardar(const QString& velocidad, const QString& pu
 void enlace_ezport::cerrar_puerto() {
     spera_resp_.stop();
     drenando_ = false;
+    repetir_ = false;
     reenviado_ = false;
     drenaje_.stop();
     puerto_.cerrar();
@@ -247,16 +248,23 @@ respuesta enlace_ezport::esperar(tipo_espera tipo) {
     espera_ = tipo;
     armar_spera_resp();
     const plataforma::fin_espera fin = plataforma::esperar_hasta(
-        [this, tipo] { return condicion(tipo) || sin_respuesta || salir_pedido || terminado_; }, -1);
+        [this, tipo] { return condicion(tipo) || repetir_ || sin_respuesta || salir_pedido || terminado_; },
+        -1);
     espera_ = anterior;
     if (anterior == tipo_espera::ninguna)
         spera_resp_.stop();
     respuesta r = respuesta_;
-    r.llego = fin == plataforma::fin_espera::hecho && !sin_respuesta && !salir_pedido && !terminado_;
+    const bool sigue = fin == plataforma::fin_espera::hecho && !sin_respuesta && !salir_pedido && !terminado_;
+    r.repetir = sigue && repetir_;
+    r.llego = sigue && !repetir_;
     r.estado = estado();
-    if (r.llego && reenviado_) {
-        // A request sent twice may be answered twice: the second answer must not be taken for the reply
-        // to the next request, so the line is drained before the operation goes on.
+    repetir_ = false;
+    if (r.repetir) {
+        // The operation sends its step again, and its first answer may be followed by a late one.
+        reenviado_ = true;
+    } else if (r.llego && reenviado_) {
+        // A command sent twice may be answered twice: the second answer must not be taken for the reply
+        // to the next command, so the line is drained before the operation goes on.
         reenviado_ = false;
         drenar(false);
         plataforma::esperar_hasta([this] { return !drenando_ || terminado_; }, -1);
@@ -318,9 +326,9 @@ void enlace_ezport::armar_spera_resp() {
     spera_resp_.start(static_cast<int>(std::max<qint64>(1, periodo_espera_ms() - pasado)));
 }
 
-void enlace_ezport::drenar(bool reenviar) {
+void enlace_ezport::drenar(bool para_repetir) {
     drenando_ = true;
-    reenviar_ = reenviar;
+    repetir_al_drenar_ = para_repetir;
     puerto_.descartar_entrada();
     drenaje_.start(periodo_espera_ms());
 }
@@ -329,14 +337,9 @@ void enlace_ezport::fin_drenaje() {
     if (!drenando_)
         return;
     drenando_ = false;
+    // The line has been quiet for a whole period: the wait ends, and the operation repeats its step.
+    repetir_ = repetir_al_drenar_ && !terminado_ && puerto_.abierto();
     plataforma::despertar();
-    if (!reenviar_ || terminado_ || !puerto_.abierto())
-        return;
-    // The line has been quiet for a whole period: the request goes again, and the late answer to the first
-    // one, should it still come, is drained once this one has been answered.
-    escribir_trama(ultima_trama_);
-    reenviado_ = true;
-    armar_spera_resp();
 }
 
 void enlace_ezport::spera_resp_Timer() {
@@ -359,10 +362,13 @@ void enlace_ezport::spera_resp_Timer() {
             break; // the reply came while the question was open
         if (espera_ == tipo_espera::respuesta || espera_ == tipo_espera::ninguna) {
             enviar_trama("A");
+            reenviado_ = true;
             armar_spera_resp();
         } else {
-            // A reply that comes late would be taken for the reply to the next request (a read-back would
-            // store it at the next block's address): the request is sent again once the line is quiet.
+            // Only the operation knows what the command was part of: a "g" needs its write enable again, an
+            // erase may be running. A reply that comes late would be taken for the reply to the next command
+            // (a read-back would store it at the next block's address): the line is drained first, then the
+            // wait hands the step back to the operation.
             drenar(true);
         }
         break;

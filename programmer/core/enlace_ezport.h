@@ -63,7 +63,11 @@ public:
     // The waits let window events run. Each hands back the reply that ended it, `llego` false when the
     // operation must stop: the user cancelled the no-reply question (`sin_respuesta`), asked to leave
     // (`salir_pedido`), or the program is ending. Every wait asks the no-reply question after one period
-    // without any character.
+    // without any character. This link knows only the frame it sent last, not the step it belongs to, so it
+    // never sends a command again by itself, except "A" while a session's "A" or "D" is awaited: "Sí" to the
+    // question drains the line and then ends the wait with `repetir`, and the operation repeats its step.
+    // After the answer to a command sent again, the line is drained for one period before the wait returns,
+    // so that a late answer to the first one is not taken for the next command's.
     respuesta esperar_respuesta();      // a valid frame; clears `sin_respuesta` first; Yes sends "A" again
     respuesta esperar_trama();          // the reply: a whole frame in the framed mode, one block otherwise
     respuesta esperar_trama_continua(); // as esperar_trama, for the programming loop
@@ -112,9 +116,9 @@ private:
     void armar_spera_resp();
     // The no-reply period: one second plus the time the longest reply to the last command takes on the line.
     int periodo_espera_ms() const;
-    // Drops whatever arrives until the line has been quiet for a whole period; then, with `reenviar`, sends
-    // the last request again.
-    void drenar(bool reenviar);
+    // Drops whatever arrives until the line has been quiet for a whole period; then, with `para_repetir`,
+    // the wait in progress ends asking for the step again.
+    void drenar(bool para_repetir);
     void fin_drenaje();
 
     puerto_serie puerto_;
@@ -122,10 +126,11 @@ private:
     QTimer drenaje_;
     QElapsedTimer enviado_; // since the last request went out
     bool drenando_ = false;
-    bool reenviar_ = false;
-    bool reenviado_ = false; // the request awaited went out twice
+    bool repetir_al_drenar_ = false;
+    bool repetir_ = false;   // the drain for a repetition has ended: the wait in progress reports it
+    bool reenviado_ = false; // a command went out again: its answer is followed by a drain
     tipo_espera espera_ = tipo_espera::ninguna;
-    QByteArray ultima_trama_;
+    QByteArray ultima_trama_; // for the length of its longest reply
     bool preguntando_ = false;
     bool terminado_ = false;
 

@@ -36,8 +36,11 @@ struct resultado_rango {
 
 struct respuesta {
     // False when the operation must stop: the user cancelled the no-reply question or chose to leave, or the
-    // program is ending. Nothing below counts then.
+    // program is ending; or when it must repeat its step (`repetir`). Nothing below counts then.
     bool llego = false;
+    // No reply came, the user answered "Sí" to the no-reply question, and the line has been drained: the
+    // command may or may not have been carried out, and the operation sends its whole step again.
+    bool repetir = false;
     char comando = 0;    // the command answered: the first character of the last command sent
     bool valida = false; // whole: its frame marks, its length and its checksum are right
     char codigo = 0;     // the reply code of a valid reply, "0" for success

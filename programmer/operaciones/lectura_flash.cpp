@@ -28,9 +28,10 @@ constexpr int largo_bloque = 47;
 
 } // namespace
 
-paso lectura_flash::recibir_bloque(bool solo_valida, int bytes, QByteArray& datos) const {
-    enlace_ezport& enlace = sesion_.enlace;
-    const respuesta r = solo_valida ? enlace.esperar_trama_valida() : enlace.esperar_trama();
+paso lectura_flash::recibir_bloque(const QByteArray& comando, bool solo_valida, int bytes,
+                                   QByteArray& datos) const {
+    const respuesta r = sesion_.esperar_orden(comando, solo_valida ? &enlace_ezport::esperar_trama_valida
+                                                                   : &enlace_ezport::esperar_trama);
     if (!r.llego)
         return paso::sin_enlace;
     if (r.datos.size() < bytes)
@@ -54,18 +55,21 @@ paso lectura_flash::recorrer_bloques(long desde, long bloque, quint8 cuenta, boo
     enlace_ezport& enlace = sesion_.enlace;
     long acumulado = 0;
     direccion = desde;
-    enlace.enviar_trama(comando_lectura(static_cast<quint32>(direccion), cuenta));
+    QByteArray pedido = comando_lectura(static_cast<quint32>(direccion), cuenta);
+    enlace.enviar_trama(pedido);
     while (true) {
         QByteArray datos;
-        const paso recibido = recibir_bloque(solo_valida, static_cast<int>(bloque), datos);
+        const paso recibido = recibir_bloque(pedido, solo_valida, static_cast<int>(bloque), datos);
         if (recibido != paso::hecho)
             return recibido;
         const bool ultimo = es_ultimo(direccion) || enlace.detener_pedido();
-        if (!ultimo)
-            enlace.enviar_trama(comando_lectura(static_cast<quint32>(direccion + bloque), cuenta));
+        if (!ultimo) {
+            pedido = comando_lectura(static_cast<quint32>(direccion + bloque), cuenta);
+            enlace.enviar_trama(pedido);
+        }
         if (!tratar(direccion, datos)) {
             if (!ultimo)
-                enlace.esperar_trama(); // the request already sent is answered before the session ends
+                sesion_.esperar_orden(pedido); // the request already sent is answered before the session ends
             return paso::hecho;
         }
         sesion_.avanzar_progreso(total, bloque, acumulado);
@@ -224,8 +228,7 @@ paso lectura_flash::comprobar_rango(quint32 direccion, quint32 ultimo_desplazami
                                     resultado_rango& rango) {
     enlace_ezport& enlace = sesion_.enlace;
     enlace.fijar_recepcion(largo_respuesta_rango(ultimo_desplazamiento), longitud_entrada);
-    enlace.enviar_trama(comando_rango(direccion, ultimo_desplazamiento));
-    const respuesta r = enlace.esperar_trama();
+    const respuesta r = sesion_.pedir(comando_rango(direccion, ultimo_desplazamiento));
     if (!r.llego)
         return paso::sin_enlace;
     if (!r.rango) {

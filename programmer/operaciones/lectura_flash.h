@@ -30,9 +30,9 @@ public:
     paso comparar_flash(long fin);
 
 private:
-    // Waits for the reply to an "e" (a valid frame, or any whole frame) and takes at least `bytes` of its
-    // data.
-    paso recibir_bloque(bool solo_valida, int bytes, QByteArray& datos) const;
+    // Waits for the reply to the read `comando` (a valid frame, or any whole frame) and takes at least
+    // `bytes` of its data.
+    paso recibir_bloque(const QByteArray& comando, bool solo_valida, int bytes, QByteArray& datos) const;
     // Reads blocks of `bloque` bytes from `desde` on, the next request sent before a reply is handled so the
     // adapter works meanwhile; `tratar` takes each block's data and returns false to stop there. The last
     // block is the one `es_ultimo` names (or the first after a stop request). `direccion` ends at the last

@@ -64,32 +64,57 @@ paso operaciones_flash::preparar_escritura() {
 }
 
 paso operaciones_flash::borrar_flash() {
-    paso p = preparar_escritura();
-    if (p != paso::hecho)
-        return p;
-    p = sesion_.enviar_y_comprobar("i");
-    if (p == paso::sin_enlace)
-        return p;
-    if (p == paso::fallido) {
-        // The chip refused to start the erase: polling an idle chip would report an erase that never ran.
-        error_borrar();
-        return p;
+    enlace_ezport& enlace = sesion_.enlace;
+    while (true) {
+        paso p = preparar_escritura();
+        if (p != paso::hecho)
+            return p;
+        // Not repeated as other commands are: a second "i" while the first erase runs would fail it.
+        enlace.enviar_trama("i");
+        const respuesta r = enlace.esperar_trama();
+        if (r.repetir) {
+            // "Sí" after an "i" that got no reply: only the chip can say whether the erase started. A chip
+            // still busy is erasing; an idle one never started, or cannot be told from one that did not, so
+            // the whole step goes again from its write enable. An erase is never taken as done unseen.
+            estado_chip estado;
+            p = sesion_.consultar_estado(estado);
+            if (p == paso::sin_enlace)
+                return p;
+            if (p == paso::fallido) {
+                error_borrar();
+                return p;
+            }
+            if (!estado.ocupado)
+                continue;
+        } else if (!r.llego) {
+            return paso::sin_enlace;
+        } else if (r.comando != 'i' || !r.exito()) {
+            // The chip refused to start the erase (or a reset was reported, answered with a new "A"): polling
+            // an idle chip would report an erase that never ran.
+            error_borrar();
+            return paso::fallido;
+        }
+        return sondear_borrado();
     }
+}
+
+paso operaciones_flash::sondear_borrado() {
     const configuracion& config = sesion_.enlace.config;
     bool ocupado = true;
     bool limpio = false; // some poll saw the error bit clear
     for (int n = 1; n <= config.sondeos_borrado && ocupado; ++n) {
         estado_chip estado;
-        p = sesion_.consultar_estado(estado);
+        const paso p = sesion_.consultar_estado(estado);
         if (p == paso::sin_enlace)
             return p;
-        const bool error = p == paso::fallido || estado.error;
-        if (error && n >= config.primer_sondeo_con_error) {
+        // A poll that got no status (a reset notice, a refused or a corrupt reply, its message shown) ends
+        // the erase: a chip reset abandons it, and the idle status read after it would pass for an erase
+        // done. Only a status the chip sent may carry an error bit that is passed over.
+        if (p == paso::fallido || (estado.error && n >= config.primer_sondeo_con_error)) {
             error_borrar();
             return paso::fallido;
         }
-        limpio = limpio || !error;
-        // A poll that brought no status leaves the earlier one to decide.
+        limpio = limpio || !estado.error;
         ocupado = estado.ocupado;
     }
     if (ocupado) {
@@ -211,9 +236,10 @@ paso operaciones_flash::grabar_flash() {
     paso resultado = paso::hecho;
     long direccion_fallo = 0;
     respuesta corta; // the last short reply
-    // Each short reply must be whole and say "0", else the word went wrong.
-    const auto aceptada = [&] {
-        corta = enlace.esperar_trama_continua();
+    // Each short reply must be whole and say "0", else the word went wrong. The trace holds the "g" frames,
+    // those sent again included.
+    const auto aceptada = [&](const QByteArray& orden, rutinas::fichero_texto* traza_orden) {
+        corta = sesion_.esperar_orden(orden, &enlace_ezport::esperar_trama_continua, traza_orden);
         return corta.exito();
     };
     while (inicio <= ultimo && !enlace.detener_pedido()) {
@@ -230,14 +256,14 @@ paso operaciones_flash::grabar_flash() {
         inicio += unidad;
         // Made while the adapter answers "a", so that it goes out as soon as the answer is in.
         const QByteArray comando = comando_programa(static_cast<quint32>(direccion), datos);
-        if (!aceptada()) {
+        if (!aceptada("a", nullptr)) {
             direccion_fallo = direccion;
             resultado = enlace.detenido() ? paso::sin_enlace : paso::fallido;
             break;
         }
         enlace.enviar_trama_fichero(comando, &traza);
         sesion_.avanzar_progreso(fin, unidad, acumulado);
-        if (!aceptada()) {
+        if (!aceptada(comando, &traza)) {
             direccion_fallo = direccion;
             resultado = enlace.detenido() ? paso::sin_enlace : paso::fallido;
             break;
@@ -298,8 +324,10 @@ void operaciones_flash::proteger() {
         if (preparar_escritura() != paso::hecho)
             return cierre::con_D;
         // The flash security word.
-        sesion_.enlace.enviar_trama(comando_programa(0x414, "FFFF4AC8"));
-        paso p = sesion_.enlace.esperar_trama_continua().llego ? paso::hecho : paso::sin_enlace;
+        paso p =
+            sesion_.pedir(comando_programa(0x414, "FFFF4AC8"), &enlace_ezport::esperar_trama_continua).llego
+                ? paso::hecho
+                : paso::sin_enlace;
         if (p == paso::hecho)
             p = sesion_.enviar_y_esperar("D");
         if (p == paso::hecho)

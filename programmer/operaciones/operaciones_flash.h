@@ -35,6 +35,8 @@ private:
     paso orden_comprobada(const QByteArray& comando, bool estado_chip::*bit, const QString& error);
     paso habilitar_escritura();
     paso escribir_configuracion();
+    // The status polls of a running erase, until the chip is idle.
+    paso sondear_borrado();
     // The status read after an erase: when it could not be read (the reply's message shown), the user is told
     // that the flash has been erased and holds no program.
     paso estado_tras_borrar(estado_chip& estado);

@@ -31,10 +31,35 @@ bool sesion_dispositivo::en_sesion(const forma_sesion& forma, const std::functio
     return trabaja;
 }
 
+respuesta sesion_dispositivo::esperar_orden(const QByteArray& comando, forma_espera esperar,
+                                            rutinas::fichero_texto* traza) {
+    respuesta r = (enlace.*esperar)();
+    while (r.repetir) {
+        const char letra = comando.at(0);
+        if (letra == 'g' || letra == 'd') {
+            const respuesta habilitada = pedir("a", esperar);
+            if (!habilitada.llego)
+                return habilitada;
+        }
+        enlace.enviar_trama_fichero(comando, traza);
+        r = (enlace.*esperar)();
+    }
+    return r;
+}
+
+respuesta sesion_dispositivo::pedir(const QByteArray& comando, forma_espera esperar,
+                                    rutinas::fichero_texto* traza) {
+    enlace.enviar_trama_fichero(comando, traza);
+    return esperar_orden(comando, esperar, traza);
+}
+
 paso sesion_dispositivo::sesion(const QByteArray& comando, forma_sesion::espera espera) {
-    enlace.enviar_trama(comando);
-    return llegada(espera == forma_sesion::espera::con_pregunta ? enlace.esperar_respuesta()
-                                                                : enlace.esperar_trama());
+    // With the no-reply question, "Sí" sends "A" again from the link itself and the wait goes on.
+    if (espera == forma_sesion::espera::con_pregunta) {
+        enlace.enviar_trama(comando);
+        return llegada(enlace.esperar_respuesta());
+    }
+    return llegada(pedir(comando));
 }
 
 paso sesion_dispositivo::abrir_sesion() {
@@ -46,22 +71,11 @@ paso sesion_dispositivo::cerrar_sesion() {
 }
 
 paso sesion_dispositivo::enviar_y_esperar(const QByteArray& comando) {
-    enlace.enviar_trama(comando);
-    return llegada(enlace.esperar_trama());
-}
-
-paso sesion_dispositivo::enviar_y_comprobar(const QByteArray& comando) {
-    enlace.enviar_trama(comando);
-    const respuesta r = enlace.esperar_trama();
-    if (!r.llego)
-        return paso::sin_enlace;
-    // A reply that reported a reset was answered with a new "A": it is not the reply to this command.
-    return r.comando == comando.at(0) && r.exito() ? paso::hecho : paso::fallido;
+    return llegada(pedir(comando));
 }
 
 paso sesion_dispositivo::consultar_estado(estado_chip& estado) {
-    enlace.enviar_trama("c");
-    const respuesta r = enlace.esperar_trama();
+    const respuesta r = pedir("c");
     estado = r.estado;
     if (!r.llego)
         return paso::sin_enlace;

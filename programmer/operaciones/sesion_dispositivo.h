@@ -51,14 +51,26 @@ public:
     // it did not run: the port was refused (its message shown) or the adapter did not answer.
     bool en_sesion(const forma_sesion& forma, const std::function<cierre()>& trabajo);
 
+    // One of the link's waits.
+    using forma_espera = respuesta (enlace_ezport::*)();
+
+    // The reply to `comando`, already sent, awaited with `esperar`. Where the link reports that the user
+    // answered "Sí" to the no-reply question (`respuesta::repetir`), the whole step goes again here: the
+    // command alone, or, for "g" and "d2E", after a write enable of its own, because the chip clears it
+    // when it carries one out and the first may have been carried out. A frame sent again goes to `traza` as
+    // the first did. Every command but the erase "i" is repeated this way: borrar_flash asks the chip first.
+    respuesta esperar_orden(const QByteArray& comando, forma_espera esperar = &enlace_ezport::esperar_trama,
+                            rutinas::fichero_texto* traza = nullptr);
+    // `comando` sent, then awaited as esperar_orden does.
+    respuesta pedir(const QByteArray& comando, forma_espera esperar = &enlace_ezport::esperar_trama,
+                    rutinas::fichero_texto* traza = nullptr);
+
     // "A" and "D" awaited with esperar_respuesta (the no-reply question): in the middle of a run, a new
     // session.
     paso abrir_sesion();
     paso cerrar_sesion();
     // A command awaited with esperar_trama: in the framed mode the whole reply has been handled on return.
     paso enviar_y_esperar(const QByteArray& comando);
-    // A framed command whose reply must be its own valid frame with the code "0".
-    paso enviar_y_comprobar(const QByteArray& comando);
     // "c": hecho only when a valid reply of this very "c" brought a new status. `estado` is the status as it
     // then stands (the earlier one when the reply brought none).
     paso consultar_estado(estado_chip& estado);

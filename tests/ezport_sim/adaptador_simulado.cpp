@@ -224,12 +224,17 @@ fallo_estado adaptador_simulado::fallo_de_estado(QByteArrayView texto) {
 
 QByteArray adaptador_simulado::responder(QByteArrayView texto) {
     ++comandos_;
+    // Lost on the line: the chip never sees it.
+    if (fallos_.perdido_en == comandos_)
+        return {};
     fallo_actual_ = fallo_de_estado(texto);
     if (fallos_.silencio_tras >= 0 && comandos_ > fallos_.silencio_tras)
         return {};
     if (fallos_.reset_en == comandos_ || fallo_actual_.clase == fallo_estado::tipo::reset) {
+        // A chip reset abandons a running erase: the flash stays as it was.
         sesion_ = false;
         escritura_ = false;
+        sondeos_pendientes_ = 0;
         return enmarcar("1RESET");
     }
     if (texto.size() < 3)

@@ -35,7 +35,8 @@ struct fallos_simulador {
     bool estado_ff = false;              // every "c" answers the register FF
     bool protegido = false;              // the flash starts secured (security word at 0x414)
     int checksum_malo_en = 0;            // the reply to this command (from 1) carries a wrong checksum
-    int reset_en = 0;                    // this command (from 1) is answered "1RESET"
+    int reset_en = 0;                    // this command (from 1) is answered "1RESET": the chip was reset
+    int perdido_en = 0;                  // this command (from 1) is lost: neither carried out nor answered
     bool escritura_falla = false;        // "g" is answered "0" but writes nothing and sets the error bit
     bool proteccion_persistente = false; // an erase leaves the chip secured until a reset ("j")
     bool proteccion_retenida = false;    // the secured bit is latched at "A" and "j": an erase unlocks

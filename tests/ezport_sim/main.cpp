@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
     const auto secured = opcion("secured", "la flash empieza protegida");
     const auto bad_checksum =
         opcion("bad-checksum", "la respuesta al comando N lleva un checksum erróneo", "N");
-    const auto reset = opcion("reset", "el comando N se responde \"1RESET\"", "N");
+    const auto reset = opcion("reset", "el comando N se responde \"1RESET\": el chip se reinicia", "N");
+    const auto drop = opcion("drop", "el comando N se pierde: ni se ejecuta ni se responde", "N");
     const auto split = opcion("split", "cada respuesta en dos partes");
     const auto garbage = opcion("garbage", "ruido antes de cada respuesta");
     const auto delay = opcion("delay", "pausa antes de cada respuesta, en ms", "MS");
@@ -62,7 +63,8 @@ int main(int argc, char** argv) {
         opcion("unsolicited-reset", "tras la respuesta al comando N, un \"1RESET\" no pedido", "N");
     const auto reply_code = opcion("reply-code", "la respuesta al comando N lleva el código C", "N:C");
     const auto noise = opcion("noise", "la línea envía ruido sin parar");
-    const auto late = opcion("late", "la respuesta al comando N llega MS milisegundos tarde", "N:MS");
+    const auto late =
+        opcion("late", "la respuesta al comando N llega MS milisegundos tarde (repetible)", "N:MS");
     const auto status_after_erase =
         opcion("status-after-erase",
                "la lectura de estado que sigue al borrado N: corrupt, reset o el código C", "N:FALLO");
@@ -81,8 +83,8 @@ int main(int argc, char** argv) {
         return v;
     };
     // "N:X": a number (from 1) and the text after the colon.
-    const auto comando_y_valor = [&p](const QCommandLineOption& o) {
-        const QStringList partes = p.value(o).split(QLatin1Char(':'));
+    const auto comando_y_valor = [](const QString& valor, const QCommandLineOption& o) {
+        const QStringList partes = valor.split(QLatin1Char(':'));
         bool ok = false;
         const int n = partes.value(0).toInt(&ok);
         if (!ok || n < 1 || partes.size() != 2)
@@ -101,6 +103,7 @@ int main(int argc, char** argv) {
     f.protegido = p.isSet(secured);
     f.checksum_malo_en = entero(bad_checksum, 0);
     f.reset_en = entero(reset, 0);
+    f.perdido_en = entero(drop, 0);
     f.escritura_falla = p.isSet(write_fail);
     f.proteccion_persistente = p.isSet(keep_secured);
     f.proteccion_retenida = p.isSet(latch_secured);
@@ -108,7 +111,7 @@ int main(int argc, char** argv) {
     f.minusculas_en = entero(lowercase, 0);
     f.reset_espontaneo_tras = entero(unsolicited, 0);
     if (p.isSet(reply_code)) {
-        const auto [n, codigo] = comando_y_valor(reply_code);
+        const auto [n, codigo] = comando_y_valor(p.value(reply_code), reply_code);
         if (codigo.size() != 1)
             valor_no_valido(reply_code, reply_code.valueName());
         f.codigo_en = n;
@@ -119,7 +122,7 @@ int main(int argc, char** argv) {
         ezport_sim::fallo_estado e;
         if (!p.isSet(o))
             return e;
-        const auto [n, fallo] = comando_y_valor(o);
+        const auto [n, fallo] = comando_y_valor(p.value(o), o);
         e.vez = n;
         if (fallo == QLatin1String("corrupt")) {
             e.clase = ezport_sim::fallo_estado::tipo::corrupcion;
@@ -144,12 +147,11 @@ int main(int argc, char** argv) {
     o.partir = p.isSet(split);
     o.basura = p.isSet(garbage);
     o.ruido = p.isSet(noise);
-    if (p.isSet(late)) {
-        const auto [n, ms] = comando_y_valor(late);
+    for (const QString& valor : p.values(late)) {
+        const auto [n, ms] = comando_y_valor(valor, late);
         bool ok = false;
-        o.tarde_en = n;
-        o.tarde_ms = ms.toInt(&ok);
-        if (!ok || o.tarde_ms < 0)
+        o.tarde_ms[n] = ms.toInt(&ok);
+        if (!ok || o.tarde_ms[n] < 0)
             valor_no_valido(late, late.valueName());
     }
     o.fichero_flash = p.value(flash);

@@ -147,8 +147,8 @@ int servir(adaptador_simulado& adaptador, const opciones_linea& o) {
             guardar_flash(o.fichero_flash, adaptador.flash);
         for (qsizetype i = 0; i < respuestas.size(); ++i) {
             const QByteArray& r = respuestas.at(i);
-            if (o.tarde_en > 0 && adaptador.numeros_respuestas.value(i) == o.tarde_en)
-                std::this_thread::sleep_for(std::chrono::milliseconds(o.tarde_ms));
+            if (const int tarde = o.tarde_ms.value(adaptador.numeros_respuestas.value(i)); tarde > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(tarde));
             if (o.retardo_ms > 0)
                 std::this_thread::sleep_for(std::chrono::milliseconds(o.retardo_ms));
             if (o.basura)

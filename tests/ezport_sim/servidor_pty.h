@@ -2,6 +2,7 @@
 // with the faults that concern how replies travel.
 #pragma once
 
+#include <QMap>
 #include <QString>
 
 #include "adaptador_simulado.h"
@@ -14,8 +15,8 @@ struct opciones_linea {
     int retardo_ms = 0;  // pause before each reply
     bool partir = false; // each reply in two writes with a pause between
     bool basura = false; // noise bytes before each reply
-    int tarde_en = 0;    // the reply to this command (from 1) waits `tarde_ms` more
-    int tarde_ms = 0;
+    // The reply to command N (from 1) waits MS more, and the replies after it wait behind it.
+    QMap<int, int> tarde_ms;
     bool ruido = false;    // noise bytes every 10 ms, between replies, for as long as it serves
     QString fichero_flash; // loaded at start, saved after each session that changed it and at the end
 };

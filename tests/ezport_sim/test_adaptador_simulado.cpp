@@ -169,6 +169,38 @@ private slots:
         QCOMPARE(quint8(a.flash.at(0)), quint8(0)); // nothing erased
     }
 
+    // A chip reset in the middle of an erase abandons it, as on the chip: busy clears at once, and the flash
+    // keeps what it held, then and after any number of polls.
+    void reset_abandona_el_borrado() {
+        fallos_simulador f;
+        f.sondeos_ocupado = 5;
+        f.reset_en = 7; // the second poll
+        adaptador_simulado a(f);
+        ultima_respuesta(a, {"A", "a", "g00000012345678", "a", "i"});
+        QCOMPARE(ultima_respuesta(a, {"c"}), QByteArray("001"));
+        QCOMPARE(ultima_respuesta(a, {"c"}), QByteArray("1RESET"));
+        QVERIFY(!a.sesion_abierta());
+        QCOMPARE(ultima_respuesta(a, {"A", "c"}), QByteArray("000"));
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(ultima_respuesta(a, {"c"}), QByteArray("000"));
+        QCOMPARE(a.flash.left(4), QByteArray::fromHex("12345678"));
+        QCOMPARE(ultima_respuesta(a, {"D"}), QByteArray("0"));
+        QVERIFY(a.tomar_flash_cambiada()); // the word written; the erase changed nothing after it
+    }
+
+    // A lost command is neither carried out nor answered, and the commands after it keep their numbers.
+    void comando_perdido() {
+        fallos_simulador f;
+        f.perdido_en = 2;
+        f.reset_en = 4;
+        adaptador_simulado a(f);
+        QCOMPARE(ultima_respuesta(a, {"A"}), QByteArray("0"));
+        QVERIFY(a.recibir(trama("a")).isEmpty());
+        QCOMPARE(ultima_respuesta(a, {"c"}), QByteArray("000")); // the write enable never happened
+        QCOMPARE(ultima_respuesta(a, {"c"}), QByteArray("1RESET"));
+        QCOMPARE(a.comandos(), 4);
+    }
+
     void pagina_en_bruto() {
         // STX and ETX bytes inside a raw 64-byte page are data, not frame marks.
         adaptador_simulado a;
@@ -343,6 +375,32 @@ private slots:
         QCOMPARE(f.read(4), QByteArray::fromHex("12345678"));
         sim.detener();
         QVERIFY(!QFileInfo::exists(sim.enlace));
+    }
+
+    // Late replies on the line, each named one held by its own time and those after it waiting behind: the
+    // answer to the second of two commands sent together lands well after the first.
+    void respuestas_tardias_en_pseudoterminal() {
+        QTemporaryDir dir;
+        proceso_simulador sim;
+        QVERIFY(sim.iniciar(dir.filePath(QStringLiteral("ezport")), {"--late", "1:300", "--late", "2:150"}));
+        QSerialPort puerto(sim.enlace);
+        QVERIFY(puerto.open(QIODevice::ReadWrite));
+        QElapsedTimer reloj;
+        reloj.start();
+        puerto.write(trama("A") + trama("D"));
+        QByteArray r;
+        qint64 primera = -1;
+        QDeadlineTimer plazo(5000);
+        while (r.size() < 2 * trama("0").size() && !plazo.hasExpired()) {
+            puerto.waitForReadyRead(10);
+            r += puerto.readAll();
+            if (primera < 0 && r.size() >= trama("0").size())
+                primera = reloj.elapsed();
+        }
+        const qint64 segunda = reloj.elapsed();
+        QCOMPARE(r, trama("0") + trama("0"));
+        QVERIFY2(primera >= 300, qPrintable(QString::number(primera)));
+        QVERIFY2(segunda - primera >= 100, qPrintable(QStringLiteral("%1 %2").arg(primera).arg(segunda)));
     }
 
     // A flash file that cannot be written (the disk is full) stays as it was; the simulator says so on

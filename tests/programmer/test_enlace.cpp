@@ -176,14 +176,21 @@ private slots:
     }
 
     void pregunta_si_tras_otro_comando() {
-        // Outside "A" and "D", Yes repeats the command whose reply was lost.
+        // Outside "A" and "D", Yes drains the line and hands the step back to the operation: the link sends
+        // nothing again by itself, and the command the operation repeats is answered.
         plataforma::mensajero_grabador grabador;
-        grabador.respuestas = {respuesta_mensaje::si, respuesta_mensaje::cancelar};
-        enlace_ezport& enlace = preparar({"--silence-after", "1"});
+        grabador.respuestas = {respuesta_mensaje::si};
+        enlace_ezport& enlace = preparar({"--drop", "2"});
         QVERIFY(enlace.abrir_puerto());
         QVERIFY(pedir(enlace, "A").llego);
         enlace.enviar_trama("c");
-        QVERIFY(!enlace.esperar_trama().llego);
+        const respuesta perdida = enlace.esperar_trama();
+        QVERIFY(perdida.repetir);
+        QVERIFY(!perdida.llego);
+        QVERIFY(!enlace.detenido());
+        QCOMPARE(enviadas("c"), 1);
+        QVERIFY(pedir(enlace, "c").estado_leido());
+        QCOMPARE(grabador.textos(), QStringList{pregunta});
         QCOMPARE(enviadas("c"), 2);
         QCOMPARE(enviadas("A"), 1);
     }

@@ -590,6 +590,121 @@ private slots:
         QVERIFY(!b.enlace.puerto_abierto());
     }
 
+    // A chip reset during the erase abandons it: the status poll that gets the reset notice in place of a
+    // status ends the erase as failed in both builds, before the IDE's poll would find the reset chip idle
+    // with its error bit clear. Nothing is written, no success is shown, and the flash keeps its old data.
+    // Commands: "A", the preparation (6), "i" (8), then the polls from 9 on.
+    void borrado_abandonado_por_reset_data() {
+        QTest::addColumn<bool>("ide");
+        QTest::addColumn<bool>("programar");
+        QTest::addColumn<int>("sondeo");
+        QTest::addColumn<int>("ocupado");
+        for (const bool ide : {false, true}) {
+            for (const bool programar : {false, true}) {
+                for (const int sondeo : {2, 3})
+                    QTest::addRow("%s, %s, reset en el sondeo %d", ide ? "IDE" : "Zentaro",
+                                  programar ? "Programar" : "Borrar", sondeo)
+                        << ide << programar << sondeo << 5;
+            }
+        }
+        // Past the fiftieth poll, where the IDE's build already took the error bit (Zentaro's gives up at
+        // 55).
+        QTest::newRow("IDE, Borrar, reset en el sondeo 60") << true << false << 60 << 70;
+    }
+    void borrado_abandonado_por_reset() {
+        QFETCH(bool, ide);
+        QFETCH(bool, programar);
+        QFETCH(int, sondeo);
+        QFETCH(int, ocupado);
+        banco_simulador b(ide ? configuracion::ventana_ide() : configuracion::zentaro());
+        const QByteArray viejo = datos_prueba(tamano_flash, 11);
+        QVERIFY(prueba::escribir(b.fichero_flash(), viejo));
+        QVERIFY(
+            b.iniciar({"--erase-busy", QString::number(ocupado), "--reset", QString::number(8 + sondeo)}));
+        if (programar) {
+            QVERIFY(b.cargar(imagen_srec_cat(b.carpeta.path(), QByteArray(0x100, '\xFF'))));
+            b.operaciones.programar();
+        } else {
+            b.operaciones.borrar();
+        }
+        QCOMPARE(b.mensajes.textos(),
+                 (QStringList{"Se ha recibido una señal de RESET",
+                              "Error al borrar la Flash, se ha detenido la acción de borrar"}));
+        QCOMPARE(b.mensajes.mostrados.last().titulo, QStringLiteral("Atención ocurrió un problema"));
+        QVERIFY(b.mensajes.mostrados.last().estilo == plataforma::estilo_mensaje::critico);
+        const qsizetype i = b.enviados.indexOf("i");
+        QCOMPARE(b.enviados.mid(i + 1).count("c"), qsizetype(sondeo));
+        QVERIFY(b.enviados_con('g').isEmpty());
+        QCOMPARE(b.enviados.last(), QByteArray("D"));
+        QVERIFY(!b.enlace.puerto_abierto());
+        b.simulador.detener(); // the simulator writes its flash out as it ends
+        QVERIFY(prueba::leer(b.fichero_flash()) == viejo);
+    }
+
+    // "Sí" to the no-reply question repeats the whole step the lost or late reply belonged to: a "g" after
+    // its own write enable, an erase after asking the chip whether it runs, a session's "A" with the second
+    // answer drained. Late replies come one and a half no-reply periods late, so that they land while the
+    // line is drained. Commands: "A", the preparation (6), "i" (8), polls 9 to 11; for "Programar" then
+    // "c", the preparation of the write (4), and "a" and "g" from 17 on: 128 for Zentaro's words of an image
+    // of 0x100 bytes, 8 for the IDE's pages.
+    void si_repite_el_paso_data() {
+        QTest::addColumn<bool>("ide");
+        QTest::addColumn<bool>("programar");
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<QString>("fin");
+        QTest::addColumn<int>("borrados"); // "i" sent
+        const QString borrado = QStringLiteral("¡Ha terminado de borrar!");
+        for (const bool ide : {false, true}) {
+            const char* ventana = ide ? "IDE" : "Zentaro";
+            const QString ultima_g = QString::number(ide ? 24 : 144);
+            QTest::addRow("%s, último g tarde", ventana)
+                << ide << true << QStringList{"--late", ultima_g + ":300"} << grabado << 1;
+            QTest::addRow("%s, i tarde, Borrar", ventana)
+                << ide << false << QStringList{"--late", "8:300"} << borrado << 1;
+            QTest::addRow("%s, i tarde, Programar", ventana)
+                << ide << true << QStringList{"--late", "8:300"} << grabado << 1;
+            QTest::addRow("%s, i perdido, Borrar", ventana)
+                << ide << false << QStringList{"--drop", "8"} << borrado << 2;
+            // The second "A" is answered after the first answer, once "a" would already have gone out; the
+            // answer to "a" comes a little late too, so that it does not reach the port together with it.
+            QTest::addRow("%s, segunda respuesta a A", ventana)
+                << ide << false << QStringList{"--late", "1:300", "--late", "2:100", "--late", "3:100"}
+                << borrado << 1;
+        }
+    }
+    void si_repite_el_paso() {
+        QFETCH(bool, ide);
+        QFETCH(bool, programar);
+        QFETCH(QStringList, argumentos);
+        QFETCH(QString, fin);
+        QFETCH(int, borrados);
+        banco_simulador b(ide ? configuracion::ventana_ide() : configuracion::zentaro());
+        QVERIFY(prueba::escribir(b.fichero_flash(), datos_prueba(tamano_flash, 13)));
+        QVERIFY(b.iniciar(argumentos));
+        const QString s19 = imagen_srec_cat(b.carpeta.path(), datos_prueba(0x100));
+        QVERIFY(b.cargar(s19));
+        b.mensajes.respuestas = {respuesta_mensaje::si};
+        if (programar)
+            b.operaciones.programar();
+        else
+            b.operaciones.borrar();
+        QCOMPARE(b.mensajes.textos(), (QStringList{pregunta, fin}));
+        QCOMPARE(b.enviados.count("i"), qsizetype(borrados));
+        // Every "g", the one sent again included, right after its own write enable.
+        for (qsizetype i = 0; i < b.enviados.size(); ++i)
+            if (b.enviados.at(i).startsWith('g'))
+                QCOMPARE(b.enviados.value(i - 1), QByteArray("a"));
+        QCOMPARE(b.enviados.last(), QByteArray("D"));
+        QVERIFY(!b.enlace.puerto_abierto());
+        if (!programar) {
+            QVERIFY(b.flash_igual(QByteArray(tamano_flash, char(0xFF))));
+            return;
+        }
+        QVERIFY(b.flash_igual(flash_esperada_srec_cat(b.carpeta.path(), s19, false)));
+        if (!ide)
+            QCOMPARE(prueba::leer(b.ruta_traza()).count("\r\n"), b.enviados_con('g').size());
+    }
+
     // Why an open failed. A port that another program holds (here a second serial port open on it, which
     // holds its lock) is said to be in use; the dialout group is named only for a device that this user may
     // not open: access(2) refuses it, or the open itself failed for want of access. CI runs as root, which
