@@ -106,4 +106,8 @@ void fijar_factor_periodos_para_pruebas(double factor) {
     factor_periodos = factor;
 }
 
+double factor_periodos_para_pruebas() {
+    return factor_periodos;
+}
+
 } // namespace plataforma

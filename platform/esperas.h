@@ -27,5 +27,6 @@ void reiniciar_esperas_para_pruebas(); // tests: forget an earlier terminar_espe
 // Timer periods of the kit pass through here; tests may shorten them (factor < 1) and the programs never do.
 int periodo(int ms);
 void fijar_factor_periodos_para_pruebas(double factor);
+double factor_periodos_para_pruebas();
 
 } // namespace plataforma

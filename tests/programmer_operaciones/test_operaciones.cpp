@@ -644,7 +644,8 @@ private slots:
     // "Sí" to the no-reply question repeats the whole step the lost or late reply belonged to: a "g" after
     // its own write enable, an erase after asking the chip whether it runs, a session's "A" with the second
     // answer drained. Late replies come one and a half no-reply periods late, so that they land while the
-    // line is drained. Commands: "A", the preparation (6), "i" (8), polls 9 to 11; for "Programar" then
+    // line is drained; the periods are longer here than in the other tests, so that a loaded machine keeps
+    // each late reply inside its window (after the question, before the line has been quiet a period). Commands: "A", the preparation (6), "i" (8), polls 9 to 11; for "Programar" then
     // "c", the preparation of the write (4), and "a" and "g" from 17 on: 128 for Zentaro's words of an image
     // of 0x100 bytes, 8 for the IDE's pages.
     void si_repite_el_paso_data() {
@@ -658,17 +659,17 @@ private slots:
             const char* ventana = ide ? "IDE" : "Zentaro";
             const QString ultima_g = QString::number(ide ? 24 : 144);
             QTest::addRow("%s, último g tarde", ventana)
-                << ide << true << QStringList{"--late", ultima_g + ":300"} << grabado << 1;
+                << ide << true << QStringList{"--late", ultima_g + ":750"} << grabado << 1;
             QTest::addRow("%s, i tarde, Borrar", ventana)
-                << ide << false << QStringList{"--late", "8:300"} << borrado << 1;
+                << ide << false << QStringList{"--late", "8:750"} << borrado << 1;
             QTest::addRow("%s, i tarde, Programar", ventana)
-                << ide << true << QStringList{"--late", "8:300"} << grabado << 1;
+                << ide << true << QStringList{"--late", "8:750"} << grabado << 1;
             QTest::addRow("%s, i perdido, Borrar", ventana)
                 << ide << false << QStringList{"--drop", "8"} << borrado << 2;
             // The second "A" is answered after the first answer, once "a" would already have gone out; the
             // answer to "a" comes a little late too, so that it does not reach the port together with it.
             QTest::addRow("%s, segunda respuesta a A", ventana)
-                << ide << false << QStringList{"--late", "1:300", "--late", "2:100", "--late", "3:100"}
+                << ide << false << QStringList{"--late", "1:750", "--late", "2:250", "--late", "3:250"}
                 << borrado << 1;
         }
     }
@@ -678,6 +679,7 @@ private slots:
         QFETCH(QStringList, argumentos);
         QFETCH(QString, fin);
         QFETCH(int, borrados);
+        const prueba::ritmo_prueba ritmo_lento{0.5}; // a no-reply period of 500 ms
         banco_simulador b(ide ? configuracion::ventana_ide() : configuracion::zentaro());
         QVERIFY(prueba::escribir(b.fichero_flash(), datos_prueba(tamano_flash, 13)));
         QVERIFY(b.iniciar(argumentos));
