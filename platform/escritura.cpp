@@ -50,6 +50,22 @@ QString nombre_temporal() {
     return nombre;
 }
 
+// Sets the modification time of the open file, leaving its access time alone. 0 or the error number.
+int fijar_modificacion(const QFileDevice& fichero, const QDateTime& momento) {
+    const qint64 ms = momento.toMSecsSinceEpoch();
+    struct timespec tiempos[2];
+    tiempos[0].tv_sec = 0;
+    tiempos[0].tv_nsec = UTIME_OMIT;
+    tiempos[1].tv_sec = time_t(ms / 1000);
+    tiempos[1].tv_nsec = long(ms % 1000) * 1000000;
+    if (tiempos[1].tv_nsec < 0) {
+        tiempos[1].tv_sec -= 1;
+        tiempos[1].tv_nsec += 1000000000;
+    }
+    errno = 0;
+    return ::futimens(fichero.handle(), tiempos) == 0 ? 0 : numero_error_errno(errno);
+}
+
 } // namespace
 
 int sincronizar_fichero(QFileDevice& fichero, const QString& ruta) {
@@ -62,7 +78,9 @@ int sincronizar_fichero(QFileDevice& fichero, const QString& ruta) {
     return numero_error_errno(errno);
 }
 
-escritura_fichero::escritura_fichero(const QString& ruta, forma_escritura modo) : ruta_(ruta), modo_(modo) {}
+escritura_fichero::escritura_fichero(const QString& ruta, forma_escritura modo,
+                                     const opciones_sustitucion& opciones)
+    : ruta_(ruta), modo_(modo), opciones_(opciones) {}
 
 escritura_fichero::~escritura_fichero() {
     deshacer();
@@ -82,12 +100,23 @@ int escritura_fichero::abrir() {
 }
 
 int escritura_fichero::abrir_temporal() {
-    if (const int e = seguir_enlaces(ruta_, destino_))
+    if (opciones_.sustituir_enlace)
+        destino_ = ruta_;
+    else if (const int e = seguir_enlaces(ruta_, destino_))
         return e;
     struct stat anterior;
-    const bool existia = ::stat(QFile::encodeName(destino_).constData(), &anterior) == 0;
+    const QByteArray nativo = QFile::encodeName(destino_);
+    const bool existia = (opciones_.sustituir_enlace ? ::lstat(nativo.constData(), &anterior)
+                                                     : ::stat(nativo.constData(), &anterior)) == 0;
     if (existia && S_ISDIR(anterior.st_mode))
         return error_acceso;
+    // The bits asked for; else a replaced file keeps its own and a new one (or a link that gives way) takes
+    // the usual mode, the temporary's as the umask left it.
+    std::optional<mode_t> modo;
+    if (opciones_.permisos)
+        modo = mode_t(*opciones_.permisos & 07777);
+    else if (existia && !S_ISLNK(anterior.st_mode))
+        modo = anterior.st_mode & 07777;
     const QString carpeta = carpeta_de(destino_);
     for (int intento = 0; intento < 100; ++intento) {
         auto f = std::make_unique<QFile>(carpeta + nombre_temporal());
@@ -99,10 +128,8 @@ int escritura_fichero::abrir_temporal() {
         }
         temporal_ = f->fileName();
         fichero_ = std::move(f);
-        // A new file takes the usual mode (the temporary's, as the umask left it); a replaced one keeps its
-        // own.
         errno = 0;
-        if (existia && ::fchmod(fichero_->handle(), anterior.st_mode & 07777) != 0) {
+        if (modo && ::fchmod(fichero_->handle(), *modo) != 0) {
             const int e = numero_error_errno(errno);
             deshacer();
             return e;
@@ -131,6 +158,9 @@ int escritura_fichero::confirmar() {
         if (!fichero_->flush())
             error_ = numero_error_fichero(*fichero_, ruta_);
     }
+    // The time goes on after the last byte, which would otherwise set it again.
+    if (error_ == 0 && modo_ == forma_escritura::sustituir && opciones_.modificacion)
+        error_ = fijar_modificacion(*fichero_, *opciones_.modificacion);
     if (error_ == 0)
         error_ = sincronizar_fichero(*fichero_, ruta_);
     if (error_ == 0) {
@@ -166,8 +196,9 @@ void escritura_fichero::deshacer() {
     }
 }
 
-int escribir_fichero_entero(const QString& ruta, const QByteArray& bytes) {
-    escritura_fichero escritura(ruta, escritura_fichero::forma_escritura::sustituir);
+int escribir_fichero_entero(const QString& ruta, const QByteArray& bytes,
+                            const opciones_sustitucion& opciones) {
+    escritura_fichero escritura(ruta, escritura_fichero::forma_escritura::sustituir, opciones);
     if (const int e = escritura.abrir())
         return e;
     escritura.escribir(bytes);

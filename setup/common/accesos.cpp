@@ -1,19 +1,11 @@
 // Shortcuts, mount table and registration of the setup programs on this platform.
 #include "accesos.h"
 
-#include "errores.h"
 #include "escritura.h"
-#include "ficheros.h"
 #include "registro.h"
 #include "rutas.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QStandardPaths>
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace instalacion {
 
@@ -68,22 +60,12 @@ int escribir_acceso(const QString& ruta, const QString& carpeta, const QString& 
                        "Terminal=false\n")
             .arg(valor_entrada(nombre), linea_exec(carpeta + ejecutable), valor_entrada(carpeta));
     // An entry that already is a link gives way to a file of its own: written through, the entry would
-    // change (and make runnable) whatever the link points to.
-    if (QFileInfo(ruta).isSymLink())
-        if (const int error = eliminar_fichero(ruta))
-            return error;
-    if (const int error = plataforma::escribir_fichero_entero(ruta, texto.toUtf8()))
-        return error;
-    // Desktops start only an entry that may be run (rwxr-xr-x); only the file just written gets the bits.
-    const QByteArray nativa = QFile::encodeName(ruta);
-    errno = 0;
-    const int fd = ::open(nativa.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return plataforma::numero_error_errno(errno);
-    const bool hecho = ::fchmod(fd, 0755) == 0;
-    const int error = errno;
-    ::close(fd);
-    return hecho ? 0 : plataforma::numero_error_errno(error);
+    // change (and make runnable) whatever the link points to. Desktops start only an entry that may be run
+    // (rwxr-xr-x).
+    plataforma::opciones_sustitucion opciones;
+    opciones.sustituir_enlace = true;
+    opciones.permisos = 0755;
+    return plataforma::escribir_fichero_entero(ruta, texto.toUtf8(), opciones);
 }
 
 bool registrar_montajes_cygwin() {

@@ -206,6 +206,7 @@ void ejecucion_base::inicializar_pasos() {
     }
     indice_ = 0;
     acumulado_ = 0;
+    omitido_ = false;
     estado_.terminada = false;
     reiniciar_progreso();
     estado_.boton_ejecutar = false;
@@ -316,6 +317,7 @@ ejecucion_base::registro_actual ejecucion_base::resolver_registro(const copia_fi
         a.destino = plataforma::con_separador(
             (carpeta_instalacion_nativa() + separadores_nativos(r.destino)).trimmed());
     }
+    a.faltan = a.nombre_fichero.isEmpty() || (lista_cygwin_ && r.destino.isEmpty());
     a.valido = !a.nombre_fichero.isEmpty() && !a.destino.isEmpty() &&
                plataforma::es_nombre_simple(r.nombre_fichero) && es_relativa_segura(r.origen) &&
                dentro_de(a.destino + a.nombre_fichero, raices_);
@@ -356,6 +358,11 @@ ejecucion_base::resultado_recorrido ejecucion_base::recorrer_lista(const QString
                                         QStringLiteral("Faltan parámetros para el archivo: ") +
                                             r.nombre_fichero + resto))
                 return terminar_ ? resultado_recorrido::fin : resultado_recorrido::fallo;
+            // A file the list names without saying where it goes stays uninstalled. A record refused as
+            // unsafe is the list's fault and does not count; for the uninstaller neither names anything it
+            // tried to delete.
+            if (r.faltan && programa_ == tipo_programa::instalador)
+                marcar_omitido();
             avanzar_indicador();
             continue;
         }

@@ -71,13 +71,14 @@ signals:
 protected:
     enum class resultado_recorrido { hecho, fallo, cancelado, fin };
 
-    // A record of a copy list, resolved: full folders, or `valido` false when it lacks a field or would leave
-    // its roots.
+    // A record of a copy list, resolved: full folders, or `valido` false when it lacks a field (`faltan`) or
+    // would leave its roots.
     struct registro_actual {
         QString origen;  // folder on the medium, with a trailing separator
         QString destino; // destination folder, with a trailing separator
         QString nombre_fichero;
         bool valido = false;
+        bool faltan = false;
     };
 
     virtual void ejecutar_pasos() = 0;
@@ -97,6 +98,8 @@ protected:
     void fin_del_programa(); // the run and the program end at once
     // A copy or delete of `nombre` failed with `error`: the question to go on (true) or end the program.
     bool seguir_tras_error(int error, const QString& nombre);
+    // Something the run was to do was left undone and the run went on: it ends "Incompleta".
+    void marcar_omitido() { omitido_ = true; }
     // After a file: the pacing for its share of config.inf, then the bar; false when the program ends.
     bool pausa_y_avance();
     // A question on one record of a copy list (critical, titled "Error!"). Empty when the list stops there:
@@ -129,6 +132,7 @@ protected:
     bool cancelar_ = false;
     bool terminar_ = false;
     bool en_curso_ = false;
+    bool omitido_ = false; // in this run, see marcar_omitido
     QList<qint64> tamanos_;
     QList<double> porcentaje_;
     double acumulado_ = 0;

@@ -5,12 +5,15 @@
 #include "ficheros.h"
 #include "rutas.h"
 
+#include <QFileInfo>
 #include <utility>
 
 namespace instalacion {
 
 namespace {
 const QString linea_completa = QStringLiteral("Desinstalación Completa");
+// Something it tried to delete is still there, its error answered "Aceptar".
+const QString linea_incompleta = QStringLiteral("Desinstalación Incompleta");
 
 const QStringList lineas_iniciales{
     QStringLiteral("Calculando tamaño de ficheros"), QStringLiteral("Eliminando ficheros Cygwin"),
@@ -65,7 +68,7 @@ void ejecucion_desinstalacion::ejecutar_pasos() {
         marcar(4);
         if (!eliminar_accesos_directos())
             return;
-        marcar(5, linea_completa);
+        marcar(5, omitido_ ? linea_incompleta : linea_completa);
         estado_.papelera_llena = true;
     } else {
         marcar(7, QStringLiteral("Instalación Interrumpida"));
@@ -86,7 +89,7 @@ bool ejecucion_desinstalacion::eliminar_con_progreso(const registro_actual& r, c
     mostrar_rutas(r.origen + r.nombre_fichero, r.destino + r.nombre_fichero);
     if (!ruta.isEmpty()) {
         if (const int e = eliminar_fichero(ruta)) {
-            if (!seguir_tras_error(e, r.nombre_fichero))
+            if (!seguir_pese_a_error(e, r.nombre_fichero, ruta))
                 return false;
             avanzar_indicador();
             return true;
@@ -100,7 +103,15 @@ bool ejecucion_desinstalacion::eliminar_entrada(const QString& carpeta, const QS
     if (ruta.isEmpty() || !dentro_de(ruta, {carpeta}))
         return true;
     if (const int e = eliminar_fichero(ruta))
-        return seguir_tras_error(e, nombre);
+        return seguir_pese_a_error(e, nombre, ruta);
+    return true;
+}
+
+bool ejecucion_desinstalacion::seguir_pese_a_error(int error, const QString& nombre, const QString& ruta) {
+    if (!seguir_tras_error(error, nombre))
+        return false;
+    if (QFileInfo(ruta).exists() || QFileInfo(ruta).isSymLink())
+        marcar_omitido();
     return true;
 }
 

@@ -23,6 +23,9 @@ private:
     bool eliminar_con_progreso(const registro_actual& r, const QString& ruta);
     bool eliminar_accesos_directos();
     bool eliminar_entrada(const QString& carpeta, const QString& nombre);
+    // The deletion of `ruta` failed: its question; when the user goes on and the entry is still there, the
+    // run ends "Incompleta". False when the program ends.
+    bool seguir_pese_a_error(int error, const QString& nombre, const QString& ruta);
 };
 
 } // namespace instalacion

@@ -22,6 +22,8 @@ using plataforma::respuesta_mensaje;
 namespace {
 const QString linea_completa = QStringLiteral("Instalación Completa");
 const QString linea_interrumpida = QStringLiteral("Instalación Interrumpida");
+// Something was skipped (a file not copied, an entry not made) and the run went on.
+const QString linea_incompleta = QStringLiteral("Instalación Incompleta");
 
 const QStringList lineas_iniciales{QStringLiteral("Calculando espacio"),
                                    QStringLiteral("Creando Carpetas"),
@@ -83,7 +85,7 @@ void ejecucion_instalacion::ejecutar_pasos() {
                       plataforma::fichero_registro() + QStringLiteral(". La instalación se ha interrumpido"));
         return interrumpir();
     }
-    marcar(7, linea_completa);
+    marcar(7, omitido_ ? linea_incompleta : linea_completa);
     finalizar_ejecucion();
 }
 
@@ -95,6 +97,7 @@ bool ejecucion_instalacion::tratar_registro(const registro_actual& r) {
                                         QStringLiteral(" y no se copiará. Presione ACEPTAR para continuar o "
                                                        "CANCELAR para abortar la instalación")))
             return false;
+        marcar_omitido();
         avanzar_indicador();
         return true;
     }
@@ -125,8 +128,10 @@ void ejecucion_instalacion::copiar_fichero_con_progreso(const registro_actual& r
     if (e == 0)
         e = copiar_fichero(origen, destino);
     if (e != 0) {
-        if (seguir_tras_error(e, r.nombre_fichero))
+        if (seguir_tras_error(e, r.nombre_fichero)) {
+            marcar_omitido();
             avanzar_indicador();
+        }
         return;
     }
     pausa_y_avance();
@@ -145,7 +150,7 @@ int ejecucion_instalacion::crear_carpeta_destino(const QString& carpeta) const {
 }
 
 void ejecucion_instalacion::registrar_componentes() {
-    // Nothing is registered on this platform; the list is still read, as the run always did.
+    // Nothing is registered on this platform; the list is still read, so that an unreadable list is reported.
     rutinas::fichero_texto f;
     if (!rutinas::abrir_fichero(base(), lista_componentes, f, rutinas::modo_lectura))
         return;
@@ -157,8 +162,10 @@ ejecucion_base::resultado_recorrido ejecucion_instalacion::crear_acceso(const QS
                                                                         const QString& carpeta,
                                                                         const QString& ejecutable) {
     const QString ruta = carpeta_destino + nombre_acceso(nombre);
-    if (!dentro_de(ruta, {carpeta_destino}))
+    if (!dentro_de(ruta, {carpeta_destino})) {
+        marcar_omitido();
         return resultado_recorrido::hecho;
+    }
     if (const int e = escribir_acceso(ruta, carpeta, ejecutable)) {
         mensaje_error(QStringLiteral("Ocurrió el siguiente error:  ") + QString::number(e) +
                       QStringLiteral(" y el acceso directo : ") + nombre_acceso(nombre) +
@@ -192,6 +199,16 @@ ejecucion_base::resultado_recorrido ejecucion_instalacion::crear_accesos_directo
             !es_relativa_segura(a.ejecutable) ||
             !dentro_de(carpeta + separadores_nativos(a.ejecutable), {instalacion}))
             continue;
+        // No entry for a program that is not in the install folder (its copy skipped, or never listed): it
+        // would start nothing. One that is there is started as it lies on the disk, whatever the list's
+        // spelling of it.
+        const QString carpeta_real = plataforma::con_separador(plataforma::resolver_ruta(carpeta));
+        const QString programa = plataforma::resolver_ruta(carpeta_real + separadores_nativos(a.ejecutable));
+        if (!programa.startsWith(carpeta_real) || !QFileInfo(programa).isFile()) {
+            marcar_omitido();
+            continue;
+        }
+        const QString ejecutable = programa.mid(carpeta_real.size());
         resultado_recorrido r = resultado_recorrido::hecho;
         if (programas) {
             const QString menu = carpeta_menu();
@@ -202,9 +219,11 @@ ejecucion_base::resultado_recorrido ejecucion_instalacion::crear_accesos_directo
                 return resultado_recorrido::fin;
             }
             const QString grupo = plataforma::con_separador(buscar_entrada(menu, a.grupo));
-            if (!dentro_de(grupo, {menu}, true))
+            if (!dentro_de(grupo, {menu}, true)) {
+                marcar_omitido();
                 continue;
-            r = crear_acceso(grupo, a.nombre, carpeta, separadores_nativos(a.ejecutable));
+            }
+            r = crear_acceso(grupo, a.nombre, carpeta_real, ejecutable);
         } else {
             if (!preguntado) {
                 respuesta =
@@ -219,7 +238,7 @@ ejecucion_base::resultado_recorrido ejecucion_instalacion::crear_accesos_directo
                 continue;
             const QString escritorio = carpeta_escritorio();
             QDir().mkpath(escritorio);
-            r = crear_acceso(escritorio, a.grupo, instalacion, separadores_nativos(a.ejecutable));
+            r = crear_acceso(escritorio, a.grupo, carpeta_real, ejecutable);
         }
         if (r != resultado_recorrido::hecho)
             return r;

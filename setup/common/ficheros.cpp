@@ -10,10 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
-#include <QTemporaryFile>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace instalacion {
@@ -82,32 +81,28 @@ int copiar_fichero(const QString& origen, const QString& destino_pedido) {
     errno = 0;
     if (!entrada.open(QIODevice::ReadOnly))
         return plataforma::numero_error_fichero(entrada, origen);
-    // A short name of its own, so that a destination name of up to 255 bytes still leaves room for it.
-    QTemporaryFile temporal(plataforma::carpeta_de(destino) + QStringLiteral(".norvessa.XXXXXX"));
+    struct stat fuente;
     errno = 0;
-    if (!temporal.open())
-        return plataforma::numero_error_fichero(temporal, destino);
-    while (!entrada.atEnd()) {
+    if (::fstat(entrada.handle(), &fuente) != 0)
+        return plataforma::numero_error_errno(errno);
+    // A link at the destination gives way to the copy: written through, it could change a file anywhere.
+    // The copy takes the source's permission bits (a program's run bit among them) and modification time.
+    plataforma::opciones_sustitucion opciones;
+    opciones.sustituir_enlace = true;
+    opciones.permisos = fuente.st_mode & 0777;
+    opciones.modificacion = QDateTime::fromMSecsSinceEpoch(qint64(fuente.st_mtim.tv_sec) * 1000 +
+                                                           fuente.st_mtim.tv_nsec / 1000000);
+    plataforma::escritura_fichero escritura(
+        destino, plataforma::escritura_fichero::forma_escritura::sustituir, opciones);
+    if (const int e = escritura.abrir())
+        return e;
+    while (!entrada.atEnd() && escritura.error() == 0) {
         const QByteArray bloque = entrada.read(1 << 20);
         if (bloque.isEmpty() && entrada.error() != QFileDevice::NoError)
             return plataforma::numero_error_fichero(entrada, origen);
-        errno = 0;
-        if (temporal.write(bloque) != bloque.size())
-            return plataforma::numero_error_fichero(temporal, destino);
+        escritura.escribir(bloque);
     }
-    errno = 0;
-    if (!temporal.flush() || !temporal.setPermissions(info.permissions()) ||
-        !temporal.setFileTime(info.lastModified(), QFileDevice::FileModificationTime))
-        return plataforma::numero_error_fichero(temporal, destino);
-    if (const int e = plataforma::sincronizar_fichero(temporal, destino))
-        return e;
-    temporal.close();
-    errno = 0;
-    if (std::rename(QFile::encodeName(temporal.fileName()).constData(),
-                    QFile::encodeName(destino).constData()) != 0)
-        return plataforma::numero_error_errno(errno);
-    temporal.setAutoRemove(false);
-    return 0;
+    return escritura.confirmar();
 }
 
 int eliminar_fichero(const QString& ruta_pedida) {

@@ -7,9 +7,9 @@
 
 namespace instalacion {
 
-// Copies a file through a temporary file in the destination folder renamed over the target, keeping the
-// permission bits (the run bit of a program with them) and the modification time. A copy onto the file
-// itself changes nothing. Result: 0, or the kit's error number.
+// Copies a file through the kit's checked write, which replaces a link at the destination instead of writing
+// through it, and gives the copy the source's permission bits (the run bit of a program with them) and
+// modification time. A copy onto the file itself changes nothing. Result: 0, or the kit's error number.
 int copiar_fichero(const QString& origen, const QString& destino);
 
 // Deletes a regular file or a link (never a folder). Result: 0, or the kit's error number.

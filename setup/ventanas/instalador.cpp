@@ -1,8 +1,9 @@
-// The run window: layouts in the arrangement of the original, state from the engine.
+// The run window: the step list, the bar and the paths, with their state from the engine.
 #include "instalador.h"
 
 #include "colocacion.h"
 #include "filas_botones.h"
+#include "tecla_intro.h"
 
 #include <QCloseEvent>
 #include <QGraphicsDropShadowEffect>
@@ -12,6 +13,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace ventanas_instalacion {
 
@@ -165,6 +167,7 @@ instalador::instalador(std::unique_ptr<instalacion::ejecucion_base> ejecucion, Q
     btn_salir->setToolTip(QStringLiteral("Sale y cancela el programa de instalación"));
     caja->addLayout(plataforma::fila_de_botones({btn_instalar, btn_cancelar, btn_salir}));
 
+    pulsar_con_intro(*this, *btn_instalar);
     connect(btn_instalar, &QPushButton::clicked, ejecucion_.get(), &instalacion::ejecucion_base::ejecutar);
     connect(btn_cancelar, &QPushButton::clicked, ejecucion_.get(), &instalacion::ejecucion_base::cancelar);
     connect(btn_salir, &QPushButton::clicked, ejecucion_.get(), &instalacion::ejecucion_base::salir);
@@ -194,8 +197,17 @@ void instalador::mostrar_estado() {
     lbl_path_found->setText(e.ruta_origen);
     lbl_path_destiny->setText(e.ruta_destino);
     indicador->fijar(e.segmentos, e.borde);
+    // A button that the run disables gives the focus to the window itself, not on to the next button as Qt
+    // would: on "Salir" one Enter more would end the program in the middle of the run. "Instalar" takes it
+    // back when the run is over.
+    for (const auto& [boton, activo] :
+         {std::pair{btn_instalar, e.boton_ejecutar}, std::pair{btn_cancelar, e.boton_cancelar}})
+        if (!activo && focusWidget() == boton)
+            setFocus(Qt::OtherFocusReason);
     btn_instalar->setEnabled(e.boton_ejecutar);
     btn_cancelar->setEnabled(e.boton_cancelar);
+    if (e.boton_ejecutar && (!focusWidget() || focusWidget() == this))
+        btn_instalar->setFocus(Qt::OtherFocusReason);
     lbl_terminada->setVisible(e.terminada);
     if (papelera_vacia) {
         papelera_vacia->setVisible(!e.papelera_llena);

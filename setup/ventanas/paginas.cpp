@@ -4,6 +4,7 @@
 #include "asistente.h"
 #include "colocacion.h"
 #include "filas_botones.h"
+#include "tecla_intro.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -63,6 +64,7 @@ principal::principal(QWidget* padre) : QWidget(padre) {
     btn_continua = boton(QStringLiteral("btn_continua"), QStringLiteral("Continuar"), this);
     btn_salir = boton(QStringLiteral("btn_salir"), QStringLiteral("Salir de la instalación"), this);
     pie(caja, {btn_continua, btn_salir});
+    pulsar_con_intro(*this, *btn_continua);
     connect(btn_continua, &QPushButton::clicked, this, &principal::continuar);
     connect(btn_salir, &QPushButton::clicked, this, &principal::salir);
     // Wrapped texts alone would make a narrow column of a page: it opens about 70 characters wide, as
@@ -98,6 +100,7 @@ directorio::directorio(tipo_programa programa, QWidget* padre) : QWidget(padre) 
     btn_continua = boton(QStringLiteral("btn_continua"), QStringLiteral("Aceptar"), this);
     btn_salir = boton(QStringLiteral("btn_salir"), QStringLiteral("Salir de la instalación"), this);
     pie(caja, {btn_continua, btn_salir});
+    pulsar_con_intro(*this, *btn_continua);
     connect(btn_cmabiar_sir, &QPushButton::clicked, this, &directorio::cambiar_carpeta);
     connect(btn_continua, &QPushButton::clicked, this, &directorio::continuar);
     connect(btn_salir, &QPushButton::clicked, this, &directorio::salir);
@@ -126,6 +129,7 @@ espaciodisco::espaciodisco(const QString& carpeta_origen, QWidget* padre) : QWid
     btn_continua = boton(QStringLiteral("btn_continua"), QStringLiteral("Continuar"), this);
     btn_salir = boton(QStringLiteral("btn_salir"), QStringLiteral("Salir de la instalación"), this);
     pie(caja, {atras, btn_continua, btn_salir});
+    pulsar_con_intro(*this, *btn_continua);
     connect(atras, &QPushButton::clicked, this, &espaciodisco::volver);
     connect(btn_continua, &QPushButton::clicked, this, &espaciodisco::continuar);
     connect(btn_salir, &QPushButton::clicked, this, &espaciodisco::salir);
@@ -159,6 +163,7 @@ menu::menu(tipo_programa programa, QWidget* padre) : QWidget(padre) {
                                                             : QStringLiteral("Salir "),
                       this);
     pie(caja, {atras, btn_salir});
+    pulsar_con_intro(*this, *btn_instalatodo);
     connect(btn_instalatodo, &QToolButton::clicked, this, &menu::comenzar);
     connect(atras, &QPushButton::clicked, this, &menu::volver);
     connect(btn_salir, &QPushButton::clicked, this, &menu::salir);

@@ -1,5 +1,5 @@
-// The checked write on real files: names up to the system's limit, links written through, permission bits
-// kept, and nothing left beside the file.
+// The checked write on real files: names up to the system's limit, links written through (or replaced, as a
+// copy asks), permission bits kept (or given), and nothing left beside the file.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -9,6 +9,7 @@
 
 #include "errores.h"
 #include "escritura.h"
+#include "fallos.h"
 #include "ficheros_prueba.h"
 
 using prueba::escribir;
@@ -109,6 +110,52 @@ private slots:
         QCOMPARE(enlace_de(ruta(QStringLiteral("sub/roto"))), QStringLiteral("falta.txt"));
         QCOMPARE(entradas(),
                  QStringList({"enlace", "otro", "sub", "sub/falta.txt", "sub/real.txt", "sub/roto"}));
+    }
+
+    // As a copy writes: a link at the path (to a file, to a folder) gives way to a file of its own, whose
+    // bits and modification time are those given, and what the link led to stays as it was; a failed write
+    // leaves the link in place.
+    void enlace_sustituido_con_permisos_y_fecha_data() {
+        QTest::addColumn<QString>("objetivo"); // what the link leads to
+        QTest::newRow("a un fichero") << "sub/ajeno.txt";
+        QTest::newRow("a una carpeta") << "sub";
+        QTest::newRow("roto") << "sub/falta.txt";
+    }
+    void enlace_sustituido_con_permisos_y_fecha() {
+        QFETCH(QString, objetivo);
+        QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("sub")));
+        QVERIFY(escribir(ruta(QStringLiteral("sub/ajeno.txt")), "ajeno"));
+        QVERIFY(QFile::setPermissions(ruta(QStringLiteral("sub/ajeno.txt")),
+                                      QFile::ReadOwner | QFile::WriteOwner));
+        QVERIFY(enlazar(objetivo, ruta(QStringLiteral("enlace"))));
+        plataforma::opciones_sustitucion opciones;
+        opciones.sustituir_enlace = true;
+        opciones.permisos = 0751;
+        opciones.modificacion = QDateTime::fromMSecsSinceEpoch(1000000000250);
+
+        plataforma::inyectar_fallo_para_pruebas(plataforma::operacion_sistema::escribir,
+                                                QStringLiteral("enlace"), plataforma::error_disco_lleno);
+        const int fallida =
+            plataforma::escribir_fichero_entero(ruta(QStringLiteral("enlace")), "nuevo", opciones);
+        plataforma::quitar_fallos_para_pruebas();
+        QCOMPARE(fallida, int(plataforma::error_disco_lleno));
+        QCOMPARE(enlace_de(ruta(QStringLiteral("enlace"))), objetivo);
+
+        QCOMPARE(plataforma::escribir_fichero_entero(ruta(QStringLiteral("enlace")), "nuevo", opciones), 0);
+        QCOMPARE(enlace_de(ruta(QStringLiteral("enlace"))), QString());
+        QCOMPARE(leer(ruta(QStringLiteral("enlace"))), QByteArray("nuevo"));
+        QCOMPARE(permisos(ruta(QStringLiteral("enlace"))), mode_t(0751));
+        QCOMPARE(QFileInfo(ruta(QStringLiteral("enlace"))).lastModified(), *opciones.modificacion);
+        QCOMPARE(leer(ruta(QStringLiteral("sub/ajeno.txt"))), QByteArray("ajeno"));
+        QCOMPARE(permisos(ruta(QStringLiteral("sub/ajeno.txt"))), mode_t(0600));
+        QCOMPARE(entradas(), QStringList({"enlace", "sub", "sub/ajeno.txt"}));
+
+        // Over a file of its own the given bits win too.
+        opciones.permisos = 0600;
+        QCOMPARE(plataforma::escribir_fichero_entero(ruta(QStringLiteral("enlace")), "otra vez", opciones),
+                 0);
+        QCOMPARE(permisos(ruta(QStringLiteral("enlace"))), mode_t(0600));
+        QCOMPARE(leer(ruta(QStringLiteral("enlace"))), QByteArray("otra vez"));
     }
 
     // Links that lead round in a circle have no file to write: the write fails and replaces none of them.

@@ -1,5 +1,6 @@
 // The install and uninstall runs on a small medium in a temporary root, with scripted answers.
 #include "accesos.h"
+#include "accesos_prueba.h"
 #include "cadena_larga_prueba.h"
 #include "ejecucion_desinstalacion.h"
 #include "ejecucion_instalacion.h"
@@ -38,6 +39,8 @@ const QString ya_existe =
     QStringLiteral(" ya existe. Presione SI para reemplazarlo Presione NO para conservarlo, "
                    "Presione CANCELAR para salir de la instalación");
 const QString pregunta_escritorio = QStringLiteral("Desea crear accesos directos en su escritorio?");
+const QString completa = QStringLiteral("Instalación Completa");
+const QString incompleta = QStringLiteral("Instalación Incompleta");
 
 // The message on a list the run cannot trust, after which the program ends.
 QString datos_invalidos(const QString& lista, const QString& programa = QStringLiteral("instalación")) {
@@ -184,6 +187,8 @@ private slots:
         QCOMPARE(grabador.mostrados[0].botones, plataforma::botones_mensaje::ok_cancelar);
         QVERIFY(!raiz.existe(instalada + "SOURCE/MAIN.C"));
         QCOMPARE(e.estado().segmentos, 50); // the skipped record still advanced the bar
+        QCOMPARE(e.estado().lineas[7], incompleta);
+        QVERIFY(e.estado().rojas[7]);
         // "No" to the desktop: the group's shortcut is made regardless.
         QVERIFY(raiz.existe("home/.local/share/applications/Norvessa/IDE Norvessa.desktop"));
         QVERIFY(!raiz.existe("home/Desktop/IDE Norvessa.desktop"));
@@ -203,7 +208,8 @@ private slots:
             ejecucion_prueba<ejecucion_instalacion> e(raiz.medio(), carpeta);
             QVERIFY(e.abrir_y_ejecutar());
             QCOMPARE(grabador.textos(), (QStringList{aviso, pregunta_escritorio}));
-            QCOMPARE(e.estado().lineas[7], QStringLiteral("Instalación Completa"));
+            QCOMPARE(e.estado().lineas[7], incompleta);
+            QVERIFY(e.estado().rojas[7]);
             QVERIFY(raiz.existe(instalada + "SOURCE/MAIN.C"));
         }
         // Cancel ends the installer at once: nothing further is copied or asked.
@@ -220,6 +226,77 @@ private slots:
         QVERIFY(!otra.existe("home/.local/share/applications/Norvessa"));
         QCOMPARE(e.estado().lineas[7], QStringLiteral("Instalación Completa")); // the initial text, never set
         QVERIFY(!e.estado().rojas[7]);
+    }
+
+    // What the run skips and goes on (a file, an entry) ends it "Incompleta"; what the list refuses as unsafe
+    // does not. No entry ever points at a program that is not installed.
+    void instalacion_incompleta_data() {
+        QTest::addColumn<QString>("lista"); // a list of the normal medium written anew, with `lineas`
+        QTest::addColumn<QStringList>("lineas");
+        QTest::addColumn<bool>("grupo_fuera"); // the menu's group folder is a link to a folder outside
+        QTest::addColumn<QStringList>("mensajes");
+        QTest::addColumn<QString>("linea");
+        QTest::addColumn<QStringList>("entradas"); // under home
+        const QString menu = QStringLiteral(".local/share/applications/Norvessa/");
+        const QStringList ide{"cabecera", "\"\",\"\",\"IDE\",\"5\"", "\"\",\"\",\"Uninstall\",\"1\""};
+        const QStringList todas{menu + "IDE Norvessa.desktop", "Desktop/IDE Norvessa.desktop",
+                                "Desktop/Otro IDE.desktop"};
+        QTest::newRow("faltan parámetros")
+            << "config_IDE.inf" << ide + QStringList{"\"\",\"\",\"\",\"1\""} << false
+            << QStringList{faltan + faltan_copia, pregunta_escritorio} << incompleta << todas;
+        QTest::newRow("registro inseguro, no cuenta")
+            << "config_IDE.inf" << ide + QStringList{"\"\",\"..\\..\\..\\..\\fuera\\\",\"IDE\",\"1\""}
+            << false << QStringList{faltan + "IDE" + faltan_copia, pregunta_escritorio} << completa << todas;
+        QTest::newRow("grupo del menú que sale")
+            << QString() << QStringList() << true << QStringList{pregunta_escritorio} << incompleta
+            << todas.mid(1);
+        // Zentaro is on no list: neither its entry nor the desktop question.
+        QTest::newRow("programa que falta")
+            << "direct_acces.inf"
+            << QStringList{"\"P\",\"IDE Norvessa.lnk\",\"\",\"IDE\",\"Norvessa\"",
+                           "\"P\",\"Zentaro.lnk\",\"\",\"Zentaro\",\"Norvessa\"",
+                           "\"D\",\"\",\"\",\"Zentaro\",\"Zentaro\""}
+            << false << QStringList() << incompleta << QStringList{menu + "IDE Norvessa.desktop"};
+        // The entry starts the program as it lies on the disk, whatever the list's spelling.
+        QTest::newRow("programa en otra grafía")
+            << "direct_acces.inf" << QStringList{"\"P\",\"IDE Norvessa.lnk\",\"\",\"ide\",\"Norvessa\""}
+            << false << QStringList() << completa << QStringList{menu + "IDE Norvessa.desktop"};
+    }
+    void instalacion_incompleta() {
+        QFETCH(QString, lista);
+        QFETCH(QStringList, lineas);
+        QFETCH(bool, grupo_fuera);
+        QFETCH(QStringList, mensajes);
+        QFETCH(QString, linea);
+        QFETCH(QStringList, entradas);
+        raiz_prueba raiz;
+        medio_normal(raiz);
+        if (!lista.isEmpty())
+            raiz.escribir_lista(lista, lineas);
+        if (grupo_fuera) {
+            QDir().mkpath(raiz.raiz + "fuera/grupo");
+            QDir().mkpath(raiz.raiz + "home/.local/share/applications");
+            QVERIFY(QFile::link(raiz.raiz + "fuera/grupo",
+                                raiz.raiz + "home/.local/share/applications/Norvessa"));
+        }
+        plataforma::mensajero_grabador grabador; // "Aceptar" and "Sí", the first button of each box
+        ejecucion_prueba<ejecucion_instalacion> e(raiz.medio(), carpeta);
+        QVERIFY(e.abrir_y_ejecutar());
+        QCOMPARE(grabador.textos(), mensajes);
+        QCOMPARE(e.estado().lineas[7], linea);
+        QVERIFY(e.estado().rojas[7]);
+        QStringList hechas;
+        QDirIterator it(raiz.raiz + "home", {"*.desktop"}, QDir::Files | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            hechas << it.next().mid((raiz.raiz + "home/").size());
+        hechas.sort();
+        entradas.sort();
+        QCOMPARE(hechas, entradas);
+        QCOMPARE(prueba::accesos_rotos(raiz.raiz + "home"), QStringList());
+        QCOMPARE(prueba::accesos_rotos(raiz.raiz + "fuera"), QStringList());
+        QVERIFY(QDir(raiz.raiz + "fuera/grupo").isEmpty());
+        QCOMPARE(raiz.leer("fuera/centinela.txt"), QStringLiteral("no tocar\r\n"));
     }
 
     void listas_hostiles_data() {
@@ -350,9 +427,10 @@ private slots:
         QCOMPARE(e.estado().lineas[7], QStringLiteral("Instalación Interrumpida"));
     }
 
-    // A disk full from the start, every copy question answered "Aceptar": each copy reports the full disk,
-    // and the run stops at the first shortcut that cannot be written, never "Completa". No file is left
-    // half written or empty, and the registry stand-in keeps what it held.
+    // A disk full from the start, every copy question answered "Aceptar": each copy reports the full disk, no
+    // entry is made for the programs that are not there (nor is the desktop asked about), and the run stops
+    // at the mount table that cannot be written, never "Completa". No file is left half written or empty,
+    // and the registry stand-in keeps what it held.
     void disco_lleno_desde_el_principio() {
         raiz_prueba raiz;
         medio_normal(raiz);
@@ -375,17 +453,17 @@ private slots:
                 << "Ocurrió el siguiente error:  61 y el archivo : " + QLatin1String(n) +
                        " no se ha podido copiar. Presione ACEPTAR si desea continuar con la instalación "
                        "o CANCELAR para salir";
-        esperados << "Ocurrió el siguiente error:  61 y el acceso directo : IDE Norvessa.desktop no se ha "
-                     "podido crear. La instalación se ha interrumpido";
+        esperados << "No se ha podido actualizar el registro de inicio en el archivo: " +
+                         plataforma::fichero_registro() + ". La instalación se ha interrumpido";
         QCOMPARE(grabador.textos(), esperados);
         QCOMPARE(e.estado().lineas[7], QStringLiteral("Instalación Interrumpida"));
-        QCOMPARE(e.estado().rojas, (QList<bool>{true, true, true, true, true, true, false, true, false}));
+        QCOMPARE(e.estado().rojas, (QList<bool>{true, true, true, true, true, true, true, true, false}));
         QCOMPARE(ficheros(raiz), antes);
         QCOMPARE(raiz.leer("home/.config/norvessa/registro.reg"), registro);
     }
 
     // A destination folder that does not exist yet is made without a question; one that cannot be made
-    // gives the copy's error message with its number.
+    // gives the copy's error message with its number, and the file skipped leaves the run "Incompleta".
     void carpeta_de_destino_nueva_data() {
         QTest::addColumn<int>("fallo");
         QTest::newRow("se crea") << 0;
@@ -395,8 +473,8 @@ private slots:
         QFETCH(int, fallo);
         raiz_prueba raiz;
         medio_normal(raiz);
-        raiz.escribir_lista("config_IDE.inf",
-                            {"cabecera", "\"SOURCE\\\",\"SOURCE\\NUEVA\\OTRA\\\",\"MAIN.C\",\"1\""});
+        raiz.escribir_lista("config_IDE.inf", {"cabecera", "\"\",\"\",\"IDE\",\"5\"",
+                                               "\"SOURCE\\\",\"SOURCE\\NUEVA\\OTRA\\\",\"MAIN.C\",\"1\""});
         if (fallo != 0)
             plataforma::inyectar_fallo_para_pruebas(plataforma::operacion_sistema::crear_carpeta, "NUEVA",
                                                     fallo);
@@ -415,7 +493,7 @@ private slots:
                              pregunta_escritorio}));
             QVERIFY(!raiz.existe(instalada + "SOURCE/NUEVA"));
         }
-        QCOMPARE(e.estado().lineas[7], QStringLiteral("Instalación Completa"));
+        QCOMPARE(e.estado().lineas[7], fallo == 0 ? completa : incompleta);
         QCOMPARE(intactos(raiz), (QStringList{"fuera", "fuera/centinela.txt"}));
     }
 
@@ -609,7 +687,10 @@ private slots:
         QVERIFY(raiz.existe(instalada + "IDE"));
         QVERIFY(raiz.existe(instalada + "SOURCE/MAIN.C/dentro.txt"));
         QVERIFY(!raiz.existe(instalada + "Uninstall")); // not the running uninstaller: removed
-        QCOMPARE(d.estado().lineas[5], QStringLiteral("Desinstalación Completa"));
+        // What could not be deleted is still there: not "Completa", though the bin shows the run done.
+        QCOMPARE(d.estado().lineas[5], QStringLiteral("Desinstalación Incompleta"));
+        QVERIFY(d.estado().rojas[5]);
+        QVERIFY(d.estado().papelera_llena);
 
         // Cancel at a deletion error ends the uninstaller at once.
         raiz.escribir(instalada + "Uninstall", "x");
@@ -619,6 +700,33 @@ private slots:
         QCOMPARE(grabador.mostrados.size(), 1);
         QCOMPARE(d.fin.size(), 1);
         QVERIFY(raiz.existe(instalada + "Uninstall"));
+    }
+
+    // A menu or desktop entry that cannot be deleted, its error answered "Aceptar", is still there: the run
+    // ends "Incompleta", the bin full as after a complete run.
+    void acceso_que_no_se_borra() {
+        raiz_prueba raiz;
+        medio_normal(raiz);
+        {
+            plataforma::mensajero_grabador grabador;
+            ejecucion_prueba<ejecucion_instalacion> e(raiz.medio(), carpeta);
+            QVERIFY(e.abrir_y_ejecutar());
+            QCOMPARE(e.estado().lineas[7], completa);
+        }
+        plataforma::inyectar_fallo_para_pruebas(plataforma::operacion_sistema::borrar, "IDE Norvessa.desktop",
+                                                70);
+        plataforma::mensajero_grabador grabador;
+        ejecucion_prueba<ejecucion_desinstalacion> d(raiz.medio(), carpeta);
+        QVERIFY(d.abrir_y_ejecutar());
+        const QString aviso = "Ocurrió el siguiente error:  70 y el archivo : IDE NORVESSA.DESKTOP, no se ha "
+                              "podido eliminar. Presione ACEPTAR si desea continuar con la desinstalación o "
+                              "CANCELAR para salir";
+        QCOMPARE(grabador.textos(), (QStringList{aviso, aviso}));
+        QVERIFY(raiz.existe("home/.local/share/applications/Norvessa/IDE Norvessa.desktop"));
+        QVERIFY(raiz.existe("home/Desktop/IDE Norvessa.desktop"));
+        QVERIFY(!raiz.existe("home/Desktop/Otro IDE.desktop"));
+        QCOMPARE(d.estado().lineas[5], QStringLiteral("Desinstalación Incompleta"));
+        QVERIFY(d.estado().papelera_llena);
     }
 
     void enlace_que_sale_de_la_unidad() {

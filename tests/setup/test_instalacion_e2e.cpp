@@ -2,6 +2,7 @@
 // project, built → re-install → uninstall, all in one temporary root, with a sentinel outside every root. The
 // installed IDE is started on both roads; that it runs past its splash is seen under X, with a window
 // manager.
+#include "accesos_prueba.h"
 #include "conductor_construccion.h"
 #include "ejecucion_desinstalacion.h"
 #include "ejecucion_instalacion.h"
@@ -31,19 +32,6 @@ QByteArray huella(const QString& ruta) {
     QFile f(ruta);
     return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
                                        : QByteArray();
-}
-
-// The program of a desktop entry's Exec line (one quoted argument, escaped as the entry format asks).
-QString programa_exec(const QString& entrada) {
-    for (const QString& l : entrada.split('\n')) {
-        if (!l.startsWith(QLatin1String("Exec=")))
-            continue;
-        QString v = l.mid(5);
-        v.replace(QLatin1String("\\\\"), QLatin1String("\\"));
-        const QStringList partes = QProcess::splitCommand(v);
-        return partes.value(0);
-    }
-    return {};
 }
 
 } // namespace
@@ -100,7 +88,7 @@ private slots:
         // mapped, past the splash, with the IDE still running; offscreen no window of another program can be
         // seen, so that road only shows that it starts.
         const QString entrada = raiz.leer("home/.local/share/applications/Norvessa/IDE Norvessa.desktop");
-        const QString ide = programa_exec(entrada);
+        const QString ide = prueba::programa_exec(entrada);
         QCOMPARE(ide, raiz.raiz + instalada + "IDE");
         QVERIFY(raiz.existe("home/Desktop/IDE Norvessa.desktop"));
         QProcess proceso;

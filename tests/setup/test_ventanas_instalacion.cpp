@@ -129,6 +129,58 @@ private slots:
         QVERIFY(grabador.mostrados.isEmpty());
     }
 
+    // The run window opens with "Instalar" (or "Desinstalar") holding the focus, and Enter starts the run.
+    // A button the run disables leaves the focus to the window, so that Enter reaches no other: on "Salir" it
+    // would end the program in the middle of the run. Tab still moves the focus on ("Cancelar"), and the
+    // button takes it back once the run is over and its clean-up done.
+    void intro_en_la_ventana_de_ejecucion_data() {
+        QTest::addColumn<instalacion::tipo_programa>("programa");
+        QTest::addColumn<QString>("boton");
+        QTest::newRow("Brelvan") << instalacion::tipo_programa::instalador << "Instalar";
+        QTest::newRow("Uninstall") << instalacion::tipo_programa::desinstalador << "Desinstalar";
+    }
+    void intro_en_la_ventana_de_ejecucion() {
+        QFETCH(instalacion::tipo_programa, programa);
+        QFETCH(QString, boton);
+        asistente_con_medio entorno(programa);
+        auto& [raiz, grabador, a, fin] = entorno;
+        a.empezar();
+        if (programa == instalacion::tipo_programa::instalador) {
+            pagina<principal>(a)->btn_continua->click();
+            pagina<directorio>(a)->btn_continua->click();
+            pagina<espaciodisco>(a)->btn_continua->click();
+        } else {
+            pagina<directorio>(a)->btn_continua->click();
+        }
+        pagina<menu>(a)->btn_instalatodo->click();
+        auto* v = pagina<instalador>(a);
+        QVERIFY(v);
+        v->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(v));
+        QCOMPARE(v->btn_instalar->text(), boton);
+        QCOMPARE(QApplication::focusWidget(), v->btn_instalar);
+
+        QWidget* foco_en_la_ejecucion = v->btn_instalar;
+        QWidget* foco_tras_tab = nullptr;
+        connect(&v->ejecucion(), &instalacion::ejecucion_base::cambiado, v, [&] {
+            if (v->ejecucion().estado().boton_cancelar && !foco_tras_tab) {
+                foco_en_la_ejecucion = QApplication::focusWidget();
+                QTest::keyClick(v->windowHandle(), Qt::Key_Return);
+                QTest::keyClick(v->windowHandle(), Qt::Key_Tab);
+                foco_tras_tab = QApplication::focusWidget();
+            }
+        });
+        QTest::keyClick(v->windowHandle(), Qt::Key_Return);
+        QCOMPARE(foco_en_la_ejecucion, v);
+        QCOMPARE(foco_tras_tab, v->btn_cancelar);
+        QCOMPARE(fin.size(), 0);
+        QVERIFY(v->txt_redactar[programa == instalacion::tipo_programa::instalador ? 7 : 5]->text().endsWith(
+            "Completa"));
+        QTRY_VERIFY(v->lbl_terminada->isVisible());
+        QCOMPARE(QApplication::focusWidget(), v->btn_instalar);
+        QVERIFY(grabador.mostrados.isEmpty());
+    }
+
     // The first page opens in the middle of the screen; each one after it where the page before it was
     // centred (the user may have moved it), moved only as far as keeps it whole on the screen; so does the
     // run window.
