@@ -108,7 +108,6 @@ paso operaciones_flash::borrar_flash() {
 }
 
 void operaciones_flash::borrar() {
-    sesion_.enlace.olvidar_detener();
     sesion_.en_sesion({}, [this] {
         if (borrar_flash() == paso::hecho) {
             sesion_dispositivo::avisar(QStringLiteral("¡Ha terminado de borrar!"),
@@ -128,7 +127,6 @@ void operaciones_flash::programar() {
                                    QStringLiteral("Atención"));
         return;
     }
-    enlace.olvidar_detener();
     sesion_.en_sesion({}, [this] {
         borrar_y_grabar();
         sesion_.poner_progreso(0);
