@@ -15,6 +15,7 @@ enum numeros_error : int {
     error_ya_abierto = 55,
     error_entrada_salida = 57,
     error_disco_lleno = 61,
+    error_fin_fichero = 62,  // input past end of file
     error_demasiados = 67,   // too many files
     error_permiso = 70,      // permission denied (locked)
     error_no_preparado = 71, // drive not ready

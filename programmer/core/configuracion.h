@@ -50,10 +50,11 @@ struct configuracion {
     // Recent list: "MENU.TXT" is created when missing (false: an entry added to a free place is written
     // only into an existing file).
     bool recientes_crear_fichero = true;
-    // "SETTINGS.TXT": created when missing when the settings are saved, and a failed write reported with
-    // the file's own message (false: the open-file routine's).
+    // "SETTINGS.TXT": created when missing when the settings are saved; a failed write reported with the
+    // file's own message (false: the open-file routine's), and a file read with fields missing or empty
+    // reported too (false: the defaults fill them in silence).
     bool crear_fichero_ajustes = false;
-    bool aviso_escritura_ajustes = false;
+    bool avisos_fichero_ajustes = false;
 
     // ---- Window ----
 
@@ -100,7 +101,7 @@ inline configuracion configuracion::ventana_ide() {
     c.ruta_cola = 42;
     c.recientes_crear_fichero = false;
     c.crear_fichero_ajustes = true;
-    c.aviso_escritura_ajustes = true;
+    c.avisos_fichero_ajustes = true;
     c.titulo_ventana = QStringLiteral("Programador de la Flash por EZPORT");
     c.titulo_programa = QStringLiteral("IDE");
     c.saludo_al_activar = true;

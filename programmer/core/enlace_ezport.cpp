@@ -35,12 +35,12 @@ enlace_ezport::enlace_ezport(const configuracion& config, QObject* parent) : QOb
 
 void enlace_ezport::leer_config_serial() {
     programador::leer_config_serial(ajustes, ruta_config, config.crear_fichero_ajustes,
-                                    config.aviso_escritura_ajustes);
+                                    config.avisos_fichero_ajustes);
 }
 
 bool enlace_ezport::guardar_config_serial() {
     return programador::guardar_config_serial(ajustes, ruta_config, config.crear_fichero_ajustes,
-                                              config.aviso_escritura_ajustes);
+                                              config.avisos_fichero_ajustes);
 }
 
 bool enlace_ezport::abrir_puerto() {

@@ -131,8 +131,6 @@ resultado_carga cargador_imagen::cargar_s19(const QString& ruta) {
     qsizetype pos = 0;
     const qsizetype n = datos.size();
     while (pos < n) {
-        if (detener && detener())
-            break;
         qsizetype fin = pos;
         while (fin < n && datos[fin] != '\n' && datos[fin] != '\r')
             ++fin;

@@ -18,13 +18,12 @@ struct resultado_carga {
     aviso mensaje;           // to show when not empty
 };
 
+// A load runs to its end without letting window events run, so nothing can stop it half-way: a file is
+// loaded whole or refused whole.
 class cargador_imagen {
 public:
     explicit cargador_imagen(imagenes_flash& imagenes) : imagenes_(imagenes) {}
 
-    // The stop request, tested before each line of an S-record file. After an S-record load the caller
-    // clears it and sets the progress bar back to 0.
-    std::function<bool()> detener;
     // Called for each line of an S-record file with the file's length and the line's length.
     std::function<void(qint64 total, qint64 incremento)> avanzar_progreso;
     // The S-record loader's closing message; whether a file that cannot be read is reported (else the image

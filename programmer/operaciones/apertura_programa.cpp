@@ -68,8 +68,15 @@ void apertura_programa::cargar_por_extension() {
     cargador_imagen cargador(sesion_.imagenes);
     cargador.texto_fin = config.texto_fin_carga;
     cargador.avisar_fichero_ausente = config.avisar_fichero_ausente;
+    // A stop belongs to the device operation running when it was pressed, and a load cannot be stopped (it
+    // lets no window event run). With no operation running, a request still pending is stale: the load
+    // clears it when it starts and when it ends, so that it reaches nothing after it.
+    const auto olvidar_detener = [&enlace] {
+        if (!enlace.puerto_abierto())
+            enlace.olvidar_detener();
+    };
+    olvidar_detener();
     long acumulado = 0;
-    cargador.detener = [&enlace] { return enlace.detener_pedido(); };
     cargador.avanzar_progreso = [this, &acumulado](qint64 total, qint64 incremento) {
         sesion_.avanzar_progreso(static_cast<long>(total), static_cast<long>(incremento), acumulado);
     };
@@ -86,10 +93,9 @@ void apertura_programa::cargar_por_extension() {
     if (!r.mensaje.vacio())
         plataforma::mensaje(r.mensaje.estilo.value_or(estilo_mensaje::ninguno), botones_mensaje::ok,
                             r.mensaje.texto, r.mensaje.titulo);
-    if (s19) {
+    if (s19)
         sesion_.poner_progreso(0);
-        enlace.olvidar_detener();
-    }
+    olvidar_detener();
 }
 
 } // namespace programador

@@ -110,7 +110,6 @@ paso lectura_flash::leer_flash(long desde, long hasta) {
 
 void lectura_flash::leer_de_la_flash() {
     imagenes_flash& imagenes = sesion_.imagenes;
-    sesion_.enlace.olvidar_detener();
     sesion_.en_sesion({}, [&] {
         if (imagenes.fin_grabado == 0) {
             // Nothing programmed in this run: a range is asked for, and the session ends without "D".
@@ -128,13 +127,16 @@ bool lectura_flash::leer_rango(const rango_lectura& rango) {
     enlace_ezport& enlace = sesion_.enlace;
     if (enlace.ocupado_en_silencio() || rango.resultado == rango_lectura::estado::vacio)
         return false;
-    if (rango.resultado == rango_lectura::estado::invalido) {
+    // Refused before the port opens: nothing is sent for a range that cannot be read.
+    if (rango.resultado == rango_lectura::estado::invalido ||
+        rango.resultado == rango_lectura::estado::inicio_fuera) {
         plataforma::mensaje(plataforma::estilo_mensaje::exclamacion, plataforma::botones_mensaje::ok,
-                            QStringLiteral("Las direcciones deben ser números hexadecimales"),
+                            rango.resultado == rango_lectura::estado::invalido
+                                ? QStringLiteral("Las direcciones deben ser números hexadecimales")
+                                : QStringLiteral("La dirección de inicio debe estar entre 000000 y 03FFFF"),
                             titulo_atencion);
         return false;
     }
-    enlace.olvidar_detener();
     // A range read ends its session without "D".
     return sesion_.en_sesion({}, [&] {
         sesion_.imagenes.fin_buffer_entrada = rango.fin_vista;
@@ -171,7 +173,6 @@ long lectura_flash::fin_verificacion() const {
 }
 
 void lectura_flash::verificar_programa() {
-    sesion_.enlace.olvidar_detener();
     sesion_.en_sesion({}, [this] {
         // A refusal ends the session without "D".
         const long fin = fin_verificacion();

@@ -133,7 +133,6 @@ paso operaciones_flash::sondear_borrado() {
 }
 
 void operaciones_flash::borrar() {
-    sesion_.enlace.olvidar_detener();
     sesion_.en_sesion({}, [this] {
         if (borrar_flash() == paso::hecho) {
             sesion_dispositivo::avisar(QStringLiteral("¡Ha terminado de borrar!"),
@@ -153,7 +152,6 @@ void operaciones_flash::programar() {
                                    QStringLiteral("Atención"));
         return;
     }
-    enlace.olvidar_detener();
     sesion_.en_sesion({}, [this] {
         borrar_y_grabar();
         sesion_.poner_progreso(0);

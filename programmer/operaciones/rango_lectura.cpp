@@ -21,6 +21,10 @@ rango_lectura rango_lectura::desde_textos(const QString& texto_desde, const QStr
         r.resultado = estado::invalido;
         return r;
     }
+    if (*d > ultima_direccion_flash) {
+        r.resultado = estado::inicio_fuera;
+        return r;
+    }
     r.resultado = estado::valido;
     r.desde = *d;
     r.hasta = *h;

@@ -21,6 +21,10 @@ sesion_dispositivo::sesion_dispositivo(enlace_ezport& enlace, imagenes_flash& im
 bool sesion_dispositivo::en_sesion(const forma_sesion& forma, const std::function<cierre()>& trabajo) {
     if (!enlace.abrir_puerto())
         return false;
+    // A stop belongs to the operation running when it is pressed: one pressed before this operation, or
+    // left from one that never tested it, must not end this one or anything after it. A refused open leaves
+    // it alone, since it belongs to the operation that holds the port.
+    enlace.olvidar_detener();
     const bool saludado = sesion("A", forma.espera_A) == paso::hecho;
     const bool trabaja = saludado || forma.seguir_sin_enlace;
     if (trabaja && trabajo() == cierre::con_D && (!enlace.detenido() || forma.seguir_sin_enlace)) {
@@ -28,6 +32,7 @@ bool sesion_dispositivo::en_sesion(const forma_sesion& forma, const std::functio
         sesion("D", forma.espera_D);
     }
     enlace.cerrar_puerto();
+    enlace.olvidar_detener();
     return trabaja;
 }
 

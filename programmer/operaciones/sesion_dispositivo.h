@@ -47,8 +47,9 @@ public:
 
     // One device operation's use of the adapter: the port opened, "A" sent and awaited, `trabajo` run, "D"
     // sent and awaited when the work asks for it and the link still stands, and the port closed on every path
-    // after it opened. The work runs only when "A" was answered (unless the form says otherwise). False when
-    // it did not run: the port was refused (its message shown) or the adapter did not answer.
+    // after it opened. The work runs only when "A" was answered (unless the form says otherwise). The stop
+    // request is cleared once the port is open and again at the end. False when it did not run: the port was
+    // refused (its message shown) or the adapter did not answer.
     bool en_sesion(const forma_sesion& forma, const std::function<cierre()>& trabajo);
 
     // One of the link's waits.

@@ -82,9 +82,6 @@ private slots:
             << "SETTINGS.TXT" << QByteArray("\"9600\"\n\"n\"\n\"8\"\n\"1\"\n\"COM4\"\n")
             << QStringList{"9600", "n", "8", "1", "COM4"}
             << QByteArray("\"9600\"\n\"n\"\n\"8\"\n\"1\"\n\"COM4\"\n");
-        QTest::newRow("incompleto") << "SETTINGS.TXT" << QByteArray("\"9600\",\"n\"\r\n")
-                                    << QStringList{"9600", "n", "", "", ""}
-                                    << QByteArray("\"9600\",\"n\"\r\n");
     }
     void leer() {
         QFETCH(QString, nombre);
@@ -102,6 +99,65 @@ private slots:
                  ajustes);
         QCOMPARE(contenido_de(carpeta + (nombre.isEmpty() ? QStringLiteral("SETTINGS.TXT") : nombre)),
                  despues);
+    }
+
+    // A file with fields missing or empty: each gap takes its default, the file stays as it is, and the next
+    // save heals it. Zentaro says nothing; the IDE's window reports the file each time it reads it.
+    void leer_incompleto_data() {
+        QTest::addColumn<QByteArray>("contenido");
+        QTest::addColumn<QStringList>("ajustes");
+        QTest::addRow("tres campos") << QByteArray("\"9600\",\"n\",\"8\"\r\n")
+                                     << QStringList{"9600", "n", "8", "1", "COM1"};
+        QTest::addRow("cuatro campos")
+            << QByteArray("\"9600\",\"n\",\"8\",\"2\"\r\n") << QStringList{"9600", "n", "8", "2", "COM1"};
+        QTest::addRow("cuatro campos y una linea en blanco")
+            << QByteArray("\"9600\",\"e\",\"7\",\"1\"\r\n\r\n") << QStringList{"9600", "e", "7", "1", "COM1"};
+        // What an earlier save wrote back from a short file.
+        QTest::addRow("campos vacios escritos") << QByteArray("\"9600\",\"n\",\"8\",\"\"\r\n\"\"\r\n")
+                                                << QStringList{"9600", "n", "8", "1", "COM1"};
+        QTest::addRow("vacios en medio")
+            << QByteArray("\"\",\"n\",,\"1\"\r\n\"COM3\"\r\n") << QStringList{"57600", "n", "8", "1", "COM3"};
+        QTest::addRow("un campo") << QByteArray("4800\n") << QStringList{"4800", "n", "8", "1", "COM1"};
+    }
+    void leer_incompleto() {
+        QFETCH(QByteArray, contenido);
+        QFETCH(QStringList, ajustes);
+        const QString mensaje_ide = QStringLiteral("Se ha producido un error:  62, al leer el fichero: "
+                                                   "SETTINGS.TXT, es posible que los datos no sean "
+                                                   "válidos o existan lineas en blanco");
+        for (const bool ide : {false, true}) {
+            QTemporaryDir dir;
+            const QString carpeta = dir.path() + QLatin1Char('/');
+            escribir(carpeta + "SETTINGS.TXT", contenido);
+            plataforma::mensajero_grabador grabador;
+            ajustes_serie a;
+            leer_config_serial(a, carpeta, ide, ide);
+            QCOMPARE((QStringList{a.velocidad_serie, a.paridad_serie, a.bits_datos_serie, a.bits_parada_serie,
+                                  a.nombre_puerto}),
+                     ajustes);
+            QCOMPARE(contenido_de(carpeta + "SETTINGS.TXT"), contenido);
+            if (ide) {
+                QCOMPARE(grabador.textos(), QStringList{mensaje_ide});
+                QCOMPARE(grabador.mostrados.first().titulo, QStringLiteral("Atención"));
+                QVERIFY(grabador.mostrados.first().estilo == plataforma::estilo_mensaje::critico);
+                QVERIFY(grabador.mostrados.first().botones == plataforma::botones_mensaje::ok);
+            } else {
+                QVERIFY(grabador.mostrados.isEmpty());
+            }
+            // Each read of such a file reports it again.
+            leer_config_serial(a, carpeta, ide, ide);
+            QCOMPARE(grabador.mostrados.size(), ide ? 2 : 0);
+
+            // The speed chosen, then saved: the file is whole again and read without a word.
+            a.velocidad_serie = QStringLiteral("19200");
+            QVERIFY(guardar_config_serial(a, carpeta, ide, ide));
+            QCOMPARE(contenido_de(carpeta + "SETTINGS.TXT"),
+                     "\"19200\",\"" + ajustes[1].toUtf8() + "\",\"" + ajustes[2].toUtf8() + "\",\"" +
+                         ajustes[3].toUtf8() + "\"\r\n\"" + ajustes[4].toUtf8() + "\"\r\n");
+            grabador.limpiar();
+            leer_config_serial(a, carpeta, ide, ide);
+            QVERIFY(grabador.mostrados.isEmpty());
+        }
     }
 
     void guardar() {

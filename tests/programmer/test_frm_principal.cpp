@@ -495,7 +495,22 @@ private slots:
         v.Toolbar_ButtonClick(3);
         QCOMPARE(mensajes.textos(), QStringList{"El programa de la Flash ha sido verificado, está correcto"});
 
+        // A start past the flash: refused before the port opens, the fields as typed, the frame still there.
         v.men_leer_fr_Click();
+        v.txt_desde->setText("40005");
+        v.txt_hasta->setText("40105");
+        mensajes.limpiar();
+        bool enviado = false;
+        const auto envio = QObject::connect(&v.enlace, &programador::enlace_ezport::trama_enviada,
+                                            [&enviado] { enviado = true; });
+        v.btn_leer_Click();
+        QObject::disconnect(envio);
+        QCOMPARE(mensajes.textos(), QStringList{"La dirección de inicio debe estar entre 000000 y 03FFFF"});
+        QVERIFY(!enviado);
+        QCOMPARE(v.txt_desde->text(), QString("40005"));
+        QCOMPARE(v.txt_hasta->text(), QString("40105"));
+        QVERIFY(v.fra_rango->isVisibleTo(&v));
+
         v.txt_desde->setText("5");
         v.txt_hasta->setText("105");
         mensajes.limpiar();

@@ -312,22 +312,6 @@ private slots:
         QCOMPARE(im.fin_buffer_salida, long(tamano_flash - 1));
     }
 
-    // A stop requested before the load reads no line: nothing is loaded and the request is the caller's to
-    // clear.
-    void detener_antes_de_empezar() {
-        const QString s19 = hacer_s19({{0x100, 0x100}}, 4, 32, true, QStringLiteral("d.s19"));
-        imagenes_flash im;
-        cargador_imagen cargador(im);
-        QVERIFY(cargador.cargar_s19(s19).imagen_cambiada);
-        cargador.detener = [] { return true; };
-        const resultado_carga r = cargador.cargar_s19(s19);
-        QVERIFY(r.imagen_cambiada);
-        QCOMPARE(r.mensaje.texto, QStringLiteral("Ha terminado de cargar el archivo"));
-        QCOMPARE(im.fin_buffer_salida, 0L);
-        QVERIFY(im.buffer_salida == QByteArray(tamano_imagen, char(0xFF)));
-        QVERIFY(std::none_of(im.byte_cargado.begin(), im.byte_cargado.end(), [](bool b) { return b; }));
-    }
-
     void carga_bin_data() {
         QTest::addColumn<QByteArray>("contenido");
         QTest::addColumn<long>("fin");

@@ -1,5 +1,6 @@
 // The open command and the recent entries: the question, the dialog's kept name, the recent list,
 // "SETTINGS.TXT", the status bar's path and the loader's message.
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QtTest>
@@ -91,8 +92,8 @@ private slots:
         QVERIFY(rutas.isEmpty());
     }
 
-    // A recent entry reloads its file at once; a stop requested before a load makes it read nothing, and
-    // the request is cleared.
+    // A recent entry reloads its file at once; a stop pressed while nothing runs belongs to no operation:
+    // the next load reads the whole file, and the request is gone.
     void reciente_y_detencion_pendiente() {
         banco_simulador b;
         rutinas::lista_reciente recientes(forma_recientes(true), b.enlace.ruta_config);
@@ -106,12 +107,78 @@ private slots:
         QCOMPARE(b.imagenes.fin_buffer_salida, 0x3FL);
 
         b.mensajes.limpiar();
+        b.imagenes.llenar_buffer_salida();
         b.enlace.pedir_detener();
         apertura.abrir_reciente(1);
         QCOMPARE(b.mensajes.textos(), QStringList{cargado});
-        QCOMPARE(b.imagenes.fin_buffer_salida, 0L);
+        QCOMPARE(b.imagenes.fin_buffer_salida, 0x3FL);
+        QCOMPARE(b.imagenes.buffer_salida.left(0x40), datos_prueba(0x40));
         QVERIFY(!b.enlace.detener_pedido());
         QCOMPARE(b.progresos.last(), 0);
+    }
+
+    // A stop belongs to the operation running when it is pressed. Pressed while nothing runs, during an
+    // operation that does not test it (the blank check, the fast verification, the erase), or during the
+    // load itself, it never reaches the next load: that load reads its whole file in place of the image
+    // before, in both builds.
+    void detencion_pasada_no_vacia_la_carga_data() {
+        QTest::addColumn<bool>("ide");
+        QTest::addColumn<QString>("operacion");
+        for (const bool ide : {false, true}) {
+            const char* build = ide ? "ide" : "zentaro";
+            for (const char* operacion :
+                 {"sin operacion", "verificacion rapida", "Verificar Borrado", "Borrar", "durante la carga"})
+                QTest::addRow("%s, %s", build, operacion) << ide << QString::fromLatin1(operacion);
+        }
+    }
+    void detencion_pasada_no_vacia_la_carga() {
+        QFETCH(bool, ide);
+        QFETCH(QString, operacion);
+        banco_simulador b(ide ? configuracion::ventana_ide() : configuracion::zentaro());
+        QVERIFY(b.iniciar());
+        apertura_programa& apertura = b.grabador.apertura;
+        const QString anterior = imagen_srec_cat(b.carpeta.path(), datos_prueba(0x40));
+        QVERIFY(QDir(b.carpeta.path()).mkdir("nuevo"));
+        const QByteArray datos_nuevos = datos_prueba(0x300, 11);
+        const QString nuevo = imagen_srec_cat(b.carpeta.filePath("nuevo"), datos_nuevos);
+        apertura.guarda_afuera(anterior);
+        QCOMPARE(b.imagenes.fin_buffer_salida, 0x3FL);
+        // The checks that go on to their blocks (where the bar moves): the fast verification of what was
+        // programmed, the blank check of an erased flash.
+        if (operacion == QLatin1String("verificacion rapida")) {
+            b.operaciones.programar();
+            QCOMPARE(b.mensajes.textos().last(), QStringLiteral("¡Ha terminado de grabar!"));
+        }
+
+        // The stop button, pressed the first time the bar moves while the operation (or the load) runs.
+        bool pulsado = false;
+        const bool en_la_carga = operacion == QLatin1String("durante la carga");
+        QObject::connect(&b.enlace, &enlace_ezport::progreso, [&](int) {
+            if (!pulsado && (b.enlace.puerto_abierto() || en_la_carga)) {
+                pulsado = true;
+                b.enlace.pedir_detener();
+            }
+        });
+        if (operacion == QLatin1String("sin operacion")) {
+            pulsado = true;
+            b.enlace.pedir_detener();
+        } else if (operacion == QLatin1String("verificacion rapida")) {
+            b.lectura.verificacion_rapida();
+        } else if (operacion == QLatin1String("Verificar Borrado")) {
+            b.lectura.verificar_borrado();
+        } else if (operacion == QLatin1String("Borrar")) {
+            b.operaciones.borrar();
+        }
+        QVERIFY(en_la_carga || pulsado);
+        QVERIFY(!b.enlace.puerto_abierto());
+
+        b.mensajes.limpiar();
+        apertura.guarda_afuera(nuevo);
+        QVERIFY(pulsado);
+        QCOMPARE(b.mensajes.textos(), QStringList{b.enlace.config.texto_fin_carga});
+        QCOMPARE(b.imagenes.fin_buffer_salida, long(datos_nuevos.size() - 1));
+        QCOMPARE(b.imagenes.buffer_salida.left(datos_nuevos.size()), datos_nuevos);
+        QVERIFY(!b.enlace.detener_pedido());
     }
 
     // The IDE's configuration of the same open command: its closing text, no end time, a missing file

@@ -140,6 +140,27 @@ private slots:
         QTest::newRow("no hexadecimal") << "12G"
                                         << "100" << invalido << 0L << 0L << 0L << ""
                                         << "";
+        // A start past the flash is refused as typed: no block there can be read, and no field changes.
+        const int fuera = int(rango_lectura::estado::inicio_fuera);
+        QTest::newRow("inicio en la última dirección")
+            << "03FFFF"
+            << "03FFFF" << valido << 0x3FFF0L << 0x3FFFFL << 0x3FFFFL << ""
+            << "03FFFF";
+        QTest::newRow("inicio 040000") << "040000"
+                                       << "040010" << fuera << 0L << 0L << 0L << ""
+                                       << "";
+        QTest::newRow("inicio 40005") << "40005"
+                                      << "40105" << fuera << 0L << 0L << 0L << ""
+                                      << "";
+        QTest::newRow("inicio 50000") << "50000"
+                                      << "50100" << fuera << 0L << 0L << 0L << ""
+                                      << "";
+        QTest::newRow("inicio FFFFFFF0") << "FFFFFFF0"
+                                         << "FFFFFFFF" << fuera << 0L << 0L << 0L << ""
+                                         << "";
+        QTest::newRow("000100 a 0001FF") << "000100"
+                                         << "0001FF" << valido << 0x100L << 0x201L << 0x1FFL << ""
+                                         << "";
     }
     void rango() {
         QFETCH(QString, desde);
@@ -147,13 +168,13 @@ private slots:
         QFETCH(int, resultado);
         const rango_lectura r = rango_lectura::desde_textos(desde, hasta);
         QCOMPARE(int(r.resultado), resultado);
+        QTEST(r.texto_desde.value_or(QString()), "texto_desde");
+        QTEST(r.texto_hasta.value_or(QString()), "texto_hasta");
         if (r.resultado != rango_lectura::estado::valido)
             return;
         QTEST(r.desde, "d");
         QTEST(r.hasta, "h");
         QTEST(r.fin_vista, "vista");
-        QTEST(r.texto_desde.value_or(QString()), "texto_desde");
-        QTEST(r.texto_hasta.value_or(QString()), "texto_hasta");
     }
 
     // What the flash holds after programming: the words written, erased around them, the image's tail
@@ -855,6 +876,37 @@ private slots:
         QVERIFY(!b.enlace.puerto_abierto());
     }
 
+    // A stop belongs to the operation running when it is pressed: an operation asked for meanwhile, and
+    // refused because the port is held, leaves it to the one that runs, in both builds.
+    void detener_es_de_la_operacion_en_curso_data() {
+        QTest::addColumn<bool>("ide");
+        QTest::newRow("zentaro") << false;
+        QTest::newRow("ide") << true;
+    }
+    void detener_es_de_la_operacion_en_curso() {
+        QFETCH(bool, ide);
+        banco_simulador b(ide ? configuracion::ventana_ide() : configuracion::zentaro());
+        QVERIFY(b.iniciar());
+        QVERIFY(b.cargar(imagen_srec_cat(b.carpeta.path(), datos_prueba(0x2000))));
+        bool pulsado = false;
+        QObject::connect(&b.enlace, &enlace_ezport::progreso, [&b, &pulsado](int v) {
+            if (v != 5 || pulsado)
+                return;
+            pulsado = true;
+            b.enlace.pedir_detener();
+            b.operaciones.borrar();
+            b.lectura.verificar_borrado();
+            b.lectura.leer_rango(rango_lectura::desde_textos("0", "100"));
+        });
+        b.operaciones.programar();
+        QVERIFY(pulsado);
+        QCOMPARE(b.mensajes.textos().last(),
+                 QStringLiteral("El proceso de grabación ha sido detenido por el usuario"));
+        QVERIFY(!b.mensajes.textos().contains(grabado));
+        QVERIFY(!b.enlace.detener_pedido());
+        QVERIFY(!b.enlace.puerto_abierto());
+    }
+
     // Protecting an erased chip, and the secured status that every later operation then meets.
     void proteger_y_estado() {
         banco_simulador b;
@@ -954,6 +1006,40 @@ private slots:
         QCOMPARE(b.imagenes.entrada(0x140), quint8(0));
         QCOMPARE(b.mensajes.textos(), QStringList{"¡Ha terminado de Leer!"});
         QVERIFY(!b.enlace.puerto_abierto());
+    }
+
+    // A start past the flash is refused before the port opens, with nothing sent; a read that is taken asks
+    // for its blocks with six address digits, up to the last block of the flash.
+    void lectura_fuera_de_la_flash() {
+        banco_simulador b;
+        QVERIFY(b.iniciar());
+        for (const char* desde : {"040000", "40005", "50000", "FFFFFFF0"}) {
+            b.mensajes.limpiar();
+            QVERIFY(!b.lectura.leer_rango(rango_lectura::desde_textos(desde, "FFFFFFFF")));
+            QCOMPARE(b.mensajes.textos(),
+                     QStringList{"La dirección de inicio debe estar entre 000000 y 03FFFF"});
+            QCOMPARE(b.mensajes.mostrados.first().titulo, QStringLiteral("Atención"));
+            QVERIFY(b.mensajes.mostrados.first().estilo == plataforma::estilo_mensaje::exclamacion);
+            QVERIFY(b.mensajes.mostrados.first().botones == plataforma::botones_mensaje::ok);
+            QCOMPARE(b.enviados, QList<QByteArray>{});
+            QVERIFY(!b.enlace.puerto_abierto());
+        }
+
+        b.mensajes.limpiar();
+        QVERIFY(b.lectura.leer_rango(rango_lectura::desde_textos("03FFFF", "03FFFF")));
+        QVERIFY(b.lectura.leer_rango(rango_lectura::desde_textos("000100", "0001FF")));
+        QCOMPARE(b.mensajes.textos(), (QStringList{"¡Ha terminado de Leer!", "¡Ha terminado de Leer!"}));
+        const QList<QByteArray> lecturas = b.enviados_con('e');
+        QVERIFY(!lecturas.isEmpty());
+        QList<quint32> direcciones;
+        for (const QByteArray& e : lecturas) {
+            QCOMPARE(e.size(), 9); // "e", six address digits, the count
+            QCOMPARE(e.right(2), QByteArray("20"));
+            direcciones.append(e.mid(1, 6).toUInt(nullptr, 16));
+        }
+        QCOMPARE(direcciones.first(), 0x3FFF0u);
+        QCOMPARE(direcciones.mid(direcciones.indexOf(0x100u)),
+                 (QList<quint32>{0x100, 0x120, 0x140, 0x160, 0x180, 0x1A0, 0x1C0, 0x1E0, 0x200, 0x220}));
     }
 
     void leer_sin_programar_pide_rango() {
