@@ -666,9 +666,10 @@ private slots:
     // its own write enable, an erase after asking the chip whether it runs, a session's "A" with the second
     // answer drained. Late replies come one and a half no-reply periods late, so that they land while the
     // line is drained; the periods are longer here than in the other tests, so that a loaded machine keeps
-    // each late reply inside its window (after the question, before the line has been quiet a period). Commands: "A", the preparation (6), "i" (8), polls 9 to 11; for "Programar" then
-    // "c", the preparation of the write (4), and "a" and "g" from 17 on: 128 for Zentaro's words of an image
-    // of 0x100 bytes, 8 for the IDE's pages.
+    // each late reply inside its window (after the question, before the line has been quiet a period).
+    // Commands: "A", the preparation (6), "i" (8), polls 9 to 11; for "Programar" then "c", the preparation
+    // of the write (4), and "a" and "g" from 17 on: 128 for Zentaro's words of an image of 0x100 bytes, 8 for
+    // the IDE's pages.
     void si_repite_el_paso_data() {
         QTest::addColumn<bool>("ide");
         QTest::addColumn<bool>("programar");
