@@ -162,13 +162,17 @@ class test_proyectos_ide : public QObject {
         return w;
     }
 
-    // Crear in the folder dialog with the two names typed in its input boxes.
-    void crear(const QString& carpeta, const QString& proyecto) {
+    // Crear in the folder dialog, shown on `base` (`trabajo` when empty), with the two names typed in its
+    // input boxes; `preguntas` counts the boxes shown.
+    int preguntas = 0;
+    void crear(const QString& carpeta, const QString& proyecto, const QString& base = QString()) {
         frm_carpetas* c = cargada<frm_carpetas>(*MDIform_ini::instancia());
         QVERIFY(c);
-        c->fijar_carpeta(trabajo);
+        QVERIFY(c->fijar_carpeta(base.isEmpty() ? trabajo : base));
         QStringList respuestas{carpeta, proyecto};
-        c->caja_texto = [respuestas](const QString&, const QString&) mutable {
+        preguntas = 0;
+        c->caja_texto = [this, respuestas](const QString&, const QString&) mutable {
+            ++preguntas;
             return respuestas.isEmpty() ? QString() : respuestas.takeFirst();
         };
         c->btn_crea_carapeta->click();
@@ -442,11 +446,12 @@ private slots:
     }
 
     // A name holding a double quote or a line break would be cut where the recent list reads it back, and
-    // split by the line files that hold it: Abrir proyecto, Guardar proyecto como and the names typed for a
-    // new project refuse it, and nothing changes.
+    // split by the line files that hold it: Abrir proyecto, Guardar proyecto como, the folder a new project
+    // is made in (before its names are asked) and the names typed for it refuse it, and nothing changes.
     void nombres_con_comillas_o_saltos_se_rechazan_data() {
         QTest::addColumn<QString>("orden");
-        QTest::addColumn<QString>("nombre"); // a path under `trabajo` for the dialogs, a typed name otherwise
+        QTest::addColumn<QString>("nombre"); // a path under `trabajo` for the dialogs and the folder shown, a
+                                             // typed name otherwise
         QTest::newRow("abrir, comillas") << "abrir"
                                          << "P\"1/DEMO.NVP";
         QTest::newRow("abrir, salto de línea") << "abrir"
@@ -455,6 +460,10 @@ private slots:
                                                 << "Q/CO\"PIA.NVP";
         QTest::newRow("guardar como, retorno") << "guardar como"
                                                << "Q/CO\rPIA.NVP";
+        QTest::newRow("carpeta donde se crea, comillas") << "base"
+                                                         << "do\"nde";
+        QTest::newRow("carpeta donde se crea, salto de línea") << "base"
+                                                               << "do\nnde";
         QTest::newRow("carpeta nueva, comillas") << "carpeta"
                                                  << "P\"2";
         QTest::newRow("carpeta nueva, salto de línea") << "carpeta"
@@ -468,7 +477,12 @@ private slots:
         QFETCH(QString, orden);
         QFETCH(QString, nombre);
         const bool dialogo = orden == QLatin1String("abrir") || orden == QLatin1String("guardar como");
-        const QString mostrado = dialogo ? trabajo + nombre : nombre;
+        const bool base = orden == QLatin1String("base");
+        const QString mostrado = dialogo ? trabajo + nombre
+                                 : base  ? trabajo + nombre + QLatin1Char('/')
+                                         : nombre;
+        if (base)
+            QVERIFY(QDir().mkpath(trabajo + nombre));
         // An open project; the project the path names is there to be opened.
         const QString proyecto = trabajo + QStringLiteral("P/DEMO.NVP");
         prueba::escribir_lineas(proyecto, {QStringLiteral("MAIN.C")});
@@ -487,10 +501,13 @@ private slots:
             acceso(*w).accion(entrada_menu::menu_guard_proy_c)->trigger();
         } else {
             elegir_plantilla(*w, 0);
-            if (orden == QLatin1String("carpeta"))
+            if (base)
+                crear(QStringLiteral("P2"), QStringLiteral("demo"), trabajo + nombre);
+            else if (orden == QLatin1String("carpeta"))
                 crear(nombre, QStringLiteral("demo"));
             else
                 crear(QStringLiteral("P2"), nombre);
+            QCOMPARE(preguntas, base ? 0 : orden == QLatin1String("carpeta") ? 1 : 2);
         }
         QCOMPARE(grabador->textos(),
                  QStringList{QStringLiteral("El nombre no puede contener comillas ni saltos de línea: ") +
@@ -503,6 +520,8 @@ private slots:
         QCOMPARE(lineas_de(programa + QStringLiteral("MENU_IDE_P.TXT")), recientes);
         QCOMPARE(QDir(trabajo).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), antes_trabajo);
         QVERIFY(QDir(trabajo + QStringLiteral("Q")).isEmpty());
+        if (base)
+            QVERIFY(QDir(trabajo + nombre).isEmpty());
     }
 
     void unidad_que_no_esta_lista() {
