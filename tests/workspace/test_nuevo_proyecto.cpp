@@ -267,6 +267,25 @@ private slots:
         }
     }
 
+    // The folder the project is made in enters its settings, its include list and the recent list, one line
+    // each: a double quote or a line break in it is refused, and nothing is made.
+    void carpeta_con_comillas_o_saltos_data() {
+        QTest::addColumn<QString>("nombre");
+        QTest::newRow("comillas") << "tra\"bajo";
+        QTest::newRow("salto de línea") << "tra\nbajo";
+        QTest::newRow("retorno") << "tra\rbajo";
+    }
+    void carpeta_con_comillas_o_saltos() {
+        QFETCH(QString, nombre);
+        const QString base = entorno_.ruta() + "/" + nombre + "/";
+        QVERIFY(QDir().mkpath(base));
+        QCOMPARE(crear_proyecto_nuevo(programa_, base, "P1", "demo"), QString());
+        QCOMPARE(ficheros_en(base), QStringList());
+        QCOMPARE(
+            entorno_.grabador->textos(),
+            QStringList{QStringLiteral("El nombre no puede contener comillas ni saltos de línea: ") + base});
+    }
+
     void nombre_comprobado_antes_de_preguntar_el_proyecto() {
         QVERIFY(!motivo_nombre_no_valido("x/y", true).isEmpty());
         QVERIFY(motivo_nombre_no_valido("Mi proyecto (2)", true).isEmpty());

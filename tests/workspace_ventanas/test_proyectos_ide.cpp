@@ -7,11 +7,14 @@
 #include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
@@ -62,6 +65,19 @@ void en_paso(MDIform_ini& w) {
     QCOMPARE(nombres.size(), acceso(w).proyecto().direcciones().size());
     for (int k = 0; k < nombres.size(); ++k)
         QCOMPARE(plataforma::nombre_de(acceso(w).proyecto().direcciones()[k]), nombres[k]);
+}
+
+// The keys go where the user's would: to the focus of the active window. (A window with an owner counts as
+// active for qWaitForWindowActive whenever its owner is.)
+bool activa(QWidget* v) {
+    v->activateWindow();
+    return QTest::qWaitFor([v] { return QApplication::activeWindow() == v; });
+}
+
+void pulsar(Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier) {
+    QWidget* ventana = QApplication::activeWindow();
+    QVERIFY(ventana);
+    QTest::keyClick(ventana->focusWidget() ? ventana->focusWidget() : ventana, tecla, modificadores);
 }
 
 // The loaded dialog of this kind; null when none is loaded.
@@ -146,16 +162,32 @@ class test_proyectos_ide : public QObject {
         return w;
     }
 
-    // Crear in the folder dialog with the two names typed in its input boxes.
-    void crear(const QString& carpeta, const QString& proyecto) {
+    // Crear in the folder dialog, shown on `base` (`trabajo` when empty), with the two names typed in its
+    // input boxes; `preguntas` counts the boxes shown.
+    int preguntas = 0;
+    void crear(const QString& carpeta, const QString& proyecto, const QString& base = QString()) {
         frm_carpetas* c = cargada<frm_carpetas>(*MDIform_ini::instancia());
         QVERIFY(c);
-        c->fijar_carpeta(trabajo);
+        QVERIFY(c->fijar_carpeta(base.isEmpty() ? trabajo : base));
         QStringList respuestas{carpeta, proyecto};
-        c->caja_texto = [respuestas](const QString&, const QString&) mutable {
+        preguntas = 0;
+        c->caja_texto = [this, respuestas](const QString&, const QString&) mutable {
+            ++preguntas;
             return respuestas.isEmpty() ? QString() : respuestas.takeFirst();
         };
         c->btn_crea_carapeta->click();
+    }
+
+    // The main window shown, with a new project made from the blank template and open in it.
+    MDIform_ini* ventana_con_proyecto() {
+        MDIform_ini* w = ventana();
+        w->show();
+        if (!QTest::qWaitForWindowExposed(w))
+            return nullptr;
+        elegir_plantilla(*w, 0);
+        crear(QStringLiteral("P1"), QStringLiteral("demo"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the windows the project closed
+        return acceso(*w).proyecto().abierto() ? w : nullptr;
     }
 
     void elegir_plantilla(MDIform_ini& w, int fila) {
@@ -414,11 +446,12 @@ private slots:
     }
 
     // A name holding a double quote or a line break would be cut where the recent list reads it back, and
-    // split by the line files that hold it: Abrir proyecto, Guardar proyecto como and the names typed for a
-    // new project refuse it, and nothing changes.
+    // split by the line files that hold it: Abrir proyecto, Guardar proyecto como, the folder a new project
+    // is made in (before its names are asked) and the names typed for it refuse it, and nothing changes.
     void nombres_con_comillas_o_saltos_se_rechazan_data() {
         QTest::addColumn<QString>("orden");
-        QTest::addColumn<QString>("nombre"); // a path under `trabajo` for the dialogs, a typed name otherwise
+        QTest::addColumn<QString>("nombre"); // a path under `trabajo` for the dialogs and the folder shown, a
+                                             // typed name otherwise
         QTest::newRow("abrir, comillas") << "abrir"
                                          << "P\"1/DEMO.NVP";
         QTest::newRow("abrir, salto de línea") << "abrir"
@@ -427,6 +460,10 @@ private slots:
                                                 << "Q/CO\"PIA.NVP";
         QTest::newRow("guardar como, retorno") << "guardar como"
                                                << "Q/CO\rPIA.NVP";
+        QTest::newRow("carpeta donde se crea, comillas") << "base"
+                                                         << "do\"nde";
+        QTest::newRow("carpeta donde se crea, salto de línea") << "base"
+                                                               << "do\nnde";
         QTest::newRow("carpeta nueva, comillas") << "carpeta"
                                                  << "P\"2";
         QTest::newRow("carpeta nueva, salto de línea") << "carpeta"
@@ -440,7 +477,12 @@ private slots:
         QFETCH(QString, orden);
         QFETCH(QString, nombre);
         const bool dialogo = orden == QLatin1String("abrir") || orden == QLatin1String("guardar como");
-        const QString mostrado = dialogo ? trabajo + nombre : nombre;
+        const bool base = orden == QLatin1String("base");
+        const QString mostrado = dialogo ? trabajo + nombre
+                                 : base  ? trabajo + nombre + QLatin1Char('/')
+                                         : nombre;
+        if (base)
+            QVERIFY(QDir().mkpath(trabajo + nombre));
         // An open project; the project the path names is there to be opened.
         const QString proyecto = trabajo + QStringLiteral("P/DEMO.NVP");
         prueba::escribir_lineas(proyecto, {QStringLiteral("MAIN.C")});
@@ -459,10 +501,13 @@ private slots:
             acceso(*w).accion(entrada_menu::menu_guard_proy_c)->trigger();
         } else {
             elegir_plantilla(*w, 0);
-            if (orden == QLatin1String("carpeta"))
+            if (base)
+                crear(QStringLiteral("P2"), QStringLiteral("demo"), trabajo + nombre);
+            else if (orden == QLatin1String("carpeta"))
                 crear(nombre, QStringLiteral("demo"));
             else
                 crear(QStringLiteral("P2"), nombre);
+            QCOMPARE(preguntas, base ? 0 : orden == QLatin1String("carpeta") ? 1 : 2);
         }
         QCOMPARE(grabador->textos(),
                  QStringList{QStringLiteral("El nombre no puede contener comillas ni saltos de línea: ") +
@@ -475,6 +520,8 @@ private slots:
         QCOMPARE(lineas_de(programa + QStringLiteral("MENU_IDE_P.TXT")), recientes);
         QCOMPARE(QDir(trabajo).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), antes_trabajo);
         QVERIFY(QDir(trabajo + QStringLiteral("Q")).isEmpty());
+        if (base)
+            QVERIFY(QDir(trabajo + nombre).isEmpty());
     }
 
     void unidad_que_no_esta_lista() {
@@ -750,13 +797,8 @@ private slots:
     // that opened them: the path list above "Opciones del Entorno", the others above the main window. Closing
     // "Opciones del Entorno" takes its path list with it.
     void ventanas_sobre_su_dueno() {
-        MDIform_ini* w = ventana();
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        elegir_plantilla(*w, 0);
-        crear(QStringLiteral("P1"), QStringLiteral("demo"));
-        QVERIFY(acceso(*w).proyecto().abierto());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the windows the project closed
+        MDIform_ini* w = ventana_con_proyecto();
+        QVERIFY(w);
         acceso(*w).accion(entrada_menu::menu_contenido)->trigger();
         acceso(*w).accion(entrada_menu::menu_opciones_p)->trigger();
         auto* opciones = cargada<ventanas_ide::frm_options_compiler>(*w);
@@ -797,16 +839,6 @@ private slots:
     // "Plantillas": Enter chooses the selected template as Aceptar does, and nothing without a selection.
     // Escape leaves "Plantillas" and the folder dialog as their Salir does.
     void teclas_de_plantillas_y_carpetas() {
-        // The keys go where the user's would: to the focus of the active window. (A window with an owner
-        // counts as active for qWaitForWindowActive whenever its owner is.)
-        const auto activa = [](QWidget* v) {
-            v->activateWindow();
-            return QTest::qWaitFor([v] { return QApplication::activeWindow() == v; });
-        };
-        const auto pulsar = [](Qt::Key tecla) {
-            QWidget* ventana = QApplication::activeWindow();
-            QTest::keyClick(ventana->focusWidget() ? ventana->focusWidget() : ventana, tecla);
-        };
         MDIform_ini* w = ventana();
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
@@ -840,6 +872,78 @@ private slots:
         QVERIFY(activa(plantillas));
         pulsar(Qt::Key_Escape);
         QVERIFY(!cargada<ventanas_ide::frm_templates>(*w));
+        QVERIFY2(grabador->mostrados.isEmpty(), qPrintable(grabador->textos().join(QLatin1Char('\n'))));
+    }
+
+    // "Opciones del Entorno" and its three path lists: Escape leaves each as its Salir does, with what was
+    // typed unsaved, wherever the focus is. "Archivos de Ayuda" has no button: Escape closes it. Return, and
+    // the keypad's Enter, on a topic open it as a double click does; on a group node the tree keeps the key.
+    void teclas_de_opciones_listas_y_ayuda() {
+        const QString ayuda = programa + QStringLiteral("Ayuda/");
+        QVERIFY(prueba::escribir(ayuda + QStringLiteral("AYUDA.NVA"),
+                                 "Grupo,Uno,uno.rtf\r\nGrupo,Dos,dos.rtf\r\n"));
+        QVERIFY(prueba::escribir(ayuda + QStringLiteral("presentacion.rtf"), "{\\rtf1 inicio}"));
+        QVERIFY(prueba::escribir(ayuda + QStringLiteral("UNO.RTF"), "{\\rtf1 uno}"));
+        QVERIFY(prueba::escribir(ayuda + QStringLiteral("dos.rtf"), "{\\rtf1 dos}"));
+        MDIform_ini* w = ventana_con_proyecto();
+        QVERIFY(w);
+        const QString carpeta = acceso(*w).proyecto().ruta_proyecto();
+        const QStringList ficheros = QDir(carpeta).entryList(QDir::Files, QDir::Name);
+        const QByteArray settings = prueba::leer(carpeta + QStringLiteral("SETTINGS.NVS"));
+
+        acceso(*w).accion(entrada_menu::menu_opciones_p)->trigger();
+        auto* opciones = cargada<ventanas_ide::frm_options_compiler>(*w);
+        QVERIFY(opciones);
+        for (const char* boton : {"btn_includes", "btn_librerias", "btn_lib_propia"}) {
+            QVERIFY(activa(opciones));
+            opciones->findChild<QPushButton*>(QLatin1String(boton))->click();
+            auto* lista = cargada<ventanas_ide::frm_lista_rutas>(*w);
+            QVERIFY(lista);
+            QVERIFY(activa(lista));
+            if (auto* archivo = lista->findChild<QLineEdit*>(QStringLiteral("archivo"))) {
+                archivo->setFocus();
+                QTest::keyClicks(archivo, QStringLiteral("libuno.a"));
+            } else {
+                lista->findChild<QListWidget*>()->setFocus();
+            }
+            pulsar(Qt::Key_Escape);
+            QVERIFY2(!cargada<ventanas_ide::frm_lista_rutas>(*w), boton);
+            QCOMPARE(cargada<ventanas_ide::frm_options_compiler>(*w), opciones);
+        }
+        QVERIFY(activa(opciones));
+        auto* parametros = opciones->findChild<QLineEdit*>(QStringLiteral("txt_parametros"));
+        parametros->setFocus();
+        QTest::keyClicks(parametros, QStringLiteral(" -g"));
+        pulsar(Qt::Key_Escape);
+        QVERIFY(!cargada<ventanas_ide::frm_options_compiler>(*w));
+        QCOMPARE(QDir(carpeta).entryList(QDir::Files, QDir::Name), ficheros);
+        QCOMPARE(prueba::leer(carpeta + QStringLiteral("SETTINGS.NVS")), settings);
+
+        acceso(*w).accion(entrada_menu::menu_contenido)->trigger();
+        auto* visor = cargada<ventanas_ide::frm_ayuda>(*w);
+        QVERIFY(visor);
+        QVERIFY(activa(visor));
+        auto* arbol = visor->findChild<QTreeWidget*>(QStringLiteral("arbol"));
+        auto* panel = visor->findChild<QTextEdit*>(QStringLiteral("RichTextBox"));
+        QVERIFY(arbol && panel);
+        QCOMPARE(panel->toPlainText(), QStringLiteral("inicio"));
+        QTreeWidgetItem* grupo = arbol->topLevelItem(0)->child(0);
+        QCOMPARE(grupo->childCount(), 2);
+        arbol->setFocus();
+        QSignalSpy activados(arbol, &QTreeWidget::itemActivated);
+        arbol->setCurrentItem(grupo);
+        pulsar(Qt::Key_Return);
+        QCOMPARE(activados.size(), 1); // the tree's own handling of the key
+        QCOMPARE(panel->toPlainText(), QStringLiteral("inicio"));
+        arbol->setCurrentItem(grupo->child(0));
+        pulsar(Qt::Key_Return);
+        QCOMPARE(panel->toPlainText(), QStringLiteral("uno"));
+        arbol->setCurrentItem(grupo->child(1));
+        pulsar(Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(panel->toPlainText(), QStringLiteral("dos"));
+        QCOMPARE(panel->textCursor().position(), 0);
+        pulsar(Qt::Key_Escape);
+        QVERIFY(!cargada<ventanas_ide::frm_ayuda>(*w));
         QVERIFY2(grabador->mostrados.isEmpty(), qPrintable(grabador->textos().join(QLatin1Char('\n'))));
     }
 

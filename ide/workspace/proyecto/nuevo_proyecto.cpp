@@ -10,6 +10,7 @@
 #include "plantillas.h"
 #include "proyecto.h"
 #include "rutas.h"
+#include "textos_admitidos.h"
 
 using plataforma::botones_mensaje;
 using plataforma::estilo_mensaje;
@@ -138,6 +139,9 @@ QStringList ficheros_de_plantilla(const QString& fichero_plantilla, QStringList*
 QString crear_proyecto_nuevo(const QString& ruta_programa, const QString& carpeta_base,
                              const QString& nombre_carpeta, const QString& nombre_proyecto,
                              const QString& plantilla) {
+    // The folder dialog refuses such a folder already; the project's line files could not hold it.
+    if (!rutinas::nombre_admitido(carpeta_base))
+        return QString();
     if (nombre_carpeta.trimmed().isEmpty() || nombre_proyecto.trimmed().isEmpty())
         return QString();
     const QString fichero_proyecto = nombre_proyecto.toUpper() + QStringLiteral(".NVP");

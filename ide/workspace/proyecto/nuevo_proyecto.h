@@ -24,8 +24,9 @@ QStringList ficheros_de_plantilla(const QString& fichero_plantilla, QStringList*
 // template into it with the project file named `nombre_proyecto` upper-cased + ".NVP", writes its settings
 // with the link order in the new folder and its include list ending with the new folder. `plantilla` is
 // the example template's project file, or empty for the blank project of `ruta_programa` + "SOURCE".
-// Gives the new project file's path to open; empty when a name was blank, refused or a step failed (the
-// message has been shown; what was made so far stays).
+// A `carpeta_base` with a double quote or a line break is refused. Gives the new project file's path to
+// open; empty when a name was blank, refused or a step failed (the message has been shown; what was made so
+// far stays).
 QString crear_proyecto_nuevo(const QString& ruta_programa, const QString& carpeta_base,
                              const QString& nombre_carpeta, const QString& nombre_proyecto,
                              const QString& plantilla = QString());

@@ -165,6 +165,13 @@ void documentos_principal::preparar_documento(procesador& w, const QString& ruta
     tamano_fuente_editor_ = QString::number(w.var_rtb->defaultFont().pointSizeF());
 }
 
+void documentos_principal::mostrar_documento(procesador& w) {
+    // The area places a new window where it overlaps the others least, which may be past its edges, with the
+    // title and buttons out of reach: the window is brought inside as soon as it is shown.
+    w.mostrar();
+    ventanas_.colocar_a_la_vista(&w);
+}
+
 int documentos_principal::cargar_documento(procesador& w, const QString& ruta, bool aviso) {
     if (!plataforma::existe_fichero(ruta)) {
         avisar_fichero_desaparecido();
@@ -213,7 +220,7 @@ void documentos_principal::cargar_en_editor(const QString& ruta) {
     }
     auto* w = new procesador(principal_);
     preparar_documento(*w, ruta);
-    w->mostrar();
+    mostrar_documento(*w);
     w->definir_tipo(ruta);
     const int error = cargar_documento(*w, ruta, false);
     if (error > 0)
@@ -239,7 +246,7 @@ qint16 documentos_principal::cargar_en_editor_aviso(const QString& ruta) {
         return static_cast<qint16>(qMax(0, error));
     }
     panel_.anadir_fichero_reciente(ruta);
-    w->mostrar();
+    mostrar_documento(*w);
     ventanas_.enfocar(w);
     return 0;
 }
@@ -269,7 +276,7 @@ void documentos_principal::menu_nuevo_arc_Click() {
     }
     auto* w = new procesador(principal_);
     preparar_documento(*w, titulo_nuevo(contador_ficheros_nuevos));
-    w->mostrar();
+    mostrar_documento(*w);
     w->cargar_texto(QStringLiteral(" "), false);
     w->RTB->setVisible(true);
     ventanas_.enfocar(w);

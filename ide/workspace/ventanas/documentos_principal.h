@@ -87,6 +87,8 @@ private:
     void cargar_en_editor(const QString& ruta);
     QString pedir_ruta_fichero(bool guardar, const QString& propuesto);
     void preparar_documento(ventanas_editor::procesador& w, const QString& ruta);
+    // Shows a new document window inside the document area.
+    void mostrar_documento(ventanas_editor::procesador& w);
     int cargar_documento(ventanas_editor::procesador& w, const QString& ruta, bool aviso);
     bool escribir_documento(ventanas_editor::procesador& w, const QString& ruta);
 

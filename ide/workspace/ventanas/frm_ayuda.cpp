@@ -3,6 +3,8 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QShortcut>
 #include <QStyle>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -52,12 +54,31 @@ frm_ayuda::frm_ayuda(const QString& ruta_programa, QWidget* padre)
 
     connect(arbol, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* nodo) { arbol_DblClick(nodo); });
+    // The keys are taken here rather than through itemActivated, which some styles emit on a single click.
+    arbol->installEventFilter(this);
+    // With no button to leave by, Escape closes the window from wherever the focus is.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
     // A missing start page leaves the pane empty; the topics stay usable.
     ayuda::cargar_tema(carpeta_, ayuda::presentacion, *RichTextBox->document());
     RichTextBox->moveCursor(QTextCursor::Start); // a page is read from its top
     abrir_indice_ayuda();
     arbol->setFixedWidth(qMax(plataforma::twips_a_pixeles(3375), ancho_de_los_temas()));
+}
+
+bool frm_ayuda::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == arbol && evento->type() == QEvent::KeyPress) {
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        const bool intro = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
+        QTreeWidgetItem* nodo = arbol->currentItem();
+        // On the root and the group nodes the tree keeps the key.
+        if (intro && (tecla->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && nodo &&
+            nodo->data(0, rol_tema).isValid()) {
+            arbol_DblClick(nodo);
+            return true;
+        }
+    }
+    return ventana_listada::eventFilter(objeto, evento);
 }
 
 int frm_ayuda::ancho_de_los_temas() const {

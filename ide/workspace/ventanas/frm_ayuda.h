@@ -27,6 +27,10 @@ public:
     // The shell-open of topics of other kinds; tests put their own here.
     std::function<bool(const QString& fichero)> abrir_con_shell;
 
+protected:
+    // Return and Enter on a topic of the tree open it.
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 private:
     void abrir_indice_ayuda();
     // The tree's width that shows every topic whole, at its depth, beside a vertical scroll bar.

@@ -71,6 +71,11 @@ bool frm_carpetas::fijar_carpeta(const QString& carpeta) {
 }
 
 void frm_carpetas::btn_crea_carapeta_Click() {
+    // The folder goes into the new project's settings and include list and into the recent list, a line
+    // each: one that no line file can hold is refused before any name is asked for.
+    const QString base = carpeta();
+    if (!rutinas::nombre_admitido(base))
+        return;
     const QString titulo = QStringLiteral("Atención");
     const QString nombre_carpeta =
         caja_texto(QStringLiteral("Escriba el nombre de la nueva carpeta"), titulo);
@@ -89,7 +94,6 @@ void frm_carpetas::btn_crea_carapeta_Click() {
         return;
 
     QPointer<frm_carpetas> yo(this);
-    const QString base = carpeta();
     const QString proyecto =
         crear_proyecto_nuevo(ruta_programa_, base, nombre_carpeta, nombre_proyecto, plantilla);
     if (!yo)

@@ -14,6 +14,7 @@
 #include "lista_ordenada.h"
 #include "mensajes.h"
 #include "proyecto.h"
+#include "teclas_ventanas.h"
 #include "textos_admitidos.h"
 
 namespace ventanas_ide {
@@ -67,6 +68,7 @@ frm_lista_rutas::frm_lista_rutas(tipo_lista tipo, proyecto_actual& proyecto, QWi
     connect(btn_incluir, &QPushButton::clicked, this, &frm_lista_rutas::btn_incluir_Click);
     connect(btn_gardar, &QPushButton::clicked, this, &frm_lista_rutas::btn_gardar_Click);
     connect(btn_salir, &QPushButton::clicked, this, &QWidget::close);
+    plataforma::salir_con_escape(btn_salir);
 
     cargar_lista();
 }

@@ -19,6 +19,7 @@
 #include "frm_lista_rutas.h"
 #include "lista_ordenada.h"
 #include "proyecto.h"
+#include "teclas_ventanas.h"
 #include "textos_admitidos.h"
 #include "ventana_unica.h"
 
@@ -149,6 +150,7 @@ frm_options_compiler::frm_options_compiler(proyecto_actual& proyecto, QWidget* p
     connect(btn_lib_propia, &QPushButton::clicked, this, [this] { mostrar_lista(tipo_lista::lib_propias); });
     connect(btn_gardar, &QPushButton::clicked, this, &frm_options_compiler::btn_gardar_Click);
     connect(btn_salir, &QPushButton::clicked, this, &QWidget::close);
+    plataforma::salir_con_escape(btn_salir);
 
     valores_ = opciones::cargar_ventana(proyecto_);
     mostrar_valores();

@@ -6,6 +6,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QStyle>
+#include <QStyleOption>
 
 #include "procesador.h"
 #include "rutas.h"
@@ -13,6 +15,28 @@
 namespace ventanas_ide {
 
 using ventanas_editor::procesador;
+
+namespace {
+
+// Where each of `n` windows goes in a cascade that steps `paso` right and down from the area's upper left.
+// A run holds as many windows as keep each of them at least half the area both ways; each new run starts
+// one step right of the one before, and where even that would leave the windows narrower than half the
+// area, the runs start over at the left.
+QList<QPoint> posiciones_en_cascada(int n, const QSize& area, const QSize& paso) {
+    const int holgura_x = qMax(0, area.width() / 2);
+    const int holgura_y = qMax(0, area.height() / 2);
+    const int por_tanda = 1 + qMin(holgura_x / paso.width(), holgura_y / paso.height());
+    const int comienzos = qMax(1, holgura_x / paso.width() - por_tanda + 2);
+    QList<QPoint> posiciones;
+    for (int j = 0; j < n; ++j) {
+        const int tanda = j / por_tanda;
+        const int i = j % por_tanda;
+        posiciones.append(QPoint((tanda % comienzos + i) * paso.width(), i * paso.height()));
+    }
+    return posiciones;
+}
+
+} // namespace
 
 bool es_ruta_de_fichero(const QString& ruta) {
     return QDir::isAbsolutePath(ruta) && !ruta.startsWith(QLatin1String("//")) &&
@@ -207,7 +231,38 @@ void lista_ventanas::mosaico(bool horizontal) {
 }
 
 void lista_ventanas::cascada() {
-    area_->cascadeSubWindows();
+    // Qt's own cascade sizes the windows from their size hint, which leaves every document small. Here they
+    // share one size, as large as the area allows, and each step down is a title bar, so that the windows
+    // of a run show their titles one below the other.
+    QMdiSubWindow* activa = area_->activeSubWindow();
+    QList<QMdiSubWindow*> orden;
+    for (QMdiSubWindow* marco : area_->subWindowList(QMdiArea::CreationOrder))
+        if (marco->isVisible() && !marco->isMinimized() && marco != activa)
+            orden.append(marco);
+    if (activa && activa->isVisible() && !activa->isMinimized())
+        orden.append(activa); // last, so that it ends in front
+    if (orden.isEmpty())
+        return;
+    for (QMdiSubWindow* marco : std::as_const(orden))
+        if (marco->isMaximized())
+            marco->showNormal();
+
+    QStyleOptionTitleBar barra;
+    barra.initFrom(orden.first());
+    const QSize paso(
+        10, qMax(1, orden.first()->style()->pixelMetric(QStyle::PM_TitleBarHeight, &barra, orden.first())));
+    const QList<QPoint> posiciones =
+        posiciones_en_cascada(int(orden.size()), area_->viewport()->size(), paso);
+    QPoint extremo;
+    for (const QPoint& p : posiciones)
+        extremo = QPoint(qMax(extremo.x(), p.x()), qMax(extremo.y(), p.y()));
+    const QSize tam = area_->viewport()->size() - QSize(extremo.x(), extremo.y());
+    for (int k = 0; k < orden.size(); ++k) {
+        orden[k]->setGeometry(QRect(posiciones[k], tam));
+        orden[k]->raise();
+    }
+    if (activa && orden.last() == activa)
+        area_->setActiveSubWindow(activa);
 }
 
 void lista_ventanas::organizar_iconos() {

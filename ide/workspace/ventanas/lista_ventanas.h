@@ -62,7 +62,8 @@ public:
     // members still exist for the windows that leave the list.
     void descargar_todas();
 
-    // Arrangement of the document windows.
+    // Arrangement of the document windows. The cascade leaves minimised windows as icons, restores maximised
+    // ones, and takes the others in load order with the active one last and in front, all of one size.
     void mosaico(bool horizontal);
     void cascada();
     void organizar_iconos();
